@@ -1,0 +1,148 @@
+#include "Runtime/Engine/Pools/PoolStack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Pools/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Runtime/Engine/Pools/PoolStackMap.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+struct Unit {
+    int pops = 0;
+    int pushes = 0;
+};
+
+PoolStack::Pool<Unit> CountingPool() {
+    return PoolStack::Pool<Unit>([] { return std::make_unique<Unit>(); }, [](Unit& u) { ++u.pops; },
+                                 [](Unit& u) { ++u.pushes; });
+}
+
+TEST(PoolStackTest, DisposedUnitIsLeasedAgain) {
+    auto pool = CountingPool();
+    Unit* first = nullptr;
+    {
+        auto lease = pool.Stack(first);
+        EXPECT_EQ(&lease.Unit(), first);
+        EXPECT_EQ(first->pops, 1);
+        EXPECT_EQ(pool.IdleCount(), 0u);
+    }
+    EXPECT_EQ(pool.IdleCount(), 1u);
+    Unit* second = nullptr;
+    auto lease = pool.Stack(second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->pops, 2);
+    EXPECT_EQ(second->pushes, 1);
+}
+
+TEST(PoolStackTest, NestedLeasesGetDifferentUnitsAndTheLastReturnedComesFirst) {
+    auto pool = CountingPool();
+    Unit* outer = nullptr;
+    Unit* inner = nullptr;
+    {
+        auto a = pool.Stack(outer);
+        {
+            auto b = pool.Stack(inner);
+            EXPECT_NE(outer, inner);
+        }
+    }  // outer returned last
+    EXPECT_EQ(pool.IdleCount(), 2u);
+    Unit* next = nullptr;
+    auto c = pool.Stack(next);
+    EXPECT_EQ(next, outer);
+}
+
+TEST(PoolStackTest, ALeaseReturnsItsUnitOnceHoweverItIsDisposed) {
+    auto pool = CountingPool();
+    {
+        auto lease = pool.Stack();
+        lease.Dispose();
+        lease.Dispose();
+        auto moved = std::move(lease);
+        moved.Dispose();
+    }
+    EXPECT_EQ(pool.IdleCount(), 1u);
+    // A unit handed back without a lease joins the idle stack too.
+    pool.Stack(std::make_unique<Unit>());
+    EXPECT_EQ(pool.IdleCount(), 2u);
+}
+
+TEST(PoolStackTest, BuilderListAndMapComeBackEmptyWithTheirCapacity) {
+    std::size_t capacity = 0;
+    {
+        auto text = PoolStackBuilder::Stack();
+        EXPECT_GE(text.Unit().capacity(), 20u);
+        text.Unit() = std::string(200, 'x');
+        capacity = text.Unit().capacity();
+    }
+    {
+        auto text = PoolStackBuilder::Stack();
+        EXPECT_TRUE(text.Unit().empty());
+        EXPECT_EQ(text.Unit().capacity(), capacity);
+    }
+    {
+        auto list = PoolStackList<int>::Stack();
+        list.Unit().assign(100, 7);
+    }
+    {
+        auto list = PoolStackList<int>::Stack();
+        EXPECT_TRUE(list.Unit().empty());
+        EXPECT_GE(list.Unit().capacity(), 100u);
+        // A separate pool per element type.
+        auto other = PoolStackList<std::string>::Stack();
+        EXPECT_TRUE(other.Unit().empty());
+    }
+    {
+        auto map = PoolStackMap<std::string>::Stack();
+        map.Unit()["a"] = "b";
+    }
+    auto map = PoolStackMap<std::string>::Stack();
+    EXPECT_TRUE(map.Unit().empty());
+}
+
+class StringLogTest : public ::testing::Test {
+protected:
+    void TearDown() override { App::SetPlatform(App::AppPlatform()); }
+};
+
+TEST_F(StringLogTest, MessageFramesTheLinesInDebugBuilds) {
+    App::SetPlatform(App::AppPlatform(true, false, true, false));
+    PoolStackLog::StringLog log(20);
+    EXPECT_EQ(log.Message("Prewarm pools:"), "Prewarm pools:0\n---\n\n---");
+    log.Append("A");
+    log.Append("B");
+    EXPECT_EQ(log.Message("Prewarm pools:"), "Prewarm pools:2\n---\nA\nB\n---");
+    EXPECT_EQ(log.Message(nullptr), "2\n---\nA\nB\n---");
+    log.Clear();
+    EXPECT_EQ(log.Message(""), "0\n---\n\n---");
+}
+
+TEST_F(StringLogTest, ReleaseBuildsCollectNothing) {
+    App::SetPlatform(App::AppPlatform(true, false, false, false));
+    PoolStackLog::StringLog log(20);
+    log.Append("A");
+    EXPECT_FALSE(log.Collects());
+    EXPECT_EQ(log.Message("Prewarm pools:"), "");
+    EXPECT_EQ(log.Message(nullptr), "");
+}
+
+TEST_F(StringLogTest, PooledLogsAreClearedOnReturn) {
+    App::SetPlatform(App::AppPlatform(true, false, true, false));
+    PoolStackLog::StringLog* unit = nullptr;
+    {
+        auto lease = PoolStackLog::Pool().Stack(unit);
+        if (!unit->Collects()) GTEST_SKIP() << "pooled unit was made by a release-build test";
+        lease->Append("line");
+    }
+    auto lease = PoolStackLog::Stack();
+    EXPECT_EQ(lease->Message("p"), "p0\n---\n\n---");
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
