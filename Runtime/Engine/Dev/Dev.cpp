@@ -13,6 +13,7 @@
 #include "Runtime/Engine/Dev/DevProfiler.h"
 #include "Runtime/Engine/Dev/DevSocket.h"
 #include "Runtime/Engine/Dev/DevWeb.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -34,6 +35,17 @@ State& Shared() {
 template <typename T>
 void Drop(std::atomic<T*>& slot) {
     delete slot.exchange(nullptr);
+}
+
+void ValueSink(Vantor::LogType type, const std::string& sender, const std::string& text) {
+    auto* log = Dev::Log();
+    if (log == nullptr) return;
+    if (type == Vantor::LogType::Warning)
+        log->Warning(sender, text);
+    else if (Dev::LogStack(type))
+        log->Error(sender, text);
+    else
+        log->Message(sender, text);
 }
 
 bool Feature(bool found, bool value, bool fallback) { return found ? value : fallback; }
@@ -76,6 +88,10 @@ bool Dev::Launch(const App::AppPlatform& platform, const App::AppOptions& option
     if (info.FeatureWeb()) s.devWeb.store(new DevWeb());
     if (info.FeatureSocket()) s.devSocket.store(new DevSocket());
     if (info.FeatureProfiler()) s.devProfiler.store(new DevProfiler());
+
+    // The value and collection types log through the sink too, when it exists.
+    ValueLog::SetDebug(debug);
+    if (info.FeatureLog()) ValueLog::SetSink(ValueSink);
     return true;
 }
 
@@ -87,6 +103,7 @@ void Dev::Shutdown() {
     Drop(s.devWeb);
     Drop(s.devMenu);
     s.devInfo = DevInfo();
+    ValueLog::SetSink(nullptr);
 }
 
 const Dev::DevInfo& Dev::Info() { return Shared().devInfo; }

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Values/CircularCollection.h"
+#include "Runtime/Engine/Collections/CircularCollection.h"
 #include "Vantor/Debug/Debug.h"
 
 namespace Quorvik::Engine {

@@ -16,6 +16,7 @@
 #include "Runtime/Engine/Dev/DevMenu.h"
 #include "Runtime/Engine/Dev/DevSocket.h"
 #include "Runtime/Engine/Native/AppNative.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 #include "Vantor/Async/MainThread.h"
 
 namespace Quorvik::Engine {
@@ -401,6 +402,15 @@ TEST_F(DevLogTest, LogFileIsNamedAfterTheUserIdWithItsDotSuffixReplaced) {
     std::string log = "x";
     EXPECT_FALSE(App::AppPath().HasLog(log));
     EXPECT_EQ(log, "");
+}
+
+TEST_F(DevLogTest, ValueTypesLogThroughTheSinkWhileItExists) {
+    Launch(Device);
+    ValueLog::Warning("CircularCollection", "Check logic");
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].text, "[07:05:09]:[Warning]:[CircularCollection]:Check logic");
+    Dev::Shutdown();
+    EXPECT_FALSE(ValueLog::HasSink());
 }
 
 TEST_F(DevLogTest, PopupsDropBlankAndNoisyTexts) {

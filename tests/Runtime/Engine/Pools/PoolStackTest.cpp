@@ -7,6 +7,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Pools/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/PoolStackJson.h"
 #include "Runtime/Engine/Pools/PoolStackList.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Pools/PoolStackMap.h"
@@ -104,6 +105,12 @@ TEST(PoolStackTest, BuilderListAndMapComeBackEmptyWithTheirCapacity) {
     }
     auto map = PoolStackMap<std::string>::Stack();
     EXPECT_TRUE(map.Unit().empty());
+    {
+        auto json = PoolStackJson::Stack();
+        json.Unit().Set("key", JsonValue(1));
+    }
+    auto json = PoolStackJson::Stack();
+    EXPECT_TRUE(json.Unit().Empty());
 }
 
 class StringLogTest : public ::testing::Test {
