@@ -130,11 +130,15 @@ bool Dev::LogStack(Vantor::LogType type) {
 
 void Dev::EngineBreak() { Vantor::Debug::Break(); }
 
-std::string Dev::TypeName(const std::type_info& type) {
+std::string Dev::FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+
+std::string Dev::TypeName(const std::type_info& type) {
+    std::string full = FullTypeName(type);
     // The last name at template depth 0: "a::B<c::D>::E" gives "E".
     int depth = 0;
     std::size_t begin = 0;

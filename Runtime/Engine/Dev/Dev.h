@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "Runtime/Engine/App/App.h"
+#include "Vantor/Math/Color.h"
 #include "Vantor/Debug/Debug.h"
 
 namespace Quorvik::Engine {
@@ -36,6 +37,9 @@ public:
     static DevProfiler* Profiler();
 
     // "<color=#RRGGBB>sender</color>"; channels clamped to 0..1, times 255, rounded half to even.
+    static std::string LogSender(const std::string& sender, const Vantor::Color& colour) {
+        return LogSender(sender, colour.r, colour.g, colour.b);
+    }
     static std::string LogSender(const std::string& sender, float r, float g, float b);
     // The sender's run-time type name without namespace or enclosing class.
     template <typename T>
@@ -53,6 +57,8 @@ public:
     static void EngineBreak();
 
     static std::string TypeName(const std::type_info& type);
+    // The demangled name with its namespaces and enclosing classes.
+    static std::string FullTypeName(const std::type_info& type);
 };
 
 class Dev::DevInfo {

@@ -209,7 +209,7 @@ TEST_F(DevLogTest, ColourMarksUseSixUpperCaseHexDigits) {
         {0, 1, 0.2f, "<color=#00FF33>Event</color>"},
         {0.0f, 0.0f, 11.0f / 255.0f, "<color=#00000B>Event</color>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Dev::LogSender("Event", c.r, c.g, c.b), c.tag);
+    for (const auto& c : cases) EXPECT_EQ(Dev::LogSender("Event", Vantor::Color(c.r, c.g, c.b, 0.25f)), c.tag);
 }
 
 struct Outer {

@@ -153,3 +153,47 @@ TEST_F(StringLogTest, PooledLogsAreClearedOnReturn) {
 
 }  // namespace
 }  // namespace Quorvik::Engine
+
+#include "Runtime/Engine/Pools/PoolStackMesh.h"
+#include "Runtime/Engine/Utils/MeshUtils.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+struct ParticleOwner {};
+
+TEST(PoolStackMeshTest, MeshesAreNamedFlaggedAndClearedOnBothSides) {
+    Vantor::Mesh* mesh = nullptr;
+    {
+        auto lease = PoolStackMesh<ParticleOwner>::Pool().Stack(mesh);
+        EXPECT_EQ(mesh->name(), "Mesh-" + Dev::FullTypeName(typeid(ParticleOwner)));
+        EXPECT_NE(mesh->name().find("ParticleOwner"), std::string::npos);
+        EXPECT_EQ(mesh->hideFlags(), Vantor::HideFlags::DontSave);
+        EXPECT_TRUE(mesh->IsDynamic());
+        EXPECT_EQ(mesh->ClearCount(), 1);  // cleared when leased
+        mesh->SetVertices({{1, 2, 3}});
+    }
+    EXPECT_EQ(mesh->ClearCount(), 2);  // and when returned
+    auto again = PoolStackMesh<ParticleOwner>::Stack();
+    EXPECT_EQ(&again.Unit(), mesh);
+    EXPECT_EQ(mesh->ClearCount(), 3);
+    EXPECT_TRUE(mesh->vertices().empty());
+
+    // A mesh handed back without a lease; a separate pool per owner.
+    PoolStackMesh<ParticleOwner>::Stack(MeshUtils::CreateQuad(1, 1));
+    EXPECT_EQ(PoolStackMesh<ParticleOwner>::Pool().IdleCount(), 1u);
+    EXPECT_EQ(PoolStackMesh<int>::Pool().IdleCount(), 0u);
+}
+
+TEST(MeshUtilsTest, QuadHasTheFixedLayout) {
+    auto quad = MeshUtils::CreateQuad(2, 3);
+    const std::vector<Vantor::Vector3> vertices{{0, 0, 0}, {2, 0, 0}, {0, 3, 0}, {2, 3, 0}};
+    EXPECT_EQ(quad->vertices(), vertices);
+    EXPECT_EQ(quad->triangles(), (std::vector<int32_t>{0, 2, 1, 2, 3, 1}));
+    EXPECT_EQ(quad->normals(), std::vector<Vantor::Vector3>(4, Vantor::Vector3(0, 0, -1)));
+    const std::vector<Vantor::Vector2> uv{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    EXPECT_EQ(quad->uv(), uv);
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
