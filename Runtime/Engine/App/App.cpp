@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "Vantor/Device/Device.h"
+
 namespace Quorvik::Engine {
 namespace {
 
@@ -33,6 +35,8 @@ bool App::AppOptions::DevValue(const std::string& key, bool& value) const {
     value = found->second;
     return true;
 }
+
+App::AppPath::AppPath(const std::string& uid) : AppPath(uid, Vantor::Device::persistentDataPath()) {}
 
 App::AppPath::AppPath(const std::string& uid, const std::string& persistent) : absolutePersistent(persistent) {
     if (persistent.empty() || uid.empty()) return;

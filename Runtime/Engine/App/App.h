@@ -28,16 +28,19 @@ public:
 class App::AppPlatform {
 public:
     AppPlatform() = default;
-    AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch)
-        : isRuntime(isRuntime), isEditor(isEditor), isDebug(isDebug), isBatch(isBatch) {}
+    AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform = "LinuxPlayer")
+        : isRuntime(isRuntime), platform(std::move(platform)), isEditor(isEditor), isDebug(isDebug), isBatch(isBatch) {}
 
     bool IsRuntime() const { return isRuntime; }
     bool IsEditor() const { return isEditor; }
     bool IsDebug() const { return isDebug; }
     bool IsBatch() const { return isBatch; }
+    // The running platform by its name ("Android", "IPhonePlayer", "LinuxPlayer", ...).
+    const std::string& Runtime() const { return platform; }
 
 private:
     bool isRuntime = true;
+    std::string platform = "LinuxPlayer";
     bool isEditor = false;
     bool isDebug = false;
     bool isBatch = false;
@@ -67,6 +70,8 @@ private:
 class App::AppPath {
 public:
     AppPath() = default;
+    // The device's persistent folder.
+    explicit AppPath(const std::string& uid);
     // The persistent folder comes from the device; until the device facts exist it is given here.
     AppPath(const std::string& uid, const std::string& absolutePersistent);
 
