@@ -11,6 +11,8 @@
 #include "Runtime/Engine/Pools/PoolStackList.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Pools/PoolStackMap.h"
+#include "Runtime/Engine/Pools/PoolStackTask.h"
+#include "Vantor/Async/Tasks.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -111,6 +113,14 @@ TEST(PoolStackTest, BuilderListAndMapComeBackEmptyWithTheirCapacity) {
     }
     auto json = PoolStackJson::Stack();
     EXPECT_TRUE(json.Unit().Empty());
+    {
+        auto tasks = PoolStackTask::Stack();
+        tasks.Unit().push_back(Vantor::Tasks::CompletedTask());
+        tasks.Unit().push_back(Vantor::Tasks::CompletedTask());
+        EXPECT_TRUE(Vantor::Tasks::WhenAll(tasks.Unit()).IsCompletedSuccessfully());
+    }
+    auto tasks = PoolStackTask::Stack();
+    EXPECT_TRUE(tasks.Unit().empty());
 }
 
 class StringLogTest : public ::testing::Test {
