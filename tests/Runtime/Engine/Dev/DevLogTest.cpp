@@ -467,3 +467,38 @@ TEST_F(DevLogTest, SinkIsSafeUnderConcurrentWriters) {
 
 }  // namespace
 }  // namespace Quorvik::Engine
+
+#include "Runtime/Engine/Extensions/ObjectExtension.h"
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Frame/Player.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+class LevelTile : public Vantor::Cloneable<LevelTile, Vantor::Behaviour> {};
+class Registered : public Vantor::Cloneable<Registered, Vantor::Behaviour> {};
+
+TEST(DevLogContextTest, EngineObjectsAreTheContextInDebugBuildsOnly) {
+    Vantor::Player::Reset();
+    Vantor::SceneManager::SetActiveScene(Vantor::SceneManager::CreateScene("Context"));
+    auto* object = Vantor::SceneObject::Create("Tile");
+    auto* tile = object->AddComponent<LevelTile>();
+    App::SetPlatform(App::AppPlatform(true, false, true, false));
+    EXPECT_EQ(Dev::DevLog::ContextMessage(tile), tile);
+    EXPECT_EQ(Dev::DevLog::ContextMessage(*object), object);
+    EXPECT_EQ(Dev::DevLog::ContextMessage(42), nullptr);
+    EXPECT_EQ(Dev::LogSender(tile), "LevelTile");
+    App::SetPlatform(App::AppPlatform(true, false, false, false));
+    EXPECT_EQ(Dev::DevLog::ContextMessage(tile), nullptr);
+    App::SetPlatform(App::AppPlatform());
+
+    static const Vantor::Type& type = Vantor::Type::Register<Registered>("RegisteredName", "Quorvik.Engine.Registered");
+    (void)type;
+    EXPECT_EQ(Dev::LogSender(object->AddComponent<Registered>()), "RegisteredName");
+    Vantor::Player::Reset();
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
