@@ -44,7 +44,9 @@ protected:
 };
 
 TEST_F(CanvasExtensionTest, ScaleModesGiveTheirPairs) {
-    auto [canvas, scaler] = Root();
+    auto [canvasPart, scalerPart] = Root();
+    Canvas* canvas = canvasPart;
+    [[maybe_unused]] CanvasScaler* scaler = scalerPart;
     scaler->referencePixelsPerUnit = 50;
     struct Case {
         const char* name;
@@ -82,7 +84,9 @@ TEST_F(CanvasExtensionTest, ScaleModesGiveTheirPairs) {
 }
 
 TEST_F(CanvasExtensionTest, PhysicalSizeFallsBackToTheScalerDpiAndOtherDisplaysCount) {
-    auto [canvas, scaler] = Root();
+    auto [canvasPart, scalerPart] = Root();
+    Canvas* canvas = canvasPart;
+    [[maybe_unused]] CanvasScaler* scaler = scalerPart;
     auto profile = Vantor::Device::Profile();
     profile.dpi = 0;
     Vantor::Device::SetProfile(profile);
@@ -100,7 +104,9 @@ TEST_F(CanvasExtensionTest, PhysicalSizeFallsBackToTheScalerDpiAndOtherDisplaysC
 }
 
 TEST_F(CanvasExtensionTest, NestedCanvasesAndMissingScalersApplyNothing) {
-    auto [canvas, scaler] = Root();
+    auto [canvasPart, scalerPart] = Root();
+    Canvas* canvas = canvasPart;
+    [[maybe_unused]] CanvasScaler* scaler = scalerPart;
     auto* child = Vantor::SceneObject::Create<RectTransform>("Child", canvas->transform());
     auto* inner = child->AddComponent<Canvas>();
     auto* innerScaler = child->AddComponent<CanvasScaler>();
@@ -120,7 +126,9 @@ TEST_F(CanvasExtensionTest, NestedCanvasesAndMissingScalersApplyNothing) {
 }
 
 TEST_F(CanvasExtensionTest, ScaleAppliesOnlyWhatChanged) {
-    auto [canvas, scaler] = Root();
+    auto [canvasPart, scalerPart] = Root();
+    Canvas* canvas = canvasPart;
+    [[maybe_unused]] CanvasScaler* scaler = scalerPart;
     scaler->scaleFactor = 2;
     auto pair = CanvasExtension::ExtScale(canvas, scaler, {2.0000001f, 1});
     EXPECT_EQ(pair, CanvasExtension::Pair(2, 100));
@@ -179,7 +187,9 @@ TEST_F(CanvasExtensionTest, WorldCornersAndStretch) {
 }
 
 TEST_F(CanvasExtensionTest, MaskRectangleInTheOutermostCanvasSpace) {
-    auto [canvas, scaler] = Root();
+    auto [canvasPart, scalerPart] = Root();
+    Canvas* canvas = canvasPart;
+    [[maybe_unused]] CanvasScaler* scaler = scalerPart;
     canvas->transform()->SetPosition(Vector3(100, 50, 0));
     canvas->transform()->SetLocalScale(Vector3(2, 2, 1));
     auto* inner = Vantor::SceneObject::Create<RectTransform>("Inner", canvas->transform());
