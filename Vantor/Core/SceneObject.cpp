@@ -127,6 +127,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
         return nullptr;
     }
     component->sceneObject_ = this;
+    component->SetName(name());
     Component* raw = component.get();
     components_.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {

@@ -61,6 +61,7 @@ void Player::RunFrame() {
     auto& s = S();
     auto& t = Time::Shared();
     s.inFrame = true;
+    RoutineRunner::BeginFrame();
     double now = s.clock->NextFrame();
     double raw = now - s.last;
     if (raw < 0.0) raw = 0.0;
