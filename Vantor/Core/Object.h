@@ -31,8 +31,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A component shares its scene object's name.
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
     int32_t GetInstanceID() const { return instanceId_; }
     // True once destruction has completed (hooks ran); the object then counts as missing.
     bool destroyed() const { return anchor_->destroyed; }

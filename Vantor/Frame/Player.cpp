@@ -99,6 +99,7 @@ void Player::RunFrame() {
 
 void Player::Step(int32_t frames) {
     MainThread::Bind();
+    if (!S().stopped) Application::SetPlaying(true);
     for (int32_t i = 0; i < frames; ++i) {
         if (S().stopped || Application::isPaused()) return;
         RunFrame();
@@ -111,6 +112,7 @@ void Player::Step(int32_t frames) {
 
 int32_t Player::Run(int32_t maxFrames) {
     MainThread::Bind();
+    if (!S().stopped) Application::SetPlaying(true);
     for (int32_t n = 0; (maxFrames < 0 || n < maxFrames) && !S().stopped; ++n) {
         if (Application::quitRequested()) {
             FinishQuit();
