@@ -117,6 +117,10 @@ TEST_F(Frames, PlatformNoticesReachHooksThenCallbacks) {
     Player::Pause(true);  // no change, no notice
     Player::Step(3);      // paused: no frames
     EXPECT_EQ(probe->updates, 0);
+    Player::SetRunWhilePaused(true);
+    Player::Step();
+    EXPECT_EQ(probe->updates, 1);
+    seen.pop_back();
     Player::Pause(false);
     Player::Focus(true);
     Player::LowMemory();
