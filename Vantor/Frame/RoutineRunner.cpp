@@ -25,7 +25,7 @@ void BeginWait(RoutineState* state, RoutineWait wait) {
 }
 double ScaledNow() { return Time::timeAsDouble(); }
 double RealNow() { return Time::realtimeSinceStartupAsDouble(); }
-int32_t FrameNow() { return Time::frameCount(); }
+int32_t FrameNow();
 
 }  // namespace detail
 
@@ -38,11 +38,13 @@ struct Shared {
     std::vector<std::unique_ptr<RoutineState>> states;  // in start order
     uint64_t nextId = 1;
     int iterating = 0;
+    int32_t frames = 0;  // frames begun
 };
 
+// Never destroyed: frames still running at exit stay reachable instead of half torn down.
 Shared& S() {
-    static Shared s;
-    return s;
+    static Shared* s = new Shared;
+    return *s;
 }
 
 void DestroyFrames(RoutineState& st) {
@@ -130,6 +132,10 @@ bool Due(RoutineState& st, int32_t frame, double scaled, double real) {
 
 }  // namespace
 
+int32_t detail::FrameNow() { return S().frames; }
+
+void RoutineRunner::BeginFrame() { ++S().frames; }
+
 RoutineHandle RoutineRunner::Start(Behaviour* owner, Routine routine) {
     auto h = routine.Release();
     if (!h) return {};
@@ -188,7 +194,7 @@ std::size_t RoutineRunner::Count() {
 
 void RoutineRunner::ResumeAfterUpdate() {
     auto& s = S();
-    int32_t frame = Time::frameCount();
+    int32_t frame = s.frames;
     ++s.iterating;
     std::size_t count = s.states.size();  // routines started meanwhile already ran their first step
     for (std::size_t i = 0; i < count; ++i) {
@@ -222,6 +228,7 @@ void RoutineRunner::Reset() {
         if (!st->finished) DestroyFrames(*st);
     s.nextId = 1;
     s.iterating = 0;
+    s.frames = 0;
 }
 
 }  // namespace Vantor

@@ -22,7 +22,9 @@ public:
     static std::size_t Count(const Behaviour* owner);
     static std::size_t Count();
 
-    // Frame phases, called by the player.
+    // Frame phases, called by the player. BeginFrame opens a frame: a wait made before it
+    // is due in it, a wait made during it is due in the next one.
+    static void BeginFrame();
     static void ResumeAfterUpdate();
     static void ResumeEndOfFrame();
     static void Reset();  // tests: destroys every routine frame
