@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Runtime/Engine/Values/DataUtils.h"
+#include "Runtime/Engine/Values/TimeSpan.h"
 
 namespace Quorvik::Engine {
 
@@ -13,8 +14,8 @@ namespace Quorvik::Engine {
 // developer options of the launch link, plus the hash primitives they stand on.
 class AuthUtils {
 public:
-    using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;  // 100 ns ticks
-    using DateTime = std::chrono::time_point<std::chrono::system_clock, TimeSpan>;  // like the platform date
+    using TimeSpan = Quorvik::Engine::TimeSpan;
+    using DateTime = Quorvik::Engine::DateTime;
 
     static constexpr TimeSpan TIME_STEP = std::chrono::seconds(30);
     static constexpr TimeSpan TIME_OFFSET = std::chrono::minutes(5);
