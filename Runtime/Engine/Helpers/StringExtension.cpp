@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Runtime/Engine/Helpers/WebUtils.h"
+#include "Runtime/Engine/Values/ColorUtils.h"
 #include "Runtime/Engine/Values/DataUtils.h"
 
 namespace Quorvik::Engine {
@@ -258,6 +259,7 @@ std::string StringExtension::ExtToString(int32_t i) { return std::to_string(i); 
 std::string StringExtension::ExtToString(int64_t l) { return std::to_string(l); }
 std::string StringExtension::ExtToString(float f) { return FormatNumber(f, 7); }
 std::string StringExtension::ExtToString(double d) { return FormatNumber(d, 15); }
+std::string StringExtension::ExtToString(Vantor::Color color) { return ColorUtils::StringFromColor(color); }
 
 bool StringExtension::ExtTryToBetween(std::string_view orig, char begin, char end, std::string& between) {
     between.clear();

@@ -8,6 +8,7 @@
 #include "Runtime/Engine/Helpers/EngineLog.h"
 #include "Runtime/Engine/Values/CodecResult.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Math/Color.h"
 
 namespace Quorvik::Engine {
 
@@ -34,6 +35,7 @@ public:
     static std::string ExtToString(int64_t l);
     static std::string ExtToString(float f);
     static std::string ExtToString(double d);
+    static std::string ExtToString(Vantor::Color color);  // RRGGBB
     static std::string ExtToString(const char*) = delete;  // would silently pick the bool form
 
     template <NamedEnum T>
