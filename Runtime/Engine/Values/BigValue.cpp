@@ -180,7 +180,7 @@ int32_t BigValue::GetHashCode() const {
 BigValue::operator double() const {
     const float value = Real() * Pow10(grade);
     if (std::isinf(value)) {
-        if (ValueLog::Enabled()) ValueLog::Error("BigValue", "Overflow conversion to double value=<" + ToString() + ">");
+        if (ValueLog::HasSink()) ValueLog::Error("BigValue", "Overflow conversion to double value=<" + ToString() + ">");
         return 0.0;
     }
     return static_cast<double>(value);

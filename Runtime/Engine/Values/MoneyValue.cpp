@@ -51,7 +51,7 @@ MoneyValue MoneyValue::New(const CurrencyValue::Ref& currency, const BigValue& i
     if (precision < 0) precision = 0;
     const bool endless = currency && currency->IsInfinite();
     if (endless ? precision > 0 : big.Real() > 0.0f) {
-        if (ValueLog::Enabled())
+        if (ValueLog::HasSink())
             ValueLog::Warning(Sender, "Check money type " + Name(currency) + " and values infinite " + big.ToString() +
                                           " precision " + std::to_string(precision));
     }
@@ -63,7 +63,7 @@ MoneyValue MoneyValue::New(const CurrencyValue::Ref& currency, const BigValue& i
 MoneyValue MoneyValue::New(const CurrencyValue::Ref& currency, const BigValue& infinite) {
     if (currency && currency->IsInfinite()) return New(currency, infinite, 0);
     const double value = static_cast<double>(infinite);
-    if (value > 2147483647.0 && ValueLog::Enabled()) {
+    if (value > 2147483647.0 && ValueLog::HasSink()) {
         std::string text;
         JsonUtils::Json::Serializer::AppendDouble(text, value);
         ValueLog::Warning(Sender, "Check money type " + Name(currency) + " and value precision " + text);

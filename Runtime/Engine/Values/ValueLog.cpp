@@ -1,36 +1,37 @@
 #include "Runtime/Engine/Values/ValueLog.h"
 
-#include <memory>
-#include <mutex>
+#include <utility>
 
 namespace Quorvik::Engine {
 
 namespace {
-std::mutex sinkLock;
-std::shared_ptr<const ValueLog::Sink> current;
 
-std::shared_ptr<const ValueLog::Sink> Current() {
-    std::lock_guard lock(sinkLock);
-    return current;
+ValueLog::Sink& SinkSlot() {
+    static ValueLog::Sink sink;
+    return sink;
 }
 
-void Write(ValueLog::Level level, std::string_view sender, std::string_view text) {
-    // Records are also written on worker threads, so the sink is taken as a snapshot.
-    if (const auto sink = Current()) (*sink)(level, sender, text);
+bool& DebugFlag() {
+    static bool debug = false;
+    return debug;
 }
+
+void Write(Vantor::LogType type, const std::string& sender, const std::string& text) {
+    const ValueLog::Sink& sink = SinkSlot();
+    if (sink) {
+        sink(type, sender, text);
+    }
+}
+
 }  // namespace
 
-ValueLog::Sink ValueLog::SetSink(Sink sink) {
-    std::lock_guard lock(sinkLock);
-    Sink previous = current ? *current : Sink();
-    current = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
-    return previous;
-}
+void ValueLog::SetSink(Sink sink) { SinkSlot() = std::move(sink); }
+bool ValueLog::HasSink() { return static_cast<bool>(SinkSlot()); }
+void ValueLog::SetDebug(bool debug) { DebugFlag() = debug; }
+bool ValueLog::Debug() { return DebugFlag(); }
 
-bool ValueLog::Enabled() { return Current() != nullptr; }
-
-void ValueLog::Message(std::string_view sender, std::string_view text) { Write(Level::Message, sender, text); }
-void ValueLog::Warning(std::string_view sender, std::string_view text) { Write(Level::Warning, sender, text); }
-void ValueLog::Error(std::string_view sender, std::string_view text) { Write(Level::Error, sender, text); }
+void ValueLog::Message(const std::string& sender, const std::string& text) { Write(Vantor::LogType::Log, sender, text); }
+void ValueLog::Warning(const std::string& sender, const std::string& text) { Write(Vantor::LogType::Warning, sender, text); }
+void ValueLog::Error(const std::string& sender, const std::string& text) { Write(Vantor::LogType::Error, sender, text); }
 
 }  // namespace Quorvik::Engine

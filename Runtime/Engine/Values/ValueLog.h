@@ -2,25 +2,26 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "Vantor/Debug/Debug.h"
 
 namespace Quorvik::Engine {
 
-// The one place where the data and value classes write their log lines. Until the developer
-// log sink is part of the build this forwards to a replaceable sink; with no sink installed
-// logging is off and callers skip formatting, exactly as with an absent developer log.
+// The one log path of the value, collection and grid types. Until the developer log is wired in
+// no sink is set and nothing is written, which is what these types do when that log is absent.
 class ValueLog {
 public:
-    enum class Level { Message, Warning, Error };
-    using Sink = std::function<void(Level level, std::string_view sender, std::string_view text)>;
+    using Sink = std::function<void(Vantor::LogType type, const std::string& sender, const std::string& text)>;
 
-    // Installs the sink (an empty function turns logging off); returns the previous one.
-    static Sink SetSink(Sink sink);
-    static bool Enabled();
+    static void SetSink(Sink sink);
+    static bool HasSink();
+    // Stand-in for the platform's debug flag: some checks only log in debug builds.
+    static void SetDebug(bool debug);
+    static bool Debug();
 
-    static void Message(std::string_view sender, std::string_view text);
-    static void Warning(std::string_view sender, std::string_view text);
-    static void Error(std::string_view sender, std::string_view text);
+    static void Message(const std::string& sender, const std::string& text);
+    static void Warning(const std::string& sender, const std::string& text);
+    static void Error(const std::string& sender, const std::string& text);
 };
 
 }  // namespace Quorvik::Engine

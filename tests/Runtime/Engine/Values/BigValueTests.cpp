@@ -162,11 +162,11 @@ TEST(BigValueTest, ComparisonsAndHash) {
 TEST(BigValueTest, ToDouble) {
     EXPECT_DOUBLE_EQ(static_cast<double>(BigValue::New(1500, 0)), 1500.0);
     std::vector<std::string> errors;
-    auto previous = ValueLog::SetSink([&](ValueLog::Level level, std::string_view sender, std::string_view text) {
-        if (level == ValueLog::Level::Error && sender == "BigValue") errors.emplace_back(text);
+    ValueLog::SetSink([&](Vantor::LogType type, const std::string& sender, const std::string& text) {
+        if (type == Vantor::LogType::Error && sender == "BigValue") errors.emplace_back(text);
     });
     EXPECT_EQ(static_cast<double>(Power(60)), 0.0);
-    ValueLog::SetSink(previous);
+    ValueLog::SetSink(nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Overflow conversion to double value=<1.000000E+60>");
 }

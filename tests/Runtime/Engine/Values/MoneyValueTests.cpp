@@ -17,17 +17,16 @@ class MoneyValueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Testing::RegisterMoneyType();
-        previous = ValueLog::SetSink([this](ValueLog::Level, std::string_view sender, std::string_view text) {
-            warnings.push_back(std::string(sender) + ": " + std::string(text));
+        ValueLog::SetSink([this](Vantor::LogType, const std::string& sender, const std::string& text) {
+            warnings.push_back(sender + ": " + text);
         });
     }
-    void TearDown() override { ValueLog::SetSink(previous); }
+    void TearDown() override { ValueLog::SetSink(nullptr); }
 
     MoneyValue Coins(int32_t amount) { return MoneyValue::New("Coins", amount); }
     MoneyValue Tickets(int32_t amount) { return MoneyValue::New("Tickets", amount); }
 
     std::vector<std::string> warnings;
-    ValueLog::Sink previous;
 };
 
 }  // namespace
