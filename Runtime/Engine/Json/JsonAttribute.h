@@ -100,6 +100,11 @@ struct JsonIsShared<std::shared_ptr<R>> : std::true_type {
     using Element = R;
 };
 
+template <typename T>
+struct JsonIsRecordPointer : std::false_type {};
+template <typename R>
+struct JsonIsRecordPointer<std::shared_ptr<R>> : std::bool_constant<JsonRecordType<R>> {};
+
 namespace JsonFieldKinds {
 
 // Decodes the fields of a plain record present in the object; absent keys keep their values.
@@ -382,7 +387,7 @@ public:
             Add<PlainField<T, M>>(std::move(nameJson), member, optionalJson);
         } else if constexpr (JsonIsVector<M>::value) {
             using E = typename JsonIsVector<M>::Element;
-            if constexpr (JsonIsShared<E>::value && JsonRecordType<typename JsonIsShared<E>::Element>)
+            if constexpr (JsonIsRecordPointer<E>::value)
                 Add<RecordListField<T, typename JsonIsShared<E>::Element>>(std::move(nameJson), member, optionalJson);
             else if constexpr (JsonPlainType<E>)
                 Add<PlainListField<T, E>>(std::move(nameJson), member, optionalJson);
