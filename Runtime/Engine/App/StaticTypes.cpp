@@ -12,6 +12,7 @@
 #include "Runtime/Engine/Json/JsonLong.h"
 #include "Runtime/Engine/Json/JsonMoneyValue.h"
 #include "Runtime/Engine/Json/JsonString.h"
+#include "Runtime/Engine/Json/JsonTest.h"
 #include "Runtime/Engine/Json/JsonTimeSpan.h"
 #include "Runtime/Engine/Json/JsonTimeTable.h"
 #include "Runtime/Engine/Json/JsonVector2.h"
@@ -99,6 +100,10 @@ void Fill(State& state) {
         engine.push_back(name);
 
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
+    state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute"] = {
+        "JsonTestAttribute", [] { JsonClass<JsonTest::JsonTestAttribute>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute2"] = {
+        "JsonTestAttribute2", [] { JsonClass<JsonTest::JsonTestAttribute2>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
     AddConverter<JsonBigValue>(state, "JsonBigValue");
     AddConverter<JsonBool>(state, "JsonBool");
     AddConverter<JsonDateTime>(state, "JsonDateTime");
