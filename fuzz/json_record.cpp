@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)registered;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    JsonUniversal<> universal(JsonValue(text));
+    JsonUniversal<> universal{JsonValue(text)};
     (void)universal.ToJsonString();
     const std::string first = Pass(text);
     if (first.empty()) return 0;

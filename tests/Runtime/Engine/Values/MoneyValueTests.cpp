@@ -144,6 +144,22 @@ TEST_F(MoneyValueTest, JsonForm) {
     }
 }
 
+TEST_F(MoneyValueTest, EnumerationRegistry) {
+    const auto all = CurrencyValue::Register<Testing::MoneyType>();
+    ASSERT_EQ(all->size(), 10u);
+    EXPECT_EQ(all->front()->Type(), "Vehicle");
+    EXPECT_EQ(all->back()->Type(), "Coins");
+    EXPECT_EQ(CurrencyValue::None()->Type(), "None");
+    const MoneyValue coins = MoneyValue::New(Testing::MoneyType::Coins, 100);
+    EXPECT_EQ(coins.Precision(), 100);
+    EXPECT_TRUE(coins.Infinite().Equals(BigValue::Zero));
+    EXPECT_EQ(coins.Type<Testing::MoneyType>(), Testing::MoneyType::Coins);
+    EXPECT_EQ(MoneyValue::None().Type<Testing::MoneyType>(), Testing::MoneyType::None);
+    EXPECT_TRUE(MoneyValueExtension::ExtToMoney(Testing::MoneyType::Hints, 2).Equals(MoneyValue::New("Hints", 2)));
+    CurrencyValue::Register<Testing::MoneyType>({Testing::MoneyType::Season});
+    EXPECT_TRUE(CurrencyValue::Type(Testing::MoneyType::Season)->IsInfinite());
+}
+
 TEST_F(MoneyValueTest, Extensions) {
     EXPECT_TRUE(MoneyValueExtension::ExtToMoney("Coins", 4).Equals(Coins(4)));
     EXPECT_EQ(MoneyValueExtension::ExtToCostNew(Coins(4)).Count(), 1);
