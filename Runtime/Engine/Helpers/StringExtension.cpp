@@ -1,6 +1,9 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -86,6 +89,39 @@ std::string FormatNumber(F value, int precision) {
     return out;
 }
 
+// Length of the UTF-8 sequence that starts with lead byte c (1 for a stray byte).
+size_t SequenceLength(unsigned char c) {
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+    if (c >= 0xC2) return 2;
+    return 1;
+}
+
+// Text lengths count UTF-16 code units, as the platform's strings do.
+size_t Utf16Length(std::string_view s) {
+    size_t units = 0;
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        units += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
+// The longest prefix of whole code points that fits in maxUnits UTF-16 code units.
+std::string_view Utf16Prefix(std::string_view s, size_t maxUnits) {
+    size_t units = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        const size_t add = n == 4 ? 2 : 1;
+        if (units + add > maxUnits) break;
+        units += add;
+        i += n;
+    }
+    return s.substr(0, i);
+}
+
 void Warn(const char* sender, const std::string& name, std::string_view input, const std::string& error) {
     if (EngineLog::Exists()) EngineLog::Warning(sender, name + "=" + std::string(input) + " error=<" + error + ">");
 }
@@ -110,8 +146,8 @@ std::string StringExtension::ExtToSnakeCase(std::string_view s) {
 
 std::string StringExtension::ExtTruncate(std::string_view s, int32_t maxLength) {
     if (IsBlank(s)) return std::string();
-    if (maxLength >= 0 && s.size() > static_cast<size_t>(maxLength)) {
-        return std::string(s.substr(0, static_cast<size_t>(maxLength))) + "...";
+    if (maxLength >= 0 && Utf16Length(s) > static_cast<size_t>(maxLength)) {
+        return std::string(Utf16Prefix(s, static_cast<size_t>(maxLength))) + "...";
     }
     return std::string(s);
 }
@@ -171,7 +207,8 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
         }
         const std::string& arg = args[index];
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-        const std::string pad = arg.size() < width ? std::string(width - arg.size(), ' ') : std::string();
+        const size_t length = Utf16Length(arg);
+        const std::string pad = length < width ? std::string(width - length, ' ') : std::string();
         out += alignment < 0 ? arg + pad : pad + arg;
         i = close;
     }
@@ -260,6 +297,220 @@ std::string StringExtension::ExtToString(int64_t l) { return std::to_string(l); 
 std::string StringExtension::ExtToString(float f) { return FormatNumber(f, 7); }
 std::string StringExtension::ExtToString(double d) { return FormatNumber(d, 15); }
 std::string StringExtension::ExtToString(Vantor::Color color) { return ColorUtils::StringFromColor(color); }
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10000000;
+constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
+constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The platform's date range: years 1 to 9999.
+constexpr int64_t kMinTicks = -62135596800LL * kTicksPerSecond;
+constexpr int64_t kMaxTicks = 253402300799LL * kTicksPerSecond + (kTicksPerSecond - 1);
+
+// Reads exactly `count` digits at s[pos]; false when they are not all digits.
+bool Digits(std::string_view s, size_t& pos, size_t count, int64_t& value) {
+    if (pos + count > s.size()) return false;
+    value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const char c = s[pos + i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    pos += count;
+    return true;
+}
+
+bool Literal(std::string_view s, size_t& pos, std::string_view text) {
+    if (s.substr(pos, text.size()) != text) return false;
+    pos += text.size();
+    return true;
+}
+
+struct Civil {
+    int64_t year, month, day, hour, minute, second, ticks;
+};
+
+Civil ToCivil(DateTime date) {
+    const int64_t all = date.time_since_epoch().count();
+    int64_t days = all / kTicksPerDay;
+    int64_t rest = all % kTicksPerDay;
+    if (rest < 0) {
+        rest += kTicksPerDay;
+        --days;
+    }
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
+    const int64_t seconds = rest / kTicksPerSecond;
+    return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+            seconds / 3600, seconds / 60 % 60, seconds % 60, rest % kTicksPerSecond};
+}
+
+bool FromCivil(const Civil& c, DateTime& date) {
+    if (c.year < 1 || c.year > 9999 || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
+    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(c.year)},
+                                          std::chrono::month{static_cast<unsigned>(c.month)},
+                                          std::chrono::day{static_cast<unsigned>(c.day)}};
+    if (!ymd.ok()) return false;
+    const int64_t days = std::chrono::sys_days{ymd}.time_since_epoch().count();
+    date = DateTime(TimeSpan(days * kTicksPerDay + ((c.hour * 60 + c.minute) * 60 + c.second) * kTicksPerSecond + c.ticks));
+    return true;
+}
+
+int64_t DayOfWeek(DateTime date) {
+    int64_t days = date.time_since_epoch().count() / kTicksPerDay;
+    if (date.time_since_epoch().count() % kTicksPerDay < 0) --days;
+    return ((days % 7) + 7 + 4) % 7;  // 1970-01-01 was a Thursday
+}
+
+std::string Pad(int64_t value, int width) {
+    std::string text = std::to_string(value);
+    return std::string(text.size() < static_cast<size_t>(width) ? static_cast<size_t>(width) - text.size() : 0, '0') + text;
+}
+
+}  // namespace
+
+bool StringExtension::ExtTryToTimeSpan(std::string_view s, TimeSpan& result) {
+    result = TimeSpan::zero();
+    size_t colon = s.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 8) return false;
+    size_t pos = 0;
+    int64_t days = 0, hours = 0, minutes = 0, seconds = 0, millis = 0;
+    if (!Digits(s, pos, colon, days) || !Literal(s, pos, ":") || !Digits(s, pos, 2, hours) ||
+        !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || !Literal(s, pos, ":") ||
+        !Digits(s, pos, 2, seconds) || !Literal(s, pos, ".") || !Digits(s, pos, 3, millis) || pos != s.size()) {
+        return false;
+    }
+    if (hours > 23 || minutes > 59 || seconds > 59 || days > 10675199) return false;
+    result = TimeSpan((((days * 24 + hours) * 60 + minutes) * 60 + seconds) * kTicksPerSecond + millis * 10000);
+    return true;
+}
+
+std::string StringExtension::ExtToString(TimeSpan span) {
+    const int64_t ticks = span.count();
+    const uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+    const uint64_t totalSeconds = magnitude / kTicksPerSecond;
+    return std::to_string(totalSeconds / 86400) + ":" + Pad(static_cast<int64_t>(totalSeconds / 3600 % 24), 2) + ":" +
+           Pad(static_cast<int64_t>(totalSeconds / 60 % 60), 2) + ":" + Pad(static_cast<int64_t>(totalSeconds % 60), 2) +
+           "." + Pad(static_cast<int64_t>(magnitude % kTicksPerSecond / 10000), 3);
+}
+
+bool StringExtension::ExtTryToDateTime(std::string_view s, DateTime& result) {
+    result = DateTime(TimeSpan(kMinTicks));
+    Civil c{};
+    size_t pos = 0;
+    if (!Digits(s, pos, 4, c.year) || !Literal(s, pos, "-") || !Digits(s, pos, 2, c.month) || !Literal(s, pos, "-") ||
+        !Digits(s, pos, 2, c.day)) {
+        return false;
+    }
+    if (pos >= s.size() || (s[pos] != 'T' && s[pos] != ' ')) return false;
+    const bool spaced = s[pos] == ' ';
+    ++pos;
+    if (!Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
+        !Digits(s, pos, 2, c.second)) {
+        return false;
+    }
+    if (pos < s.size() && s[pos] == '.') {
+        ++pos;
+        size_t count = 0;
+        while (pos + count < s.size() && s[pos + count] >= '0' && s[pos + count] <= '9') ++count;
+        if (count == 0 || count > 7 || (spaced && count != 3)) return false;
+        int64_t fraction = 0;
+        Digits(s, pos, count, fraction);
+        for (size_t i = count; i < 7; ++i) fraction *= 10;
+        c.ticks = fraction;
+    }
+    int64_t offsetTicks = 0;
+    if (pos < s.size()) {
+        if (s[pos] == 'Z') {
+            ++pos;
+        } else if (s[pos] == '+' || s[pos] == '-') {
+            const bool minus = s[pos] == '-';
+            ++pos;
+            int64_t hours = 0, minutes = 0;
+            if (!Digits(s, pos, 2, hours) || !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || hours > 14 ||
+                minutes > 59) {
+                return false;
+            }
+            offsetTicks = (hours * 60 + minutes) * 60 * kTicksPerSecond * (minus ? -1 : 1);
+        } else {
+            return false;
+        }
+    }
+    if (pos != s.size()) return false;
+    DateTime local;
+    if (!FromCivil(c, local)) return false;
+    const int64_t utc = local.time_since_epoch().count() - offsetTicks;
+    if (utc < kMinTicks || utc > kMaxTicks) return false;
+    result = DateTime(TimeSpan(utc));
+    return true;
+}
+
+std::string StringExtension::ExtToString(DateTime date) {
+    const Civil c = ToCivil(date);
+    return Pad(c.year, 4) + "-" + Pad(c.month, 2) + "-" + Pad(c.day, 2) + "T" + Pad(c.hour, 2) + ":" + Pad(c.minute, 2) +
+           ":" + Pad(c.second, 2) + "." + Pad(c.ticks / 10000, 3) + "Z";
+}
+
+bool StringExtension::ExtTryToNetworkTime(std::string_view s, DateTime& result) {
+    result = DateTime(TimeSpan(kMinTicks));
+    if (s.size() != 29) return false;
+    size_t pos = 0;
+    int64_t dayName = -1;
+    for (int64_t i = 0; i < 7; ++i) {
+        if (s.substr(0, 3) == kDays[i]) dayName = i;
+    }
+    pos = 3;
+    Civil c{};
+    if (dayName < 0 || !Literal(s, pos, ", ") || !Digits(s, pos, 2, c.day) || !Literal(s, pos, " ")) return false;
+    c.month = 0;
+    for (int64_t i = 0; i < 12; ++i) {
+        if (s.substr(pos, 3) == kMonths[i]) c.month = i + 1;
+    }
+    pos += 3;
+    if (c.month == 0 || !Literal(s, pos, " ") || !Digits(s, pos, 4, c.year) || !Literal(s, pos, " ") ||
+        !Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
+        !Digits(s, pos, 2, c.second) || !Literal(s, pos, " GMT") || pos != s.size()) {
+        return false;
+    }
+    DateTime date;
+    if (!FromCivil(c, date) || DayOfWeek(date) != dayName) return false;
+    result = date;
+    return true;
+}
+
+std::string StringExtension::ExtToNetwork(DateTime date) {
+    const Civil c = ToCivil(date);
+    return std::string(kDays[DayOfWeek(date)]) + ", " + Pad(c.day, 2) + " " + kMonths[c.month - 1] + " " + Pad(c.year, 4) +
+           " " + Pad(c.hour, 2) + ":" + Pad(c.minute, 2) + ":" + Pad(c.second, 2) + " GMT";
+}
+
+bool StringExtension::ExtTryToVersion(std::string_view s, Version& result) {
+    result = Version();
+    int32_t parts[4] = {-1, -1, -1, -1};
+    size_t count = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = s.find('.', start);
+        const std::string_view piece = s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (count == 4) return false;
+        int32_t value = 0;
+        if (!ExtTryToInt(piece, value) || value < 0) return false;
+        parts[count++] = value;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    if (count < 2) return false;
+    result = Version(parts[0], parts[1], parts[2], parts[3]);
+    return true;
+}
+
+std::optional<Version> StringExtension::ExtToVersion(std::string_view s) {
+    Version version;
+    if (ExtTryToVersion(s, version)) return version;
+    if (EngineLog::Exists()) EngineLog::Error("Parse", "Version=" + std::string(s));
+    return std::nullopt;
+}
 
 bool StringExtension::ExtTryToBetween(std::string_view orig, char begin, char end, std::string& between) {
     between.clear();

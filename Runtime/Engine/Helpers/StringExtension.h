@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "Runtime/Engine/Helpers/EngineLog.h"
 #include "Runtime/Engine/Values/CodecResult.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
+#include "Runtime/Engine/Values/TimeSpan.h"
+#include "Runtime/Engine/Values/Version.h"
 #include "Vantor/Math/Color.h"
 
 namespace Quorvik::Engine {
@@ -52,6 +55,21 @@ public:
     static std::string ExtToString(T e) {
         return EnumUtils::Name(e);
     }
+
+    // "d':'hh':'mm':'ss'.'fff"; the sign of a negative span is not written, and reading gives a
+    // positive span.
+    static bool ExtTryToTimeSpan(std::string_view s, TimeSpan& result);
+    static std::string ExtToString(TimeSpan span);
+    // Written as "yyyy-MM-dd'T'HH:mm:ss.fffZ"; read with a "T" or a space before the time, zero to
+    // seven fraction digits, and "Z", an offset "+hh:mm" or nothing (taken as UTC) after it.
+    static bool ExtTryToDateTime(std::string_view s, DateTime& result);
+    static std::string ExtToString(DateTime date);
+    // "ddd, dd MMM yyyy HH:mm:ss 'GMT'" with English day and month names, the day matching the date.
+    static bool ExtTryToNetworkTime(std::string_view s, DateTime& result);
+    static std::string ExtToNetwork(DateTime date);
+    // Two to four dot-separated non-negative numbers; the plain form logs "Version=" on failure.
+    static std::optional<Version> ExtToVersion(std::string_view s);
+    static bool ExtTryToVersion(std::string_view s, Version& result);
 
     static bool ExtTryToBetween(std::string_view orig, char begin, char end, std::string& between);
 
