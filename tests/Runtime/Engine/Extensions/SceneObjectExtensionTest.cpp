@@ -209,6 +209,14 @@ TEST_F(SceneObjectExtensionTest, InstantiateCopiesByTheRequestedNameAndPlace) {
     EXPECT_TRUE(Object::IsAlive(source));
 }
 
+TEST_F(SceneObjectExtensionTest, TimeoutChainsOnTheSameRequest) {
+    auto request = Vantor::WebRequest::Get("https://example.invalid/x");
+    EXPECT_EQ(VantorExtension::ExtTimeout(request, 15), request);
+    EXPECT_EQ(request->timeout(), 15);
+    std::shared_ptr<Vantor::WebRequest> none;
+    EXPECT_EQ(VantorExtension::ExtTimeout(none, 15), nullptr);
+}
+
 TEST_F(SceneObjectExtensionTest, ToJsonFallsBackToAnEmptyObject) {
     auto map = JsonObject::New();
     map->Set("a", JsonValue(1));
