@@ -227,6 +227,15 @@ TEST_F(SceneObjectExtensionTest, ToJsonFallsBackToAnEmptyObject) {
     EXPECT_EQ(ObjectExtension::ExtToJson(JsonValue()), "{}");
     EXPECT_EQ(ObjectExtension::ExtToJson(std::shared_ptr<JsonObject>()), "{}");
     EXPECT_EQ(ObjectExtension::ExtToJson(JsonValue(3.5)), "{}");
+    // Nested past what the writer accepts: it fails, and the answer is the empty object.
+    auto deep = JsonObject::New();
+    auto at = deep;
+    for (int i = 0; i < JsonUtils::Json::Serializer::MaxDepth + 10; ++i) {
+        auto next = JsonObject::New();
+        at->Set("n", JsonValue(next));
+        at = next;
+    }
+    EXPECT_EQ(ObjectExtension::ExtToJson(deep), "{}");
     EXPECT_EQ(ObjectExtension::ExtToString(nullptr), "");
 }
 
