@@ -370,6 +370,17 @@ TEST_F(DevLogTest, PlatformLoggerSetUpByBuildType) {
     }
 }
 
+TEST_F(DevLogTest, ASecondLaunchInOneProcessKeepsTheFeatureObjects) {
+    Launch(Device);
+    auto* log = Dev::Log();
+    Launch(Release);
+    EXPECT_EQ(Dev::Log(), log);
+    EXPECT_TRUE(Dev::Info().FeatureMenu());
+    auto got = Entries();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "[07:05:09]:[Error]:[Dev]:Check logic, Dev launched twice");
+}
+
 TEST_F(DevLogTest, SecondLaunchWithTheSameUserStartsAnEmptyFile) {
     Launch(Device);
     Dev::Log()->Message("App", "first run");
