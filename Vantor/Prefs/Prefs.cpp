@@ -1,0 +1,363 @@
+#include "Vantor/Prefs/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <variant>
+
+#include "Vantor/Debug/Debug.h"
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stored kinds; the numbers are part of the file format.
+enum class Kind : int { Int = 0, Float = 1, String = 2 };
+using Value = std::variant<int32_t, float, std::string>;
+
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+struct State {
+    std::mutex lock;
+    std::string file;
+    sqlite3* db = nullptr;
+    std::map<std::string, Value> values;
+    std::set<std::string> dirty;  // keys changed or deleted since the last Save
+    bool clearAll = false;        // DeleteAll since the last Save
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return ok_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void CloseDb(State& s) {
+    if (s.db != nullptr) sqlite3_close(s.db);
+    s.db = nullptr;
+}
+
+// Reads the whole table into `values`; false (with a reason) when the file is not a prefs store.
+bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::string& reason) {
+    {
+        Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        if (!tables.ok()) {
+            reason = sqlite3_errmsg(db);
+            return false;
+        }
+        bool other = false;
+        bool prefs = false;
+        int rc;
+        while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+            std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+            (name == "prefs" ? prefs : other) = true;
+        }
+        if (rc != SQLITE_DONE) {
+            reason = sqlite3_errmsg(db);
+            return false;
+        }
+        if (!prefs && other) {
+            reason = "no prefs table";
+            return false;
+        }
+        if (!prefs && !Exec(db, kCreate)) {
+            reason = sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    Statement rows(db, "SELECT key, kind, value FROM prefs");
+    if (!rows.ok()) {
+        reason = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc;
+    int skipped = 0;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        sqlite3_stmt* r = rows.get();
+        const unsigned char* key = sqlite3_column_text(r, 0);
+        int kind = sqlite3_column_int(r, 1);
+        int type = sqlite3_column_type(r, 2);
+        if (key == nullptr) {
+            ++skipped;
+            continue;
+        }
+        std::string name(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(r, 0)));
+        if (kind == static_cast<int>(Kind::Int) && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(r, 2);
+            if (v < INT32_MIN || v > INT32_MAX) {
+                ++skipped;
+                continue;
+            }
+            values[name] = static_cast<int32_t>(v);
+        } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            values[name] = static_cast<float>(sqlite3_column_double(r, 2));
+        } else if (kind == static_cast<int>(Kind::Float) && type == SQLITE_NULL) {
+            values[name] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a NaN as NULL
+        } else if (kind == static_cast<int>(Kind::String) && type == SQLITE_TEXT) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(r, 2));
+            values[name] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(r, 2)));
+        } else {
+            ++skipped;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db);
+        values.clear();
+        return false;
+    }
+    if (skipped > 0)
+        Debug::LogWarning("Prefs: skipped " + std::to_string(skipped) + " unreadable entries in " +
+                          std::string(sqlite3_db_filename(db, "main")));
+    return true;
+}
+
+// Moves a bad store out of the way under a name not yet taken, with its journal.
+bool SetAside(const std::string& file, std::string& aside) {
+    std::error_code ec;
+    for (int i = 0; i < 1000; ++i) {
+        aside = file + ".corrupt" + (i == 0 ? std::string() : "." + std::to_string(i));
+        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+        fs::rename(file, aside, ec);
+        if (ec) return false;
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            std::error_code ignored;
+            if (fs::exists(file + suffix, ignored)) fs::rename(file + suffix, aside + suffix, ignored);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool OpenDb(const std::string& file, sqlite3*& db, std::string& reason) {
+    db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return true;
+}
+
+// `busy` tells a store held by another process (left alone) from a bad one.
+bool TryLoad(const std::string& file, sqlite3*& db, std::map<std::string, Value>& values, std::string& reason,
+             bool& busy) {
+    busy = false;
+    std::error_code ec;
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
+        reason = "not a regular file";
+        return false;
+    }
+    if (!OpenDb(file, db, reason)) return false;
+    if (!ReadStore(db, values, reason)) {
+        int code = sqlite3_errcode(db) & 0xff;
+        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void Bind(sqlite3_stmt* stmt, const std::string& key, const Value& value) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int(stmt, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Float));
+        sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::String));
+        sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+bool StepDone(sqlite3_stmt* stmt) {
+    bool done = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return done;
+}
+
+bool WritePending(State& s) {
+    if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
+    Statement upsert(s.db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+    Statement erase(s.db, "DELETE FROM prefs WHERE key = ?1");
+    bool ok = upsert.ok() && erase.ok();
+    if (ok && s.clearAll) ok = Exec(s.db, "DELETE FROM prefs");
+    for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
+        auto found = s.values.find(*it);
+        if (found != s.values.end()) {
+            Bind(upsert.get(), *it, found->second);
+            ok = StepDone(upsert.get());
+        } else if (!s.clearAll) {
+            sqlite3_bind_text(erase.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
+            ok = StepDone(erase.get());
+        }
+    }
+    if (ok && Exec(s.db, "COMMIT")) return true;
+    Exec(s.db, "ROLLBACK");
+    return false;
+}
+
+void Touch(State& s, const std::string& key) { s.dirty.insert(key); }
+
+}  // namespace
+
+void Prefs::Open(const std::string& file) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    CloseDb(s);
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = false;
+    s.file = file;
+    if (file.empty()) return;
+
+    std::string reason;
+    bool busy = false;
+    if (TryLoad(file, s.db, s.values, reason, busy)) return;
+    if (busy) {
+        Debug::LogError("Prefs: " + file + " is in use (" + reason + "); using memory only");
+        return;
+    }
+
+    std::string aside;
+    if (!SetAside(file, aside)) {
+        Debug::LogError("Prefs: cannot read " + file + " (" + reason + ") and cannot move it aside; using memory only");
+        return;
+    }
+    Debug::LogError("Prefs: cannot read " + file + " (" + reason + "); moved to " + aside + ", starting empty");
+    std::string again;
+    if (!OpenDb(file, s.db, again) || !ReadStore(s.db, s.values, again)) {
+        CloseDb(s);
+        s.values.clear();
+        Debug::LogError("Prefs: cannot create " + file + " (" + again + "); using memory only");
+    }
+}
+
+void Prefs::Close() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    CloseDb(s);
+    s.file.clear();
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = false;
+}
+
+const std::string& Prefs::File() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    return s.file;
+}
+
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.values[key] = value;
+    Touch(s, key);
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.values[key] = value;
+    Touch(s, key);
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.values[key] = value;
+    Touch(s, key);
+}
+
+int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return defaultValue;
+    auto* v = std::get_if<int32_t>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return defaultValue;
+    auto* v = std::get_if<float>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return defaultValue;
+    auto* v = std::get_if<std::string>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+
+bool Prefs::HasKey(const std::string& key) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    return s.values.count(key) != 0;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    if (s.values.erase(key) != 0) Touch(s, key);
+}
+
+void Prefs::DeleteAll() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = true;
+}
+
+bool Prefs::Save() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    if (s.db == nullptr) return false;  // memory only: nothing can be made durable
+    if (s.dirty.empty() && !s.clearAll) return true;
+    if (!WritePending(s)) {
+        Debug::LogError("Prefs: save to " + s.file + " failed (" + sqlite3_errmsg(s.db) + ")");
+        return false;
+    }
+    s.dirty.clear();
+    s.clearAll = false;
+    return true;
+}
+
+}  // namespace Vantor

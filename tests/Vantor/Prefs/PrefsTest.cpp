@@ -1,0 +1,252 @@
+#include "Vantor/Prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "Vantor/Debug/Debug.h"
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+void Sql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "prefs.db";
+        Debug::SetConsoleWriter([](const std::string&) {});
+        logId = Debug::AddThreaded([this](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Error) errors.push_back(text);
+        });
+    }
+    void TearDown() override {
+        Prefs::Close();
+        Debug::RemoveThreaded(logId);
+        Debug::SetConsoleWriter(nullptr);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path dir;
+    fs::path file;
+    std::vector<std::string> errors;
+    uint64_t logId = 0;
+};
+
+TEST_F(PrefsTest, SavedValuesSurviveReopenWithTheirKinds) {
+    const std::string hostile = "k'); DROP TABLE prefs; --";
+    Prefs::Open(file.string());
+    Prefs::SetInt("min", std::numeric_limits<int32_t>::min());
+    Prefs::SetInt("max", std::numeric_limits<int32_t>::max());
+    Prefs::SetFloat("tenth", 0.1f);
+    Prefs::SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    Prefs::SetString("text", "h\xC3\xA9llo\n\"quoted\"");
+    Prefs::SetString("empty", "");
+    Prefs::SetString(hostile, "'; DELETE FROM prefs; --");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("min"));
+
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::File(), file.string());
+    EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Prefs::GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(Prefs::GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan", 1.0f)));
+    EXPECT_EQ(Prefs::GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Prefs::GetString("text"), "h\xC3\xA9llo\n\"quoted\"");
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+    EXPECT_EQ(Prefs::GetString(hostile), "'; DELETE FROM prefs; --");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, ReadingAnotherKindGivesTheDefault) {
+    Prefs::Open(file.string());
+    Prefs::SetInt("i", 7);
+    Prefs::SetFloat("f", 2.5f);
+    Prefs::SetString("s", "12");
+    EXPECT_EQ(Prefs::GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("i", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetString("f", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("s", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetInt("missing", 42), 42);
+    // A key holds one kind at a time: writing another kind replaces it, also on disk.
+    Prefs::SetString("i", "now text");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::GetInt("i", -1), -1);
+    EXPECT_EQ(Prefs::GetString("i"), "now text");
+}
+
+TEST_F(PrefsTest, OnlySavedChangesAndDeletesReachTheFile) {
+    Prefs::Open(file.string());
+    Prefs::SetInt("kept", 1);
+    Prefs::SetInt("deleted", 2);
+    Prefs::SetInt("changed", 3);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::DeleteKey("deleted");
+    Prefs::SetInt("changed", 4);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("unsaved", 5);
+    Prefs::SetInt("kept", 6);
+    Prefs::DeleteKey("changed");
+    Prefs::Open(file.string());  // reopening drops what was set since the last Save
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+    EXPECT_EQ(Prefs::GetInt("changed"), 4);
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+
+    Prefs::DeleteAll();
+    Prefs::SetString("after", "x");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Open(file.string());
+    EXPECT_FALSE(Prefs::HasKey("kept"));
+    EXPECT_FALSE(Prefs::HasKey("changed"));
+    EXPECT_EQ(Prefs::GetString("after"), "x");
+}
+
+TEST_F(PrefsTest, StoppedProcessLosesOnlyWhatWasSetAfterItsLastSave) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Prefs::Open(file.string());
+        Prefs::SetInt("saved", 11);
+        Prefs::SetString("name", "first");
+        bool ok = Prefs::Save();
+        Prefs::SetInt("unsaved", 12);
+        Prefs::SetString("name", "second");
+        _exit(ok ? 0 : 1);  // stops without Close or Save
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::GetInt("saved"), 11);
+    EXPECT_EQ(Prefs::GetString("name"), "first");
+    EXPECT_FALSE(Prefs::HasKey("unsaved"));
+}
+
+TEST_F(PrefsTest, BadFileIsLoggedMovedAsideAndReplacedByAnEmptyStore) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"garbage bytes", [](const fs::path& f) { WriteAll(f, std::string("not a database\0\x01\x02", 17) + std::string(4096, 'x')); }},
+        {"truncated header", [](const fs::path& f) { WriteAll(f, "SQLite format 3"); }},
+        {"foreign schema", [](const fs::path& f) { Sql(f, "CREATE TABLE other (a, b); INSERT INTO other VALUES (1, 2)"); }},
+        {"prefs without value column", [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (key TEXT, kind INTEGER)"); }},
+        {"a directory", [](const fs::path& f) { fs::create_directory(f); WriteAll(f / "inside", "kept"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        fs::remove_all(file.string() + ".corrupt", ec);
+        errors.clear();
+        c.make(file);
+        bool wasDir = fs::is_directory(file);
+        std::string before = wasDir ? "" : ReadAll(file);
+
+        Prefs::Open(file.string());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        // Nothing lost: the old file is kept beside, byte for byte.
+        fs::path aside = file.string() + ".corrupt";
+        ASSERT_TRUE(fs::exists(aside));
+        if (wasDir) EXPECT_EQ(ReadAll(aside / "inside"), "kept");
+        else EXPECT_EQ(ReadAll(aside), before);
+        // The fresh store works and persists.
+        Prefs::SetInt("a", 1);
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::Open(file.string());
+        EXPECT_EQ(Prefs::GetInt("a"), 1);
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, SecondBadFileDoesNotOverwriteTheFirstOneSetAside) {
+    WriteAll(file, std::string(600, 'A'));
+    Prefs::Open(file.string());
+    Prefs::Close();
+    WriteAll(file, std::string(600, 'B'));
+    Prefs::Open(file.string());
+    EXPECT_EQ(ReadAll(file.string() + ".corrupt"), std::string(600, 'A'));
+    EXPECT_EQ(ReadAll(file.string() + ".corrupt.1"), std::string(600, 'B'));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(PrefsTest, RowsOfUnknownKindAreSkippedAndTheRestIsRead) {
+    Sql(file,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('good', 0, 5), ('odd kind', 9, 1), ('int as text', 0, 'x'),"
+        "('too big', 0, 5000000000), ('f', 1, 1.5)");
+    Prefs::Open(file.string());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Prefs::GetInt("good"), 5);
+    EXPECT_EQ(Prefs::GetFloat("f"), 1.5f);
+    EXPECT_FALSE(Prefs::HasKey("odd kind"));
+    EXPECT_FALSE(Prefs::HasKey("int as text"));
+    EXPECT_FALSE(Prefs::HasKey("too big"));
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+}
+
+TEST_F(PrefsTest, UnopenedStoreWorksInMemoryOnly) {
+    Prefs::Close();
+    Prefs::SetInt("a", 3);
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    EXPECT_FALSE(Prefs::Save());
+    Prefs::DeleteKey("a");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::File().empty());
+}
+
+TEST_F(PrefsTest, MissingFolderGivesMemoryStoreAndALogLine) {
+    Prefs::Open((dir / "no" / "such" / "prefs.db").string());
+    ASSERT_EQ(errors.size(), 1u);
+    Prefs::SetInt("a", 1);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_FALSE(Prefs::Save());
+}
+
+}  // namespace
+}  // namespace Vantor
