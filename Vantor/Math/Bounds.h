@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Vantor/Math/Vector3.h"
+
+namespace Vantor {
+
+// An axis-aligned box: centre and extents (half the size). Built from a centre and a size.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+
+    constexpr Bounds() = default;
+    constexpr Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
+
+    Vector3 size() const { return extents * 2.0f; }
+    void SetSize(Vector3 size) { extents = size * 0.5f; }
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    void SetMin(Vector3 value) { SetMinMax(value, max()); }
+    void SetMax(Vector3 value) { SetMinMax(min(), value); }
+    void SetMinMax(Vector3 min, Vector3 max) {
+        extents = (max - min) * 0.5f;
+        center = min + extents;
+    }
+
+    // The size grows by amount on every axis.
+    void Expand(float amount) {
+        amount *= 0.5f;
+        extents += Vector3(amount, amount, amount);
+    }
+    void Expand(Vector3 amount) { extents += amount * 0.5f; }
+    void Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    void Encapsulate(const Bounds& bounds) {
+        Encapsulate(bounds.center - bounds.extents);
+        Encapsulate(bounds.center + bounds.extents);
+    }
+    // Inclusive of the faces.
+    bool Contains(Vector3 p) const {
+        Vector3 lo = min(), hi = max();
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+    }
+    bool Intersects(const Bounds& b) const {
+        Vector3 aLo = min(), aHi = max(), bLo = b.min(), bHi = b.max();
+        return aLo.x <= bHi.x && aHi.x >= bLo.x && aLo.y <= bHi.y && aHi.y >= bLo.y && aLo.z <= bHi.z &&
+               aHi.z >= bLo.z;
+    }
+    Vector3 ClosestPoint(Vector3 p) const { return Vector3::Min(Vector3::Max(p, min()), max()); }
+    float SqrDistance(Vector3 p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
+
+    friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+    friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+};
+
+}  // namespace Vantor
