@@ -1,5 +1,7 @@
 #include "Vantor/Async/MainThread.h"
 
+#include "Vantor/Async/FaultReport.h"
+
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -50,7 +52,14 @@ std::size_t MainThread::Drain() {
         std::lock_guard guard(s.lock);
         batch.swap(s.queue);
     }
-    for (auto& action : batch) action();
+    // One failing action must not cost the rest of the batch.
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (...) {
+            FaultReport::Current("main-thread action");
+        }
+    }
     return batch.size();
 }
 

@@ -15,6 +15,7 @@ public:
     // Thread-safe; the action runs on the main thread at the next drain, in posting order.
     static void Post(std::function<void()> action);
     // Runs the actions queued before the call (ones posted meanwhile wait for the next drain).
+    // An action that throws is reported (FaultReport) and the rest still run.
     // Main thread only. Returns how many ran.
     static std::size_t Drain();
     static std::size_t Pending();

@@ -9,7 +9,8 @@ namespace Vantor {
 // The player calls Tick once per frame right after draining the main-thread queue.
 class Timers {
 public:
-    // Runs `action` at the first Tick whose time is at or past Now() + seconds.
+    // Runs `action` at the first Tick whose time is at or past Now() + seconds. Thread-safe.
+    // A Tick runs its due actions earliest first; one that throws is reported and the rest run.
     static uint64_t After(double seconds, std::function<void()> action);
     static void Cancel(uint64_t id);
     static void Tick(double now);  // main thread

@@ -1,0 +1,7 @@
+#include "Vantor/Async/OperationCanceled.h"
+
+namespace Vantor {
+
+const char* OperationCanceled::what() const noexcept { return "The operation was canceled."; }
+
+}  // namespace Vantor
