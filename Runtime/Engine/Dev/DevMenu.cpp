@@ -1,0 +1,29 @@
+#include "Runtime/Engine/Dev/DevMenu.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Quorvik::Engine {
+
+void Dev::DevMenu::Popup(const std::string& message, std::function<bool()> close) {
+    bool blank = std::all_of(message.begin(), message.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    if (blank) return;
+    for (const char* noisy : {"GL_INVALID_VALUE", "AppLovin MAX", "AppLovinMax.Internal"})
+        if (message.find(noisy) != std::string::npos) return;
+    std::lock_guard guard(popupLock);
+    popups.push_back(PopupEntry{message, std::move(close)});
+}
+
+std::size_t Dev::DevMenu::PopupCount() const {
+    std::lock_guard guard(popupLock);
+    return popups.size();
+}
+
+std::vector<std::string> Dev::DevMenu::PopupMessages() const {
+    std::lock_guard guard(popupLock);
+    std::vector<std::string> messages;
+    for (const auto& popup : popups) messages.push_back(popup.message);
+    return messages;
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,97 @@
+#include "Runtime/Engine/Json/JsonObject.h"
+
+#include <functional>
+
+namespace Quorvik::Engine {
+
+namespace {
+size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+bool SameKey(const std::string& stored, std::string_view key) {
+    return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored.compare(key) == 0));
+}
+}  // namespace
+
+JsonObject& JsonObject::operator=(const JsonObject& other) {
+    if (this != &other) {
+        entries = other.entries;
+        Reindex();
+    }
+    return *this;
+}
+
+size_t JsonObject::IndexOf(std::string_view key) const {
+    if (slots.empty()) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (SameKey(entries[i].first, key)) return i;
+        }
+        return npos;
+    }
+    const size_t mask = slots.size() - 1;
+    for (size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t found = slots[slot];
+        if (found == 0) return npos;
+        if (SameKey(entries[found - 1].first, key)) return found - 1;
+    }
+}
+
+const JsonValue* JsonObject::Find(std::string_view key) const {
+    const size_t position = IndexOf(key);
+    return position == npos ? nullptr : &entries[position].second;
+}
+
+JsonValue* JsonObject::Find(std::string_view key) {
+    const size_t position = IndexOf(key);
+    return position == npos ? nullptr : &entries[position].second;
+}
+
+void JsonObject::Set(std::string key, JsonValue value) {
+    const size_t position = IndexOf(key);
+    if (position != npos) {
+        entries[position].second = std::move(value);
+        return;
+    }
+    Append(std::move(key), std::move(value));
+}
+
+void JsonObject::Append(std::string&& key, JsonValue&& value) {
+    entries.emplace_back(std::move(key), std::move(value));
+    if (entries.size() < IndexFrom) return;
+    // Keep the table at most half full.
+    if (slots.size() < entries.size() * 2) {
+        Reindex();
+    } else {
+        Insert(static_cast<uint32_t>(entries.size() - 1), HashKey(entries.back().first));
+    }
+}
+
+void JsonObject::Insert(uint32_t position, size_t hash) {
+    const size_t mask = slots.size() - 1;
+    size_t slot = hash & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = position + 1;
+}
+
+void JsonObject::Reindex() {
+    slots.clear();
+    if (entries.size() < IndexFrom) return;
+    size_t size = 32;
+    while (size < entries.size() * 4) size *= 2;
+    slots.assign(size, 0);
+    for (size_t i = 0; i < entries.size(); ++i) Insert(static_cast<uint32_t>(i), HashKey(entries[i].first));
+}
+
+bool JsonObject::Remove(std::string_view key) {
+    const size_t position = IndexOf(key);
+    if (position == npos) return false;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
+    Reindex();
+    return true;
+}
+
+void JsonObject::Clear() {
+    entries.clear();
+    slots.clear();
+}
+
+}  // namespace Quorvik::Engine

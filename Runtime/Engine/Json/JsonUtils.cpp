@@ -1,0 +1,683 @@
+#include "Runtime/Engine/Json/JsonUtils.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace Quorvik::Engine {
+
+using Token = JsonUtils::Json::Parser::Token;
+
+// ---------------------------------------------------------------------------------------------
+// Reader: one pass, one character of look-ahead, no back-tracking.
+
+class JsonUtils::Json::Parser::Reader {
+public:
+    explicit Reader(std::string_view text) : text(text), size(text.size()) {}
+
+    bool failed = false;
+
+    JsonValue Root() {
+        const Token token = NextToken();
+        if (failed) return {};
+        JsonValue value = ParseByToken(token);
+        if (failed) return {};
+        return value;
+    }
+
+private:
+    std::string_view text;
+    size_t size;
+    size_t pos = 0;
+    int32_t depth = 0;
+
+    bool Exhausted() const { return pos >= size; }
+
+    uint8_t At(size_t at) const { return static_cast<uint8_t>(text[at]); }
+
+    // The byte length of a white-space character at `at`, 0 for any other character.
+    size_t WhiteAt(size_t at) const {
+        const uint8_t c = At(at);
+        if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
+        if (c < 0x80) return 0;
+        if (c == 0xC2) return at + 1 < size && (At(at + 1) == 0x85 || At(at + 1) == 0xA0) ? 2 : 0;
+        if (at + 2 >= size) return 0;
+        const uint8_t b1 = At(at + 1), b2 = At(at + 2);
+        if (c == 0xE1) return b1 == 0x9A && b2 == 0x80 ? 3 : 0;
+        if (c == 0xE2) {
+            if (b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) return 3;
+            return b1 == 0x81 && b2 == 0x9F ? 3 : 0;
+        }
+        if (c == 0xE3) return b1 == 0x80 && b2 == 0x80 ? 3 : 0;
+        return 0;
+    }
+
+    bool BreakAt(size_t at) const {
+        switch (text[at]) {
+            case '{':
+            case '}':
+            case '[':
+            case ']':
+            case ',':
+            case ':':
+            case '"': return true;
+            default: return WhiteAt(at) != 0;
+        }
+    }
+
+    std::string_view ReadWord() {
+        const size_t start = pos;
+        while (pos < size && !BreakAt(pos)) ++pos;
+        return text.substr(start, pos - start);
+    }
+
+    Token NextToken() {
+        if (Exhausted()) {
+            failed = true;
+            return Token::None;
+        }
+        while (pos < size) {
+            const size_t white = WhiteAt(pos);
+            if (white == 0) break;
+            pos += white;
+        }
+        if (Exhausted()) return Token::None;
+        switch (text[pos]) {
+            case '{': return Token::CurlyOpen;
+            case '[': return Token::SquaredOpen;
+            case '}': ++pos; return Token::CurlyClose;
+            case ']': ++pos; return Token::SquaredClose;
+            case ',': ++pos; return Token::Comma;
+            case '"': return Token::String;
+            case ':': return Token::Colon;
+            case '-':
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9': return Token::Number;
+            default: break;
+        }
+        const std::string_view word = ReadWord();
+        if (word == "false") return Token::False;
+        if (word == "true") return Token::True;
+        if (word == "null") return Token::Null;
+        return Token::None;
+    }
+
+    JsonValue ParseByToken(Token token) {
+        switch (token) {
+            case Token::CurlyOpen: return ParseObject();
+            case Token::SquaredOpen: return ParseArray();
+            case Token::String: return JsonValue(ParseString());
+            case Token::Number: return ParseNumber();
+            case Token::True: return JsonValue(true);
+            case Token::False: return JsonValue(false);
+            default: return {};
+        }
+    }
+
+    bool Enter() {
+        if (++depth > MaxDepth) {
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Members and elements gather in one scratch list per depth, so that each container is
+    // built once at its final size.
+    std::vector<std::vector<JsonObject::Entry>> members;
+    std::vector<std::vector<JsonValue>> elements;
+
+    template <typename T>
+    static std::vector<T>& Scratch(std::vector<std::vector<T>>& lists, int32_t level) {
+        if (lists.size() <= static_cast<size_t>(level)) lists.resize(static_cast<size_t>(level) + 1);
+        return lists[static_cast<size_t>(level)];
+    }
+
+    JsonValue ParseObject() {
+        if (!Enter()) return {};
+        const int32_t level = depth;
+        ++pos;  // the "{"
+        Scratch(members, level).clear();
+        for (;;) {
+            const Token token = NextToken();
+            if (failed) return {};
+            if (token == Token::Comma) continue;
+            if (token == Token::None) {
+                --depth;
+                return {};
+            }
+            if (token == Token::CurlyClose) {
+                --depth;
+                auto& list = members[static_cast<size_t>(level)];
+                auto object = JsonObject::New();
+                object->Reserve(list.size());
+                for (auto& entry : list) object->Set(std::move(entry.first), std::move(entry.second));
+                list.clear();
+                return JsonValue(std::move(object));
+            }
+            std::string key = ParseString();
+            if (failed) return {};
+            if (NextToken() != Token::Colon || failed) {
+                --depth;
+                return {};
+            }
+            ++pos;  // the ":"
+            const Token valueToken = NextToken();
+            if (failed) return {};
+            JsonValue value = ParseByToken(valueToken);
+            if (failed) return {};
+            members[static_cast<size_t>(level)].emplace_back(std::move(key), std::move(value));
+        }
+    }
+
+    JsonValue ParseArray() {
+        if (!Enter()) return {};
+        const int32_t level = depth;
+        ++pos;  // the "["
+        Scratch(elements, level).clear();
+        for (;;) {
+            const Token token = NextToken();
+            if (failed) return {};
+            switch (token) {
+                case Token::Comma: continue;
+                case Token::None: --depth; return {};
+                case Token::SquaredClose: {
+                    --depth;
+                    auto& scratch = elements[static_cast<size_t>(level)];
+                    auto list = std::make_shared<JsonArray>(std::make_move_iterator(scratch.begin()),
+                                                            std::make_move_iterator(scratch.end()));
+                    scratch.clear();
+                    return JsonValue(std::move(list));
+                }
+                case Token::Colon:
+                    // A colon cannot start an element; the array is damaged.
+                    ++pos;
+                    --depth;
+                    return {};
+                default: break;
+            }
+            JsonValue value = ParseByToken(token);
+            if (failed) return {};
+            elements[static_cast<size_t>(level)].push_back(std::move(value));
+        }
+    }
+
+    static int HexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    static void AppendCodePoint(std::string& out, uint32_t code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    // One UTF-16 code unit from an escape; a low surrogate right after a high one joins it.
+    static void AppendUnit(std::string& out, uint32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && out.size() >= 3) {
+            const size_t at = out.size() - 3;
+            const auto b0 = static_cast<uint8_t>(out[at]), b1 = static_cast<uint8_t>(out[at + 1]);
+            if (b0 == 0xED && b1 >= 0xA0 && b1 <= 0xAF) {
+                const uint32_t high = 0xD000 | ((b1 & 0x3Fu) << 6) | (static_cast<uint8_t>(out[at + 2]) & 0x3Fu);
+                out.resize(at);
+                AppendCodePoint(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+                return;
+            }
+        }
+        AppendCodePoint(out, unit);
+    }
+
+    std::string ParseString() {
+        std::string out;
+        if (!Exhausted()) ++pos;  // the opening quote, whatever it is
+        while (pos < size) {
+            const size_t start = pos;
+            while (pos < size && text[pos] != '"' && text[pos] != '\\') ++pos;
+            out.append(text.data() + start, pos - start);
+            if (pos >= size) break;
+            if (text[pos++] == '"') return out;
+            if (pos >= size) break;
+            const char escape = text[pos++];
+            switch (escape) {
+                case '"':
+                case '\\':
+                case '/': out += escape; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    if (size - pos < 4) {
+                        failed = true;
+                        return {};
+                    }
+                    uint32_t unit = 0;
+                    for (size_t i = 0; i < 4; ++i) {
+                        const int digit = HexDigit(text[pos + i]);
+                        if (digit < 0) {
+                            failed = true;
+                            return {};
+                        }
+                        unit = unit * 16 + static_cast<uint32_t>(digit);
+                    }
+                    pos += 4;
+                    AppendUnit(out, unit);
+                    break;
+                }
+                default: break;  // an unknown escape is dropped with its backslash
+            }
+        }
+        return out;
+    }
+
+    JsonValue ParseNumber() {
+        const std::string_view word = ReadWord();
+        const char* first = word.data();
+        const char* last = first + word.size();
+        if (word.find_first_of(".eE") == std::string_view::npos) {
+            int64_t value = 0;
+            const auto result = std::from_chars(first, last, value);
+            if (result.ec != std::errc() || result.ptr != last) value = 0;
+            return JsonValue(value);
+        }
+        double value = 0.0;
+        const auto result = std::from_chars(first, last, value, std::chars_format::general);
+        if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) value = 0.0;
+        return JsonValue(value);
+    }
+};
+
+bool JsonUtils::Json::Parser::Parse(std::string_view text, JsonValue& value) {
+    Reader reader(text);
+    value = reader.Root();
+    if (reader.failed) {
+        value = JsonValue();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writer: appends to one buffer, no white space.
+
+namespace {
+
+// A growing byte buffer with unchecked appends after one capacity test per token.
+class Output {
+public:
+    Output() = default;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() { std::free(data); }
+
+    void Ensure(size_t more) {
+        if (size + more <= capacity) return;
+        size_t next = capacity ? capacity * 2 : 4096;
+        while (next < size + more) next *= 2;
+        data = static_cast<char*>(std::realloc(data, next));
+        if (!data) std::abort();
+        capacity = next;
+    }
+    void Put(char c) {
+        Ensure(1);
+        data[size++] = c;
+    }
+    void Put(const char* text, size_t length) {
+        Ensure(length);
+        std::memcpy(data + size, text, length);
+        size += length;
+    }
+    void Put(std::string_view text) { Put(text.data(), text.size()); }
+    // Unchecked forms after Ensure.
+    void Raw(char c) { data[size++] = c; }
+    void Raw(const char* text, size_t length) {
+        std::memcpy(data + size, text, length);
+        size += length;
+    }
+    char* Tail() { return data + size; }
+    void Grow(size_t length) { size += length; }
+    std::string_view View() const { return {data, size}; }
+
+private:
+    char* data = nullptr;
+    size_t size = 0;
+    size_t capacity = 0;
+};
+
+struct PlainTable {
+    bool plain[256] = {};
+    constexpr PlainTable() {
+        for (int c = 0x20; c <= 0x7E; ++c) plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainTable Plain;
+
+constexpr char HexLower[] = "0123456789abcdef";
+
+void PutEscape(Output& out, uint32_t unit) {
+    const char escape[6] = {'\\', 'u', HexLower[(unit >> 12) & 0xF], HexLower[(unit >> 8) & 0xF],
+                            HexLower[(unit >> 4) & 0xF], HexLower[unit & 0xF]};
+    out.Put(escape, 6);
+}
+
+bool Continuation(uint8_t c) { return (c & 0xC0) == 0x80; }
+
+// Decodes one UTF-8 character at `at` (lone surrogates allowed, as the reader keeps them);
+// an invalid byte reads as U+FFFD of length 1.
+uint32_t DecodeAt(std::string_view s, size_t at, size_t& length) {
+    const auto c = static_cast<uint8_t>(s[at]);
+    const size_t left = s.size() - at;
+    auto b = [&](size_t i) { return static_cast<uint8_t>(s[at + i]); };
+    if (c >= 0xC2 && c <= 0xDF && left >= 2 && Continuation(b(1))) {
+        length = 2;
+        return ((c & 0x1Fu) << 6) | (b(1) & 0x3Fu);
+    }
+    if (c >= 0xE0 && c <= 0xEF && left >= 3 && Continuation(b(1)) && Continuation(b(2)) && !(c == 0xE0 && b(1) < 0xA0)) {
+        length = 3;
+        return ((c & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+    }
+    if (c >= 0xF0 && c <= 0xF4 && left >= 4 && Continuation(b(1)) && Continuation(b(2)) && Continuation(b(3)) &&
+        !(c == 0xF0 && b(1) < 0x90) && !(c == 0xF4 && b(1) > 0x8F)) {
+        length = 4;
+        return ((c & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu);
+    }
+    length = 1;
+    return 0xFFFD;
+}
+
+void PutString(Output& out, std::string_view value) {
+    const size_t size = value.size();
+    out.Ensure(size + 2);
+    out.Raw('"');
+    size_t at = 0;
+    while (at < size) {
+        const size_t start = at;
+        while (at < size && Plain.plain[static_cast<uint8_t>(value[at])]) ++at;
+        out.Put(value.data() + start, at - start);
+        if (at >= size) break;
+        const auto c = static_cast<uint8_t>(value[at]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"': out.Put("\\\"", 2); break;
+                case '\\': out.Put("\\\\", 2); break;
+                case '\b': out.Put("\\b", 2); break;
+                case '\t': out.Put("\\t", 2); break;
+                case '\n': out.Put("\\n", 2); break;
+                case '\f': out.Put("\\f", 2); break;
+                case '\r': out.Put("\\r", 2); break;
+                default: PutEscape(out, c); break;
+            }
+            ++at;
+            continue;
+        }
+        size_t length = 1;
+        const uint32_t code = DecodeAt(value, at, length);
+        at += length;
+        if (code >= 0x10000) {
+            const uint32_t offset = code - 0x10000;
+            PutEscape(out, 0xD800 + (offset >> 10));
+            PutEscape(out, 0xDC00 + (offset & 0x3FF));
+        } else {
+            PutEscape(out, code);
+        }
+    }
+    out.Put('"');
+}
+
+// Formats digits (no point) with the decimal exponent of the first digit in the general form
+// of `precision` significant digits.
+void PutGeneral(Output& out, bool negative, std::string_view digits, int exponent, int precision) {
+    out.Ensure(64);
+    if (negative) out.Raw('-');
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= precision || exponent < -4) {
+        out.Raw(digits[0]);
+        if (count > 1) {
+            out.Raw('.');
+            out.Raw(digits.data() + 1, digits.size() - 1);
+        }
+        out.Raw('E');
+        out.Raw(exponent < 0 ? '-' : '+');
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out.Raw('0');
+        const auto result = std::to_chars(out.Tail(), out.Tail() + 8, magnitude);
+        out.Grow(static_cast<size_t>(result.ptr - out.Tail()));
+    } else if (exponent >= 0) {
+        if (count <= exponent + 1) {
+            out.Raw(digits.data(), digits.size());
+            for (int i = count; i < exponent + 1; ++i) out.Raw('0');
+        } else {
+            out.Raw(digits.data(), static_cast<size_t>(exponent + 1));
+            out.Raw('.');
+            out.Raw(digits.data() + exponent + 1, digits.size() - static_cast<size_t>(exponent + 1));
+        }
+    } else {
+        out.Raw("0.", 2);
+        for (int i = 0; i < -exponent - 1; ++i) out.Raw('0');
+        out.Raw(digits.data(), digits.size());
+    }
+}
+
+// Splits a scientific text "d.ddde±x" into significant digits (trailing zeros dropped) and exponent.
+void SplitScientific(const char* first, const char* last, bool& negative, char* digits, int& count, int& exponent) {
+    negative = *first == '-';
+    if (negative) ++first;
+    count = 0;
+    const char* e = first;
+    while (e < last && *e != 'e') {
+        if (*e != '.') digits[count++] = *e;
+        ++e;
+    }
+    exponent = 0;
+    if (e < last) std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), last, exponent);
+    while (count > 1 && digits[count - 1] == '0') --count;
+}
+
+template <typename T>
+void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
+    if (!std::isfinite(value)) {
+        out.Put("null", 4);
+        return;
+    }
+    char buffer[64];
+    char digits[40];
+    bool negative = false;
+    int count = 0, exponent = 0;
+    // The short form when it reads back to the same value, otherwise the long form.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, shortPrecision - 1);
+    T back{};
+    std::from_chars(buffer, result.ptr, back, std::chars_format::scientific);
+    int precision = shortPrecision;
+    if (back != value) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, longPrecision - 1);
+        precision = longPrecision;
+    }
+    SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
+    PutGeneral(out, negative, std::string_view(digits, static_cast<size_t>(count)), exponent, precision);
+}
+
+template <typename T>
+void PutInteger(Output& out, T value) {
+    out.Ensure(24);
+    const auto result = std::to_chars(out.Tail(), out.Tail() + 24, value);
+    out.Grow(static_cast<size_t>(result.ptr - out.Tail()));
+}
+
+}  // namespace
+
+void JsonUtils::Json::Serializer::AppendSingle(std::string& text, float value) {
+    Output out;
+    PutRoundTrip(out, value, 7, 9);
+    text.append(out.View());
+}
+
+void JsonUtils::Json::Serializer::AppendDouble(std::string& text, double value) {
+    Output out;
+    PutRoundTrip(out, value, 15, 17);
+    text.append(out.View());
+}
+
+void JsonUtils::Json::Serializer::AppendString(std::string& text, std::string_view value) {
+    Output out;
+    PutString(out, value);
+    text.append(out.View());
+}
+
+class JsonUtils::Json::Serializer::Writer {
+public:
+    bool Write(const JsonValue& value, int32_t depth) {
+        switch (value.GetKind()) {
+            case JsonValue::Kind::Null: out.Put("null", 4); return true;
+            case JsonValue::Kind::Boolean:
+                if (value.Boolean()) out.Put("true", 4);
+                else out.Put("false", 5);
+                return true;
+            case JsonValue::Kind::Integer: PutInteger(out, *value.AsInteger()); return true;
+            case JsonValue::Kind::Unsigned: PutInteger(out, *value.AsUnsigned()); return true;
+            case JsonValue::Kind::Single: PutRoundTrip(out, *value.AsSingle(), 7, 9); return true;
+            case JsonValue::Kind::Double: PutRoundTrip(out, *value.AsDouble(), 15, 17); return true;
+            case JsonValue::Kind::String: PutString(out, *value.AsString()); return true;
+            case JsonValue::Kind::Array: return WriteArray(*value.AsArray(), depth + 1);
+            case JsonValue::Kind::Object: return WriteObject(*value.AsObject(), depth + 1);
+        }
+        return false;
+    }
+
+    bool WriteArray(const JsonArray& list, int32_t depth) {
+        if (depth > MaxDepth) return false;
+        out.Put('[');
+        bool first = true;
+        for (const JsonValue& element : list) {
+            if (!first) out.Put(',');
+            first = false;
+            if (!Write(element, depth)) return false;
+        }
+        out.Put(']');
+        return true;
+    }
+
+    bool WriteObject(const JsonObject& map, int32_t depth) {
+        if (depth > MaxDepth) return false;
+        out.Put('{');
+        bool first = true;
+        for (const auto& [key, element] : map) {
+            if (!first) out.Put(',');
+            first = false;
+            PutString(out, key);
+            out.Put(':');
+            if (!Write(element, depth)) return false;
+        }
+        out.Put('}');
+        return true;
+    }
+
+    void Finish(std::string& text) const { text.assign(out.View()); }
+
+private:
+    Output out;
+};
+
+bool JsonUtils::Json::Serializer::Parse(const JsonValue& value, std::string& text) {
+    text.clear();
+    Writer writer;
+    if (!writer.Write(value, 0)) return false;
+    writer.Finish(text);
+    return true;
+}
+
+std::string JsonUtils::Json::Serialize(const JsonValue& value) {
+    std::string text;
+    Serializer::Parse(value, text);
+    return text;
+}
+
+JsonValue JsonUtils::Json::Deserialize(std::string_view text) {
+    JsonValue value;
+    Parser::Parse(text, value);
+    return value;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool JsonUtils::ObjectEncode(const JsonObject& map, std::string& text) {
+    text.clear();
+    Json::Serializer::Writer writer;
+    if (!writer.WriteObject(map, 1)) return false;
+    writer.Finish(text);
+    return true;
+}
+
+std::string JsonUtils::ObjectEncode(const JsonObject& map) {
+    std::string text;
+    ObjectEncode(map, text);
+    return text;
+}
+
+bool JsonUtils::ObjectDecode(std::string_view text, std::shared_ptr<JsonObject>& map) {
+    JsonValue value;
+    const bool ok = Json::Parser::Parse(text, value);
+    map = value.AsObject();
+    return ok;
+}
+
+std::shared_ptr<JsonObject> JsonUtils::ObjectDecode(std::string_view text) {
+    std::shared_ptr<JsonObject> map;
+    ObjectDecode(text, map);
+    return map;
+}
+
+bool JsonUtils::ArrayEncode(const JsonArray& list, std::string& text) {
+    text.clear();
+    Json::Serializer::Writer writer;
+    if (!writer.WriteArray(list, 1)) return false;
+    writer.Finish(text);
+    return true;
+}
+
+std::string JsonUtils::ArrayEncode(const JsonArray& list) {
+    std::string text;
+    ArrayEncode(list, text);
+    return text;
+}
+
+bool JsonUtils::ArrayDecode(std::string_view text, std::shared_ptr<JsonArray>& list) {
+    JsonValue value;
+    const bool ok = Json::Parser::Parse(text, value);
+    list = value.AsArray();
+    return ok;
+}
+
+std::shared_ptr<JsonArray> JsonUtils::ArrayDecode(std::string_view text) {
+    std::shared_ptr<JsonArray> list;
+    ArrayDecode(text, list);
+    return list;
+}
+
+}  // namespace Quorvik::Engine
