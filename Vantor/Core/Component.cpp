@@ -1,6 +1,7 @@
 #include "Vantor/Core/Component.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Lifecycle.h"
@@ -8,6 +9,16 @@
 #include "Vantor/Core/Type.h"
 
 namespace Vantor {
+
+const std::string& Component::name() const { return sceneObject_ ? sceneObject_->name() : Object::name(); }
+
+void Component::SetName(std::string name) {
+    if (sceneObject_) {
+        sceneObject_->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
 
 Transform* Component::transform() const { return sceneObject_ ? sceneObject_->transform() : nullptr; }
 
@@ -20,7 +31,7 @@ bool Component::CompareTag(std::string_view tag) const { return sceneObject_ && 
 
 std::string Component::ToString() const {
     const Type* t = GetType();
-    return name() + " (" + (t ? t->Name() : std::string("Component")) + ")";
+    return name() + " (" + (t ? t->Name() : std::string(typeid(*this).name())) + ")";
 }
 
 void Component::DestroyNow() {

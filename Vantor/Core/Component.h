@@ -19,6 +19,8 @@ public:
     Component() = default;
     Component(const Component& other) : Object(other) {}
 
+    const std::string& name() const override;
+    void SetName(std::string name) override;
     SceneObject* sceneObject() const { return sceneObject_; }
     Transform* transform() const;
     const std::string& tag() const;

@@ -54,7 +54,7 @@ const Type* Object::GetType() const { return Type::Of(std::type_index(typeid(*th
 
 std::string Object::ToString() const {
     const Type* t = GetType();
-    return name_ + " (" + (t ? t->Name() : std::string("Object")) + ")";
+    return name() + " (" + (t ? t->Name() : std::string("Object")) + ")";
 }
 
 bool Object::IsAlive(const Object* object) {

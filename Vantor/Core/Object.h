@@ -22,7 +22,7 @@ struct LifecycleAccess;
 // Destroy completes at the end of the frame at the earliest (the player's destroy step);
 // the memory stays until the next such step, and Ref<T> or IsAlive guard every later use.
 // Scene objects and standalone objects are owned by the object registry; components by
-// their scene object.
+// their scene object. Main thread only (like every scene and frame class).
 class Object {
 public:
     Object();
@@ -31,8 +31,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A component shares its scene object's name.
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
     int32_t GetInstanceID() const { return instanceId_; }
     // True once destruction has completed (hooks ran); the object then counts as missing.
     bool destroyed() const { return anchor_->destroyed; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Lifecycle.h"
@@ -36,9 +37,11 @@ SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, std::u
 SceneObject* SceneObject::CloneTree(const SceneObject* source, Transform* parent) {
     const Transform* st = source->transform();
     std::unique_ptr<Transform> transform;
-    if (auto copy = st->Clone()) {
-        if (auto* t = dynamic_cast<Transform*>(copy.get())) {
-            copy.release();
+    auto cloned = st->Clone();
+    const Component* made = cloned.get();
+    if (made && typeid(*made) == typeid(*st)) {
+        if (auto* t = dynamic_cast<Transform*>(cloned.get())) {
+            cloned.release();
             transform.reset(t);
         }
     }
@@ -58,7 +61,9 @@ SceneObject* SceneObject::CloneTree(const SceneObject* source, Transform* parent
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
         const Component* c = source->components_[i].get();
         auto clone = c->Clone();
-        if (!clone) {
+        // A subclass without its own Clone would come back sliced to its base.
+        const Component* made = clone.get();
+        if (!made || typeid(*made) != typeid(*c)) {
             std::fprintf(stderr, "Instantiate: component %s of %s has no copy; skipped\n", c->ToString().c_str(),
                          source->name().c_str());
             continue;
@@ -127,7 +132,6 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
         return nullptr;
     }
     component->sceneObject_ = this;
-    component->SetName(name());
     Component* raw = component.get();
     components_.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {

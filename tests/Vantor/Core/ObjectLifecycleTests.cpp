@@ -29,6 +29,7 @@ protected:
 };
 
 class NoCopy : public Behaviour {};
+class SlicedCounter : public Counter {};  // inherits Counter's Clone, which would slice it
 
 class Objects : public PlayerFixture {
 protected:
@@ -120,6 +121,7 @@ TEST_F(Objects, InstantiateCopiesTreeAndSkipsComponentsWithoutCopy) {
     c->value = 7;
     c->label = "orig";
     original->AddComponent<NoCopy>();
+    original->AddComponent<SlicedCounter>();
     auto* child = SceneObject::Create("gun", original->transform());
     child->transform()->SetLocalPosition({0, 1, 0});
     child->SetActive(false);
@@ -138,11 +140,13 @@ TEST_F(Objects, InstantiateCopiesTreeAndSkipsComponentsWithoutCopy) {
     EXPECT_NE(cc, c);
     EXPECT_EQ(cc->value, 7);
     EXPECT_EQ(copy->GetComponent<NoCopy>(), nullptr);
+    EXPECT_EQ(copy->GetComponents<Counter>().size(), 1u);
     ASSERT_EQ(copy->transform()->childCount(), 1);
     auto* gun = copy->transform()->GetChild(0)->sceneObject();
     EXPECT_EQ(gun->name(), "gun");
     EXPECT_FALSE(gun->activeSelf());
     EXPECT_EQ(hooks, (std::vector<std::string>{"orig:Awake 7", "orig:OnEnable"}));
+    EXPECT_EQ(copy->GetComponent<Counter>()->name(), "enemy(Clone)");
 
     SceneObject* world = Object::Instantiate(original, parent, true);
     EXPECT_EQ(world->transform()->position(), Vector3(1, 2, 3));
