@@ -39,9 +39,13 @@ bool App::AppOptions::DevValue(const std::string& key, bool& value) const {
 App::AppPath::AppPath(const std::string& uid) : AppPath(uid, Vantor::Device::persistentDataPath()) {}
 
 App::AppPath::AppPath(const std::string& uid, const std::string& persistent) : absolutePersistent(persistent) {
-    if (persistent.empty() || uid.empty()) return;
+    // The id names a file inside the persistent folder: separators cannot lead it elsewhere.
+    std::string name = uid;
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    if (persistent.empty() || name.empty() || name == "." || name == "..") return;
     // The extension replaces any dot suffix of the id, as a file-name change would.
-    std::filesystem::path file = std::filesystem::path(persistent) / uid;
+    std::filesystem::path file = std::filesystem::path(persistent) / name;
     file.replace_extension("txt");
     absoluteLogQuor = file.string();
 }

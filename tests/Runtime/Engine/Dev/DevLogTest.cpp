@@ -403,7 +403,10 @@ TEST_F(DevLogTest, UnwritableFolderLeavesTheOtherSinksWorking) {
 }
 
 TEST_F(DevLogTest, LogFileIsNamedAfterTheUserIdWithItsDotSuffixReplaced) {
-    const std::pair<const char*, const char*> cases[] = {{"abc", "abc.txt"}, {"device.id", "device.txt"}};
+    const std::pair<const char*, const char*> cases[] = {{"abc", "abc.txt"},
+                                                         {"device.id", "device.txt"},
+                                                         {"up/../x", "up_..txt"},  // the last dot starts the replaced suffix
+                                                         {"/abs", "_abs.txt"}};
     for (auto [uid, name] : cases) {
         App::AppPath path(uid, "/data");
         std::string log;
@@ -413,6 +416,7 @@ TEST_F(DevLogTest, LogFileIsNamedAfterTheUserIdWithItsDotSuffixReplaced) {
     std::string log = "x";
     EXPECT_FALSE(App::AppPath().HasLog(log));
     EXPECT_EQ(log, "");
+    EXPECT_FALSE(App::AppPath("..", "/data").HasLog(log));
 }
 
 TEST_F(DevLogTest, ValueTypesLogThroughTheSinkWhileItExists) {
