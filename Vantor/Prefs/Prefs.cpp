@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -112,6 +113,8 @@ bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::string& r
             values[name] = static_cast<int32_t>(v);
         } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             values[name] = static_cast<float>(sqlite3_column_double(r, 2));
+        } else if (kind == static_cast<int>(Kind::Float) && type == SQLITE_NULL) {
+            values[name] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a NaN as NULL
         } else if (kind == static_cast<int>(Kind::String) && type == SQLITE_TEXT) {
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(r, 2));
             values[name] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(r, 2)));

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,8 @@ TEST_F(PrefsTest, SavedValuesSurviveReopenWithTheirKinds) {
     Prefs::SetInt("max", std::numeric_limits<int32_t>::max());
     Prefs::SetFloat("tenth", 0.1f);
     Prefs::SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
     Prefs::SetString("text", "h\xC3\xA9llo\n\"quoted\"");
     Prefs::SetString("empty", "");
     Prefs::SetString(hostile, "'; DELETE FROM prefs; --");
@@ -82,6 +85,8 @@ TEST_F(PrefsTest, SavedValuesSurviveReopenWithTheirKinds) {
     EXPECT_EQ(Prefs::GetInt("max"), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
     EXPECT_EQ(Prefs::GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan", 1.0f)));
+    EXPECT_EQ(Prefs::GetFloat("inf"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(Prefs::GetString("text"), "h\xC3\xA9llo\n\"quoted\"");
     EXPECT_TRUE(Prefs::HasKey("empty"));
     EXPECT_EQ(Prefs::GetString("empty", "default"), "");

@@ -1,0 +1,53 @@
+#include "App/Trevalo/Options.h"
+
+#include <charconv>
+
+namespace Trevalo {
+
+bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+            continue;
+        }
+        if (arg != "--frames" && arg != "--data" && arg != "--device") {
+            error = "unknown option: " + arg;
+            return false;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = arg + " needs a value";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--frames") {
+            int64_t frames = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
+                error = "--frames needs a whole number of frames, not: " + value;
+                return false;
+            }
+            out.frames = frames;
+        } else if (arg == "--data") {
+            out.data = value;
+        } else {
+            out.device = value;
+        }
+    }
+    return true;
+}
+
+std::string Options::Usage() {
+    return "usage: trevalo [--frames N] [--data DIR] [--device FILE] [--help]\n"
+           "\n"
+           "Runs the game headless on the Vantor stand-in engine.\n"
+           "\n"
+           "  --frames N     run N frames, then quit (default: run until the game quits)\n"
+           "  --data DIR     keep the persistent and cache folders (prefs store, log file) under DIR\n"
+           "                 (default: $XDG_DATA_HOME/trevalo or ~/.local/share/trevalo)\n"
+           "  --device FILE  read the device profile (JSON facts and folders) from FILE\n"
+           "                 (default: a desktop profile)\n"
+           "  --help         show this text\n";
+}
+
+}  // namespace Trevalo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Vantor {
+
+// One request in flight, shared between the main thread and a transport: a copy of what to
+// send, the abort flag, the progress, and the way back with the answer.
+class WebExchange : public std::enable_shared_from_this<WebExchange> {
+public:
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    struct Response {
+        Result result = Result::ConnectionError;
+        int64_t code = 0;
+        std::string error;
+        Headers headers;
+        std::string body;
+    };
+
+    static constexpr size_t MaxResponseBytes = 64u << 20;
+
+    // What to send; fixed once the exchange is started.
+    std::string method;
+    std::string url;
+    Headers headers;
+    std::string body;
+    int32_t timeout = 0;  // whole seconds, 0 = none
+    bool useHttpContinue = true;
+    int32_t redirectLimit = 5;
+
+    bool aborted() const { return aborted_.load(std::memory_order_acquire); }
+    void Abort() { aborted_.store(true, std::memory_order_release); }
+    // Bytes received so far and expected in all (0 when unknown); any thread.
+    void SetProgress(uint64_t received, uint64_t expected);
+    float Progress() const;
+
+    // Hands the answer back; any thread: the request sees it at the next main-thread drain.
+    void Complete(Response response);
+    // The same, on the main thread at once (transports that run there).
+    void CompleteNow(Response response);
+    // Forgets the way back without answering: a transport shutting down at process exit.
+    void Drop() { finish_ = nullptr; }
+
+private:
+    friend class WebRequest;
+    std::function<void(Response)> finish_;  // cleared once used; keeps the request alive till then
+    std::atomic<bool> aborted_{false};
+    std::atomic<uint64_t> received_{0};
+    std::atomic<uint64_t> expected_{0};
+};
+
+}  // namespace Vantor
