@@ -190,7 +190,8 @@ TEST_F(AsyncTest, ThrowingBackgroundActionDoesNotStopItsWorker) {
         Async::Background([] { throw std::logic_error("worker"); });
         Async::Background([&] { ++ran; });
     }
-    ASSERT_TRUE(PumpUntil([&] { return ran.load() == 6; }));
+    // The two workers run in parallel: a throw may still be written after the last success.
+    ASSERT_TRUE(PumpUntil([&] { return ran.load() == 6 && Output().size() == 12; }));
     auto lines = Output();
     ASSERT_EQ(lines.size(), 12u);
     for (std::size_t i = 0; i < lines.size(); i += 2) {
@@ -226,6 +227,7 @@ TEST_F(AsyncTest, CancellingTheExitTokenStopsTheWorkersAndClosesEveryQueue) {
     std::async(std::launch::async, [this] { exit.Cancel(); }).get();
     // Closing never waits, but the workers and the relay end on their own.
     ASSERT_TRUE(PumpUntil([] { return Async::Threads() == 0; }));
+    Frame();  // the unsubscription made off the main thread is carried out there
     EXPECT_FALSE(update);
     EXPECT_EQ(App::AppScene::OnUpdate().Count(), updateHandlers - 1);
 }
