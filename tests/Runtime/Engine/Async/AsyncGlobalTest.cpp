@@ -19,6 +19,11 @@ Coroutine Empties(int count, int* ran = nullptr) {
     }
 }
 
+Coroutine MissingLevel() {
+    co_yield nullptr;
+    throw std::runtime_error("level file missing");
+}
+
 struct Flag : Vantor::CustomYield {
     bool waiting = false;
     bool keepWaiting() override { return waiting; }
@@ -103,11 +108,7 @@ TEST_F(AsyncGlobalTest, ASecondRoutineUnderATrackedUidIsRefusedAndNeverRuns) {
 TEST_F(AsyncGlobalTest, AFailingRoutineIsLoggedAndStillCompletes) {
     DevCapture log;
     bool finished = false;
-    auto failing = []() -> Coroutine {
-        co_yield nullptr;
-        throw std::runtime_error("level file missing");
-    };
-    AsyncGlobal::StartCoroutine(CoroutineYield(failing()), 3, [&] { finished = true; });
+    AsyncGlobal::StartCoroutine(CoroutineYield(MissingLevel()), 3, [&] { finished = true; });
     for (int i = 0; i < 5; ++i) Vantor::Player::Step();
     EXPECT_TRUE(finished);
     EXPECT_FALSE(AsyncGlobal::ExistCoroutine(3));

@@ -54,6 +54,11 @@ TEST_F(TaskHelpersTest, WhenAllPassesFailuresOnlyWithoutAToken) {
               TaskStatus::Completed);
 }
 
+// Coroutines are plain functions here: clang 14 mis-assembles some coroutine lambdas.
+Task<void> Waits(int count) {
+    for (int i = 0; i < count; ++i) co_await AsyncUtils::WaitUpdate();
+}
+
 TEST_F(TaskHelpersTest, UpdateWaitsCostOneQueuedStepEach) {
     struct Case {
         int waits;
@@ -62,9 +67,7 @@ TEST_F(TaskHelpersTest, UpdateWaitsCostOneQueuedStepEach) {
     };
     for (const Case& c : {Case{1, 0, 1}, Case{3, 0, 3}, Case{3, 1, 4}}) {
         for (int i = 0; i < c.queuedBefore; ++i) Async::Update([] {});
-        auto waits = [](int count) -> Task<void> {
-            for (int i = 0; i < count; ++i) co_await AsyncUtils::WaitUpdate();
-        }(c.waits);
+        auto waits = Waits(c.waits);
         EXPECT_EQ(StepUntil([&] { return waits.IsCompleted(); }), c.frames) << c.waits << "/" << c.queuedBefore;
     }
 }
@@ -79,6 +82,14 @@ struct Countdown : Vantor::CustomYield {
     bool keepWaiting() override { return left-- > 0; }
 };
 
+Coroutine NestedThree() { co_yield Empties(3); }
+Coroutine TimedWait() { co_yield Vantor::WaitForSeconds{5.0f}; }
+Coroutine CountdownTwo() { co_yield std::make_shared<Countdown>(2); }
+Coroutine FailingStep() {
+    co_yield nullptr;
+    throw std::runtime_error("step");
+}
+
 TEST_F(TaskHelpersTest, SteppingARoutineByUpdateSteps) {
     struct Case {
         const char* name;
@@ -87,21 +98,15 @@ TEST_F(TaskHelpersTest, SteppingARoutineByUpdateSteps) {
     };
     for (const Case& c : {
              Case{"two empty values", [] { return Empties(2); }, 2},
-             Case{"a nested routine of three", [] { return []() -> Coroutine { co_yield Empties(3); }(); }, 3},
-             Case{"a timed wait costs one step",
-                  [] { return []() -> Coroutine { co_yield Vantor::WaitForSeconds{5.0f}; }(); }, 1},
-             Case{"a wait object waiting twice",
-                  [] { return []() -> Coroutine { co_yield std::make_shared<Countdown>(2); }(); }, 2},
+             Case{"a nested routine of three", NestedThree, 3},
+             Case{"a timed wait costs one step", TimedWait, 1},
+             Case{"a wait object waiting twice", CountdownTwo, 2},
          }) {
         auto task = AsyncUtils::WaitUpdate(c.make());
         EXPECT_EQ(StepUntil([&] { return task.IsCompleted(); }), c.frames) << c.name;
         EXPECT_TRUE(task.IsCompletedSuccessfully()) << c.name;
     }
-    auto failing = []() -> Coroutine {
-        co_yield nullptr;
-        throw std::runtime_error("step");
-    };
-    auto task = AsyncUtils::WaitUpdate(failing());
+    auto task = AsyncUtils::WaitUpdate(FailingStep());
     StepUntil([&] { return task.IsCompleted(); });
     EXPECT_TRUE(task.IsFaulted());
 }
