@@ -48,18 +48,18 @@ private:
     };
 };
 
+// Built on the untyped wait rather than as a coroutine template (clang 14 cannot assemble
+// coroutines instantiated in several translation units).
 template <typename T>
 Vantor::Task<T> AsyncExtension::ExtWaitOrCancel(Vantor::Task<T> task, Vantor::CancellationToken token) {
-    if (!task.Valid()) co_return T{};
-    token.ThrowIfCancellationRequested();
-    {
-        CancelWait cancel(token);
-        co_await Vantor::Tasks::WhenAny(task.AsVoid(), cancel.Task());
-    }
-    token.ThrowIfCancellationRequested();
-    if (task.IsFaulted()) co_return T{};
-    // A cancelled task's value is the task model's cancellation error.
-    co_return task.Get();
+    if (!task.Valid()) return Vantor::Tasks::FromResult(T{});
+    if (token.IsCancellationRequested()) return Vantor::Tasks::FromCanceled<T>(token);
+    return ExtWaitOrCancel(task.AsVoid(), token).ContinueWith([task, token](const Vantor::Task<void>&) -> T {
+        token.ThrowIfCancellationRequested();
+        if (task.IsFaulted()) return T{};
+        // A cancelled task's value is the task model's cancellation error.
+        return task.Get();
+    });
 }
 
 }  // namespace Quorvik::Engine
