@@ -8,7 +8,10 @@
 #include "Runtime/Engine/Native/IconNative.h"
 #include "Runtime/Engine/Native/MailNative.h"
 #include "Runtime/Engine/Native/PopupNative.h"
+#include "Runtime/Engine/Native/ShareNative.h"
 #include "Runtime/Engine/Native/VibrateNative.h"
+#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 #include "tests/Runtime/Engine/Native/NativeFixture.h"
 
 namespace Quorvik::Engine {
@@ -157,6 +160,28 @@ TEST_F(NativeManagersTest, MailSendsItsMessageAsJsonWithEmptyAbsentParts) {
     MailNative::SendEmail("help@trevalo.test", std::nullopt, std::nullopt);
     EXPECT_EQ(fake->Keys(Full("QKMailManager")),
               std::vector<std::string>{R"({"recipient":"help@trevalo.test","subject":"","body":""})"});
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
+
+namespace Quorvik::Engine {
+namespace {
+
+TEST_F(NativeManagersTest, ShareFallbackShowsTheTextAndFileInTheDeveloperMenu) {
+    LaunchEditor();
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    App::SetPlatform(App::AppPlatform(true, false, true, false));
+    App::SetOptions(App::AppOptions(std::map<std::string, bool>{{"menu", true}, {"socket", false}}));
+    Dev::Launch(App::Platform(), App::Options());
+    ShareNative::SharePopUp("my score", "/shots/1.png");
+    ASSERT_NE(Dev::Menu(), nullptr);
+    EXPECT_EQ(Dev::Menu()->PopupMessages(), std::vector<std::string>{"Text\n<my score>\nFile\n/shots/1.png"});
+    Dev::Shutdown();
+    ValueLog::SetDebug(false);  // the launch switched it on
+    App::SetPlatform(App::AppPlatform());
+    App::SetOptions(App::AppOptions());
+    Vantor::Debug::SetConsoleWriter(nullptr);
 }
 
 }  // namespace
