@@ -30,4 +30,6 @@ Vantor::Routine ProfilerNative::CoroutineGpu() {
 
 std::shared_ptr<INative> ProfilerNative::NativeManager() { return Channel().Manager(); }
 
+void ProfilerNative::Bind(std::shared_ptr<INative> channel) { Channel().Bind(std::move(channel)); }
+
 }  // namespace Quorvik::Engine

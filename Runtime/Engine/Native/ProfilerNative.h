@@ -24,6 +24,8 @@ public:
     static Vantor::Routine CoroutineGpu();
 
     static std::shared_ptr<INative> NativeManager();
+    // Tests bind a recording channel; null returns to the bridge's binding.
+    static void Bind(std::shared_ptr<INative> channel);
 };
 
 class ProfilerNative::SharpManager final : public NativeManagerSharp {

@@ -8,7 +8,9 @@
 #include "Runtime/Engine/Native/IconNative.h"
 #include "Runtime/Engine/Native/MailNative.h"
 #include "Runtime/Engine/Native/PopupNative.h"
+#include "Runtime/Engine/Native/ProfilerNative.h"
 #include "Runtime/Engine/Native/ShareNative.h"
+#include "Vantor/Frame/Time.h"
 #include "Runtime/Engine/Native/VibrateNative.h"
 #include "Runtime/Engine/Dev/DevMenu.h"
 #include "Runtime/Engine/Values/ValueLog.h"
@@ -182,6 +184,33 @@ TEST_F(NativeManagersTest, ShareFallbackShowsTheTextAndFileInTheDeveloperMenu) {
     App::SetPlatform(App::AppPlatform());
     App::SetOptions(App::AppOptions());
     Vantor::Debug::SetConsoleWriter(nullptr);
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
+
+namespace Quorvik::Engine {
+namespace {
+
+// Records each key with the frame in which it was sent.
+class FrameRecorder : public INative {
+public:
+    bool CanToNativeSend() override { return true; }
+    std::string SharpToNativeSend(const std::string& key, const std::string&) override {
+        sent.emplace_back(key, Vantor::Time::frameCount());
+        return "";
+    }
+    std::vector<std::pair<std::string, int32_t>> sent;
+};
+
+TEST_F(NativeManagersTest, GpuCaptureSendsStartAndStopAtTheEndsOfTwoFrames) {
+    LaunchEditor();
+    auto recorder = std::make_shared<FrameRecorder>();
+    ProfilerNative::Bind(recorder);
+    int frames = Frames(ProfilerNative::CoroutineGpu());
+    ProfilerNative::Bind(nullptr);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(recorder->sent, (std::vector<std::pair<std::string, int32_t>>{{"start", 0}, {"stop", 1}}));
 }
 
 }  // namespace
