@@ -14,6 +14,7 @@ public:
     class AppPlatform;
     class AppOptions;
     class AppPath;
+    class AppScene;
 
     static const AppPlatform& Platform();
     static const AppOptions& Options();
@@ -28,13 +29,21 @@ public:
 class App::AppPlatform {
 public:
     AppPlatform() = default;
-    AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform = "LinuxPlayer")
-        : isRuntime(isRuntime), platform(std::move(platform)), isEditor(isEditor), isDebug(isDebug), isBatch(isBatch) {}
+    AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform = "LinuxPlayer",
+                bool isAsync = true)
+        : isRuntime(isRuntime),
+          platform(std::move(platform)),
+          isEditor(isEditor),
+          isDebug(isDebug),
+          isBatch(isBatch),
+          isAsync(isAsync) {}
 
     bool IsRuntime() const { return isRuntime; }
     bool IsEditor() const { return isEditor; }
     bool IsDebug() const { return isDebug; }
     bool IsBatch() const { return isBatch; }
+    // False only on the web platform outside the editor: no background threads there.
+    bool IsAsync() const { return isAsync; }
     // The running platform by its name ("Android", "IPhonePlayer", "LinuxPlayer", ...).
     const std::string& Runtime() const { return platform; }
 
@@ -44,6 +53,7 @@ private:
     bool isEditor = false;
     bool isDebug = false;
     bool isBatch = false;
+    bool isAsync = true;
 };
 
 // Developer options of the launch link. Locked options answer "not found" for every switch.
