@@ -1,13 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Vantor/Async/MainThread.h"
 #include "Vantor/Debug/Debug.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 // Launches the developer log of a debug device build while it lives and keeps the lines it
 // writes to the platform console, as "[sender]:message" with the entry's type.
@@ -19,25 +16,16 @@ public:
     };
     std::vector<Line> lines;
 
+    // The developer capture launches the log first; its end restores the console writer.
     LogCapture() {
-        using namespace Quorvik::Engine;
-        Vantor::MainThread::Bind();
         Vantor::Debug::SetConsoleWriter([this](const std::string& line) { Keep(line); });
-        App::SetPlatform(App::AppPlatform(true, false, true, false));
-        App::SetOptions(App::AppOptions(std::map<std::string, bool>{{"menu", false}, {"socket", false}}));
-        Dev::Launch(App::Platform(), App::Options());
-    }
-    ~LogCapture() {
-        using namespace Quorvik::Engine;
-        Dev::Shutdown();
-        App::SetPlatform(App::AppPlatform());
-        App::SetOptions(App::AppOptions());
-        Vantor::Debug::SetConsoleWriter(nullptr);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
 private:
+    Quorvik::Engine::DevCapture dev;
+
     // A device line reads "[time]:[Type]:[sender]:message"; other platform lines are not ours.
     void Keep(const std::string& line) {
         static const Vantor::LogType kTypes[] = {Vantor::LogType::Error, Vantor::LogType::Assert,
