@@ -150,6 +150,8 @@ public:
     }
 };
 
+// Types are registered before any object of theirs is seen: a first use registers a type
+// without its base.
 // Tables that count their builds: a build is a read of the type's descriptors.
 int lazyBaseBuilds = 0;
 int lazyDerivedBuilds = 0;
@@ -264,6 +266,7 @@ TEST(AppUtilsReflectionTest, SavedFieldRuleOverAccessAndMarkers) {
 }
 
 TEST(AppUtilsReflectionTest, ValuesAreReadThroughTheBasePartAtItsOffset) {
+    Register();
     Derived object;
     object.basePublic = 11;
     std::vector<int32_t> values;
@@ -279,6 +282,7 @@ TEST(AppUtilsReflectionTest, ValuesAreReadThroughTheBasePartAtItsOffset) {
 }
 
 TEST(AppUtilsReflectionTest, TryValueInstanceTakesTheValueOnlyWhenItIsAT) {
+    Register();
     const auto* holder = TypeOf<Holder>();
     Holder object;
     object.first = std::make_shared<SpecialItem>("first");
@@ -327,13 +331,13 @@ TEST(AppUtilsReflectionTest, TryValueInstanceTakesTheValueOnlyWhenItIsAT) {
 }
 
 TEST(AppUtilsReflectionTest, ObjectsThenListItemsWithAbsentItemsAndNoAbsentLists) {
+    Register();
     Holder object;
     object.first = std::make_shared<SpecialItem>("first");
     object.last = std::make_shared<Item>("last");
     object.list = {std::make_shared<Item>("a"), nullptr, std::make_shared<SpecialItem>("b")};
     object.sharedList = std::make_shared<ItemList>(ItemList{std::make_shared<Item>("c")});
     const auto self = ReflectionObject::Of(object);
-    TypeOf<Holder>();
 
     EXPECT_EQ(Labels(Reflection::Serialize::Objects<ItemRef>(self)), (Strings{"first", "last"}));
     EXPECT_EQ(Labels(Reflection::Serialize::ObjectsValuesAndLists<ItemRef>(self)),
@@ -432,6 +436,7 @@ TEST(AppUtilsReflectionTest, SequencesReadNothingUntilTheyStepAndStopWhereTheCal
 }
 
 TEST(AppUtilsReflectionTest, EachStepReadsTheValueOfThatMoment) {
+    Register();
     Counters object;
     const auto values = Reflection::Serialize::Objects<int32_t>(ReflectionObject::Of(object));
     object.a = 10;  // after creating the sequence, before the first step
