@@ -31,7 +31,8 @@ public:
 
     // The registered type of T, registered on first use when missing: the scalar kinds under
     // their runtime names, a std::vector as a list of its element's declared type, anything
-    // else under its C++ name with "." between the scopes (and no base).
+    // else under its C++ name with "." between the scopes (and no base). A class with a base
+    // is therefore registered (ReflectionTable<T>::Register) before anything uses it.
     template <typename T>
     static const Vantor::Type& Of();
 

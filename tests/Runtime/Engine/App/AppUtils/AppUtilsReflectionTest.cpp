@@ -15,6 +15,7 @@
 #include "Runtime/Engine/App/Reflection/ReflectionTable.h"
 #include "Runtime/Engine/App/Reflection/SerializeField.h"
 #include "Runtime/Engine/Json/JsonAttribute.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 
 using namespace Quorvik::Engine;
 using Reflection = AppUtils::Reflection;
@@ -173,6 +174,18 @@ public:
 };
 
 class GameThing {};
+
+class EarlyBase {
+public:
+    int32_t inherited = 1;
+    static void ReflectionFields(ReflectionTable<EarlyBase>& table) { table.Public("inherited", &EarlyBase::inherited); }
+};
+class EarlyDerived : public EarlyBase {
+public:
+    virtual ~EarlyDerived() = default;
+    int32_t own = 2;
+    static void ReflectionFields(ReflectionTable<EarlyDerived>& table) { table.Public("own", &EarlyDerived::own); }
+};
 
 void Register() {
     static const bool once = [] {
@@ -471,4 +484,20 @@ TEST(AppUtilsReflectionTest, EnumerationsKeepTheirOwnPositionsAndDoNotRewind) {
     EXPECT_EQ(one.Reset(), ReflectionResult::NotSupported);
     ASSERT_TRUE(one.MoveNext());  // the cursor stays where it was
     EXPECT_EQ(one.Current()->Name(), "basePublic");
+}
+
+TEST(AppUtilsReflectionTest, ATypeSeenBeforeItsRegistrationKeepsNoBaseAndSaysSo) {
+    std::vector<std::string> lines;
+    ValueLog::SetSink([&](Vantor::LogType, const std::string& sender, const std::string& text) { lines.push_back(sender + ": " + text); });
+    EarlyDerived object;
+    const auto early = ReflectionObject::Of(object);  // registers EarlyDerived on its own
+    ReflectionTable<EarlyBase>::Register("EarlyBase", "Trevalo.Tests.EarlyBase");
+    ReflectionTable<EarlyDerived>::Register<EarlyBase>("EarlyDerived", "Trevalo.Tests.EarlyDerived");
+    ValueLog::SetSink(nullptr);
+
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "ReflectionType: Check logic for type:<" + early.Type()->FullName() + "> registered with another base");
+    std::vector<int32_t> values;
+    for (int32_t value : Reflection::Serialize::Objects<int32_t>(early)) values.push_back(value);
+    EXPECT_EQ(values, std::vector<int32_t>{2});  // its own table still works; the base is not reached
 }
