@@ -16,9 +16,9 @@ struct CancellationTokenSource::Core {
 
 CancellationTokenSource::CancellationTokenSource() : core_(std::make_shared<Core>()) {}
 
-void CancellationTokenSource::Cancel() { core_->state->Cancel(); }
+void CancellationTokenSource::Cancel() const { core_->state->Cancel(); }
 
-void CancellationTokenSource::CancelAfter(double seconds) {
+void CancellationTokenSource::CancelAfter(double seconds) const {
     if (core_->state->IsCanceled()) return;
     if (!(seconds > 0)) {
         Cancel();
@@ -33,7 +33,7 @@ bool CancellationTokenSource::IsCancellationRequested() const { return core_->st
 
 CancellationToken CancellationTokenSource::Token() const { return CancellationToken(core_->state); }
 
-void CancellationTokenSource::Dispose() { core_->state->Dispose(); }
+void CancellationTokenSource::Dispose() const { core_->state->Dispose(); }
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens) {
     CancellationTokenSource linked;

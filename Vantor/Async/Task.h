@@ -1,7 +1,6 @@
 #pragma once
 
 #include <coroutine>
-#include <utility>
 #include <exception>
 #include <memory>
 #include <optional>

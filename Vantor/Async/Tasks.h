@@ -93,7 +93,8 @@ public:
     static MainThreadAwaitable SwitchToMainThread() { return {}; }
 
     // Runs fn() on a new background thread; the task ends with its value or exception. When
-    // fn returns a task (a coroutine lambda), the result is that task's outcome.
+    // fn returns a task (a coroutine lambda), the result is that task's outcome, and fn (with
+    // its captures) is kept until that task ends.
     template <class F>
     static auto Run(F fn);
 
@@ -184,10 +185,13 @@ auto Tasks::Run(F fn) {
         using U = typename R::ValueType;
         auto out = std::make_shared<Detail::Completer<U>>();
         Task<U> result(out->Shared());
-        auto job = [out, fn = std::move(fn)]() mutable {
+        // A coroutine lambda reads its captures from the closure, so the closure must outlive
+        // the task it returned: the continuation keeps it.
+        auto closure = std::make_shared<F>(std::move(fn));
+        auto job = [out, closure] {
             R inner;
             try {
-                inner = fn();
+                inner = (*closure)();
             } catch (...) {
                 out->State().TrySetException(std::current_exception());
                 return;
@@ -196,7 +200,7 @@ auto Tasks::Run(F fn) {
                 out->State().TrySetException(InvalidArgument("Run: the function gave an empty task"));
                 return;
             }
-            inner.ContinueWith([out](const R& task) {
+            inner.ContinueWith([out, closure](const R& task) {
                 if (task.IsCompletedSuccessfully()) {
                     if constexpr (std::is_void_v<U>) out->State().TrySetResult();
                     else out->State().TrySetResult(task.Get());

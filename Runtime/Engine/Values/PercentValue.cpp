@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
+#include "Runtime/Engine/Values/ValueHash.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 #include "Runtime/Engine/Values/ValueText.h"
 
@@ -108,16 +108,7 @@ bool PercentValue::Equals(const PercentValue& other) const {
     return value == other.value || (std::isnan(value) && std::isnan(other.value));
 }
 
-int32_t PercentValue::GetHashCode() const {
-    // Equal floats hash alike: both zeros and every not-a-number.
-    float normal = value == 0.0f ? 0.0f : value;
-    if (std::isnan(normal)) {
-        normal = std::numeric_limits<float>::quiet_NaN();
-    }
-    int32_t bits = 0;
-    std::memcpy(&bits, &normal, sizeof bits);
-    return bits;
-}
+int32_t PercentValue::GetHashCode() const { return ValueHash::Float(value); }
 
 std::string PercentValue::ToString() const { return ValueText::Float(value); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,10 +16,17 @@ public:
     bool HasLog() const { return !logs_.empty(); }
     const std::vector<std::string>& Logs() const { return logs_; }
 
-    // A null message is ignored. `frame` is the caller's place in the code.
-    void Log(const char* message, std::source_location frame = std::source_location::current());
-    void Log(const std::string& message, std::source_location frame = std::source_location::current());
-    void Log(bool condition, const std::string& message, std::source_location frame = std::source_location::current());
+    // The place in the code that logged a line; the defaults name the caller.
+    struct Frame {
+        const char* file;
+        int32_t line;
+        static Frame Here(const char* file = __builtin_FILE(), int32_t line = __builtin_LINE()) { return {file, line}; }
+    };
+
+    // A null message is ignored.
+    void Log(const char* message, Frame frame = Frame::Here());
+    void Log(const std::string& message, Frame frame = Frame::Here());
+    void Log(bool condition, const std::string& message, Frame frame = Frame::Here());
 
 private:
     std::vector<std::string> logs_;

@@ -170,7 +170,7 @@ TEST_F(CancellationTest, ConcurrentRegisterAndCancelRunEachCallbackOnce) {
     for (int round = 0; round < 20; ++round) {
         CancellationTokenSource cts;
         std::atomic<int> ran{0};
-        std::thread canceller([cts]() mutable { cts.Cancel(); });
+        std::thread canceller([cts] { cts.Cancel(); });
         for (int i = 0; i < 50; ++i) cts.Token().Register([&] { ++ran; });
         canceller.join();
         EXPECT_EQ(ran, 50);

@@ -199,6 +199,18 @@ TEST_F(TaskTest, DroppedHandleTaskStillRunsToItsEnd) {
     EXPECT_EQ(*counter, 0);
 }
 
+TEST_F(TaskTest, DroppedHandleTaskCompletedFromAWorkerFinishesAtTheDrain) {
+    auto counter = std::make_shared<int>(0);
+    bool finished = false;
+    TaskCompletionSource<int> source;
+    HoldsAlive(source.Task(), counter, finished);
+    std::thread([source] { source.TrySetResult(1); }).join();
+    EXPECT_FALSE(finished);
+    MainThread::Drain();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(*counter, 0);
+}
+
 TEST_F(TaskTest, WaitingOnATaskNothingCanFinishReleasesTheWaiter) {
     auto counter = std::make_shared<int>(0);
     bool finished = false;

@@ -140,6 +140,38 @@ TEST_F(TasksTest, AwaitedDelayResumesOnTheMainThread) {
     EXPECT_TRUE(run.IsCompletedSuccessfully());
 }
 
+TEST_F(TasksTest, DroppedTimersReleaseTheWaitingCoroutine) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> weak = held;
+    bool woke = false;
+    [](std::shared_ptr<int> h, bool& w) -> Task<void> {
+        co_await Tasks::Delay(1.0);
+        w = h != nullptr;
+    }(std::move(held), woke);
+    EXPECT_FALSE(weak.expired());
+    Timers::Reset();  // the delay can never end now
+    EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(woke);
+}
+
+TEST_F(TasksTest, JoinsFedFromWorkers) {
+    constexpr int kTasks = 32;
+    std::vector<TaskCompletionSource<int>> sources(kTasks);
+    std::vector<Task<int>> tasks;
+    for (auto& s : sources) tasks.push_back(s.Task());
+    auto all = Tasks::WhenAll(tasks);
+    auto any = Tasks::WhenAny(tasks);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&, w] {
+            for (int i = w; i < kTasks; i += 4) sources[i].TrySetResult(i);
+        });
+    for (auto& t : workers) t.join();
+    auto values = all.Result();
+    for (int i = 0; i < kTasks; ++i) EXPECT_EQ(values[i], i);
+    EXPECT_LT(any.Result(), static_cast<size_t>(kTasks));
+}
+
 TEST_F(TasksTest, YieldResumesAtTheNextDrain) {
     int steps = 0;
     auto run = [](int& s) -> Task<void> {
