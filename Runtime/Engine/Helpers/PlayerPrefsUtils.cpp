@@ -1,0 +1,101 @@
+#include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
+
+#include <limits>
+
+#include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Vantor/Prefs/Prefs.h"
+
+namespace Quorvik::Engine {
+
+namespace {
+
+constexpr int32_t kBoolAbsent = 1010;
+constexpr int64_t kTicksPerMillisecond = 10000;
+
+void SaveIf(bool saveImmediately) {
+    if (saveImmediately) PlayerPrefsUtils::Save();
+}
+
+}  // namespace
+
+void PlayerPrefsUtils::SetBool(const std::string& key, bool value, bool saveImmediately) {
+    Vantor::Prefs::SetInt(key, value ? 1 : 0);
+    SaveIf(saveImmediately);
+}
+
+void PlayerPrefsUtils::SetInt(const std::string& key, int32_t value, bool saveImmediately) {
+    Vantor::Prefs::SetInt(key, value);
+    SaveIf(saveImmediately);
+}
+
+void PlayerPrefsUtils::SetFloat(const std::string& key, float value, bool saveImmediately) {
+    Vantor::Prefs::SetFloat(key, value);
+    SaveIf(saveImmediately);
+}
+
+void PlayerPrefsUtils::SetString(const std::string& key, const std::string& value, bool saveImmediately) {
+    Vantor::Prefs::SetString(key, value);
+    SaveIf(saveImmediately);
+}
+
+void PlayerPrefsUtils::SetTime(const std::string& key, TimeSpan value, bool saveImmediately) {
+    // Whole milliseconds, truncated toward zero.
+    SetString(key, std::to_string(value.count() / kTicksPerMillisecond), saveImmediately);
+}
+
+bool PlayerPrefsUtils::GetBool(const std::string& key, bool defaultValue) {
+    const int32_t value = Vantor::Prefs::GetInt(key, kBoolAbsent);
+    if (value == kBoolAbsent) return defaultValue;
+    return value == 1;
+}
+
+int32_t PlayerPrefsUtils::GetInt(const std::string& key, int32_t defaultValue) {
+    return Vantor::Prefs::GetInt(key, defaultValue);
+}
+
+float PlayerPrefsUtils::GetFloat(const std::string& key, float defaultValue) {
+    return Vantor::Prefs::GetFloat(key, defaultValue);
+}
+
+std::string PlayerPrefsUtils::GetString(const std::string& key, const std::string& defaultValue) {
+    return Vantor::Prefs::GetString(key, defaultValue);
+}
+
+TimeSpan PlayerPrefsUtils::GetTime(const std::string& key, TimeSpan defaultValue) {
+    const std::string text = GetString(key, "");
+    if (text.empty()) return defaultValue;
+    int64_t milliseconds = 0;
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / kTicksPerMillisecond;
+    if (!StringExtension::ExtTryToLong(text, milliseconds) || milliseconds > kLimit || milliseconds < -kLimit) {
+        Damaged(key, text);
+        return defaultValue;
+    }
+    return TimeSpan(milliseconds * kTicksPerMillisecond);
+}
+
+bool PlayerPrefsUtils::HasKey(const std::string& key) { return Vantor::Prefs::HasKey(key); }
+
+void PlayerPrefsUtils::DeleteKey(const std::string& key) {
+    Vantor::Prefs::DeleteKey(key);
+    Save();
+}
+
+void PlayerPrefsUtils::DeleteAll() {
+    Vantor::Prefs::DeleteAll();
+    Save();
+}
+
+void PlayerPrefsUtils::Save() {
+    if (!Vantor::Prefs::Save() && EngineLog::Exists()) {
+        EngineLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
+    }
+}
+
+void PlayerPrefsUtils::Damaged(const std::string& key, const std::string& text) {
+    if (EngineLog::Exists()) {
+        EngineLog::Warning("PlayerPrefsUtils",
+                           "key<" + key + ">:damaged<" + StringExtension::ExtTruncate(text, 64) + ">:default");
+    }
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,595 @@
+#include "Runtime/Engine/Helpers/StringExtension.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "Runtime/Engine/Helpers/WebUtils.h"
+#include "Runtime/Engine/Values/ColorUtils.h"
+#include "Runtime/Engine/Values/DataUtils.h"
+
+namespace Quorvik::Engine {
+
+namespace {
+
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool IsBlank(std::string_view s) { return Trim(s).empty(); }
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
+template <typename T>
+bool TryInteger(std::string_view s, T& result) {
+    result = 0;
+    s = Trim(s);
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s[0] == '-') return false;
+    }
+    if (s.empty()) return false;
+    T value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    result = value;
+    return true;
+}
+
+// The platform's default number text: shortest round-trip digits, fixed notation unless the
+// decimal exponent is above `precision` digits or below -4, then "E+XX" scientific.
+template <typename F>
+std::string FormatNumber(F value, int precision) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+    (void)ec;
+    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = text.find('e');
+    std::string_view mantissa = text.substr(0, e);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    const bool negative = mantissa[0] == '-';
+    if (negative) mantissa.remove_prefix(1);
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.') digits += c;
+    }
+    const int position = exponent + 1;  // digits before the decimal point
+    std::string out = negative ? "-" : "";
+    if (position > precision || position < -3) {
+        out += digits[0];
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        out += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (position <= 0) {
+        out += "0." + std::string(static_cast<size_t>(-position), '0') + digits;
+    } else if (static_cast<size_t>(position) >= digits.size()) {
+        out += digits + std::string(static_cast<size_t>(position) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<size_t>(position)) + "." + digits.substr(static_cast<size_t>(position));
+    }
+    return out;
+}
+
+void Warn(const char* sender, const std::string& name, std::string_view input, const std::string& error) {
+    if (EngineLog::Exists()) EngineLog::Warning(sender, name + "=" + std::string(input) + " error=<" + error + ">");
+}
+
+}  // namespace
+
+std::string StringExtension::ExtToSnakeCase(std::string_view s) {
+    if (IsBlank(s)) return std::string(s);
+    std::string text(s);
+    ReplaceAll(text, "GUI", "Gui");
+    ReplaceAll(text, "UI", "Ui");
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool mark = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (mark && i > 0 && text[i - 1] != '_') out += '_';
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+std::string StringExtension::ExtTruncate(std::string_view s, int32_t maxLength) {
+    if (IsBlank(s)) return std::string();
+    if (maxLength >= 0 && s.size() > static_cast<size_t>(maxLength)) {
+        return std::string(s.substr(0, static_cast<size_t>(maxLength))) + "...";
+    }
+    return std::string(s);
+}
+
+std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std::string>& args) {
+    if (s.empty()) return std::string();
+    std::string out;
+    std::string error;
+    for (size_t i = 0; i < s.size() && error.empty(); ++i) {
+        const char c = s[i];
+        if (c == '}') {
+            if (i + 1 < s.size() && s[i + 1] == '}') {
+                out += '}';
+                ++i;
+            } else {
+                error = "Input string was not in a correct format.";
+            }
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < s.size() && s[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        const size_t close = s.find('}', i);
+        if (close == std::string_view::npos) {
+            error = "Input string was not in a correct format.";
+            break;
+        }
+        std::string_view item = s.substr(i + 1, close - i - 1);
+        const size_t colon = item.find(':');
+        if (colon != std::string_view::npos) item = item.substr(0, colon);  // a format part has no effect on text
+        std::string_view indexText = item;
+        int32_t alignment = 0;
+        const size_t comma = item.find(',');
+        if (comma != std::string_view::npos) {
+            indexText = item.substr(0, comma);
+            if (!TryInteger(item.substr(comma + 1), alignment) || alignment > 1000000 || alignment < -1000000) {
+                error = "Input string was not in a correct format.";
+                break;
+            }
+        }
+        indexText = Trim(indexText);
+        size_t index = 0;
+        const auto [end, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+        if (indexText.empty() || ec != std::errc() || end != indexText.data() + indexText.size()) {
+            error = "Input string was not in a correct format.";
+            break;
+        }
+        if (index >= args.size()) {
+            error = "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
+            break;
+        }
+        const std::string& arg = args[index];
+        const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+        const std::string pad = arg.size() < width ? std::string(width - arg.size(), ' ') : std::string();
+        out += alignment < 0 ? arg + pad : pad + arg;
+        i = close;
+    }
+    if (!error.empty()) {
+        if (EngineLog::Exists()) {
+            EngineLog::Warning("Format", "string=" + std::string(s) + " args=" + std::to_string(args.size()) +
+                                             " error=<" + error + ">");
+        }
+        return std::string();
+    }
+    return out;
+}
+
+bool StringExtension::ExtTryToString(std::string_view s, std::string& result) {
+    result = std::string(s);
+    return !s.empty();
+}
+
+bool StringExtension::ExtTryToBool(std::string_view s, bool& result) {
+    result = false;
+    std::string_view t = Trim(s);
+    auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+        }
+        return true;
+    };
+    if (equalsIgnoreCase(t, "true")) {
+        result = true;
+        return true;
+    }
+    if (equalsIgnoreCase(t, "false")) return true;
+    int32_t number = 0;
+    if (ExtTryToInt(s, number)) {
+        result = number != 0;
+        return true;
+    }
+    return false;
+}
+
+std::string StringExtension::ExtToString(bool d) { return d ? "True" : "False"; }
+
+int32_t StringExtension::ExtToInt(std::string_view s) {
+    int32_t result = 0;
+    if (!ExtTryToInt(s, result) && EngineLog::Exists()) EngineLog::Error("Parse", "Int32=" + std::string(s));
+    return result;
+}
+
+bool StringExtension::ExtTryToInt(std::string_view s, int32_t& result) { return TryInteger(s, result); }
+
+bool StringExtension::ExtTryToLong(std::string_view s, int64_t& result) { return TryInteger(s, result); }
+
+bool StringExtension::ExtTryToFloat(std::string_view s, float& result) {
+    result = 0.0f;
+    std::string_view t = Trim(s);
+    if (t == "Infinity" || t == "+Infinity") {
+        result = INFINITY;
+        return true;
+    }
+    if (t == "-Infinity") {
+        result = -INFINITY;
+        return true;
+    }
+    if (t == "NaN") {
+        result = NAN;
+        return true;
+    }
+    for (char c : t) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return false;
+    }
+    if (!t.empty() && t[0] == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t[0] == '-') return false;
+    }
+    if (t.empty()) return false;
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != t.data() + t.size()) return false;
+    result = value;
+    return true;
+}
+
+std::string StringExtension::ExtToString(int32_t i) { return std::to_string(i); }
+std::string StringExtension::ExtToString(int64_t l) { return std::to_string(l); }
+std::string StringExtension::ExtToString(float f) { return FormatNumber(f, 7); }
+std::string StringExtension::ExtToString(double d) { return FormatNumber(d, 15); }
+std::string StringExtension::ExtToString(Vantor::Color color) { return ColorUtils::StringFromColor(color); }
+
+namespace {
+
+constexpr int64_t kTicksPerSecond = 10000000;
+constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
+constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The platform's date range: years 1 to 9999.
+constexpr int64_t kMinTicks = -62135596800LL * kTicksPerSecond;
+constexpr int64_t kMaxTicks = 253402300799LL * kTicksPerSecond + (kTicksPerSecond - 1);
+
+// Reads exactly `count` digits at s[pos]; false when they are not all digits.
+bool Digits(std::string_view s, size_t& pos, size_t count, int64_t& value) {
+    if (pos + count > s.size()) return false;
+    value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const char c = s[pos + i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    pos += count;
+    return true;
+}
+
+bool Literal(std::string_view s, size_t& pos, std::string_view text) {
+    if (s.substr(pos, text.size()) != text) return false;
+    pos += text.size();
+    return true;
+}
+
+struct Civil {
+    int64_t year, month, day, hour, minute, second, ticks;
+};
+
+Civil ToCivil(DateTime date) {
+    const int64_t all = date.time_since_epoch().count();
+    int64_t days = all / kTicksPerDay;
+    int64_t rest = all % kTicksPerDay;
+    if (rest < 0) {
+        rest += kTicksPerDay;
+        --days;
+    }
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
+    const int64_t seconds = rest / kTicksPerSecond;
+    return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+            seconds / 3600, seconds / 60 % 60, seconds % 60, rest % kTicksPerSecond};
+}
+
+bool FromCivil(const Civil& c, DateTime& date) {
+    if (c.year < 1 || c.year > 9999 || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
+    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(c.year)},
+                                          std::chrono::month{static_cast<unsigned>(c.month)},
+                                          std::chrono::day{static_cast<unsigned>(c.day)}};
+    if (!ymd.ok()) return false;
+    const int64_t days = std::chrono::sys_days{ymd}.time_since_epoch().count();
+    date = DateTime(TimeSpan(days * kTicksPerDay + ((c.hour * 60 + c.minute) * 60 + c.second) * kTicksPerSecond + c.ticks));
+    return true;
+}
+
+int64_t DayOfWeek(DateTime date) {
+    int64_t days = date.time_since_epoch().count() / kTicksPerDay;
+    if (date.time_since_epoch().count() % kTicksPerDay < 0) --days;
+    return ((days % 7) + 7 + 4) % 7;  // 1970-01-01 was a Thursday
+}
+
+std::string Pad(int64_t value, int width) {
+    std::string text = std::to_string(value);
+    return std::string(text.size() < static_cast<size_t>(width) ? static_cast<size_t>(width) - text.size() : 0, '0') + text;
+}
+
+}  // namespace
+
+bool StringExtension::ExtTryToTimeSpan(std::string_view s, TimeSpan& result) {
+    result = TimeSpan::zero();
+    size_t colon = s.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 8) return false;
+    size_t pos = 0;
+    int64_t days = 0, hours = 0, minutes = 0, seconds = 0, millis = 0;
+    if (!Digits(s, pos, colon, days) || !Literal(s, pos, ":") || !Digits(s, pos, 2, hours) ||
+        !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || !Literal(s, pos, ":") ||
+        !Digits(s, pos, 2, seconds) || !Literal(s, pos, ".") || !Digits(s, pos, 3, millis) || pos != s.size()) {
+        return false;
+    }
+    if (hours > 23 || minutes > 59 || seconds > 59 || days > 10675199) return false;
+    result = TimeSpan((((days * 24 + hours) * 60 + minutes) * 60 + seconds) * kTicksPerSecond + millis * 10000);
+    return true;
+}
+
+std::string StringExtension::ExtToString(TimeSpan span) {
+    const int64_t ticks = span.count();
+    const uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+    const uint64_t totalSeconds = magnitude / kTicksPerSecond;
+    return std::to_string(totalSeconds / 86400) + ":" + Pad(static_cast<int64_t>(totalSeconds / 3600 % 24), 2) + ":" +
+           Pad(static_cast<int64_t>(totalSeconds / 60 % 60), 2) + ":" + Pad(static_cast<int64_t>(totalSeconds % 60), 2) +
+           "." + Pad(static_cast<int64_t>(magnitude % kTicksPerSecond / 10000), 3);
+}
+
+bool StringExtension::ExtTryToDateTime(std::string_view s, DateTime& result) {
+    result = DateTime(TimeSpan(kMinTicks));
+    Civil c{};
+    size_t pos = 0;
+    if (!Digits(s, pos, 4, c.year) || !Literal(s, pos, "-") || !Digits(s, pos, 2, c.month) || !Literal(s, pos, "-") ||
+        !Digits(s, pos, 2, c.day)) {
+        return false;
+    }
+    if (pos >= s.size() || (s[pos] != 'T' && s[pos] != ' ')) return false;
+    const bool spaced = s[pos] == ' ';
+    ++pos;
+    if (!Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
+        !Digits(s, pos, 2, c.second)) {
+        return false;
+    }
+    if (pos < s.size() && s[pos] == '.') {
+        ++pos;
+        size_t count = 0;
+        while (pos + count < s.size() && s[pos + count] >= '0' && s[pos + count] <= '9') ++count;
+        if (count == 0 || count > 7 || (spaced && count != 3)) return false;
+        int64_t fraction = 0;
+        Digits(s, pos, count, fraction);
+        for (size_t i = count; i < 7; ++i) fraction *= 10;
+        c.ticks = fraction;
+    }
+    int64_t offsetTicks = 0;
+    if (pos < s.size()) {
+        if (s[pos] == 'Z') {
+            ++pos;
+        } else if (s[pos] == '+' || s[pos] == '-') {
+            const bool minus = s[pos] == '-';
+            ++pos;
+            int64_t hours = 0, minutes = 0;
+            if (!Digits(s, pos, 2, hours) || !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || hours > 14 ||
+                minutes > 59) {
+                return false;
+            }
+            offsetTicks = (hours * 60 + minutes) * 60 * kTicksPerSecond * (minus ? -1 : 1);
+        } else {
+            return false;
+        }
+    }
+    if (pos != s.size()) return false;
+    DateTime local;
+    if (!FromCivil(c, local)) return false;
+    const int64_t utc = local.time_since_epoch().count() - offsetTicks;
+    if (utc < kMinTicks || utc > kMaxTicks) return false;
+    result = DateTime(TimeSpan(utc));
+    return true;
+}
+
+std::string StringExtension::ExtToString(DateTime date) {
+    const Civil c = ToCivil(date);
+    return Pad(c.year, 4) + "-" + Pad(c.month, 2) + "-" + Pad(c.day, 2) + "T" + Pad(c.hour, 2) + ":" + Pad(c.minute, 2) +
+           ":" + Pad(c.second, 2) + "." + Pad(c.ticks / 10000, 3) + "Z";
+}
+
+bool StringExtension::ExtTryToNetworkTime(std::string_view s, DateTime& result) {
+    result = DateTime(TimeSpan(kMinTicks));
+    if (s.size() != 29) return false;
+    size_t pos = 0;
+    int64_t dayName = -1;
+    for (int64_t i = 0; i < 7; ++i) {
+        if (s.substr(0, 3) == kDays[i]) dayName = i;
+    }
+    pos = 3;
+    Civil c{};
+    if (dayName < 0 || !Literal(s, pos, ", ") || !Digits(s, pos, 2, c.day) || !Literal(s, pos, " ")) return false;
+    c.month = 0;
+    for (int64_t i = 0; i < 12; ++i) {
+        if (s.substr(pos, 3) == kMonths[i]) c.month = i + 1;
+    }
+    pos += 3;
+    if (c.month == 0 || !Literal(s, pos, " ") || !Digits(s, pos, 4, c.year) || !Literal(s, pos, " ") ||
+        !Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
+        !Digits(s, pos, 2, c.second) || !Literal(s, pos, " GMT") || pos != s.size()) {
+        return false;
+    }
+    DateTime date;
+    if (!FromCivil(c, date) || DayOfWeek(date) != dayName) return false;
+    result = date;
+    return true;
+}
+
+std::string StringExtension::ExtToNetwork(DateTime date) {
+    const Civil c = ToCivil(date);
+    return std::string(kDays[DayOfWeek(date)]) + ", " + Pad(c.day, 2) + " " + kMonths[c.month - 1] + " " + Pad(c.year, 4) +
+           " " + Pad(c.hour, 2) + ":" + Pad(c.minute, 2) + ":" + Pad(c.second, 2) + " GMT";
+}
+
+bool StringExtension::ExtTryToVersion(std::string_view s, Version& result) {
+    result = Version();
+    int32_t parts[4] = {-1, -1, -1, -1};
+    size_t count = 0;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = s.find('.', start);
+        const std::string_view piece = s.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (count == 4) return false;
+        int32_t value = 0;
+        if (!ExtTryToInt(piece, value) || value < 0) return false;
+        parts[count++] = value;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    if (count < 2) return false;
+    result = Version(parts[0], parts[1], parts[2], parts[3]);
+    return true;
+}
+
+std::optional<Version> StringExtension::ExtToVersion(std::string_view s) {
+    Version version;
+    if (ExtTryToVersion(s, version)) return version;
+    if (EngineLog::Exists()) EngineLog::Error("Parse", "Version=" + std::string(s));
+    return std::nullopt;
+}
+
+bool StringExtension::ExtTryToBetween(std::string_view orig, char begin, char end, std::string& between) {
+    between.clear();
+    if (IsBlank(orig)) return false;
+    const size_t a = orig.find(begin);
+    if (a == std::string_view::npos) return false;
+    const size_t b = orig.find(end, a + 1);
+    if (b == std::string_view::npos) return false;
+    between = std::string(orig.substr(a + 1, b - a - 1));
+    return true;
+}
+
+std::string StringExtension::ExtEncodeBase64(std::string_view initial) {
+    return DataUtils::ToBase64(DataUtils::FromUTF8(initial));
+}
+
+CodecResult<std::string> StringExtension::ExtDecodeBase64(std::string_view base64) {
+    auto bytes = DataUtils::FromBase64(base64);
+    if (!bytes) return CodecResult<std::string>::Failure(bytes.Error());
+    return CodecResult<std::string>::Success(DataUtils::ToUTF8(bytes.Value()));
+}
+
+bool StringExtension::ExtTryDecodeBase64(std::string_view base64, std::string& initial) {
+    initial.clear();
+    if (base64.empty()) return false;
+    auto r = ExtDecodeBase64(base64);
+    if (!r) {
+        Warn("Decode Base64", "base64", base64, r.Error());
+        return false;
+    }
+    initial = std::move(r).Value();
+    return true;
+}
+
+CodecResult<std::string> StringExtension::ExtEncodeCompressBase64(std::string_view initial) {
+    auto packed = DataUtils::ToCompress(DataUtils::FromUTF8(initial));
+    if (!packed) return CodecResult<std::string>::Failure(packed.Error());
+    return CodecResult<std::string>::Success(DataUtils::ToBase64(packed.Value()));
+}
+
+CodecResult<std::string> StringExtension::ExtDecodeCompressBase64(std::string_view base64) {
+    auto packed = DataUtils::FromBase64(base64);
+    if (!packed) return CodecResult<std::string>::Failure(packed.Error());
+    auto plain = DataUtils::FromCompress(packed.Value());
+    if (!plain) return CodecResult<std::string>::Failure(plain.Error());
+    return CodecResult<std::string>::Success(DataUtils::ToUTF8(plain.Value()));
+}
+
+bool StringExtension::ExtTryEncodeCompressBase64(std::string_view initial, std::string& base64) {
+    base64.clear();
+    if (initial.empty()) return false;
+    auto r = ExtEncodeCompressBase64(initial);
+    if (!r) {
+        Warn("Encode Compress64", "string", initial, r.Error());
+        return false;
+    }
+    base64 = std::move(r).Value();
+    return true;
+}
+
+bool StringExtension::ExtTryDecodeCompressBase64(std::string_view base64, std::string& initial) {
+    initial.clear();
+    if (base64.empty()) return false;
+    auto r = ExtDecodeCompressBase64(base64);
+    if (!r) {
+        Warn("Decode Compress64", "base64", base64, r.Error());
+        return false;
+    }
+    initial = std::move(r).Value();
+    return true;
+}
+
+std::string StringExtension::ExtEncodeUrl(std::string_view initial) { return WebUtils::Data::EncodeUrlEscape(initial); }
+
+std::string StringExtension::ExtDecodeUrl(std::string_view escape) { return WebUtils::Data::DecodeUrlEscape(escape); }
+
+bool StringExtension::ExtTryEncodeUrl(std::string_view initial, std::string& escape) {
+    escape.clear();
+    if (initial.empty()) return false;
+    escape = ExtEncodeUrl(initial);
+    return true;
+}
+
+bool StringExtension::ExtTryDecodeUrl(std::string_view escape, std::string& initial) {
+    initial.clear();
+    if (escape.empty()) return false;
+    initial = ExtDecodeUrl(escape);
+    return true;
+}
+
+std::string StringExtension::ExtEncodeUrlBase64(std::string_view initial) {
+    return WebUtils::Data::EncodeUrlBase64(initial);
+}
+
+bool StringExtension::ExtTryEncodeUrlBase64(std::string_view initial, std::string& base64) {
+    base64.clear();
+    if (initial.empty()) return false;
+    base64 = ExtEncodeUrlBase64(initial);
+    return true;
+}
+
+CodecResult<std::string> StringExtension::ExtDecodeUrlCompressBase64(std::string_view base64) {
+    return WebUtils::Data::DecodeCompressUrlBase64(base64);
+}
+
+bool StringExtension::ExtTryDecodeUrlCompressBase64(std::string_view base64, std::string& initial) {
+    initial.clear();
+    if (base64.empty()) return false;
+    auto r = ExtDecodeUrlCompressBase64(base64);
+    if (!r) {
+        Warn("Decode Compress Base64", "base64", base64, r.Error());
+        return false;
+    }
+    initial = std::move(r).Value();
+    return true;
+}
+
+}  // namespace Quorvik::Engine
