@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Vantor/Core/Component.h"
+#include "Vantor/Frame/Routine.h"
+
+namespace Vantor {
+
+class Lifecycle;
+struct LifecycleAccess;
+
+// A component that can be enabled, with the engine's lifecycle hooks:
+// Awake once when its object is first active; OnEnable/OnDisable as enabled-and-active
+// changes; Start once, lazily, before its first Update; OnDestroy after Awake ran.
+// Update, LateUpdate and FixedUpdate run only after Start. Routines stop on disable.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    // A copy keeps the enabled flag; its lifecycle starts over.
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Between OnEnable and OnDisable.
+    bool isActiveAndEnabled() const { return enableCalled_; }
+
+    // Runs the routine at once up to its first wait. Refused (an empty handle and a log
+    // line) when the object is not active or the behaviour is destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnLowMemory() {}
+
+private:
+    friend class Lifecycle;
+    friend struct LifecycleAccess;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool registered_ = false;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,232 @@
+#include "Vantor/Core/Lifecycle.h"
+
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Frame/RoutineRunner.h"
+
+namespace Vantor {
+namespace {
+
+struct State {
+    std::vector<Behaviour*> all;  // in the order they were added; null once freed
+    int batch = 0;
+    std::vector<Ref<SceneObject>> batched;
+};
+
+State& S() {
+    static State* s = new State;
+    return *s;
+}
+
+template <class F>
+void Guard(Behaviour* b, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s of %s threw: %s\n", hook, b->name().c_str(), e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s of %s threw\n", hook, b->name().c_str());
+    }
+}
+
+std::vector<Behaviour*> Snapshot() {
+    std::vector<Behaviour*> out;
+    out.reserve(S().all.size());
+    for (Behaviour* b : S().all)
+        if (b) out.push_back(b);
+    return out;
+}
+
+std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
+    std::vector<Ref<Behaviour>> out;
+    for (Behaviour* b : o->GetComponents<Behaviour>()) out.emplace_back(b);
+    return out;
+}
+
+}  // namespace
+
+// Friend access lives in these helpers, so the hooks stay protected.
+struct LifecycleAccess {
+    static void SyncOne(Behaviour* b) {
+        if (!Object::IsAlive(b) || b->destroying()) return;
+        SceneObject* o = b->sceneObject();
+        if (!o) return;
+        if (!b->awoken_ && o->activeInHierarchy()) {
+            b->awoken_ = true;
+            Guard(b, "Awake", [&] { b->Awake(); });
+            if (!Object::IsAlive(b) || b->destroying()) return;
+        }
+        bool want = b->awoken_ && b->enabled_ && o->activeInHierarchy();
+        if (want && !b->enableCalled_) {
+            b->enableCalled_ = true;
+            Guard(b, "OnEnable", [&] { b->OnEnable(); });
+        } else if (!want && b->enableCalled_) {
+            b->enableCalled_ = false;
+            Guard(b, "OnDisable", [&] { b->OnDisable(); });
+            RoutineRunner::StopAll(b);
+        }
+    }
+};
+
+void Lifecycle::Sync(Behaviour* behaviour) {
+    if (!behaviour) return;
+    if (S().batch > 0) {
+        if (behaviour->sceneObject()) S().batched.emplace_back(behaviour->sceneObject());
+        return;
+    }
+    LifecycleAccess::SyncOne(behaviour);
+}
+
+void Lifecycle::Sync(SceneObject* root) {
+    if (!root) return;
+    if (S().batch > 0) {
+        S().batched.emplace_back(root);
+        return;
+    }
+    std::vector<Ref<SceneObject>> nodes;
+    for (SceneObject* o : root->Subtree(true)) nodes.emplace_back(o);
+    for (auto& node : nodes) {
+        SceneObject* o = node.get();
+        if (!o) continue;
+        for (auto& b : BehavioursOf(o))
+            if (b) LifecycleAccess::SyncOne(b.get());
+    }
+}
+
+void Lifecycle::BeginBatch() { ++S().batch; }
+
+void Lifecycle::EndBatch() {
+    auto& s = S();
+    if (s.batch == 0 || --s.batch > 0) return;
+    auto batched = std::move(s.batched);
+    s.batched.clear();
+    for (auto& ref : batched)
+        if (SceneObject* o = ref.get()) Sync(o);
+}
+
+bool Lifecycle::InBatch() { return S().batch > 0; }
+
+void Lifecycle::TearDown(SceneObject* root) {
+    auto nodes = root->Subtree(true);
+    for (SceneObject* o : nodes) {
+        o->SetDestroying();
+        for (std::size_t i = 0; i < o->componentCount(); ++i) o->GetComponentAt(i)->SetDestroying();
+    }
+    for (SceneObject* o : nodes)
+        for (Behaviour* b : o->GetComponents<Behaviour>())
+            if (b->enableCalled_) {
+                b->enableCalled_ = false;
+                Guard(b, "OnDisable", [&] { b->OnDisable(); });
+                RoutineRunner::StopAll(b);
+            }
+    for (SceneObject* o : nodes)
+        for (Behaviour* b : o->GetComponents<Behaviour>()) {
+            RoutineRunner::StopAll(b);
+            if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+            RoutineRunner::StopAll(b);
+        }
+}
+
+void Lifecycle::TearDown(Behaviour* b) {
+    b->SetDestroying();
+    if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        Guard(b, "OnDisable", [&] { b->OnDisable(); });
+    }
+    RoutineRunner::StopAll(b);
+    if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+    RoutineRunner::StopAll(b);
+}
+
+void Lifecycle::RunStarts() {
+    // Behaviours enabled by a Start get theirs in the same step.
+    for (int round = 0; round < 16; ++round) {
+        bool any = false;
+        for (Behaviour* b : Snapshot()) {
+            if (!Object::IsAlive(b) || !b->enableCalled_ || b->started_) continue;
+            b->started_ = true;
+            any = true;
+            Guard(b, "Start", [&] { b->Start(); });
+        }
+        if (!any) break;
+    }
+}
+
+void Lifecycle::RunFixedUpdate() {
+    for (Behaviour* b : Snapshot())
+        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+}
+
+void Lifecycle::RunUpdate() {
+    for (Behaviour* b : Snapshot())
+        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
+}
+
+void Lifecycle::RunLateUpdate() {
+    for (Behaviour* b : Snapshot())
+        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+}
+
+namespace {
+bool Reachable(Behaviour* b, bool awoken) {
+    return Object::IsAlive(b) && awoken && b->sceneObject() && b->sceneObject()->activeInHierarchy();
+}
+}  // namespace
+
+void Lifecycle::BroadcastPause(bool paused) {
+    for (Behaviour* b : Snapshot())
+        if (Reachable(b, b->awoken_)) Guard(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+}
+
+void Lifecycle::BroadcastFocus(bool focused) {
+    for (Behaviour* b : Snapshot())
+        if (Reachable(b, b->awoken_)) Guard(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+}
+
+void Lifecycle::BroadcastQuit() {
+    for (Behaviour* b : Snapshot())
+        if (Reachable(b, b->awoken_)) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+}
+
+void Lifecycle::BroadcastLowMemory() {
+    for (Behaviour* b : Snapshot())
+        if (Reachable(b, b->awoken_)) Guard(b, "OnLowMemory", [&] { b->OnLowMemory(); });
+}
+
+void Lifecycle::Register(Behaviour* behaviour) {
+    if (behaviour->registered_) return;
+    behaviour->registered_ = true;
+    S().all.push_back(behaviour);
+}
+
+void Lifecycle::Unregister(Behaviour* behaviour) {
+    if (!behaviour->registered_) return;
+    behaviour->registered_ = false;
+    auto& all = S().all;
+    for (auto& b : all)
+        if (b == behaviour) b = nullptr;
+    // Compact now and then; the phases copy the list, so this never disturbs a walk.
+    if (all.size() > 64) std::erase(all, nullptr);
+}
+
+std::size_t Lifecycle::Count() {
+    std::size_t n = 0;
+    for (Behaviour* b : S().all)
+        if (b) ++n;
+    return n;
+}
+
+void Lifecycle::Reset() {
+    auto& s = S();
+    for (Behaviour* b : s.all)
+        if (b) b->registered_ = false;
+    s.all.clear();
+    s.batch = 0;
+    s.batched.clear();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vantor {
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+}  // namespace Vantor

@@ -1,0 +1,210 @@
+#include "Vantor/Core/SceneObject.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <typeinfo>
+
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Lifecycle.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Core/Transform.h"
+
+namespace Vantor {
+
+SceneObject::SceneObject(Token, std::string name) { SetName(std::move(name)); }
+
+SceneObject::~SceneObject() {
+    // Latest first, the transform last: routine frames freed with a behaviour may still read it.
+    while (!components_.empty()) components_.pop_back();
+}
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    return CreateWith(std::move(name), parent, std::make_unique<Transform>());
+}
+
+SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    auto owned = std::make_unique<SceneObject>(Token{}, std::move(name));
+    SceneObject* o = owned.get();
+    Object::Adopt(std::move(owned));
+    transform->sceneObject_ = o;
+    o->components_.push_back(std::move(transform));
+    o->sceneHandle_ = SceneManager::CreationScene();
+    SceneManager::AddRoot(o->sceneHandle_, o);
+    if (parent && Object::IsAlive(parent)) o->transform()->SetParent(parent, false);
+    return o;
+}
+
+SceneObject* SceneObject::CloneTree(const SceneObject* source, Transform* parent) {
+    const Transform* st = source->transform();
+    std::unique_ptr<Transform> transform;
+    auto cloned = st->Clone();
+    const Component* made = cloned.get();
+    if (made && typeid(*made) == typeid(*st)) {
+        if (auto* t = dynamic_cast<Transform*>(cloned.get())) {
+            cloned.release();
+            transform.reset(t);
+        }
+    }
+    if (!transform) {
+        std::fprintf(stderr, "Instantiate: the transform of %s has no copy; a plain transform is used\n",
+                     source->name().c_str());
+        transform = std::make_unique<Transform>();
+        transform->SetLocalPosition(st->localPosition());
+        transform->SetLocalRotation(st->localRotation());
+        transform->SetLocalScale(st->localScale());
+    }
+    SceneObject* copy = CreateWith(source->name(), nullptr, std::move(transform));
+    if (parent) copy->transform()->SetParent(parent, false);
+    copy->activeSelf_ = source->activeSelf_;
+    copy->layer_ = source->layer_;
+    copy->tag_ = source->tag_;
+    for (std::size_t i = 1; i < source->components_.size(); ++i) {
+        const Component* c = source->components_[i].get();
+        auto clone = c->Clone();
+        // A subclass without its own Clone would come back sliced to its base.
+        const Component* made = clone.get();
+        if (!made || typeid(*made) != typeid(*c)) {
+            std::fprintf(stderr, "Instantiate: component %s of %s has no copy; skipped\n", c->ToString().c_str(),
+                         source->name().c_str());
+            continue;
+        }
+        copy->Attach(std::move(clone));
+    }
+    std::vector<const SceneObject*> children;
+    for (Transform* child : st->children_) children.push_back(child->sceneObject());
+    for (const SceneObject* child : children)
+        if (Object::IsAlive(child)) CloneTree(child, copy->transform());
+    return copy;
+}
+
+Transform* SceneObject::transform() const { return static_cast<Transform*>(components_.front().get()); }
+
+bool SceneObject::activeInHierarchy() const {
+    const SceneObject* o = this;
+    for (;;) {
+        if (!o->activeSelf_) return false;
+        Transform* p = o->transform()->parent();
+        if (!p) break;
+        o = p->sceneObject();
+    }
+    auto* data = SceneManager::Data(o->sceneHandle_);
+    return data && Scene(o->sceneHandle_).isLoaded();
+}
+
+void SceneObject::SetActive(bool value) {
+    if (destroying() || destroyed() || activeSelf_ == value) return;
+    activeSelf_ = value;
+    Lifecycle::Sync(this);
+}
+
+void SceneObject::SetLayer(int32_t layer) {
+    if (layer < 0 || layer > 31) {
+        std::fprintf(stderr, "Check logic: layer %d is outside 0..31\n", static_cast<int>(layer));
+        return;
+    }
+    layer_ = layer;
+}
+
+Scene SceneObject::scene() const {
+    const SceneObject* o = this;
+    while (Transform* p = o->transform()->parent()) o = p->sceneObject();
+    return o->sceneHandle_ ? Scene(o->sceneHandle_) : Scene();
+}
+
+std::string SceneObject::ToString() const { return name() + " (SceneObject)"; }
+
+void SceneObject::RefuseTransform() {
+    std::fprintf(stderr, "Check logic: a scene object has exactly one transform\n");
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    if (dynamic_cast<Transform*>(component.get())) {
+        RefuseTransform();
+        return nullptr;
+    }
+    return Attach(std::move(component));
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+    if (destroying() || destroyed()) {
+        std::fprintf(stderr, "Check logic: component added to destroyed object %s\n", name().c_str());
+        return nullptr;
+    }
+    component->sceneObject_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        Lifecycle::Register(b);
+        Lifecycle::Sync(b);
+    }
+    return raw;
+}
+
+std::unique_ptr<Component> SceneObject::Detach(Component* component) {
+    for (auto it = components_.begin(); it != components_.end(); ++it) {
+        if (it->get() == component) {
+            auto owned = std::move(*it);
+            components_.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) const {
+    std::vector<SceneObject*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    std::vector<const SceneObject*> stack{this};
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        out.push_back(const_cast<SceneObject*>(o));
+        const auto& kids = o->transform()->children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            const SceneObject* child = (*it)->sceneObject();
+            if (includeInactive || child->activeSelf_) stack.push_back(child);
+        }
+    }
+    return out;
+}
+
+std::vector<SceneObject*> SceneObject::Ancestry() const {
+    std::vector<SceneObject*> out;
+    for (const SceneObject* o = this; o;) {
+        out.push_back(const_cast<SceneObject*>(o));
+        Transform* p = o->transform()->parent();
+        o = p ? p->sceneObject() : nullptr;
+    }
+    return out;
+}
+
+SceneObject* SceneObject::Find(std::string_view name) {
+    std::vector<Scene> scenes;
+    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
+    if (SceneManager::PersistentScene().IsValid()) scenes.push_back(SceneManager::PersistentScene());
+    for (Scene s : scenes)
+        for (SceneObject* root : s.GetRootObjects())
+            for (SceneObject* o : root->Subtree(false))
+                if (o->name() == name) return o;
+    return nullptr;
+}
+
+void SceneObject::DestroyNow() {
+    if (destroying()) return;
+    Lifecycle::TearDown(this);
+    Transform* t = transform();
+    if (Transform* p = t->parent_) {
+        std::erase(p->children_, t);
+        t->parent_ = nullptr;
+    } else {
+        SceneManager::RemoveRoot(sceneHandle_, this);
+    }
+    for (SceneObject* o : Subtree(true)) {
+        for (auto& c : o->components_) c->MarkDestroyed();
+        o->MarkDestroyed();
+        Object::ReleaseToFree(o);
+    }
+}
+
+}  // namespace Vantor

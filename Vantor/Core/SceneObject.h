@@ -1,0 +1,184 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Vantor/Core/Component.h"
+#include "Vantor/Core/Scene.h"
+
+namespace Vantor {
+
+class Transform;
+
+// An object in a scene: name, own active flag, layer 0..31, tag, a transform (always the
+// first component) and ordered components. Owned by the object registry; create with Create.
+class SceneObject final : public Object {
+    struct Token {};
+
+public:
+    // A root of the scene being built (or the active scene), active, at the origin; with a
+    // parent, placed under it with local values zero.
+    static SceneObject* Create(std::string name = "New Object", Transform* parent = nullptr);
+    template <class TTransform>
+        requires std::is_base_of_v<Transform, TTransform>
+    static SceneObject* Create(std::string name, Transform* parent = nullptr) {
+        return CreateWith(std::move(name), parent, std::make_unique<TTransform>());
+    }
+    SceneObject(Token, std::string name);
+    ~SceneObject() override;
+
+    Transform* transform() const;
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself, every ancestor active, and in a loaded scene (templates never are).
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    int32_t layer() const { return layer_; }
+    // Refused with a log line outside 0..31.
+    void SetLayer(int32_t layer);
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    Scene scene() const;
+    std::string ToString() const override;
+
+    // Null (and a log line) on a destroyed object, or for a second transform.
+    template <class T, class... Args>
+        requires std::is_base_of_v<Component, T>
+    T* AddComponent(Args&&... args) {
+        if constexpr (std::is_base_of_v<Transform, T>) {
+            RefuseTransform();
+            return nullptr;
+        } else {
+            return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        }
+    }
+    // Takes a built component (a clone, say).
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (std::size_t i = 0; i < componentCount(); ++i)
+            if (auto* c = dynamic_cast<T*>(GetComponentAt(i))) return c;
+        return nullptr;
+    }
+    template <class T>
+    bool TryGetComponent(T*& result) const {
+        result = GetComponent<T>();
+        return result != nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (std::size_t i = 0; i < componentCount(); ++i)
+            if (auto* c = dynamic_cast<T*>(GetComponentAt(i))) found.push_back(c);
+        return found;
+    }
+    // This object, then its descendants depth-first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        for (SceneObject* o : Subtree(includeInactive))
+            if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (SceneObject* o : Subtree(includeInactive))
+            for (T* c : o->GetComponents<T>()) found.push_back(c);
+        return found;
+    }
+    // This object, then its ancestors; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (SceneObject* o : Ancestry())
+            if (includeInactive || o->activeInHierarchy())
+                if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (SceneObject* o : Ancestry())
+            if (includeInactive || o->activeInHierarchy())
+                for (T* c : o->GetComponents<T>()) found.push_back(c);
+        return found;
+    }
+
+    std::size_t componentCount() const { return components_.size(); }
+    Component* GetComponentAt(std::size_t index) const {
+        return index < components_.size() ? components_[index].get() : nullptr;
+    }
+    // Pre-order: this object first; below inactive objects only with includeInactive.
+    std::vector<SceneObject*> Subtree(bool includeInactive = true) const;
+    // This object, its parent, ..., the root.
+    std::vector<SceneObject*> Ancestry() const;
+
+    // The first active object with this name in the loaded scenes, or null.
+    static SceneObject* Find(std::string_view name);
+
+protected:
+    void DestroyNow() override;
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+    static SceneObject* CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    Component* Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Component> Detach(Component* component);
+    static void RefuseTransform();
+    // Copies the tree under parent (local values kept); components without Clone are skipped.
+    static SceneObject* CloneTree(const SceneObject* source, Transform* parent);
+
+    std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+    bool activeSelf_ = true;
+    int32_t layer_ = 0;
+    std::string tag_ = "Untagged";
+    int32_t sceneHandle_ = 0;  // meaningful on roots; 0 = no scene (templates)
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return sceneObject_ ? sceneObject_->GetComponent<T>() : nullptr;
+}
+template <class T>
+bool Component::TryGetComponent(T*& result) const {
+    result = GetComponent<T>();
+    return result != nullptr;
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return sceneObject_ ? sceneObject_->GetComponents<T>() : std::vector<T*>{};
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return sceneObject_ ? sceneObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return sceneObject_ ? sceneObject_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+    if (!IsAlive(original) || !original->sceneObject()) return nullptr;
+    const SceneObject* source = original->sceneObject();
+    int ordinal = 0;
+    for (T* c : source->GetComponents<T>()) {
+        if (c == original) break;
+        ++ordinal;
+    }
+    SceneObject* copy = Instantiate(source, parent, worldPositionStays);
+    if (!copy) return nullptr;
+    auto found = copy->GetComponents<T>();
+    return ordinal < static_cast<int>(found.size()) ? found[ordinal] : nullptr;
+}
+
+}  // namespace Vantor

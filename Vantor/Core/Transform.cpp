@@ -1,0 +1,164 @@
+#include "Vantor/Core/Transform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Vantor/Core/Lifecycle.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Core/SceneObject.h"
+
+namespace Vantor {
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 value) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion value) {
+    Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+    localRotation_ = Quaternion::Normalize(local);
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetLossyScale(Vector3 value) {
+    if (!parent_) {
+        localScale_ = value;
+        return;
+    }
+    Vector3 p = parent_->lossyScale();
+    auto div = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    localScale_ = {div(value.x, p.x), div(value.y, p.y), div(value.z, p.z)};
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+void Transform::Translate(Vector3 translation, bool relativeToSelf) {
+    SetPosition(position() + (relativeToSelf ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulers, bool relativeToSelf) {
+    Quaternion turn = Quaternion::Euler(eulers);
+    if (relativeToSelf) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 forward = worldPosition - position();
+    if (forward.sqrMagnitude() > 0.0f) SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    SceneObject* self = sceneObject();
+    if (!self || destroying() || self->destroying() || parent == parent_) return;
+    if (parent && (!Object::IsAlive(parent) || !parent->sceneObject() || parent->sceneObject()->destroying())) {
+        std::fprintf(stderr, "Check logic: cannot parent %s to a destroyed object\n", self->name().c_str());
+        return;
+    }
+    if (parent && parent->IsChildOf(this)) {
+        std::fprintf(stderr, "Check logic: cannot parent %s to itself or its descendant\n", self->name().c_str());
+        return;
+    }
+    Vector3 wp = position();
+    Quaternion wr = rotation();
+    Vector3 ws = lossyScale();
+    bool wasActive = self->activeInHierarchy();
+    int32_t scene = self->scene().handle();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else {
+        SceneManager::RemoveRoot(self->sceneHandle_, self);
+    }
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(this);
+    } else {
+        self->sceneHandle_ = scene;
+        SceneManager::AddRoot(scene, self);
+    }
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        SetLossyScale(ws);
+    }
+    if (wasActive != self->activeInHierarchy()) Lifecycle::Sync(self);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int32_t index) const {
+    if (index < 0 || index >= childCount()) {
+        std::fprintf(stderr, "Check logic: child index %d out of range\n", static_cast<int>(index));
+        return nullptr;
+    }
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int32_t Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+        return static_cast<int32_t>(it - parent_->children_.begin());
+    }
+    SceneObject* self = sceneObject();
+    return self ? SceneManager::RootIndex(self->sceneHandle_, self) : 0;
+}
+
+void Transform::SetSiblingIndex(int32_t index) {
+    SceneObject* self = sceneObject();
+    if (!self) return;
+    if (!parent_) {
+        SceneManager::MoveRoot(self->sceneHandle_, self, index);
+        return;
+    }
+    auto& list = parent_->children_;
+    std::erase(list, this);
+    std::size_t at = index < 0 ? 0 : std::min(static_cast<std::size_t>(index), list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    if (!ancestor) return false;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (at) {
+        std::size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->sceneObject() && c->sceneObject()->name() == step) {
+                next = c;
+                break;
+            }
+        at = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+void Transform::DetachChildren() {
+    auto children = children_;
+    for (Transform* c : children) c->SetParent(nullptr, true);
+}
+
+}  // namespace Vantor

@@ -1,0 +1,172 @@
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
+#include "Vantor/Core/Type.h"
+#include "tests/Vantor/Core/PlayerFixture.h"
+
+using namespace Vantor;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class Hierarchy : public PlayerFixture {};
+
+struct PlacementCase {
+    Vector3 parentPosition;
+    Vector3 parentEuler;
+    Vector3 parentScale;
+    Vector3 childLocal;
+    Vector3 expectedWorld;
+};
+
+class WorldLocal : public PlayerFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(WorldLocal, ConversionsRoundTrip) {
+    const auto& c = GetParam();
+    auto* parent = SceneObject::Create("parent")->transform();
+    parent->SetLocalPosition(c.parentPosition);
+    parent->SetLocalEulerAngles(c.parentEuler);
+    parent->SetLocalScale(c.parentScale);
+    auto* child = SceneObject::Create("child", parent)->transform();
+    child->SetLocalPosition(c.childLocal);
+
+    ExpectNear(child->position(), c.expectedWorld);
+    ExpectNear(parent->TransformPoint(c.childLocal), c.expectedWorld);
+    ExpectNear(parent->InverseTransformPoint(c.expectedWorld), c.childLocal);
+    ExpectNear(parent->InverseTransformVector(parent->TransformVector({1, 2, 3})), {1, 2, 3});
+    ExpectNear(parent->InverseTransformDirection(parent->TransformDirection({1, 2, 3})), {1, 2, 3});
+    ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4(Vector3::zero), c.expectedWorld);
+    ExpectNear(child->worldToLocalMatrix().MultiplyPoint3x4(c.expectedWorld), Vector3::zero);
+
+    // Setting the world position lands the same local value.
+    child->SetLocalPosition(Vector3::zero);
+    child->SetPosition(c.expectedWorld);
+    ExpectNear(child->localPosition(), c.childLocal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorldLocal,
+                         ::testing::Values(PlacementCase{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 2, 3}, {1, 2, 3}},
+                                           PlacementCase{{1, 2, 3}, {0, 90, 0}, {2, 2, 2}, {1, 0, 0}, {1, 2, 1}},
+                                           PlacementCase{{0, 0, 0}, {0, 0, 90}, {1, 3, 1}, {0, 1, 0}, {-3, 0, 0}},
+                                           PlacementCase{{-5, 0, 1}, {90, 0, 0}, {1, 1, 1}, {0, 0, 1}, {-5, -1, 1}}));
+
+TEST_F(Hierarchy, SetParentKeepsWorldOrLocal) {
+    auto* parent = SceneObject::Create("parent")->transform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    auto* a = SceneObject::Create("a")->transform();
+    a->SetPosition({1, 2, 3});
+    a->SetParent(parent, true);
+    ExpectNear(a->position(), {1, 2, 3});
+    ExpectNear(a->lossyScale(), {1, 1, 1});
+    EXPECT_NEAR(Quaternion::Angle(a->rotation(), Quaternion::identity), 0.0f, 0.05f);
+
+    auto* b = SceneObject::Create("b")->transform();
+    b->SetPosition({1, 0, 0});
+    b->SetParent(parent, false);
+    ExpectNear(b->localPosition(), {1, 0, 0});
+    ExpectNear(b->position(), {10, 0, -2});
+    b->SetParent(nullptr, true);
+    ExpectNear(b->position(), {10, 0, -2});
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(Hierarchy, CyclesAreRefusedAndSiblingsOrdered) {
+    auto* root = SceneObject::Create("root")->transform();
+    auto* a = SceneObject::Create("a", root)->transform();
+    auto* b = SceneObject::Create("b", root)->transform();
+    auto* c = SceneObject::Create("c", a)->transform();
+    root->SetParent(c);
+    EXPECT_EQ(root->parent(), nullptr);
+    a->SetParent(a);
+    EXPECT_EQ(a->parent(), root);
+
+    EXPECT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->GetChild(1), b);
+    EXPECT_EQ(root->GetChild(2), nullptr);
+    b->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), b);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    EXPECT_EQ(c->root(), root);
+    EXPECT_TRUE(c->IsChildOf(root));
+    EXPECT_FALSE(root->IsChildOf(c));
+    EXPECT_EQ(root->Find("a/c"), c);
+    EXPECT_EQ(root->Find("a/x"), nullptr);
+
+    auto roots = root->sceneObject()->scene().GetRootObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    b->SetParent(nullptr);
+    EXPECT_EQ(root->sceneObject()->scene().rootCount(), 2);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+class Marker : public Behaviour {};
+class OtherMarker : public Behaviour {};
+
+TEST_F(Hierarchy, ComponentLookups) {
+    auto* root = SceneObject::Create("root");
+    auto* mid = SceneObject::Create("mid", root->transform());
+    auto* leaf = SceneObject::Create("leaf", mid->transform());
+    auto* leafMarker = leaf->AddComponent<Marker>();
+    auto* rootMarker = root->AddComponent<OtherMarker>();
+
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), leafMarker);
+    EXPECT_EQ(leaf->GetComponentInParent<OtherMarker>(), rootMarker);
+    EXPECT_EQ(leaf->GetComponent<Transform>(), leaf->transform());
+    EXPECT_EQ(root->GetComponents<Component>().size(), 2u);
+    Marker* found = nullptr;
+    EXPECT_FALSE(root->TryGetComponent(found));
+    EXPECT_EQ(found, nullptr);
+
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), leafMarker);
+    EXPECT_EQ(leaf->GetComponentInParent<OtherMarker>(), rootMarker);  // the root itself is active
+    EXPECT_EQ(root->GetComponentsInChildren<Behaviour>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Behaviour>().size(), 1u);
+    root->SetActive(false);
+    EXPECT_EQ(leaf->GetComponentInParent<OtherMarker>(), nullptr);
+    EXPECT_EQ(leaf->GetComponentInParent<OtherMarker>(true), rootMarker);
+
+    EXPECT_EQ(root->AddComponent<Transform>(), nullptr);
+    root->SetLayer(40);
+    EXPECT_EQ(root->layer(), 0);
+    root->SetLayer(5);
+    EXPECT_EQ(root->layer(), 5);
+    EXPECT_TRUE(root->CompareTag("Untagged"));
+}
+
+TEST_F(Hierarchy, TransformSubclassAtCreation) {
+    class Rectangle : public Transform {
+    public:
+        float width = 0.0f;
+    };
+    auto* o = SceneObject::Create<Rectangle>("ui");
+    ASSERT_NE(o->GetComponent<Rectangle>(), nullptr);
+    EXPECT_EQ(static_cast<Transform*>(o->GetComponent<Rectangle>()), o->transform());
+}
+
+TEST(TypeRegistry, FindByNameAndIsA) {
+    struct Base {};
+    struct Derived {};
+    const Type& base = Type::Register<Base>("Base", "Quorvik.Test.Base");
+    const Type& derived = Type::Register<Derived>("Derived", "Quorvik.Test.Derived", &base);
+    EXPECT_EQ(&Type::Register<Derived>("Other", "Other"), &derived);
+    EXPECT_EQ(Type::Find("Derived"), &derived);
+    EXPECT_EQ(Type::Find("Quorvik.Test.Base"), &base);
+    EXPECT_EQ(Type::Find("Missing"), nullptr);
+    EXPECT_EQ(Type::Of<Derived>(), &derived);
+    EXPECT_TRUE(derived.IsA(base));
+    EXPECT_TRUE(derived.IsSubclassOf(base));
+    EXPECT_FALSE(base.IsA(derived));
+    EXPECT_FALSE(base.IsSubclassOf(base));
+    EXPECT_TRUE(base.IsAssignableFrom(derived));
+}
+
+}  // namespace
