@@ -83,7 +83,7 @@ void Plist(const std::string& key, const PlistValue& value, XcodeAsset::XcodeCon
     } else if (value.IsInteger()) {
         plist.integers.emplace_back(key, value.AsInteger());
     } else if (value.IsDictionary()) {
-        plist.dictionary.emplace_back(key, PlistOf(value.AsDictionary(), fault));
+        plist.dictionary.push_back({key, PlistOf(value.AsDictionary(), fault)});
     } else if (value.IsArray()) {
         std::vector<XcodeAsset::XcodeConfigPlist> items;
         const auto& array = value.AsArray();
@@ -92,7 +92,7 @@ void Plist(const std::string& key, const PlistValue& value, XcodeAsset::XcodeCon
             Plist(std::to_string(i), array[i], item, fault);
             items.push_back(std::move(item));
         }
-        plist.array.emplace_back(key, std::move(items));
+        plist.array.push_back({key, std::move(items)});
     } else {
         fault.text = "Not contains plist <" + key + ">:<" + Shown(value) + ">";
     }

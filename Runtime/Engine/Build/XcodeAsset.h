@@ -33,12 +33,14 @@ public:
         Pairs pod;
     };
     struct XcodeConfigPlist {
+        struct Dictionary;
+        struct Array;
         Pairs strings;
         std::vector<std::pair<std::string, bool>> booleans;
         std::vector<std::pair<std::string, int32_t>> integers;
         std::vector<std::pair<std::string, float>> floats;
-        std::vector<std::pair<std::string, XcodeConfigPlist>> dictionary;
-        std::vector<std::pair<std::string, std::vector<XcodeConfigPlist>>> array;
+        std::vector<Dictionary> dictionary;
+        std::vector<Array> array;
     };
     struct XcodeConfigPods {
         std::vector<std::tuple<std::string, Pairs, Pairs>> config;
@@ -65,6 +67,16 @@ public:
     bool mac = false;
     bool debug = false;
     std::shared_ptr<Vantor::TextAsset> body;
+};
+
+// A nested map or a list under its key.
+struct XcodeAsset::XcodeConfigPlist::Dictionary {
+    std::string first;
+    XcodeConfigPlist second;
+};
+struct XcodeAsset::XcodeConfigPlist::Array {
+    std::string first;
+    std::vector<XcodeConfigPlist> second;
 };
 
 }  // namespace Quorvik::Engine

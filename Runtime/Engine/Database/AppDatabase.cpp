@@ -110,12 +110,12 @@ AppDatabase::Raw<R> AppDatabase::DatabaseToRaw(const std::vector<Record>& record
 
 template <typename R>
 void AppDatabase::FilterRaw(Raw<R>& into, Raw<R>&& from) {
-    for (auto& [type, refers] : from) {
-        auto entry = std::find_if(into.begin(), into.end(), [&](const auto& e) { return e.first == type; });
+    for (auto& item : from) {
+        auto entry = std::find_if(into.begin(), into.end(), [&](const auto& e) { return e.first == item.first; });
         if (entry == into.end()) {
-            into.emplace_back(type, std::move(refers));
+            into.push_back(std::move(item));
         } else {
-            entry->second.insert(entry->second.end(), refers.begin(), refers.end());
+            entry->second.insert(entry->second.end(), item.second.begin(), item.second.end());
         }
     }
 }

@@ -296,3 +296,15 @@ TEST_F(BootFixture, TheIndexFindsTypesAndTheirDerivedTypes) {
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_EQ(streams[0].Path(), "Levels/one.json");
 }
+
+TEST_F(BootFixture, WithoutTheDeveloperLogTheHooksRunAndLogNothing) {
+    auto profile = Vantor::Device::Profile();
+    profile.isDebugBuild = false;
+    Vantor::Device::SetProfile(profile);
+    App::Boot();
+    Vantor::Player::Step(10);
+    EXPECT_EQ(Dev::Log(), nullptr);
+    EXPECT_TRUE(lines.empty());
+    std::sort(calls.begin() + 1, calls.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"launched:Slow@4", "post:Alpha", "post:Beta@6", "post:Slow@6"}));
+}
