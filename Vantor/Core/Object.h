@@ -22,7 +22,7 @@ struct LifecycleAccess;
 // Destroy completes at the end of the frame at the earliest (the player's destroy step);
 // the memory stays until the next such step, and Ref<T> or IsAlive guard every later use.
 // Scene objects and standalone objects are owned by the object registry; components by
-// their scene object.
+// their scene object. Main thread only (like every scene and frame class).
 class Object {
 public:
     Object();

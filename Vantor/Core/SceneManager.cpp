@@ -164,7 +164,8 @@ void SceneManager::UnloadNow(int32_t handle) {
     auto& s = Shared();
     auto* data = Data(handle);
     if (!data || !data->loaded) return;
-    DestroyRoots(data->roots);
+    // Destroy hooks may make new roots here; they go too.
+    for (int round = 0; round < 16 && !data->roots.empty(); ++round) DestroyRoots(data->roots);
     data->loaded = false;
     data->roots.clear();
     std::erase(s.loaded, handle);

@@ -26,6 +26,7 @@ struct State {
     double last = 0.0;
     bool stopped = false;
     bool inFrame = false;
+    bool runWhilePaused = false;
 };
 
 State& S() {
@@ -54,6 +55,7 @@ void Player::SetClock(std::shared_ptr<Clock> clock) {
 
 Clock& Player::clock() { return *S().clock; }
 VirtualClock* Player::virtualClock() { return dynamic_cast<VirtualClock*>(S().clock.get()); }
+void Player::SetRunWhilePaused(bool run) { S().runWhilePaused = run; }
 void Player::SetInputHook(std::function<void()> hook) { S().input = std::move(hook); }
 bool Player::stopped() { return S().stopped; }
 
@@ -101,7 +103,7 @@ void Player::Step(int32_t frames) {
     MainThread::Bind();
     if (!S().stopped) Application::SetPlaying(true);
     for (int32_t i = 0; i < frames; ++i) {
-        if (S().stopped || Application::isPaused()) return;
+        if (S().stopped || (Application::isPaused() && !S().runWhilePaused)) return;
         RunFrame();
         if (Application::quitRequested()) {
             FinishQuit();
@@ -118,7 +120,7 @@ int32_t Player::Run(int32_t maxFrames) {
             FinishQuit();
             break;
         }
-        if (Application::isPaused()) {
+        if (Application::isPaused() && !S().runWhilePaused) {
             S().clock->NextFrame();
             continue;
         }
@@ -194,6 +196,7 @@ void Player::Reset() {
     s.last = 0.0;
     s.stopped = false;
     s.inFrame = false;
+    s.runWhilePaused = false;
 }
 
 }  // namespace Vantor

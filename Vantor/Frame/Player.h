@@ -24,8 +24,10 @@ public:
     static VirtualClock* virtualClock();
     static void SetInputHook(std::function<void()> hook);
 
-    // Runs n frames (none while paused or after quitting).
+    // Runs n frames (none after quitting, none while paused unless runWhilePaused).
     static void Step(int32_t frames = 1);
+    // Tests of code that must stay quiet while paused can keep frames running (default off).
+    static void SetRunWhilePaused(bool run);
     // Runs until quit, or maxFrames when it is not negative; returns the exit code.
     static int32_t Run(int32_t maxFrames = -1);
     static bool stopped();

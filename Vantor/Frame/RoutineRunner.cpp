@@ -41,9 +41,10 @@ struct Shared {
     int32_t frames = 0;  // frames begun
 };
 
+// Never destroyed: frames still running at exit stay reachable instead of half torn down.
 Shared& S() {
-    static Shared s;
-    return s;
+    static Shared* s = new Shared;
+    return *s;
 }
 
 void DestroyFrames(RoutineState& st) {

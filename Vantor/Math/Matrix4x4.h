@@ -50,9 +50,10 @@ struct Matrix4x4 {
 
     friend Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs);
     friend Vector4 operator*(const Matrix4x4& lhs, Vector4 v);
+    // Column by column, with the vectors' approximate equality.
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
-        for (int i = 0; i < 16; ++i)
-            if (a.m[i] != b.m[i]) return false;
+        for (int i = 0; i < 4; ++i)
+            if (a.GetColumn(i) != b.GetColumn(i)) return false;
         return true;
     }
     friend bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }

@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -87,6 +89,39 @@ std::string FormatNumber(F value, int precision) {
     return out;
 }
 
+// Length of the UTF-8 sequence that starts with lead byte c (1 for a stray byte).
+size_t SequenceLength(unsigned char c) {
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    if (c >= 0xE0) return c <= 0xEF ? 3 : 1;
+    if (c >= 0xC2) return 2;
+    return 1;
+}
+
+// Text lengths count UTF-16 code units, as the platform's strings do.
+size_t Utf16Length(std::string_view s) {
+    size_t units = 0;
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        units += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
+// The longest prefix of whole code points that fits in maxUnits UTF-16 code units.
+std::string_view Utf16Prefix(std::string_view s, size_t maxUnits) {
+    size_t units = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        const size_t add = n == 4 ? 2 : 1;
+        if (units + add > maxUnits) break;
+        units += add;
+        i += n;
+    }
+    return s.substr(0, i);
+}
+
 void Warn(const char* sender, const std::string& name, std::string_view input, const std::string& error) {
     if (EngineLog::Exists()) EngineLog::Warning(sender, name + "=" + std::string(input) + " error=<" + error + ">");
 }
@@ -111,8 +146,8 @@ std::string StringExtension::ExtToSnakeCase(std::string_view s) {
 
 std::string StringExtension::ExtTruncate(std::string_view s, int32_t maxLength) {
     if (IsBlank(s)) return std::string();
-    if (maxLength >= 0 && s.size() > static_cast<size_t>(maxLength)) {
-        return std::string(s.substr(0, static_cast<size_t>(maxLength))) + "...";
+    if (maxLength >= 0 && Utf16Length(s) > static_cast<size_t>(maxLength)) {
+        return std::string(Utf16Prefix(s, static_cast<size_t>(maxLength))) + "...";
     }
     return std::string(s);
 }
@@ -172,7 +207,8 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
         }
         const std::string& arg = args[index];
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-        const std::string pad = arg.size() < width ? std::string(width - arg.size(), ' ') : std::string();
+        const size_t length = Utf16Length(arg);
+        const std::string pad = length < width ? std::string(width - length, ' ') : std::string();
         out += alignment < 0 ? arg + pad : pad + arg;
         i = close;
     }

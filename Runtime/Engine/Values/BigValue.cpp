@@ -39,6 +39,16 @@ float RoundHalfEven(float value) {
 
 std::string Digit(int32_t value) { return std::to_string(value); }
 
+// Appends "." and the digits; kept apart from operator+ on literals, which g++ 12 mis-warns about at -O3.
+void Decimals(std::string& text, int32_t first) {
+    text += '.';
+    text += Digit(first);
+}
+void Decimals(std::string& text, int32_t first, int32_t second) {
+    Decimals(text, first);
+    text += Digit(second);
+}
+
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
 
 std::string_view Trim(std::string_view text) {
@@ -211,8 +221,8 @@ std::string BigValue::Format(bool science) const {
     std::string text = real < 0.0f ? "-" : "";
     auto twoDecimals = [&](int32_t whole, int32_t first, int32_t second) {
         text += Digit(whole);
-        if (second != 0) text += "." + Digit(first) + Digit(second);
-        else if (first != 0) text += "." + Digit(first);
+        if (second != 0) Decimals(text, first, second);
+        else if (first != 0) Decimals(text, first);
     };
     if (tempGrade == 0) {
         twoDecimals(d0, d1, d2);
@@ -225,21 +235,25 @@ std::string BigValue::Format(bool science) const {
             twoDecimals(n / 100, d3, d4);
         } else {
             twoDecimals(d0, d1, d2);
-            text += "E" + std::to_string(tempGrade);
+            text += 'E';
+            text += std::to_string(tempGrade);
         }
     } else {
         switch (tempGrade % 3) {
             case 0:
                 text += Digit(d0);
-                if (d1 != 0) text += "." + Digit(d1);
+                if (d1 != 0) Decimals(text, d1);
                 break;
             case 1:
-                text += Digit(d0) + Digit(d1);
-                if (d2 != 0) text += "." + Digit(d2);
+                text += Digit(d0);
+                text += Digit(d1);
+                if (d2 != 0) Decimals(text, d2);
                 break;
             default:
-                text += Digit(d0) + Digit(d1) + Digit(d2);
-                if (d3 != 0) text += "." + Digit(d3);
+                text += Digit(d0);
+                text += Digit(d1);
+                text += Digit(d2);
+                if (d3 != 0) Decimals(text, d3);
                 break;
         }
         text += FormatLetter(tempGrade);

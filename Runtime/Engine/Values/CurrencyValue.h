@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Runtime/Engine/Values/EnumUtils.h"
 
 namespace Quorvik::Engine {
 
@@ -32,6 +35,27 @@ public:
     // the endless ones. Replaces the none currency and the registry at once; returns the registry.
     static std::shared_ptr<const List> Register(std::string_view zeroName, const std::vector<std::string>& ascending,
                                                 const std::vector<std::string>& endless = {});
+
+    // The same from the members of a named enumeration T (walked from its last value to its first,
+    // the zero value skipped), the given members endless.
+    template <NamedEnum T>
+    static std::shared_ptr<const List> Register(std::initializer_list<T> endless = {}) {
+        std::vector<std::string> ascending, endlessNames;
+        for (T value : EnumUtils::Values<T>()) ascending.push_back(EnumUtils::Name(value));
+        for (T value : endless) endlessNames.push_back(EnumUtils::Name(value));
+        return Register(EnumUtils::Name(T{}), ascending, endlessNames);
+    }
+    template <NamedEnum T>
+    static Ref Type(T value) {
+        return Type(EnumUtils::Name(value));
+    }
+    // The currency's name as a member of T; T's zero value when it does not parse.
+    template <NamedEnum T>
+    T Type() const {
+        T result{};
+        if (!EnumUtils::TryParse(type, result)) return T{};
+        return result;
+    }
 
     // Name equality that accepts null on either side (two nulls are equal).
     static bool Same(const CurrencyValue* left, const CurrencyValue* right);

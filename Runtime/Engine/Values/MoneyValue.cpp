@@ -32,7 +32,8 @@ std::string Grouped(int32_t amount) {
         if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
         text += digits[i];
     }
-    return amount < 0 ? "-" + text : text;
+    if (amount < 0) text.insert(text.begin(), '-');
+    return text;
 }
 
 const std::string& Name(const CurrencyValue::Ref& currency) {

@@ -39,6 +39,19 @@ public:
     static MoneyValue New(std::string_view type, int32_t precision);
     static MoneyValue Zero(const CurrencyValue::Ref& currency);
     static MoneyValue Zero(std::string_view type);
+    template <NamedEnum T>
+    static MoneyValue New(T type, int32_t precision) {
+        return New(CurrencyValue::Type(type), precision);
+    }
+    template <NamedEnum T>
+    static MoneyValue Zero(T type) {
+        return Zero(CurrencyValue::Type(type));
+    }
+    // The currency as a member of T (its zero value for an amount without currency).
+    template <NamedEnum T>
+    T Type() const {
+        return currency ? currency->Type<T>() : T{};
+    }
 
     const CurrencyValue::Ref& Currency() const { return currency; }
     int32_t Precision() const { return precision; }

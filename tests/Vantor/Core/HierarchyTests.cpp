@@ -1,4 +1,5 @@
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Core/Type.h"
@@ -142,14 +143,23 @@ TEST_F(Hierarchy, ComponentLookups) {
     EXPECT_TRUE(root->CompareTag("Untagged"));
 }
 
-TEST_F(Hierarchy, TransformSubclassAtCreation) {
-    class Rectangle : public Transform {
-    public:
-        float width = 0.0f;
-    };
+class Rectangle : public Cloneable<Rectangle, Transform> {
+public:
+    float width = 0.0f;
+};
+
+TEST_F(Hierarchy, TransformSubclassAtCreationAndInCopies) {
     auto* o = SceneObject::Create<Rectangle>("ui");
     ASSERT_NE(o->GetComponent<Rectangle>(), nullptr);
     EXPECT_EQ(static_cast<Transform*>(o->GetComponent<Rectangle>()), o->transform());
+    o->GetComponent<Rectangle>()->width = 5.0f;
+    o->transform()->SetLocalPosition({1, 2, 3});
+    auto* copy = Object::Instantiate(o);
+    auto* rect = copy->GetComponent<Rectangle>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(static_cast<Transform*>(rect), copy->transform());
+    EXPECT_FLOAT_EQ(rect->width, 5.0f);
+    EXPECT_EQ(copy->transform()->position(), Vector3(1, 2, 3));
 }
 
 TEST(TypeRegistry, FindByNameAndIsA) {

@@ -138,3 +138,22 @@ TEST_F(Scenes, ObjectsMadeDuringABuildJoinTheSceneBeingBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+class Spawner : public Behaviour {
+protected:
+    void OnDestroy() override { SceneObject::Create("spawned in OnDestroy"); }
+};
+
+TEST_F(Scenes, RootsMadeWhileUnloadingGoWithTheScene) {
+    SceneManager::Register("Spawning", [](Scene) { SceneObject::Create("s")->AddComponent<Spawner>(); });
+    Scene spawning = SceneManager::LoadScene("Spawning");
+    SceneManager::LoadScene("Logo");
+    Player::Step();
+    EXPECT_EQ(spawning.rootCount(), 0);
+    EXPECT_EQ(SceneObject::Find("spawned in OnDestroy"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
+}
+
+}  // namespace

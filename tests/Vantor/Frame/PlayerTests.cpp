@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ TEST_F(Frames, PlatformNoticesReachHooksThenCallbacks) {
     Player::Pause(true);  // no change, no notice
     Player::Step(3);      // paused: no frames
     EXPECT_EQ(probe->updates, 0);
+    Player::SetRunWhilePaused(true);
+    Player::Step();
+    EXPECT_EQ(probe->updates, 1);
+    seen.pop_back();
     Player::Pause(false);
     Player::Focus(true);
     Player::LowMemory();
@@ -153,6 +158,22 @@ TEST_F(Frames, RunGoesUntilQuitOrFrameLimit) {
     SceneObject::Create("quitter")->AddComponent<Quitter>();
     EXPECT_EQ(Player::Run(), 7);
     EXPECT_EQ(Time::frameCount(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Frames, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    class Thrower : public Behaviour {
+    protected:
+        void Update() override { throw std::runtime_error("update failed"); }
+    };
+    SceneObject::Create("bad")->AddComponent<Thrower>();
+    auto* probe = SceneObject::Create("probe")->AddComponent<Probe>();
+    Player::Step(2);
+    EXPECT_EQ(probe->updates, 2);
+    EXPECT_EQ(Time::frameCount(), 2);
 }
 
 }  // namespace

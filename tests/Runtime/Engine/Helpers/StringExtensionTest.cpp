@@ -34,6 +34,10 @@ TEST(StringExtensionTest, TruncateAndBetween) {
     EXPECT_EQ(StringExtension::ExtTruncate("abcdef", 3), "abc...");
     EXPECT_EQ(StringExtension::ExtTruncate("abc", 3), "abc");
     EXPECT_EQ(StringExtension::ExtTruncate("   ", 2), "");
+    // Lengths count UTF-16 units and never split a character.
+    EXPECT_EQ(StringExtension::ExtTruncate("\xC3\xA9t\xC3\xA9", 3), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(StringExtension::ExtTruncate("\xC3\xA9t\xC3\xA9!", 2), "\xC3\xA9t...");
+    EXPECT_EQ(StringExtension::ExtTruncate("a\xF0\x9F\x98\x80", 2), "a...");
     std::string between;
     EXPECT_TRUE(StringExtension::ExtTryToBetween("x'abc'y", '\'', '\'', between));
     EXPECT_EQ(between, "abc");

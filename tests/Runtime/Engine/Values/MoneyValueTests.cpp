@@ -105,6 +105,8 @@ TEST_F(MoneyValueTest, EndlessCurrency) {
     EXPECT_EQ(season.Format(false), "1.5K");
     EXPECT_TRUE((season + season).Infinite().Equals(BigValue::New(3000, 0)));
     EXPECT_TRUE((season - season * 2).IsEmpty());
+    // Below zero by sign, not by the grade-first order (-500 has the higher grade).
+    EXPECT_TRUE(MoneyValue::New(CurrencyValue::Type("Season"), BigValue::New(-500, 0)).Infinite().Equals(BigValue::Zero));
     MoneyValue back;
     ASSERT_TRUE(MoneyValue::TryJson(season.ToJson(), back));
     EXPECT_TRUE(back.Equals(season));
@@ -142,6 +144,22 @@ TEST_F(MoneyValueTest, JsonForm) {
         ASSERT_TRUE(MoneyValue::TryJson(money.ToJson(), value));
         EXPECT_TRUE(value.Equals(money));
     }
+}
+
+TEST_F(MoneyValueTest, EnumerationRegistry) {
+    const auto all = CurrencyValue::Register<Testing::MoneyType>();
+    ASSERT_EQ(all->size(), 10u);
+    EXPECT_EQ(all->front()->Type(), "Vehicle");
+    EXPECT_EQ(all->back()->Type(), "Coins");
+    EXPECT_EQ(CurrencyValue::None()->Type(), "None");
+    const MoneyValue coins = MoneyValue::New(Testing::MoneyType::Coins, 100);
+    EXPECT_EQ(coins.Precision(), 100);
+    EXPECT_TRUE(coins.Infinite().Equals(BigValue::Zero));
+    EXPECT_EQ(coins.Type<Testing::MoneyType>(), Testing::MoneyType::Coins);
+    EXPECT_EQ(MoneyValue::None().Type<Testing::MoneyType>(), Testing::MoneyType::None);
+    EXPECT_TRUE(MoneyValueExtension::ExtToMoney(Testing::MoneyType::Hints, 2).Equals(MoneyValue::New("Hints", 2)));
+    CurrencyValue::Register<Testing::MoneyType>({Testing::MoneyType::Season});
+    EXPECT_TRUE(CurrencyValue::Type(Testing::MoneyType::Season)->IsInfinite());
 }
 
 TEST_F(MoneyValueTest, Extensions) {
