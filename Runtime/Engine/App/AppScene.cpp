@@ -25,6 +25,20 @@ private:
 
 }  // namespace
 
+#define TREVALO_APP_SCENE_EVENT(name)           \
+    Vantor::Event<>& App::AppScene::name() {    \
+        static Vantor::Event<> event;           \
+        return event;                           \
+    }
+TREVALO_APP_SCENE_EVENT(OnUpdate)
+TREVALO_APP_SCENE_EVENT(OnBeforeRender)
+TREVALO_APP_SCENE_EVENT(OnAfterRender)
+TREVALO_APP_SCENE_EVENT(OnTimeOne)
+TREVALO_APP_SCENE_EVENT(OnTimeOneSecond)
+TREVALO_APP_SCENE_EVENT(OnTimeOneThird)
+TREVALO_APP_SCENE_EVENT(OnTimeOneFourth)
+#undef TREVALO_APP_SCENE_EVENT
+
 void App::AppScene::RegisterTypes() {
     const Vantor::Type& global =
         Vantor::Type::Register<Global>("Global", "Quorvik.Engine.App+AppScene+Global");
@@ -96,20 +110,20 @@ std::string App::AppScene::DevGlobal() const {
 void App::AppScene::Awake() {
     Vantor::Object::DontDestroyOnLoad(sceneObject());
     StartCoroutine(EndOfFrame());
-    StartCoroutine(Tick(1.0f, OnTimeOne));
-    StartCoroutine(Tick(0.5f, OnTimeOneSecond));
-    StartCoroutine(Tick(0.33333334f, OnTimeOneThird));
-    StartCoroutine(Tick(0.25f, OnTimeOneFourth));
+    StartCoroutine(Tick(1.0f, OnTimeOne()));
+    StartCoroutine(Tick(0.5f, OnTimeOneSecond()));
+    StartCoroutine(Tick(0.33333334f, OnTimeOneThird()));
+    StartCoroutine(Tick(0.25f, OnTimeOneFourth()));
 }
 
-void App::AppScene::Update() { OnUpdate.Raise(); }
+void App::AppScene::Update() { OnUpdate().Raise(); }
 
-void App::AppScene::LateUpdate() { OnBeforeRender.Raise(); }
+void App::AppScene::LateUpdate() { OnBeforeRender().Raise(); }
 
 Vantor::Routine App::AppScene::EndOfFrame() {
     while (Vantor::Object::IsAlive(sceneObject())) {
         co_await Vantor::WaitForEndOfFrame{};
-        OnAfterRender.Raise();
+        OnAfterRender().Raise();
     }
 }
 

@@ -24,13 +24,15 @@ public:
         bool editor = false;
     };
 
-    static inline Vantor::Event<> OnUpdate;
-    static inline Vantor::Event<> OnBeforeRender;
-    static inline Vantor::Event<> OnAfterRender;
-    static inline Vantor::Event<> OnTimeOne;        // every 1 s of real time
-    static inline Vantor::Event<> OnTimeOneSecond;  // every 0.5 s
-    static inline Vantor::Event<> OnTimeOneThird;   // every 1/3 s
-    static inline Vantor::Event<> OnTimeOneFourth;  // every 0.25 s
+    // Raised on the main thread: each frame's update, late update and end.
+    static Vantor::Event<>& OnUpdate();
+    static Vantor::Event<>& OnBeforeRender();
+    static Vantor::Event<>& OnAfterRender();
+    // Raised every 1 s, 0.5 s, 1/3 s and 0.25 s of real time.
+    static Vantor::Event<>& OnTimeOne();
+    static Vantor::Event<>& OnTimeOneSecond();
+    static Vantor::Event<>& OnTimeOneThird();
+    static Vantor::Event<>& OnTimeOneFourth();
 
     // The "App" object with its services, in the index's order; the first template of a type wins.
     static AppScene* Launch(const AppDatabase& database);

@@ -1,11 +1,543 @@
 #include "Runtime/Engine/Async/Async.h"
 
+#include <execinfo.h>
+#include <pthread.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Async/MainThread.h"
 
 namespace Quorvik::Engine {
 
-bool Async::IsMain() { return Vantor::MainThread::IsMain(); }
+using namespace std::chrono_literals;
 
-void Async::Foreground(std::function<void()> action) { Vantor::MainThread::Post(std::move(action)); }
+struct Async::State {
+    std::atomic<bool> recorded{false};
+    std::atomic<std::thread::id> thread{};
+    std::mutex lock;  // guards the four queue pointers and the registration
+    std::shared_ptr<AsyncUpdate> update;
+    std::shared_ptr<AsyncRender> render;
+    std::shared_ptr<AsyncBackground> background;
+    std::shared_ptr<AsyncForeground> foreground;
+    Vantor::CancellationTokenRegistration registration;
+    std::mutex outputLock;
+    std::function<void(const std::string&)> writer;
+};
+
+Async::State& Async::Shared() {
+    // Never destroyed: detached workers may still look at it while the process ends.
+    static State* state = new State();
+    return *state;
+}
+
+namespace {
+
+constexpr auto WaitTimeout = 100ms;
+constexpr auto PassSleep = 10ms;
+
+void NameThread(const std::string& name) {
+    // The platform limits thread names to 15 characters.
+    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+}
+
+std::string Describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return Dev::FullTypeName(typeid(e)) + ": " + e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// The closed-queue warning. The relay's own warning off the main thread goes to the output,
+// because the log sink would hand it back to the closed relay.
+void WarnClosed(const char* sender, bool relay) {
+    std::string text = "Check async stack <" + AsyncDetail::StackTrace() + ">";
+    if (relay && !Async::IsMain()) {
+        Async::Output(text);
+        return;
+    }
+    if (auto* log = Dev::Log()) log->Warning(sender, text);
+}
+
+// Event subscriptions are main-thread state; a close on another thread defers the removal.
+void Unsubscribe(Vantor::Event<>& event, Vantor::EventHandle handle) {
+    if (!handle.Valid()) return;
+    if (Vantor::MainThread::IsMain()) {
+        event.Remove(handle);
+        return;
+    }
+    Vantor::MainThread::Post([&event, handle] { event.Remove(handle); });
+}
+
+}  // namespace
+
+std::string AsyncDetail::StackTrace() {
+    void* frames[48];
+    int count = backtrace(frames, 48);
+    std::string stack;
+    char** symbols = backtrace_symbols(frames, count);
+    if (symbols == nullptr) return stack;
+    // Skip this function itself.
+    for (int i = 1; i < count; ++i) {
+        if (!stack.empty()) stack += '\n';
+        stack += "  at ";
+        stack += symbols[i] != nullptr ? symbols[i] : "<unknown>";
+    }
+    std::free(symbols);
+    return stack;
+}
+
+void AsyncDetail::RunGuarded(const Async::Action& action, const char* sender) {
+    if (!action) return;
+    try {
+        action();
+    } catch (...) {
+        Async::Output(std::string("Exception : ") + sender);
+        Async::Output("<" + Describe(std::current_exception()) + ">");
+    }
+}
+
+// ---- Async ----
+
+bool Async::Launch(const App::AppPlatform& platform, Vantor::CancellationToken token) {
+    auto& s = Shared();
+    std::shared_ptr<AsyncBackground> background;
+    std::shared_ptr<AsyncForeground> foreground;
+    {
+        std::lock_guard guard(s.lock);
+        if (s.update) return true;
+        s.thread.store(std::this_thread::get_id());
+        s.recorded.store(true, std::memory_order_release);
+        s.render = std::make_shared<AsyncRender>(platform.IsRuntime());
+        s.update = std::make_shared<AsyncUpdate>(platform.IsRuntime());
+        if (platform.IsAsync()) {
+            background = std::make_shared<AsyncBackground>();
+            foreground = std::make_shared<AsyncForeground>();
+            s.background = background;
+            s.foreground = foreground;
+        }
+    }
+    // Started outside the lock: a starting thread's first action may enqueue at once.
+    if (background) background->Start(AsyncBackground::Workers);
+    if (foreground) foreground->Start([](Action action) { Vantor::MainThread::Post(std::move(action)); });
+    auto registration = token.Register([] {
+        auto& state = Shared();
+        std::shared_ptr<AsyncUpdate> update;
+        std::shared_ptr<AsyncRender> render;
+        std::shared_ptr<AsyncBackground> pool;
+        std::shared_ptr<AsyncForeground> relay;
+        {
+            std::lock_guard guard(state.lock);
+            update = state.update;
+            render = state.render;
+            pool = state.background;
+            relay = state.foreground;
+        }
+        if (pool) pool->CloseTask();
+        if (relay) relay->CloseTask();
+        if (update) update->CloseTask();
+        if (render) render->CloseTask();
+    });
+    {
+        std::lock_guard guard(s.lock);
+        s.registration = std::move(registration);
+    }
+    return true;
+}
+
+void Async::Update(Action task) {
+    std::shared_ptr<AsyncUpdate> update;
+    {
+        auto& s = Shared();
+        std::lock_guard guard(s.lock);
+        update = s.update;
+    }
+    if (update) {
+        update->AsyncTask(std::move(task));
+        return;
+    }
+    if (task) task();
+}
+
+void Async::Background(Action task) {
+    std::shared_ptr<AsyncBackground> background;
+    {
+        auto& s = Shared();
+        std::lock_guard guard(s.lock);
+        background = s.background;
+    }
+    if (background) {
+        background->AsyncTask(std::move(task));
+        return;
+    }
+    if (task) task();
+}
+
+void Async::Foreground(Action task) {
+    auto& s = Shared();
+    std::shared_ptr<AsyncForeground> foreground;
+    bool launched = false;
+    {
+        std::lock_guard guard(s.lock);
+        foreground = s.foreground;
+        launched = s.update != nullptr;
+    }
+    if (foreground) {
+        foreground->AsyncTask(std::move(task));
+        return;
+    }
+    if (!launched) {
+        if (task) Vantor::MainThread::Post(std::move(task));
+        return;
+    }
+    if (task) task();
+}
+
+bool Async::IsMain() {
+    auto& s = Shared();
+    if (!s.recorded.load(std::memory_order_acquire)) return Vantor::MainThread::IsMain();
+    return s.thread.load() == std::this_thread::get_id();
+}
+
+bool Async::IsMain(std::thread::id checkThread) {
+    auto& s = Shared();
+    if (!s.recorded.load(std::memory_order_acquire)) return false;
+    return s.thread.load() == checkThread;
+}
+
+void Async::SetOutput(std::function<void(const std::string& line)> writer) {
+    auto& s = Shared();
+    std::lock_guard guard(s.outputLock);
+    s.writer = std::move(writer);
+}
+
+void Async::Output(const std::string& line) {
+    auto& s = Shared();
+    std::lock_guard guard(s.outputLock);
+    if (s.writer) {
+        s.writer(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int32_t Async::Threads() {
+    auto& s = Shared();
+    std::shared_ptr<AsyncBackground> background;
+    std::shared_ptr<AsyncForeground> foreground;
+    {
+        std::lock_guard guard(s.lock);
+        background = s.background;
+        foreground = s.foreground;
+    }
+    return (background ? background->Alive() : 0) + (foreground && foreground->Alive() ? 1 : 0);
+}
+
+void Async::Reset() {
+    auto& s = Shared();
+    std::shared_ptr<AsyncUpdate> update;
+    std::shared_ptr<AsyncRender> render;
+    std::shared_ptr<AsyncBackground> background;
+    std::shared_ptr<AsyncForeground> foreground;
+    Vantor::CancellationTokenRegistration registration;
+    {
+        std::lock_guard guard(s.lock);
+        update = std::move(s.update);
+        render = std::move(s.render);
+        background = std::move(s.background);
+        foreground = std::move(s.foreground);
+        registration = std::move(s.registration);
+        s.recorded.store(false, std::memory_order_release);
+        s.thread.store(std::thread::id());
+    }
+    registration.Dispose();
+    if (background) {
+        background->CloseTask();
+        background->Join();
+    }
+    if (foreground) {
+        foreground->CloseTask();
+        foreground->Join();
+    }
+    if (update) update->CloseTask();
+    if (render) render->CloseTask();
+}
+
+// ---- AsyncUpdate ----
+
+Async::AsyncUpdate::AsyncUpdate(bool isRuntime) {
+    if (isRuntime) subscription = App::AppScene::OnUpdate().Add([this] { ProcessTask(); });
+}
+
+Async::AsyncUpdate::~AsyncUpdate() { Unsubscribe(App::AppScene::OnUpdate(), subscription); }
+
+void Async::AsyncUpdate::AsyncTask(Action task) {
+    if (!threadRun.load()) {
+        WarnClosed("AsyncUpdate", false);
+        return;
+    }
+    std::lock_guard guard(threadLock);
+    operations.push_back(std::move(task));
+}
+
+void Async::AsyncUpdate::CloseTask() {
+    {
+        std::lock_guard guard(threadLock);
+        threadRun.store(false);
+        operations.clear();
+    }
+    Unsubscribe(App::AppScene::OnUpdate(), subscription);
+}
+
+void Async::AsyncUpdate::ProcessTask() {
+    if (!threadRun.load()) return;
+    Action action;
+    {
+        std::lock_guard guard(threadLock);
+        if (operations.empty()) return;
+        action = std::move(operations.front());
+        operations.pop_front();
+    }
+    AsyncDetail::RunGuarded(action, "AsyncUpdate");
+}
+
+std::size_t Async::AsyncUpdate::Count() const {
+    std::lock_guard guard(threadLock);
+    return operations.size();
+}
+
+// ---- AsyncRender ----
+
+Async::AsyncRender::AsyncRender(bool isRuntime) {
+    if (!isRuntime) return;
+    subscriptionBefore = App::AppScene::OnBeforeRender().Add([this] { ProcessBefore(); });
+    subscriptionAfter = App::AppScene::OnAfterRender().Add([this] { ProcessAfter(); });
+}
+
+Async::AsyncRender::~AsyncRender() {
+    Unsubscribe(App::AppScene::OnBeforeRender(), subscriptionBefore);
+    Unsubscribe(App::AppScene::OnAfterRender(), subscriptionAfter);
+}
+
+void Async::AsyncRender::CloseTask() {
+    {
+        std::lock_guard guard(threadLock);
+        threadRun.store(false);
+        operationsBefore.clear();
+        operationsAfter.clear();
+    }
+    Unsubscribe(App::AppScene::OnBeforeRender(), subscriptionBefore);
+    Unsubscribe(App::AppScene::OnAfterRender(), subscriptionAfter);
+}
+
+void Async::AsyncRender::ProcessBefore() { Process(operationsBefore); }
+void Async::AsyncRender::ProcessAfter() { Process(operationsAfter); }
+
+void Async::AsyncRender::Process(std::deque<Action>& operations) {
+    if (!threadRun.load()) return;
+    Action action;
+    {
+        std::lock_guard guard(threadLock);
+        if (operations.empty()) return;
+        action = std::move(operations.front());
+        operations.pop_front();
+    }
+    AsyncDetail::RunGuarded(action, "AsyncRender");
+}
+
+// ---- AsyncBackground ----
+
+void Async::AsyncBackground::Start(int32_t count) {
+    std::vector<std::thread> created;
+    {
+        std::lock_guard guard(threadLock);
+        alive = count;
+    }
+    // Every worker is created first and released in index order once all exist.
+    auto gate = std::make_shared<std::pair<std::mutex, std::condition_variable>>();
+    auto opened = std::make_shared<int32_t>(-1);
+    for (int32_t index = 0; index < count; ++index) {
+        std::string name = "AsyncBackground-" + std::to_string(index);
+        created.emplace_back([self = shared_from_this(), gate, opened, index, name] {
+            {
+                std::unique_lock wait(gate->first);
+                gate->second.wait(wait, [&] { return *opened >= index; });
+            }
+            NameThread(name);
+            self->ProcessTask();
+        });
+        std::lock_guard guard(threadLock);
+        threadPool.emplace_back(created.back().get_id(), name);
+    }
+    for (int32_t index = 0; index < count; ++index) {
+        {
+            std::lock_guard open(gate->first);
+            *opened = index;
+        }
+        gate->second.notify_all();
+    }
+    // Never joined by the dispatcher: closing only tells them to end.
+    for (auto& thread : created) thread.detach();
+}
+
+void Async::AsyncBackground::AsyncTask(Action task) {
+    if (!threadRun.load()) {
+        WarnClosed("AsyncBackground", false);
+        return;
+    }
+    {
+        std::lock_guard guard(threadLock);
+        operations.push_back(std::move(task));
+    }
+    threadWake.notify_one();
+}
+
+void Async::AsyncBackground::CloseTask() {
+    {
+        std::lock_guard guard(threadLock);
+        threadRun.store(false);
+    }
+    threadWake.notify_all();
+}
+
+std::vector<std::pair<std::thread::id, std::string>> Async::AsyncBackground::ThreadPool() const {
+    std::lock_guard guard(threadLock);
+    return threadPool;
+}
+
+void Async::AsyncBackground::Join() {
+    std::unique_lock guard(threadLock);
+    threadEnded.wait(guard, [this] { return alive == 0; });
+}
+
+int32_t Async::AsyncBackground::Alive() const {
+    std::lock_guard guard(threadLock);
+    return alive;
+}
+
+void Async::AsyncBackground::ProcessTask() {
+    while (threadRun.load()) {
+        Action action;
+        bool taken = false;
+        {
+            std::unique_lock guard(threadLock);
+            while (operations.empty() && threadRun.load()) {
+                if (threadWake.wait_for(guard, WaitTimeout) == std::cv_status::timeout) break;
+            }
+            // The other worker may have taken it first.
+            if (!operations.empty()) {
+                action = std::move(operations.front());
+                operations.pop_front();
+                taken = true;
+            }
+        }
+        if (taken) AsyncDetail::RunGuarded(action, "AsyncBackground");
+        action = nullptr;
+        std::this_thread::sleep_for(PassSleep);
+    }
+    {
+        std::lock_guard guard(threadLock);
+        --alive;
+        operations.clear();
+    }
+    threadEnded.notify_all();
+}
+
+// ---- AsyncForeground ----
+
+void Async::AsyncForeground::Start(Context context) {
+    {
+        std::lock_guard guard(threadLock);
+        alive = true;
+    }
+    std::thread relay([self = shared_from_this(), context = std::move(context)]() mutable {
+        NameThread("AsyncForeground");
+        self->ProcessTask(std::move(context));
+    });
+    {
+        std::lock_guard guard(threadLock);
+        threadTask = relay.get_id();
+    }
+    relay.detach();
+}
+
+void Async::AsyncForeground::AsyncTask(Action task) {
+    if (!threadRun.load()) {
+        WarnClosed("AsyncForeground", true);
+        return;
+    }
+    {
+        std::lock_guard guard(threadLock);
+        operations.push_back(std::move(task));
+    }
+    threadWake.notify_one();
+}
+
+void Async::AsyncForeground::CloseTask() {
+    {
+        std::lock_guard guard(threadLock);
+        threadRun.store(false);
+    }
+    threadWake.notify_all();
+}
+
+std::thread::id Async::AsyncForeground::ThreadTask() const {
+    std::lock_guard guard(threadLock);
+    return threadTask;
+}
+
+void Async::AsyncForeground::Join() {
+    std::unique_lock guard(threadLock);
+    threadEnded.wait(guard, [this] { return !alive; });
+}
+
+bool Async::AsyncForeground::Alive() const {
+    std::lock_guard guard(threadLock);
+    return alive;
+}
+
+void Async::AsyncForeground::ProcessTask(Context context) {
+    while (threadRun.load()) {
+        try {
+            Action action;
+            bool taken = false;
+            {
+                std::unique_lock guard(threadLock);
+                while (operations.empty() && threadRun.load()) {
+                    if (threadWake.wait_for(guard, WaitTimeout) == std::cv_status::timeout) break;
+                }
+                if (!operations.empty()) {
+                    action = std::move(operations.front());
+                    operations.pop_front();
+                    taken = true;
+                }
+            }
+            // The action itself never runs here; without a context it is dropped.
+            if (taken && context) context([action = std::move(action)] {
+                if (action) action();
+            });
+        } catch (...) {
+            Async::Output("<" + Describe(std::current_exception()) + ">");
+        }
+        std::this_thread::sleep_for(PassSleep);
+    }
+    {
+        std::lock_guard guard(threadLock);
+        alive = false;
+        operations.clear();
+    }
+    threadEnded.notify_all();
+}
 
 }  // namespace Quorvik::Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Vantor/Frame/CustomYield.h"
+#include "Vantor/Web/WebRequest.h"
+
+namespace Quorvik::Engine {
+
+// Waits for the read of a streaming asset sent as a web request; done at once without one.
+class WaitForStream : public Vantor::CustomYield {
+public:
+    WaitForStream(std::shared_ptr<Vantor::WebRequestAsyncOperation> operation, std::string uri);
+    explicit WaitForStream(std::shared_ptr<Vantor::WebRequest> request);
+    ~WaitForStream() override { Dispose(); }
+
+    bool keepWaiting() override { return operation && !operation->isDone(); }
+    std::shared_ptr<Vantor::WebRequest> Request() const { return operation ? operation->webRequest() : nullptr; }
+    // The downloaded bytes as text; absent without a request.
+    std::optional<std::string> Download() const;
+    const std::string& Uri() const { return uri; }
+    virtual void Dispose() { operation.reset(); }
+
+private:
+    std::shared_ptr<Vantor::WebRequestAsyncOperation> operation;
+    std::string uri;
+};
+
+}  // namespace Quorvik::Engine
