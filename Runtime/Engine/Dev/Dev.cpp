@@ -112,6 +112,7 @@ void Dev::Shutdown() {
     s.devInfo = DevInfo();
     s.launched = false;
     ValueLog::SetSink(nullptr);
+    ValueLog::SetDebug(false);
 }
 
 const Dev::DevInfo& Dev::Info() { return Shared().devInfo; }

@@ -117,9 +117,9 @@ TEST_F(GameBehaviourTest, BatchFinishesAfterTheLongestRoutine) {
         std::vector<int> lengths;
         int finishedIn;  // steps after the start, which runs the batch's first step at once
     };
-    // Started between frames, the routines first resume in the second step; the batch notices
+    // Started between frames, the routines first resume in the next step; the batch notices
     // the end of its longest item one frame after it.
-    for (const Case& c : {Case{{}, 0}, Case{{1, 3}, 5}, Case{{3, 1}, 5}, Case{{1}, 3}}) {
+    for (const Case& c : {Case{{}, 0}, Case{{1, 3}, 4}, Case{{3, 1}, 4}, Case{{1}, 2}}) {
         std::vector<CoroutineYield> routines;
         for (int length : c.lengths) routines.emplace_back(Empties(length));
         int frame = 0, finished = -1;
