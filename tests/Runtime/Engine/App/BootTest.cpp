@@ -7,6 +7,7 @@
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Async/MainThread.h"
@@ -108,6 +109,7 @@ protected:
     void TearDown() override {
         BootTest::calls = nullptr;
         Vantor::Debug::RemoveThreaded(listener);
+        Quorvik::Engine::Async::Reset();
         Vantor::Player::Reset();
         Dev::Shutdown();
         App::SetScene(nullptr);
