@@ -25,19 +25,40 @@ private:
 
 }  // namespace
 
-#define TREVALO_APP_SCENE_EVENT(name)           \
-    Vantor::Event<>& App::AppScene::name() {    \
-        static Vantor::Event<> event;           \
-        return event;                           \
-    }
-TREVALO_APP_SCENE_EVENT(OnUpdate)
-TREVALO_APP_SCENE_EVENT(OnBeforeRender)
-TREVALO_APP_SCENE_EVENT(OnAfterRender)
-TREVALO_APP_SCENE_EVENT(OnTimeOne)
-TREVALO_APP_SCENE_EVENT(OnTimeOneSecond)
-TREVALO_APP_SCENE_EVENT(OnTimeOneThird)
-TREVALO_APP_SCENE_EVENT(OnTimeOneFourth)
-#undef TREVALO_APP_SCENE_EVENT
+Vantor::Event<>& App::AppScene::OnUpdate() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnBeforeRender() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnAfterRender() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOne() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOneSecond() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOneThird() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOneFourth() {
+    static Vantor::Event<> event;
+    return event;
+}
 
 void App::AppScene::RegisterTypes() {
     const Vantor::Type& global =

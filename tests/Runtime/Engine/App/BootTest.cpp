@@ -198,6 +198,8 @@ TEST_F(BootFixture, TheFirstTemplateOfATypeWinsAndLookupsFindRegisteredServicesO
     EXPECT_EQ(alpha->sceneObject()->name(), "AlphaGlobal(Clone)");
     EXPECT_TRUE(alpha->IsCreate());
     EXPECT_NE(IndexOf("Check logic for global:<AlphaGlobal>"), std::string::npos);
+    const auto texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Awake prepare:AlphaGlobal"), 1);  // the copy is never made
     struct Other : AppGlobal {};
     EXPECT_EQ(AppGlobal::Instance<Other>(), nullptr);
     Other* none = nullptr;
