@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
@@ -14,7 +15,7 @@ namespace Quorvik::Engine {
 
 // The persistent global scene: creates one global service per type from the asset index,
 // and raises the process-wide frame events and real-time ticks.
-class App::AppScene : public Vantor::Behaviour {
+class App::AppScene : public GameBehaviour {
 public:
     class Global;
 
