@@ -17,6 +17,8 @@ namespace Quorvik::Engine {
 class AppUtils {
 public:
     class Reflection;
+    class Deeplink;
+    class Editor;
 };
 
 // Finds assemblies and types by name and walks the declared fields of types, their markers and
@@ -187,3 +189,6 @@ private:
 };
 
 }  // namespace Quorvik::Engine
+
+#include "Runtime/Engine/App/AppUtilsDeeplink.h"
+#include "Runtime/Engine/App/AppUtilsEditor.h"
