@@ -1,5 +1,6 @@
-// Any text through the lenient reader; what it reads is written, read and written again, and the
-// two texts must match byte for byte.
+// Any text through the lenient reader. What it reads must write; the written text must read
+// without error; and once written (invalid UTF-8 replaced, duplicate keys merged) a further read
+// and write must give the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     JsonValue again;
     if (!JsonUtils::Json::Parser::Parse(first, again)) __builtin_trap();
     std::string second;
-    if (!JsonUtils::Json::Serializer::Parse(again, second) || second != first) __builtin_trap();
+    if (!JsonUtils::Json::Serializer::Parse(again, second)) __builtin_trap();
+    JsonValue last;
+    std::string third;
+    if (!JsonUtils::Json::Parser::Parse(second, last) || !JsonUtils::Json::Serializer::Parse(last, third)) __builtin_trap();
+    if (third != second) __builtin_trap();
     return 0;
 }

@@ -506,6 +506,11 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
         out.Put("null", 4);
         return;
     }
+    if (value == 0) {
+        // Negative zero reads back as the integer 0 anyway.
+        out.Put('0');
+        return;
+    }
     char buffer[64];
     char digits[40];
     bool negative = false;

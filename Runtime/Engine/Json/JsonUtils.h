@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Runtime/Engine/Json/JsonArray.h"
+#include "Runtime/Engine/Json/JsonAttribute.h"
 #include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Json/JsonValue.h"
 
@@ -28,8 +30,52 @@ public:
     static std::shared_ptr<JsonArray> ArrayDecode(std::string_view text);
     static bool ArrayDecode(std::string_view text, std::shared_ptr<JsonArray>& list);
 
+    // The engine's plain serializer: a plain record (a type with a static JsonFields table that is
+    // not a JsonClass) as one compact JSON object of its fields. Errors give false and the empty
+    // text, or false and the target as far as it was filled.
+    template <JsonPlainType T>
+    static bool VantorObjectEncode(const T& value, std::string& text) {
+        return ObjectEncode(*JsonFieldKinds::EncodePlain(value), text);
+    }
+    // Overwrites the fields present in the text; absent fields keep their values.
+    template <JsonPlainType T>
+    static bool VantorObjectDecode(std::string_view text, T& target) {
+        std::shared_ptr<JsonObject> object;
+        if (!ObjectDecode(text, object) || !object) return false;
+        return JsonFieldKinds::DecodePlain(target, *object);
+    }
+    // A new T read from the text; T's default value on an error.
+    template <JsonPlainType T>
+    static T VantorObjectDecode(std::string_view text) {
+        T value{};
+        if (!VantorObjectDecode(text, value)) return T{};
+        return value;
+    }
+    // The list inside the holder Json::Array<T>: an object with the single key "array".
+    template <typename T>
+    static bool VantorArrayEncode(const std::vector<T>& list, std::string& json) {
+        typename Json::template Array<T> holder;
+        holder.array = list;
+        return VantorObjectEncode(holder, json);
+    }
+    template <typename T>
+    static bool VantorArrayDecode(std::string_view json, std::vector<T>& list) {
+        typename Json::template Array<T> holder;
+        holder.array = list;
+        if (!VantorObjectDecode(json, holder)) return false;
+        list = std::move(holder.array);
+        return true;
+    }
+
     class Json {
     public:
+        // The one-field holder of a list for the plain serializer.
+        template <typename T>
+        struct Array {
+            std::vector<T> array;
+            static void JsonFields(JsonAttribute::Table<Array>& table) { table.Json("array", &Array::array); }
+        };
+
         // Writes any value; the empty text when the value cannot be written.
         static std::string Serialize(const JsonValue& value);
         // Reads any value; null when reading fails.

@@ -1,0 +1,102 @@
+#include "Runtime/Engine/Json/JsonAbstract.h"
+
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "Runtime/Engine/Json/JsonBigValue.h"
+#include "Runtime/Engine/Json/JsonBool.h"
+#include "Runtime/Engine/Json/JsonDateTime.h"
+#include "Runtime/Engine/Json/JsonDouble.h"
+#include "Runtime/Engine/Json/JsonFloat.h"
+#include "Runtime/Engine/Json/JsonInt.h"
+#include "Runtime/Engine/Json/JsonLong.h"
+#include "Runtime/Engine/Json/JsonMoneyValue.h"
+#include "Runtime/Engine/Json/JsonString.h"
+#include "Runtime/Engine/Json/JsonTimeSpan.h"
+#include "Runtime/Engine/Json/JsonTimeTable.h"
+#include "Runtime/Engine/Json/JsonVector2.h"
+#include "Runtime/Engine/Json/JsonVector2Int.h"
+#include "Runtime/Engine/Json/JsonVector3.h"
+#include "Runtime/Engine/Json/JsonVector3Int.h"
+#include "Runtime/Engine/Json/JsonVector4.h"
+
+namespace Quorvik::Engine {
+
+namespace {
+
+struct Registry {
+    std::shared_mutex lock;
+    std::unordered_map<std::type_index, JsonAbstract::Value> values;
+    std::unordered_map<std::type_index, JsonAbstract::List> lists;
+
+    template <typename Converter>
+    void Add() {
+        using T = typename Converter::Type;
+        values[typeid(T)] = {&Converter::ValueGetter, &Converter::ValueSetter};
+        lists[typeid(T)] = {&Converter::ListGetter, &Converter::ListSetter};
+        Converter::HasValue = true;
+        Converter::HasList = true;
+    }
+
+    // Every converter is in place before the first record is read, whichever thread reads it.
+    Registry() {
+        Add<JsonBool>();
+        Add<JsonInt>();
+        Add<JsonLong>();
+        Add<JsonFloat>();
+        Add<JsonDouble>();
+        Add<JsonString>();
+        Add<JsonDateTime>();
+        Add<JsonTimeSpan>();
+        Add<JsonTimeTable>();
+        Add<JsonBigValue>();
+        Add<JsonMoneyValue>();
+        Add<JsonVector2>();
+        Add<JsonVector2Int>();
+        Add<JsonVector3>();
+        Add<JsonVector3Int>();
+        Add<JsonVector4>();
+    }
+};
+
+Registry& State() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+bool JsonAbstract::RegisterValue(std::type_index type, Value::Getter getter, Value::Setter setter) {
+    Registry& registry = State();
+    std::unique_lock lock(registry.lock);
+    registry.values[type] = {getter, setter};
+    return true;
+}
+
+bool JsonAbstract::RegisterList(std::type_index elementType, List::Getter getter, List::Setter setter) {
+    Registry& registry = State();
+    std::unique_lock lock(registry.lock);
+    registry.lists[elementType] = {getter, setter};
+    return true;
+}
+
+bool JsonAbstract::TryValue(std::type_index type, Value& coder) {
+    Registry& registry = State();
+    std::shared_lock lock(registry.lock);
+    const auto found = registry.values.find(type);
+    if (found == registry.values.end()) return false;
+    coder = found->second;
+    return true;
+}
+
+bool JsonAbstract::TryList(std::type_index elementType, List& coder) {
+    Registry& registry = State();
+    std::shared_lock lock(registry.lock);
+    const auto found = registry.lists.find(elementType);
+    if (found == registry.lists.end()) return false;
+    coder = found->second;
+    return true;
+}
+
+}  // namespace Quorvik::Engine

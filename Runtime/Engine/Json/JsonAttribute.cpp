@@ -1,0 +1,39 @@
+#include "Runtime/Engine/Json/JsonAttribute.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "Runtime/Engine/Values/ValueLog.h"
+
+namespace Quorvik::Engine {
+
+void JsonAttribute::Field::Failed(const char* direction, const std::string& error) const {
+    if (!ValueLog::HasSink()) return;
+    ValueLog::Warning("JsonClass", std::string("Can't ") + direction + " json field <" + NameJson() + ">");
+    ValueLog::Warning("JsonClass", error);
+}
+
+void JsonAttribute::Field::Missing(const std::string& text) {
+    if (ValueLog::HasSink()) ValueLog::Warning("JsonAttribute", text);
+}
+
+std::string JsonAttribute::TypeText(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const std::string demangled = status == 0 && name ? name : type.name();
+    std::free(name);
+    std::string text;
+    text.reserve(demangled.size());
+    for (size_t at = 0; at < demangled.size(); ++at) {
+        if (demangled[at] == ':' && at + 1 < demangled.size() && demangled[at + 1] == ':') {
+            text += '.';
+            ++at;
+        } else {
+            text += demangled[at];
+        }
+    }
+    return text;
+}
+
+}  // namespace Quorvik::Engine

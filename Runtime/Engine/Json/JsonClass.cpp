@@ -1,0 +1,83 @@
+#include "Runtime/Engine/Json/JsonClass.h"
+
+#include "Runtime/Engine/Json/JsonUtils.h"
+#include "Runtime/Engine/Values/ValueLog.h"
+
+namespace Quorvik::Engine {
+
+namespace {
+
+void Warnings(const std::string& first, const std::string& second) {
+    if (!ValueLog::HasSink()) return;
+    ValueLog::Warning(JsonClass<void>::Sender, first);
+    ValueLog::Warning(JsonClass<void>::Sender, second);
+}
+
+}  // namespace
+
+bool JsonClassDetail::LogEnabled() { return ValueLog::HasSink(); }
+
+void JsonClassDetail::Warn(const std::string& sender, const std::string& text) { ValueLog::Warning(sender, text); }
+
+std::string JsonClassDetail::TypeText(const std::type_info& type) { return JsonAttribute::TypeText(type); }
+
+const JsonObject& JsonClass<void>::Empty() {
+    static const JsonObject empty;
+    return empty;
+}
+
+bool JsonClass<void>::TryJson(const JsonValue& value) {
+    switch (value.GetKind()) {
+        case JsonValue::Kind::Null: return TryJsonObject(&Empty());
+        case JsonValue::Kind::String: return TryJsonString(*value.AsString());
+        case JsonValue::Kind::Object: return TryJsonObject(value.AsObject().get());
+        default: return false;
+    }
+}
+
+bool JsonClass<void>::TryJsonObject(const JsonObject* object) {
+    isValid = DecodeJson(object);
+    return isValid;
+}
+
+bool JsonClass<void>::TryJsonString(std::string_view text) {
+    std::shared_ptr<JsonObject> object;
+    if (!JsonUtils::ObjectDecode(text, object)) {
+        Warnings("Can't decode json string <" + std::string(text) + ">", "The text is not readable JSON");
+        isValid = false;
+        return false;
+    }
+    return TryJsonObject(object.get());
+}
+
+std::shared_ptr<JsonObject> JsonClass<void>::ToJsonObject() const {
+    auto object = JsonObject::New();
+    if (IsValid()) EncodeJson(*object);
+    return object;
+}
+
+std::string JsonClass<void>::ToJsonString() const {
+    std::string text;
+    if (!JsonUtils::ObjectEncode(*ToJsonObject(), text)) {
+        Warnings("Can't encode json string <>", "The record holds values that cannot be written");
+        return "";
+    }
+    return text;
+}
+
+bool JsonClass<void>::DecodeJson(const JsonObject* object) {
+    const Binding binding = JsonBinding();
+    if (!binding.fields) return true;
+    bool ok = true;
+    // Every field decodes, also after a failure.
+    for (const auto& field : *binding.fields) ok = field->DecodeJson(binding.self, *binding.type, object) && ok;
+    return ok;
+}
+
+void JsonClass<void>::EncodeJson(JsonObject& object) const {
+    const Binding binding = JsonBinding();
+    if (!binding.fields) return;
+    for (const auto& field : *binding.fields) field->EncodeJson(binding.self, *binding.type, object);
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "Runtime/Engine/App/IStaticInitialize.h"
+#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/Json/JsonAttribute.h"
+#include "Runtime/Engine/Json/JsonObject.h"
+#include "Runtime/Engine/Json/JsonValue.h"
+
+namespace Quorvik::Engine {
+
+// The base of every JSON record: a validity flag set by the last decode, and the binding of
+// the field table of the record's own type to a JSON object. Nothing here fails loudly:
+// problems become warnings and a false result; an invalid record encodes as the empty object.
+template <>
+class JsonClass<void> {
+public:
+    static constexpr const char* Sender = "JsonClass";
+
+    explicit JsonClass(bool isValid) : isValid(isValid) {}
+    JsonClass(const JsonClass&) = default;
+    JsonClass& operator=(const JsonClass&) = default;
+    virtual ~JsonClass() = default;
+
+    // The shared empty object a record decodes when asked to decode null.
+    static const JsonObject& Empty();
+
+    // null: decodes Empty; a text: TryJsonString; an object: TryJsonObject; anything else: false,
+    // the validity untouched.
+    bool TryJson(const JsonValue& value);
+    bool TryJsonObject(const JsonObject* object);
+    bool TryJsonString(std::string_view text);
+    std::shared_ptr<JsonObject> ToJsonObject() const;
+    std::string ToJsonString() const;
+
+    virtual bool DecodeJson(const JsonObject* object);
+    virtual void EncodeJson(JsonObject& object) const;
+    virtual bool IsValid() const { return isValid; }
+    static bool IsNullOrInvalid(const JsonClass* record) { return !record || !record->IsValid(); }
+
+    // A new T made with its parameterless constructor and then TryJson of the value; returned
+    // whatever the outcome, its validity telling it.
+    template <typename T>
+    static std::shared_ptr<T> New(const JsonValue& value = JsonValue()) {
+        auto record = std::make_shared<T>();
+        record->TryJson(value);
+        return record;
+    }
+
+protected:
+    // The field table of the record's actual type and the record as that type.
+    struct Binding {
+        const JsonAttribute::Fields* fields = nullptr;
+        void* self = nullptr;
+        const std::type_info* type = nullptr;
+    };
+    virtual Binding JsonBinding() const { return {}; }
+
+    bool isValid = false;
+};
+
+// The base that records derive from as `class DataBank : public JsonClass<DataBank>`: T's field
+// table is prepared ahead, before the first scene, instead of at the first decode. A record whose
+// T is another type, or that derives from another record, overrides JsonBinding with BindingOf.
+template <typename T>
+class JsonClass : public JsonClass<void>, public IStaticInitialize {
+public:
+    explicit JsonClass(bool isValid) : JsonClass<void>(isValid) {
+        if (isValid) Initialize();
+    }
+
+    // The type initialiser: queues the build of T's table with the scene initialisers, once.
+    static bool StaticInitialize() {
+        InternalInitialize();
+        return true;
+    }
+
+    // True once the queued build ran; otherwise logs "Attributes - T:false" and is still true.
+    static bool Initialize() {
+        if (!InternalInitialize()()) {
+            if (ValueLogEnabled()) Warn("Attributes - " + TypeName() + ":false");
+        }
+        return true;
+    }
+
+    static std::string TypeName() {
+        const std::string text = JsonAttributeText(typeid(T));
+        const size_t dot = text.rfind('.');
+        return dot == std::string::npos ? text : text.substr(dot + 1);
+    }
+
+protected:
+    template <typename R>
+    Binding BindingOf(const R* self) const {
+        return {&JsonAttribute::TryFields<R>(), const_cast<R*>(self), &typeid(R)};
+    }
+    Binding JsonBinding() const override { return BindingOf(static_cast<const T*>(this)); }
+
+private:
+    static const std::function<bool()>& InternalInitialize() {
+        static const std::function<bool()> initialized = StaticRuntime::SceneInitialize<bool>(TypeName(), [] {
+            const JsonAttribute::Fields* fields = nullptr;
+            return JsonAttribute::TryFields<T>(fields);
+        });
+        return initialized;
+    }
+    static bool ValueLogEnabled();
+    static void Warn(const std::string& text);
+    static std::string JsonAttributeText(const std::type_info& type);
+};
+
+// Non-template helpers of JsonClass<T>, defined in JsonClass.cpp.
+namespace JsonClassDetail {
+bool LogEnabled();
+void Warn(const std::string& sender, const std::string& text);
+std::string TypeText(const std::type_info& type);
+}  // namespace JsonClassDetail
+
+template <typename T>
+bool JsonClass<T>::ValueLogEnabled() {
+    return JsonClassDetail::LogEnabled();
+}
+template <typename T>
+void JsonClass<T>::Warn(const std::string& text) {
+    JsonClassDetail::Warn(Sender, text);
+}
+template <typename T>
+std::string JsonClass<T>::JsonAttributeText(const std::type_info& type) {
+    return JsonClassDetail::TypeText(type);
+}
+
+}  // namespace Quorvik::Engine

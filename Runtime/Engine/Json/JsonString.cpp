@@ -1,0 +1,17 @@
+#include "Runtime/Engine/Json/JsonString.h"
+
+#include "Runtime/Engine/Json/JsonConvert.h"
+
+namespace Quorvik::Engine {
+
+bool JsonString::Read(const JsonValue& raw, std::string& value, std::string& error) {
+    return JsonConvert::ToText(raw, value, error);
+}
+
+std::string JsonString::Get(const JsonObject* object, std::string_view key) {
+    const JsonValue* raw = object ? object->Find(key) : nullptr;
+    const std::string* text = raw ? raw->AsString() : nullptr;
+    return text ? *text : std::string();
+}
+
+}  // namespace Quorvik::Engine
