@@ -1,15 +1,15 @@
 #include "Runtime/Engine/App/App.h"
 
-#include <filesystem>
-
-#include "Vantor/Device/Device.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 
 namespace Quorvik::Engine {
 namespace {
 
 struct Facts {
     App::AppPlatform platform;
+    App::AppInfo info;
     App::AppOptions options;
+    App::AppGraphics graphics{false, false};
     App::AppPath path;
 };
 
@@ -21,34 +21,16 @@ Facts& Shared() {
 }  // namespace
 
 const App::AppPlatform& App::Platform() { return Shared().platform; }
+const App::AppInfo& App::Info() { return Shared().info; }
+App::AppInfo& App::InfoMutable() { return Shared().info; }
 const App::AppOptions& App::Options() { return Shared().options; }
+App::AppOptions& App::OptionsMutable() { return Shared().options; }
+const App::AppGraphics& App::Graphics() { return Shared().graphics; }
 const App::AppPath& App::Path() { return Shared().path; }
 void App::SetPlatform(const AppPlatform& platform) { Shared().platform = platform; }
+void App::SetInfo(const AppInfo& info) { Shared().info = info; }
 void App::SetOptions(const AppOptions& options) { Shared().options = options; }
+void App::SetGraphics(const AppGraphics& graphics) { Shared().graphics = graphics; }
 void App::SetPath(const AppPath& path) { Shared().path = path; }
-
-bool App::AppOptions::DevValue(const std::string& key, bool& value) const {
-    value = false;
-    if (!unlocked) return false;
-    auto found = devs.find(key);
-    if (found == devs.end()) return false;
-    value = found->second;
-    return true;
-}
-
-App::AppPath::AppPath(const std::string& uid) : AppPath(uid, Vantor::Device::persistentDataPath()) {}
-
-App::AppPath::AppPath(const std::string& uid, const std::string& persistent) : absolutePersistent(persistent) {
-    if (persistent.empty() || uid.empty()) return;
-    // The extension replaces any dot suffix of the id, as a file-name change would.
-    std::filesystem::path file = std::filesystem::path(persistent) / uid;
-    file.replace_extension("txt");
-    absoluteLogQuor = file.string();
-}
-
-bool App::AppPath::HasLog(std::string& log) const {
-    log = absoluteLogQuor;
-    return !log.empty();
-}
 
 }  // namespace Quorvik::Engine
