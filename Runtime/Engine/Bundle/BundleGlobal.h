@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -43,7 +44,15 @@ public:
         asset = nullptr;
         const Bundles& bundles = AssetsRuntime();
         std::shared_ptr<BundleAsset> chosen;
-        if (!Choose(bundles, [](const BundleAsset& bundle) { return dynamic_cast<const T*>(&bundle) != nullptr; }, chosen)) {
+        auto isKind = [](const BundleAsset& bundle) {
+            if constexpr (std::is_base_of_v<T, BundleAsset>) {
+                (void)bundle;
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&bundle) != nullptr;
+            }
+        };
+        if (!Choose(bundles, isKind, chosen)) {
             if (!bundles.empty()) WarnType(typeid(T));
             return false;
         }
