@@ -32,6 +32,8 @@ public:
     static AppDatabase* Database();    // null before the splash hook
     static AppScene* Scene();          // null before the scene hook
 
+    // The four hooks in their order: what the program calls before its first scene.
+    static void Boot();
     // The start-up hooks, in the order the engine calls them.
     static void RuntimeSystems();
     static void RuntimeAssemblies();
