@@ -5,9 +5,12 @@
 #include <memory>
 #include <mutex>
 
+#include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Vantor/Core/Type.h"
 #include "Vantor/Frame/Time.h"
+#include "Vantor/Resources/AssetRegistry.h"
 #include "Vantor/Frame/WaitUntil.h"
 #include "Vantor/Web/WebRequest.h"
 
@@ -128,7 +131,14 @@ std::string DateGlobal::ServerAddress(DateServer server) {
     }
 }
 
-void DateGlobal::AwakeGlobal() { isCreate = true; }
+void DateGlobal::RegisterTypes() {
+    App::AppScene::RegisterTypes();
+    Vantor::Type::Register<DateGlobal>("DateGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    Vantor::Type::Register<DateAsset>("DateAsset", "Quorvik.Engine.DateAsset");
+    if (!Vantor::AssetRegistry::Has(DateAsset::TypeName)) DateAsset::Register();
+}
+
+void DateGlobal::AwakeGlobal() { AppGlobal::AwakeGlobal(); }
 
 void DateGlobal::PreLaunchGlobal() {
     State& s = Shared();
@@ -139,24 +149,26 @@ void DateGlobal::PreLaunchGlobal() {
     s.spanRealTime = TimeSpan::zero();
     s.adjustUtc.store(0);
     config = DateAsset::Default();
-}
-
-Vantor::Routine DateGlobal::BaseLaunchGlobal() {
-    isLaunch = true;
-    co_await Vantor::NextFrame{};
+    if (const AppDatabase* database = App::Database()) {
+        for (const ResourceRefer& refer : database->ResourceAssets<DateAsset>()) {
+            std::shared_ptr<DateAsset> asset;
+            if (refer.TryAsset(asset)) config = asset->Setup();
+        }
+    }
+    AppGlobal::PreLaunchGlobal();
 }
 
 Vantor::Routine DateGlobal::LaunchGlobal() {
     if (syncWait) {
         co_await RequestGlobal(config.syncServer, config.syncTimeout);
-        co_await BaseLaunchGlobal();
+        co_await AppGlobal::LaunchGlobal();
     } else {
-        co_await BaseLaunchGlobal();
+        co_await AppGlobal::LaunchGlobal();
         co_await RequestGlobal(config.syncServer, config.syncTimeout);
     }
 }
 
-void DateGlobal::DestroyGlobal() { isCreate = false; }
+void DateGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
 
 Vantor::Routine DateGlobal::RequestGlobal(DateServer server, int32_t timeoutSec) {
     return RequestGlobal(ServerAddress(server), timeoutSec);
@@ -168,26 +180,31 @@ Vantor::Routine DateGlobal::RequestGlobal(std::string urlServer, int32_t timeout
     s.isError = false;
     s.utcSystemTime = DeviceUtc();
     s.utcInternetTime = s.utcSystemTime;
+    // The empty address asks nobody and ends as a failed sync. The wait is a named local: a
+    // temporary awaited inside a branch came back with the request's answer freed (g++ 12).
     std::shared_ptr<Vantor::WebRequest> request;
-    // The empty address asks nobody and ends as a failed sync.
-    if (!urlServer.empty()) {
-        request = Vantor::WebRequest::Get(urlServer);
+    if (!urlServer.empty()) request = Vantor::WebRequest::Get(urlServer);
+    if (request) {
         request->SetTimeout(timeoutSec);
         request->SendWebRequest();
-        co_await Vantor::WaitUntil([request] { return request->isDone(); });
     }
-    const std::string header = request ? request->GetResponseHeader(ServerHeader) : std::string();
+    Vantor::WaitUntil done([request] { return !request || request->isDone(); });
+    co_await done;
+    std::string header;
+    if (request) header = request->GetResponseHeader(ServerHeader);
     DateTime internet;
-    if (DateUtils::NettimeFromString(header, internet)) {
+    const bool parsed = DateUtils::NettimeFromString(header, internet);
+    if (parsed) {
         s.isError = false;
         if (auto* log = Dev::Log()) log->Message("DateUtils", "Date parse:<" + header + ">");
     } else {
         s.isError = true;
-        internet = DeviceUtc();
         if (auto* log = Dev::Log()) log->Warning("DateUtils", "Date error:<" + header + ">");
     }
     s.utcSystemTime = DeviceUtc();
-    s.utcInternetTime = internet;
+    // A failed sync trusts the device: one reading for both, so the offset is exactly zero
+    // rather than the few ticks between two readings.
+    s.utcInternetTime = parsed ? internet : s.utcSystemTime;
     s.isSync = true;
     s.adjustUtc.store((s.utcInternetTime - s.utcSystemTime).count());
     co_await Vantor::NextFrame{};

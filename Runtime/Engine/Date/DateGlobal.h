@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Date/DateAsset.h"
 #include "Runtime/Engine/Date/DateServer.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
-#include "Vantor/Core/Behaviour.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
@@ -17,7 +17,7 @@ namespace Quorvik::Engine {
 // learnt once at launch from a web server's "date" header (zero until the sync ends and after a
 // failed one). Its readings are static, valid before the service exists. Main thread, except
 // that UtcNow, Now and the device hooks may be read from any thread.
-class DateGlobal : public Vantor::Behaviour {
+class DateGlobal : public AppGlobal {
 public:
     using Clock = std::chrono::system_clock;
 
@@ -58,17 +58,18 @@ public:
     static TimeSpan LocalOffset(DateTime utc);
 
     static std::string ServerAddress(DateServer server);
+    static constexpr const char* FullTypeName = "Quorvik.Engine.DateGlobal";
+    // The service's and its asset's type names (the asset index files them under these).
+    static void RegisterTypes();
 
     // Held on the service's object: when set, the launch waits for the sync.
     bool syncWait = false;
     DateAsset::Config config = DateAsset::Default();
 
-    virtual void AwakeGlobal();
-    virtual void PreLaunchGlobal();
-    virtual Vantor::Routine LaunchGlobal();
-    virtual void DestroyGlobal();
-    bool IsCreate() const { return isCreate; }
-    bool IsLaunch() const { return isLaunch; }
+    void AwakeGlobal() override;
+    void PreLaunchGlobal() override;
+    Vantor::Routine LaunchGlobal() override;
+    void DestroyGlobal() override;
 
     // The sync over frames; only the launch runs it (public for the launch of the service host).
     static Vantor::Routine RequestGlobal(DateServer server, int32_t timeoutSec);
@@ -77,12 +78,6 @@ public:
 protected:
     void Update() override;
     void FixedUpdate() override;
-
-private:
-    Vantor::Routine BaseLaunchGlobal();
-
-    bool isCreate = false;
-    bool isLaunch = false;
 };
 
 }  // namespace Quorvik::Engine
