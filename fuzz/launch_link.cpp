@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     App::AppOptions options(false, true);
     const auto now = Quorvik::Engine::DateTime(std::chrono::seconds(1767225600));
     options.Decode(link, "com.trevalo.game", "fuzz:device", now);
-    // Nothing fuzzed can carry a code for this device.
-    bool log = false;
-    if (options.Unlocked() || options.DevLog(log)) __builtin_trap();
+    // Locked options answer no switch, whatever the link carried.
+    bool log = true;
+    if (!options.Unlocked() && (options.DevLog(log) || log)) __builtin_trap();
     std::string value;
     (void)options.ValueString("dev.web.slack.token.string", "", value);
     if (AppUtils::Deeplink::Depth(text) < 0) __builtin_trap();

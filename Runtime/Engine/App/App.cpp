@@ -2,6 +2,7 @@
 
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/StaticRuntime.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 
@@ -85,7 +86,11 @@ void App::RuntimeInitialize(const std::string& system, bool runtime, std::functi
     Message("Build:<" + s.info.VersionBuild() + ">");
 }
 
-void App::RuntimeAssemblies() { Message("Initialize:<AfterAssembliesLoaded>"); }
+void App::RuntimeAssemblies() {
+    Message("Initialize:<AfterAssembliesLoaded>");
+    StaticRuntime::SetPlatform(Platform().IsBatch(), Platform().IsDebug());
+    StaticRuntime::Launch(true);
+}
 
 void App::RuntimeSplash() {
     Message("Initialize:<BeforeSplashScreen>");
@@ -99,6 +104,7 @@ void App::RuntimeScene() {
     if (!s.database) s.database = std::make_shared<AppDatabase>();
     s.scene = Vantor::Ref<AppScene>(AppScene::Launch(*s.database));
     Message("Globals:<" + (s.scene ? s.scene->DevGlobal() : std::string()) + ">");
+    StaticRuntime::Scene();
 }
 
 }  // namespace Quorvik::Engine

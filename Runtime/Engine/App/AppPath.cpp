@@ -54,9 +54,14 @@ App::AppPath::AppPath(const std::string& uid, const std::string& persistent) : a
 }
 
 void App::AppPath::Files(const std::string& uid) {
-    if (absolutePersistent.empty() || uid.empty()) return;
+    // The id names a file inside the persistent folder: separators cannot lead it elsewhere.
+    std::string name = uid;
+    for (char& c : name) {
+        if (c == '/' || c == '\\') c = '_';
+    }
+    if (absolutePersistent.empty() || name.empty() || name == "." || name == "..") return;
     // The extension replaces any dot suffix of the id, as a file-name change would.
-    const fs::path base = fs::path(absolutePersistent) / uid;
+    const fs::path base = fs::path(absolutePersistent) / name;
     absoluteLogQuor = WithExtension(base, "txt");
     absoluteGpuSnap = WithExtension(base, "gpu");
     absoluteGpuZip = WithExtension(base, "zip");

@@ -76,7 +76,8 @@ Vantor::Routine App::AppScene::WaitGlobal() const {
     return WaitAll(std::move(services));
 }
 
-Vantor::Routine App::AppScene::WaitAll(std::vector<Vantor::Ref<Global>> services) {
+Vantor::Routine App::AppScene::WaitAll(std::vector<Vantor::Ref<Global>> services) const {
+    // The snapshot is all it reads, so the walk survives the scene object.
     for (const auto& service : services) {
         // A destroyed service reads as null and is skipped.
         while (service.get() != nullptr && !service->IsLaunch()) co_await Vantor::NextFrame{};

@@ -50,7 +50,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    static Vantor::Routine WaitAll(std::vector<Vantor::Ref<Global>> services);
+    // Member coroutines only: clang 14 cannot emit free ones under coverage instrumentation.
+    Vantor::Routine WaitAll(std::vector<Vantor::Ref<Global>> services) const;
     Vantor::Routine EndOfFrame();
     Vantor::Routine Tick(float interval, Vantor::Event<>& raise);
 

@@ -2,7 +2,7 @@
 
 namespace Quorvik::Engine {
 
-Vantor::Routine DatabaseAbstract::RequestSteps(std::vector<std::function<Vantor::Routine()>> steps) {
+Vantor::Routine DatabaseAbstract::Stepper::Run(std::vector<std::function<Vantor::Routine()>> steps) const {
     for (auto& step : steps) co_await step();
 }
 

@@ -32,12 +32,15 @@ public:
         for (auto it = refers.rbegin(); it != refers.rend(); ++it) {
             steps.push_back([step = func(*it), process] { return step(process); });
         }
-        return RequestSteps(std::move(steps));
+        return Stepper().Run(std::move(steps));
     }
 
 private:
-    // Runs each step's routine to its end before building the next.
-    static Vantor::Routine RequestSteps(std::vector<std::function<Vantor::Routine()>> steps);
+    // Runs each step's routine to its end before building the next. A member coroutine, as
+    // clang 14 cannot emit free ones under coverage instrumentation; it reads nothing of `this`.
+    struct Stepper {
+        Vantor::Routine Run(std::vector<std::function<Vantor::Routine()>> steps) const;
+    };
 };
 
 }  // namespace Quorvik::Engine

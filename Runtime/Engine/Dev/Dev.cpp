@@ -19,6 +19,7 @@ namespace Quorvik::Engine {
 namespace {
 
 struct State {
+    bool launched = false;
     Dev::DevInfo devInfo;
     std::atomic<Dev::DevWeb*> devWeb{nullptr};
     std::atomic<Dev::DevSocket*> devSocket{nullptr};
@@ -64,6 +65,13 @@ void Channel(std::string& out, float value) {
 }  // namespace
 
 bool Dev::Launch(const App::AppPlatform& platform, const App::AppOptions& options) {
+    auto& s = Shared();
+    if (s.launched) {
+        // Once per process: the feature objects are never replaced.
+        if (auto* log = Dev::Log()) log->Error("Dev", "Check logic, Dev launched twice");
+        return true;
+    }
+    s.launched = true;
     bool debug = platform.IsDebug();
     bool editor = platform.IsEditor();
     bool batch = platform.IsBatch();
@@ -73,7 +81,6 @@ bool Dev::Launch(const App::AppPlatform& platform, const App::AppOptions& option
     bool foundProfiler = options.DevProfiler(profiler);
     bool foundSocket = options.DevSocket(socket);
     bool foundWeb = options.DevWeb(web);
-    auto& s = Shared();
     s.devInfo = DevInfo({Feature(foundLog, log, debug || batch), Feature(foundMenu, menu, debug),
                          Feature(foundProfiler, profiler, debug), Feature(foundSocket, socket, debug && !editor),
                          Feature(foundWeb, web, debug)});
@@ -103,6 +110,7 @@ void Dev::Shutdown() {
     Drop(s.devWeb);
     Drop(s.devMenu);
     s.devInfo = DevInfo();
+    s.launched = false;
     ValueLog::SetSink(nullptr);
 }
 

@@ -7,6 +7,8 @@
 #include <typeinfo>
 
 #include "Runtime/Engine/App/App.h"
+#include "Vantor/Core/Object.h"
+#include "Vantor/Core/Type.h"
 #include "Vantor/Math/Color.h"
 #include "Vantor/Debug/Debug.h"
 
@@ -42,12 +44,16 @@ public:
     }
     static std::string LogSender(const std::string& sender, float r, float g, float b);
     // The sender's run-time type name without namespace or enclosing class.
+    // Engine objects answer with their registered type's name when they have one.
     template <typename T>
     static std::string LogSender(const T& sender) {
         if constexpr (std::is_pointer_v<T>) {
             if (sender == nullptr) return TypeName(typeid(std::remove_cv_t<std::remove_pointer_t<T>>));
-            return TypeName(typeid(*sender));
+            return LogSender(*sender);
         } else {
+            if constexpr (std::is_base_of_v<Vantor::Object, T>) {
+                if (const Vantor::Type* type = sender.GetType()) return type->Name();
+            }
             return TypeName(typeid(sender));
         }
     }

@@ -10,6 +10,8 @@
 
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Collections/CircularCollection.h"
+#include "Vantor/Core/Component.h"
+#include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 
 namespace Quorvik::Engine {
@@ -58,6 +60,22 @@ public:
         Write(Vantor::LogType::Error, Dev::LogSender(sender), message, ContextMessage(sender));
     }
 
+    // The sender as the highlighted object: debug builds only, and only scene objects and
+    // components.
+    template <typename T>
+    static const Vantor::Object* ContextMessage(const T& sender) {
+        using U = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_base_of_v<Vantor::SceneObject, U> || std::is_base_of_v<Vantor::Component, U>) {
+            if (!App::Platform().IsDebug()) return nullptr;
+            if constexpr (std::is_pointer_v<T>)
+                return sender;
+            else
+                return &sender;
+        } else {
+            return nullptr;
+        }
+    }
+
     // A snapshot of the message and trace rings; empty when the menu feature is off.
     std::optional<HistoryPair> History() const;
 
@@ -65,11 +83,6 @@ public:
     void Receive(const std::string& text, const std::string& stack, Vantor::LogType type);
 
 private:
-    template <typename T>
-    static const Vantor::Object* ContextMessage(const T&) {
-        return nullptr;
-    }
-
     void Write(Vantor::LogType type, const std::string& sender, const std::string& message,
                const Vantor::Object* context);
     void FileMessage(const std::string& condition, const std::string& trace, bool stack);

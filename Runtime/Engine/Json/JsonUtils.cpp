@@ -43,6 +43,10 @@ private:
         const uint8_t c = At(at);
         if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
         if (c < 0x80) return 0;
+        return WideWhiteAt(at, c);
+    }
+
+    size_t WideWhiteAt(size_t at, uint8_t c) const {
         if (c == 0xC2) return at + 1 < size && (At(at + 1) == 0x85 || At(at + 1) == 0xA0) ? 2 : 0;
         if (at + 2 >= size) return 0;
         const uint8_t b1 = At(at + 1), b2 = At(at + 2);
@@ -298,10 +302,15 @@ private:
     }
 
     JsonValue ParseNumber() {
-        const std::string_view word = ReadWord();
-        const char* first = word.data();
-        const char* last = first + word.size();
-        if (word.find_first_of(".eE") == std::string_view::npos) {
+        const size_t start = pos;
+        bool floating = false;
+        while (pos < size && !BreakAt(pos)) {
+            const char c = text[pos++];
+            floating = floating || c == '.' || c == 'e' || c == 'E';
+        }
+        const char* first = text.data() + start;
+        const char* last = text.data() + pos;
+        if (!floating) {
             int64_t value = 0;
             const auto result = std::from_chars(first, last, value);
             if (result.ec != std::errc() || result.ptr != last) value = 0;

@@ -18,8 +18,8 @@ class JsonValue {
 public:
     enum class Kind : uint8_t { Null, Boolean, Integer, Unsigned, Single, Double, String, Array, Object };
 
-    JsonValue() {}
-    JsonValue(std::nullptr_t) {}
+    JsonValue() { scalar.integer = 0; }
+    JsonValue(std::nullptr_t) { scalar.integer = 0; }
     JsonValue(bool value) : kind(Kind::Boolean) { scalar.boolean = value; }
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
@@ -41,11 +41,27 @@ public:
     JsonValue(std::shared_ptr<JsonArray> value);
     JsonValue(std::shared_ptr<JsonObject> value);
 
-    JsonValue(const JsonValue& other) { CopyFrom(other); }
-    JsonValue(JsonValue&& other) noexcept { MoveFrom(std::move(other)); }
+    JsonValue(const JsonValue& other) {
+        if (other.kind < Kind::String) {
+            scalar = other.scalar;
+            kind = other.kind;
+        } else {
+            CopyFrom(other);
+        }
+    }
+    JsonValue(JsonValue&& other) noexcept {
+        if (other.kind < Kind::String) {
+            scalar = other.scalar;
+            kind = other.kind;
+        } else {
+            MoveFrom(std::move(other));
+        }
+    }
     JsonValue& operator=(const JsonValue& other);
     JsonValue& operator=(JsonValue&& other) noexcept;
-    ~JsonValue() { Reset(); }
+    ~JsonValue() {
+        if (kind >= Kind::String) Reset();
+    }
 
     Kind GetKind() const { return kind; }
     bool IsNull() const { return kind == Kind::Null; }
@@ -80,6 +96,7 @@ private:
     void MoveFrom(JsonValue&& other);
 
     Kind kind = Kind::Null;
+    // Scalars (every kind before String) need no destruction.
     union Scalar {
         bool boolean;
         int64_t integer;

@@ -2,6 +2,10 @@
 
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Render/Material.h"
+#include "Vantor/UI/Canvas.h"
+#include "Vantor/UI/RectTransform.h"
+
+#include <algorithm>
 
 namespace Quorvik::Engine {
 namespace {
@@ -60,6 +64,28 @@ bool MaskableUtils::SetStencilMaterial(Vantor::Material* material, int32_t stenc
                       ", Comp:" + std::to_string(comp) + ", WriteMask:" + std::to_string(writeMask) +
                       ", ReadMask:" + std::to_string(readMask) + ", ColorMask:" + std::to_string(ColorWriteAll));
     return true;
+}
+
+Vantor::Rect MaskableUtils::RectRootCanvas(const Vantor::RectTransform* rectTransform, const Vantor::Canvas* rootCanvas) {
+    auto& corners = TempCorners();
+    if (Vantor::Object::IsAlive(rectTransform)) rectTransform->GetWorldCorners(corners);
+    std::array<Vantor::Vector3, 4> local = corners;
+    if (Vantor::Object::IsAlive(rootCanvas)) {
+        const Vantor::Canvas* outermost = rootCanvas->rootCanvas();
+        Vantor::Matrix4x4 toLocal = outermost->transform()->worldToLocalMatrix();
+        for (auto& corner : local) {
+            Vantor::Vector4 p = toLocal * Vantor::Vector4(corner.x, corner.y, corner.z, 1.0f);
+            corner = Vantor::Vector3(p.x / p.w, p.y / p.w, p.z / p.w);
+        }
+    }
+    float xMin = local[0].x, xMax = local[0].x, yMin = local[0].y, yMax = local[0].y;
+    for (const auto& corner : local) {
+        xMin = std::min(xMin, corner.x);
+        xMax = std::max(xMax, corner.x);
+        yMin = std::min(yMin, corner.y);
+        yMax = std::max(yMax, corner.y);
+    }
+    return Vantor::Rect(xMin, yMin, xMax - xMin, yMax - yMin);
 }
 
 std::array<Vantor::Vector3, 4>& MaskableUtils::TempCorners() {

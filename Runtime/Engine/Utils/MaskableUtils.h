@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "Vantor/Math/Rect.h"
 #include "Vantor/Math/Vector3.h"
 
 namespace Vantor {
+class Canvas;
 class Material;
+class RectTransform;
 }
 
 namespace Quorvik::Engine {
@@ -25,6 +28,11 @@ public:
     // nothing was needed; false, with a warning, for a material without the stencil
     // properties while masking is asked for.
     static bool SetStencilMaterial(Vantor::Material* material, int32_t stencilValue);
+
+    // The rectangle around the four world corners of rectTransform in the local space of
+    // rootCanvas's outermost canvas: (x min, y min, width, height). Without a rectangle the
+    // shared corners stay as the last call left them; without a canvas they stay in world space.
+    static Vantor::Rect RectRootCanvas(const Vantor::RectTransform* rectTransform, const Vantor::Canvas* rootCanvas);
 
     // The shared corner buffer of RectRootCanvas.
     static std::array<Vantor::Vector3, 4>& TempCorners();

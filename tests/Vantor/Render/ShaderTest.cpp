@@ -24,3 +24,25 @@ TEST(ShaderTest, PropertyIdentifiersAreStablePerName) {
 
 }  // namespace
 }  // namespace Vantor
+
+#include "Vantor/Render/Material.h"
+
+namespace Vantor {
+namespace {
+
+TEST(MaterialTest, PropertiesComeFromTheShader) {
+    Shader shader("Lit", {"_Color"});
+    Material material(&shader);
+    EXPECT_EQ(material.name(), "Lit");
+    EXPECT_TRUE(material.HasProperty("_Color"));
+    EXPECT_FALSE(material.HasProperty("_Stencil"));
+    EXPECT_EQ(material.GetInt(Shader::PropertyToID("_Color")), 0);
+    material.SetInt(Shader::PropertyToID("_Color"), 3);
+    material.SetFloat(Shader::PropertyToID("_Alpha"), 0.5f);
+    EXPECT_EQ(material.GetInt(Shader::PropertyToID("_Color")), 3);
+    EXPECT_EQ(material.GetFloat(Shader::PropertyToID("_Alpha")), 0.5f);
+    EXPECT_FALSE(Material().HasProperty("_Color"));
+}
+
+}  // namespace
+}  // namespace Vantor

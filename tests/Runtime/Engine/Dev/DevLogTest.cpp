@@ -370,6 +370,17 @@ TEST_F(DevLogTest, PlatformLoggerSetUpByBuildType) {
     }
 }
 
+TEST_F(DevLogTest, ASecondLaunchInOneProcessKeepsTheFeatureObjects) {
+    Launch(Device);
+    auto* log = Dev::Log();
+    Launch(Release);
+    EXPECT_EQ(Dev::Log(), log);
+    EXPECT_TRUE(Dev::Info().FeatureMenu());
+    auto got = Entries();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "[07:05:09]:[Error]:[Dev]:Check logic, Dev launched twice");
+}
+
 TEST_F(DevLogTest, SecondLaunchWithTheSameUserStartsAnEmptyFile) {
     Launch(Device);
     Dev::Log()->Message("App", "first run");
@@ -392,7 +403,10 @@ TEST_F(DevLogTest, UnwritableFolderLeavesTheOtherSinksWorking) {
 }
 
 TEST_F(DevLogTest, LogFileIsNamedAfterTheUserIdWithItsDotSuffixReplaced) {
-    const std::pair<const char*, const char*> cases[] = {{"abc", "abc.txt"}, {"device.id", "device.txt"}};
+    const std::pair<const char*, const char*> cases[] = {{"abc", "abc.txt"},
+                                                         {"device.id", "device.txt"},
+                                                         {"up/../x", "up_..txt"},  // the last dot starts the replaced suffix
+                                                         {"/abs", "_abs.txt"}};
     for (auto [uid, name] : cases) {
         App::AppPath path(uid, "/data");
         std::string log;
@@ -402,6 +416,7 @@ TEST_F(DevLogTest, LogFileIsNamedAfterTheUserIdWithItsDotSuffixReplaced) {
     std::string log = "x";
     EXPECT_FALSE(App::AppPath().HasLog(log));
     EXPECT_EQ(log, "");
+    EXPECT_FALSE(App::AppPath("..", "/data").HasLog(log));
 }
 
 TEST_F(DevLogTest, ValueTypesLogThroughTheSinkWhileItExists) {
@@ -463,6 +478,41 @@ TEST_F(DevLogTest, SinkIsSafeUnderConcurrentWriters) {
         ++texts;
     }
     EXPECT_EQ(texts, total);
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
+
+#include "Runtime/Engine/Extensions/ObjectExtension.h"
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Frame/Player.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+class LevelTile : public Vantor::Cloneable<LevelTile, Vantor::Behaviour> {};
+class Registered : public Vantor::Cloneable<Registered, Vantor::Behaviour> {};
+
+TEST(DevLogContextTest, EngineObjectsAreTheContextInDebugBuildsOnly) {
+    Vantor::Player::Reset();
+    Vantor::SceneManager::SetActiveScene(Vantor::SceneManager::CreateScene("Context"));
+    auto* object = Vantor::SceneObject::Create("Tile");
+    auto* tile = object->AddComponent<LevelTile>();
+    App::SetPlatform(App::AppPlatform(true, false, true, false));
+    EXPECT_EQ(Dev::DevLog::ContextMessage(tile), tile);
+    EXPECT_EQ(Dev::DevLog::ContextMessage(*object), object);
+    EXPECT_EQ(Dev::DevLog::ContextMessage(42), nullptr);
+    EXPECT_EQ(Dev::LogSender(tile), "LevelTile");
+    App::SetPlatform(App::AppPlatform(true, false, false, false));
+    EXPECT_EQ(Dev::DevLog::ContextMessage(tile), nullptr);
+    App::SetPlatform(App::AppPlatform());
+
+    static const Vantor::Type& type = Vantor::Type::Register<Registered>("RegisteredName", "Quorvik.Engine.Registered");
+    (void)type;
+    EXPECT_EQ(Dev::LogSender(object->AddComponent<Registered>()), "RegisteredName");
+    Vantor::Player::Reset();
 }
 
 }  // namespace

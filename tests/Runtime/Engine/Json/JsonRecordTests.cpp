@@ -308,13 +308,31 @@ TEST_F(JsonRecordTest, UniversalKeepsTheDocument) {
     EXPECT_TRUE(universal.TryObject("c", nested));
 }
 
+namespace {
+// Touched only by the worker test, so its table is first built there, on several threads at once.
+class DataWorker : public JsonClass<DataWorker> {
+public:
+    DataWorker() : JsonClass(false) {}
+    int32_t a = 0;
+    std::vector<MoneyValue> moneys;
+    static void JsonFields(JsonAttribute::Table<DataWorker>& table) {
+        table.Json("a", &DataWorker::a);
+        table.Json("moneys", &DataWorker::moneys);
+    }
+};
+}  // namespace
+
 TEST_F(JsonRecordTest, TablesAreSafeToBuildFromWorkers) {
     std::vector<std::thread> workers;
     std::vector<std::string> texts(8);
     for (size_t i = 0; i < texts.size(); ++i)
-        workers.emplace_back([&texts, i] { texts[i] = SampleEvery().ToJsonString(); });
+        workers.emplace_back([&texts, i] {
+            DataWorker record;
+            record.TryJsonString(R"({"a":3,"moneys":["{\"currency\":\"Coins\",\"precision\":2}"]})");
+            texts[i] = record.ToJsonString();
+        });
     for (auto& worker : workers) worker.join();
-    for (const auto& text : texts) EXPECT_EQ(text, texts[0]);
+    for (const auto& text : texts) EXPECT_EQ(text, R"({"a":3,"moneys":["{\"currency\":\"Coins\",\"infinite\":\"0.000000E+0\",\"precision\":2}"]})");
 }
 
 TEST_F(JsonRecordTest, PlainSerializer) {

@@ -105,6 +105,8 @@ TEST_F(MoneyValueTest, EndlessCurrency) {
     EXPECT_EQ(season.Format(false), "1.5K");
     EXPECT_TRUE((season + season).Infinite().Equals(BigValue::New(3000, 0)));
     EXPECT_TRUE((season - season * 2).IsEmpty());
+    // Below zero by sign, not by the grade-first order (-500 has the higher grade).
+    EXPECT_TRUE(MoneyValue::New(CurrencyValue::Type("Season"), BigValue::New(-500, 0)).Infinite().Equals(BigValue::Zero));
     MoneyValue back;
     ASSERT_TRUE(MoneyValue::TryJson(season.ToJson(), back));
     EXPECT_TRUE(back.Equals(season));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "Vantor/Math/Quaternion.h"
+#include "Vantor/Math/Vector3.h"
+#include "Vantor/Physics/Ray.h"
+#include "Vantor/Physics/RaycastHit.h"
+
+namespace Vantor {
+
+class Collider;
+
+// Physics queries against the colliders' world boxes. Hits fill the buffer in the order the
+// colliders were created; casts that start inside a box do not hit it (rays) or hit it at
+// distance 0 (boxes). Main thread only.
+class Physics {
+public:
+    static constexpr int32_t AllLayers = -1;
+    static constexpr int32_t DefaultRaycastLayers = ~4;
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    static int32_t RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Infinity,
+                                   int32_t layerMask = DefaultRaycastLayers);
+    // Sweeps a box (half extents, turned by orientation) along direction.
+    static int32_t BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                   std::span<RaycastHit> results, Quaternion orientation = Quaternion::identity,
+                                   float maxDistance = Infinity, int32_t layerMask = DefaultRaycastLayers);
+
+private:
+    friend class Collider;
+    static void Add(Collider* collider);
+    static void Remove(Collider* collider);
+};
+
+}  // namespace Vantor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Vantor/Math/Vector3.h"
+
+namespace Vantor {
+
+// A half line; the direction is normalised.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+
+    Ray() = default;
+    Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(direction.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace Vantor

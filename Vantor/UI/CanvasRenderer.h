@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/Component.h"
+#include "Vantor/Math/Rect.h"
+#include "Vantor/Math/Vector2.h"
+
+namespace Vantor {
+
+// Draw state of one interface graphic: culling and rectangle clipping.
+class CanvasRenderer : public Cloneable<CanvasRenderer, Component> {
+public:
+    bool cull() const { return cull_; }
+    void SetCull(bool value) { cull_ = value; }
+    void EnableRectClipping(Rect rect) {
+        hasRectClipping_ = true;
+        clipRect_ = rect;
+    }
+    void DisableRectClipping() { hasRectClipping_ = false; }
+    bool hasRectClipping() const { return hasRectClipping_; }
+    Rect clipRect() const { return clipRect_; }
+    Vector2 clippingSoftness() const { return clippingSoftness_; }
+    void SetClippingSoftness(Vector2 value) { clippingSoftness_ = value; }
+
+private:
+    bool cull_ = false;
+    bool hasRectClipping_ = false;
+    Rect clipRect_;
+    Vector2 clippingSoftness_;
+};
+
+}  // namespace Vantor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "Vantor/Core/Transform.h"
+#include "Vantor/Math/Rect.h"
+#include "Vantor/Math/Vector2.h"
+
+namespace Vantor {
+
+// An interface rectangle. Its size comes from the parent rectangle between the anchors plus
+// the size delta; the rectangle sits around the pivot at the transform's local position
+// (the anchored position is kept as set and does not move it in this model).
+class RectTransform : public Transform {
+public:
+    RectTransform() = default;
+    RectTransform(const RectTransform& other) = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 value) { anchorMin_ = value; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 value) { anchorMax_ = value; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 value) { anchoredPosition_ = value; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 value) { pivot_ = value; }
+
+    // In local space: (-pivot * size, size).
+    Rect rect() const;
+    // Bottom-left, top-left, top-right, bottom-right.
+    void GetLocalCorners(std::array<Vector3, 4>& corners) const;
+    void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+
+private:
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 pivot_{0.5f, 0.5f};
+};
+
+}  // namespace Vantor

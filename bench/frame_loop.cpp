@@ -1,0 +1,35 @@
+// The frame loop: every frame walks the behaviours of a board-sized scene and resumes the
+// routines that move its vehicles, so its cost per object bounds the game's frame time.
+#include <benchmark/benchmark.h>
+
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Routine.h"
+
+namespace {
+
+class Mover : public Vantor::Behaviour {
+public:
+    void Start() override { StartCoroutine(Drive()); }
+    void Update() override { transform()->SetLocalPosition(transform()->localPosition() + Vantor::Vector3(0.01f, 0, 0)); }
+
+private:
+    Vantor::Routine Drive() {
+        for (;;) co_await Vantor::NextFrame{};
+    }
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+    Vantor::Player::Reset();
+    auto* root = Vantor::SceneObject::Create("Board");
+    for (int64_t i = 0; i < state.range(0); ++i) Vantor::SceneObject::Create("Car", root->transform())->AddComponent<Mover>();
+    Vantor::Player::Step(1);
+    for (auto _ : state) Vantor::Player::Step(1);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Vantor::Player::Reset();
+}
+BENCHMARK(BM_FrameLoop)->Arg(100)->Arg(1000);
+
+}  // namespace
