@@ -104,18 +104,20 @@ std::shared_ptr<SheetTable> SheetTable::Wrap(TableArray rows) const {
 
 bool SheetTable::MetaSheet(const std::string& identity) const { return meta && *meta == identity; }
 
-bool SheetTable::GroupSheet(const std::string& group, std::shared_ptr<SheetTable>& sheet) const {
-    return SubsetGroup(group, sheet);
+bool SheetTable::GroupSheet(const std::string& group, std::shared_ptr<ISettingSheet>& sheet) const {
+    std::shared_ptr<SheetTable> found;
+    const bool ok = SubsetGroup(group, found);
+    sheet = found;
+    return ok;
 }
 
-std::shared_ptr<SheetTable> SheetTable::GroupSheet(const std::string& group) const {
-    std::shared_ptr<SheetTable> sheet;
-    GroupSheet(group, sheet);
-    return sheet;
-}
+std::shared_ptr<SheetTable> SheetTable::GroupSheet(const std::string& group) const { return SubsetGroup(group); }
 
-bool SheetTable::HeaderSheet(const std::string& header, std::shared_ptr<SheetTable>& sheet) const {
-    return SubsetHeader(header, sheet);
+bool SheetTable::HeaderSheet(const std::string& header, std::shared_ptr<ISettingSheet>& sheet) const {
+    std::shared_ptr<SheetTable> found;
+    const bool ok = SubsetHeader(header, found);
+    sheet = found;
+    return ok;
 }
 
 SheetTable::Table SheetTable::Rows(size_t begin, size_t end) const { return Table(table->begin() + begin, table->begin() + end); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Runtime/Engine/Setting/ISettingSheet.h"
 #include "Runtime/Engine/Sheet/TableArray.h"
 
 namespace Quorvik::Engine {
@@ -15,11 +16,8 @@ namespace Quorvik::Engine {
 // A trimmed table with its origin and an index of its marker rows (rows of one cell). A group is
 // the run of rows between two markers of the same text; a header the run after a marker up to
 // the next marker of any text. Immutable once built; subsets are new sheets.
-class SheetTable {
+class SheetTable : public ISettingSheet {
 public:
-    using Line = std::vector<std::string>;
-    using Table = std::vector<Line>;
-    using Raws = std::vector<std::pair<std::string, Table>>;
 
     std::string asset;
     int32_t priority = std::numeric_limits<int32_t>::min();
@@ -31,7 +29,6 @@ public:
     // Stores the four values as they are and indexes the marker rows.
     SheetTable(std::string asset, int32_t priority, std::optional<std::string> meta,
                std::shared_ptr<const TableArray> table);
-    virtual ~SheetTable() = default;
 
     // The sheet of a failed lookup: no name, the lowest priority, no meta, no rows.
     static const std::shared_ptr<SheetTable>& Empty();
@@ -52,17 +49,18 @@ public:
     bool SubsetHeader(const std::string& key, std::shared_ptr<SheetTable>& result) const;
     std::shared_ptr<SheetTable> SubsetHeader(const std::string& key) const;
 
-    virtual bool MetaSheet(const std::string& identity) const;
-    virtual bool GroupSheet(const std::string& group, std::shared_ptr<SheetTable>& sheet) const;
+    bool MetaSheet(const std::string& identity) const override;
+    bool GroupSheet(const std::string& group, std::shared_ptr<ISettingSheet>& sheet) const override;
+    // The group as a sheet table, for reading a group inside it.
     std::shared_ptr<SheetTable> GroupSheet(const std::string& group) const;
-    virtual bool HeaderSheet(const std::string& header, std::shared_ptr<SheetTable>& sheet) const;
+    bool HeaderSheet(const std::string& header, std::shared_ptr<ISettingSheet>& sheet) const override;
     // The sections: rows before the first marker (unnamed), then one per marker.
-    virtual Raws TablesSheet() const;
-    virtual Table TableSheet() const;
-    virtual Line LineSheet() const;
-    virtual bool ValidSheet() const { return Valid(); }
-    virtual std::string SourceSheet() const { return asset; }
-    virtual int32_t PrioritySheet() const { return priority; }
+    Raws TablesSheet() const override;
+    Table TableSheet() const override;
+    Line LineSheet() const override;
+    bool ValidSheet() const override { return Valid(); }
+    std::string SourceSheet() const override { return asset; }
+    int32_t PrioritySheet() const override { return priority; }
 
 private:
     std::shared_ptr<SheetTable> Wrap(TableArray rows) const;

@@ -51,18 +51,18 @@ TEST(SheetTableTest, GroupsAndHeaders) {
     };
     for (const auto& c : cases) {
         const auto sheet = Sheet(c.sheet);
-        std::shared_ptr<SheetTable> found;
+        std::shared_ptr<ISettingSheet> found;
         const bool ok = c.header ? sheet->HeaderSheet(c.key, found) : sheet->GroupSheet(c.key, found);
         EXPECT_EQ(ok, c.found) << c.key;
         ASSERT_TRUE(found);
-        EXPECT_EQ(Of(found), c.rows) << c.key;
+        EXPECT_EQ(found->TableSheet(), c.rows) << c.key;
         if (ok) {
             EXPECT_EQ(found->SourceSheet(), "Sheet");
             EXPECT_EQ(found->PrioritySheet(), 7);
             EXPECT_TRUE(found->MetaSheet("meta"));
             EXPECT_EQ(found->ValidSheet(), !c.rows.empty());
         } else {
-            EXPECT_EQ(found, SheetTable::Empty());
+            EXPECT_EQ(found, std::static_pointer_cast<ISettingSheet>(SheetTable::Empty()));
         }
     }
 }
