@@ -4,6 +4,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Vantor/Math/Vector2.h"
+#include "Vantor/Render/Graphics.h"
 
 namespace Quorvik::Engine {
 
@@ -16,6 +17,20 @@ public:
     bool Invert() const { return invert; }
     // (scale, offset) handed to materials.
     const std::pair<Vantor::Vector2, Vantor::Vector2>& Material() const { return material; }
+
+    // Asked of the graphics system each time.
+    bool SupportRenderTexture(Vantor::RenderTextureFormat format) const {
+        return Vantor::Graphics::SupportsRenderTextureFormat(format);
+    }
+    bool SupportRenderRandom(Vantor::RenderTextureFormat format) const {
+        return Vantor::Graphics::SupportsRandomWrite(format);
+    }
+    bool SupportFormat(Vantor::GraphicsFormat format, Vantor::FormatUsage usage) const {
+        return Vantor::Graphics::IsFormatSupported(format, usage);
+    }
+    bool SupportFormatRender(Vantor::GraphicsFormat format) const {
+        return SupportFormat(format, Vantor::FormatUsage::Render);
+    }
 
 private:
     bool invert = false;
