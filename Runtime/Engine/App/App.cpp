@@ -1,16 +1,23 @@
 #include "Runtime/Engine/App/App.h"
 
-#include <filesystem>
-
-#include "Vantor/Device/Device.h"
+#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 
 namespace Quorvik::Engine {
 namespace {
 
 struct Facts {
     App::AppPlatform platform;
+    App::AppInfo info;
     App::AppOptions options;
+    App::AppGraphics graphics{false, false};
     App::AppPath path;
+    std::shared_ptr<App::AppWindow> window;
+    std::shared_ptr<AppDatabase> database;
+    Vantor::Ref<App::AppScene> scene;
 };
 
 Facts& Shared() {
@@ -18,41 +25,86 @@ Facts& Shared() {
     return facts;
 }
 
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+void Message(const std::string& text) {
+    if (auto* log = Dev::Log()) log->Message("App", text);
+}
+
 }  // namespace
 
 const App::AppPlatform& App::Platform() { return Shared().platform; }
+const App::AppInfo& App::Info() { return Shared().info; }
+App::AppInfo& App::InfoMutable() { return Shared().info; }
 const App::AppOptions& App::Options() { return Shared().options; }
+App::AppOptions& App::OptionsMutable() { return Shared().options; }
+const App::AppGraphics& App::Graphics() { return Shared().graphics; }
 const App::AppPath& App::Path() { return Shared().path; }
+App::AppWindow* App::Window() { return Shared().window.get(); }
+AppDatabase* App::Database() { return Shared().database.get(); }
+App::AppScene* App::Scene() { return Shared().scene.get(); }
 void App::SetPlatform(const AppPlatform& platform) { Shared().platform = platform; }
+void App::SetInfo(const AppInfo& info) { Shared().info = info; }
 void App::SetOptions(const AppOptions& options) { Shared().options = options; }
+void App::SetGraphics(const AppGraphics& graphics) { Shared().graphics = graphics; }
 void App::SetPath(const AppPath& path) { Shared().path = path; }
+void App::SetWindow(std::shared_ptr<AppWindow> window) { Shared().window = std::move(window); }
+void App::SetDatabase(std::shared_ptr<AppDatabase> database) { Shared().database = std::move(database); }
+void App::SetScene(AppScene* scene) { Shared().scene = Vantor::Ref<AppScene>(scene); }
 
-bool App::AppOptions::DevValue(const std::string& key, bool& value) const {
-    value = false;
-    if (!unlocked) return false;
-    auto found = devs.find(key);
-    if (found == devs.end()) return false;
-    value = found->second;
-    return true;
+void App::Boot() {
+    RuntimeSystems();
+    RuntimeAssemblies();
+    RuntimeSplash();
+    RuntimeScene();
 }
 
-App::AppPath::AppPath(const std::string& uid) : AppPath(uid, Vantor::Device::persistentDataPath()) {}
-
-App::AppPath::AppPath(const std::string& uid, const std::string& persistent) : absolutePersistent(persistent) {
-    // The id names a file inside the persistent folder: separators cannot lead it elsewhere.
-    std::string name = uid;
-    for (char& c : name)
-        if (c == '/' || c == '\\') c = '_';
-    if (persistent.empty() || name.empty() || name == "." || name == "..") return;
-    // The extension replaces any dot suffix of the id, as a file-name change would.
-    std::filesystem::path file = std::filesystem::path(persistent) / name;
-    file.replace_extension("txt");
-    absoluteLogQuor = file.string();
+void App::RuntimeSystems() {
+    RuntimeInitialize("SubsystemRegistration", true, [] { return true; }, [] { return false; });
 }
 
-bool App::AppPath::HasLog(std::string& log) const {
-    log = absoluteLogQuor;
-    return !log.empty();
+void App::RuntimeInitialize(const std::string& system, bool runtime, std::function<bool()> modePlay,
+                            std::function<bool()> modeBusy) {
+    auto& s = Shared();
+    s.platform = AppPlatform(runtime, std::move(modePlay), std::move(modeBusy));
+    // The dispatcher and the native bridge start themselves on first use in this build, so
+    // their launch reports are fixed.
+    const bool async = true;
+    const std::string native;
+    s.info = AppInfo(s.platform);
+    s.options = AppOptions(s.platform, s.info);
+    s.graphics = AppGraphics();
+    s.path = AppPath(s.info.UID());
+    s.window = std::make_shared<AppWindow>();
+    const bool dev = Dev::Launch(s.platform, s.options);
+    Message("Initialize:<" + system + ">");
+    Message(std::string("Batch:<") + TrueFalse(s.platform.IsBatch()) + "> Debug:<" + TrueFalse(s.platform.IsDebug()) +
+            "> Editor:<" + TrueFalse(s.platform.IsEditor()) + ">");
+    Message(std::string("Async:<") + TrueFalse(async) + ">");
+    Message("Native:<" + native + ">");
+    Message(std::string("Dev:<") + TrueFalse(dev) + ">");
+    Message("Build:<" + s.info.VersionBuild() + ">");
+}
+
+void App::RuntimeAssemblies() {
+    Message("Initialize:<AfterAssembliesLoaded>");
+    StaticRuntime::SetPlatform(Platform().IsBatch(), Platform().IsDebug());
+    StaticRuntime::Launch(true);
+}
+
+void App::RuntimeSplash() {
+    Message("Initialize:<BeforeSplashScreen>");
+    Shared().database = AppDatabase::Launch(Platform());
+    Message("Database:<" + std::string(AppDatabase::Name) + ">");
+}
+
+void App::RuntimeScene() {
+    Message("Initialize:<BeforeSceneLoad>");
+    auto& s = Shared();
+    if (!s.database) s.database = std::make_shared<AppDatabase>();
+    s.scene = Vantor::Ref<AppScene>(AppScene::Launch(*s.database));
+    Message("Globals:<" + (s.scene ? s.scene->DevGlobal() : std::string()) + ">");
+    StaticRuntime::Scene();
 }
 
 }  // namespace Quorvik::Engine

@@ -1,17 +1,61 @@
 #pragma once
 
+#include <string>
+#include <typeindex>
+#include <vector>
+
 #include "Runtime/Engine/App/App.h"
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
+#include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
 
-// The global scene's frame events: raised on the main thread by the persistent global scene
-// each frame (update, before rendering, at the end of the frame).
-class App::AppScene {
+// The persistent global scene: creates one global service per type from the asset index,
+// and raises the process-wide frame events and real-time ticks.
+class App::AppScene : public Vantor::Behaviour {
 public:
-    static Vantor::Event<>& OnUpdate();
-    static Vantor::Event<>& OnBeforeRender();
-    static Vantor::Event<>& OnAfterRender();
+    class Global;
+
+    struct Entry {
+        std::type_index type;
+        Vantor::Ref<Global> global;
+        bool editor = false;
+    };
+
+    static inline Vantor::Event<> OnUpdate;
+    static inline Vantor::Event<> OnBeforeRender;
+    static inline Vantor::Event<> OnAfterRender;
+    static inline Vantor::Event<> OnTimeOne;        // every 1 s of real time
+    static inline Vantor::Event<> OnTimeOneSecond;  // every 0.5 s
+    static inline Vantor::Event<> OnTimeOneThird;   // every 1/3 s
+    static inline Vantor::Event<> OnTimeOneFourth;  // every 0.25 s
+
+    // The "App" object with its services, in the index's order; the first template of a type wins.
+    static AppScene* Launch(const AppDatabase& database);
+    // The type names the index files the services under.
+    static void RegisterTypes();
+
+    bool TryGlobal(std::type_index type, Global*& global) const;
+    // Ends when every registered service that still exists has launched.
+    Vantor::Routine WaitGlobal() const;
+    // A line break, then "runtime:<Name>" (or "editor:") and a line break per service.
+    std::string DevGlobal() const;
+    const std::vector<Entry>& Globals() const { return globals; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    // Member coroutines only: clang 14 cannot emit free ones under coverage instrumentation.
+    Vantor::Routine WaitAll(std::vector<Vantor::Ref<Global>> services) const;
+    Vantor::Routine EndOfFrame();
+    Vantor::Routine Tick(float interval, Vantor::Event<>& raise);
+
+    std::vector<Entry> globals;
 };
 
 }  // namespace Quorvik::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <typeindex>
+
+#include "Runtime/Engine/App/AppSceneGlobal.h"
+#include "Runtime/Engine/Dev/Dev.h"
+
+namespace Quorvik::Engine {
+
+// The base every engine global service derives from, with the lookup by type.
+class AppGlobal : public App::AppScene::Global {
+public:
+    static constexpr const char* FullTypeName = "Quorvik.Engine.AppGlobal";
+
+    template <typename T>
+    static T* Instance() {
+        return Instance<T>(std::type_index(typeid(T)));
+    }
+    // Looked up under `type`; the error still names T.
+    template <typename T>
+    static T* Instance(std::type_index type) {
+        T* global = nullptr;
+        if (TryInstance<T>(type, global)) return global;
+        Missing(Dev::TypeName(typeid(T)));
+        return nullptr;
+    }
+    template <typename T>
+    static bool TryInstance(T*& global) {
+        return TryInstance<T>(std::type_index(typeid(T)), global);
+    }
+    template <typename T>
+    static bool TryInstance(std::type_index type, T*& global) {
+        global = nullptr;
+        App::AppScene::Global* found = nullptr;
+        if (App::Scene() == nullptr || !App::Scene()->TryGlobal(type, found)) return false;
+        global = dynamic_cast<T*>(found);
+        return global != nullptr;
+    }
+
+private:
+    static void Missing(const std::string& name);
+};
+
+}  // namespace Quorvik::Engine

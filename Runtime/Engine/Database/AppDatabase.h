@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Database/ResourceRefer.h"
+#include "Runtime/Engine/Database/StreamRefer.h"
+#include "Vantor/Core/Type.h"
+#include "Vantor/Resources/Asset.h"
+
+namespace Quorvik::Engine {
+
+// The index of the loadable assets by type, read from the resource "Database".
+class AppDatabase : public Vantor::Asset {
+public:
+    static constexpr const char* Name = "Database";
+    static constexpr const char* TypeName = "Quorvik.Engine.AppDatabase";
+
+    struct DatabaseResource {
+        std::string type;
+        std::string assembly;
+        std::vector<ResourceRefer> refers;
+    };
+    struct DatabaseStream {
+        std::string type;
+        std::string assembly;
+        std::vector<StreamRefer> refers;
+    };
+    template <typename R>
+    using Raw = std::vector<std::pair<const Vantor::Type*, std::vector<R>>>;
+
+    // The resource as a database ready for lookups; a missing one gives an empty database
+    // (logged). Registers the asset type on first use.
+    static std::shared_ptr<AppDatabase> Launch(const App::AppPlatform& platform);
+    // The resource alone, null when there is none.
+    static std::shared_ptr<AppDatabase> Launch();
+    static void RegisterAssetType();
+
+    std::vector<DatabaseResource> recordsResource;
+    std::vector<DatabaseStream> recordsStream;
+
+    bool RuntimeDatabase(std::pair<const Raw<ResourceRefer>*, const Raw<StreamRefer>*>& database) const;
+
+    // Every reference of T and its derived types, filtered by file name when `asset` is not blank:
+    // types in index order, each type's references from the last to the first.
+    template <typename T>
+    void ResourceAssets(const std::string& asset, std::vector<ResourceRefer>& result) const {
+        Lookup(databaseResource, Vantor::Type::Of<T>(), asset, result);
+    }
+    template <typename T>
+    void ResourceAssets(std::vector<ResourceRefer>& result) const {
+        ResourceAssets<T>("", result);
+    }
+    template <typename T>
+    std::vector<ResourceRefer> ResourceAssets() const {
+        std::vector<ResourceRefer> result;
+        ResourceAssets<T>(result);
+        return result;
+    }
+    template <typename T>
+    void StreamAssets(const std::string& asset, std::vector<StreamRefer>& result) const {
+        Lookup(databaseStream, Vantor::Type::Of<T>(), asset, result);
+    }
+    template <typename T>
+    void StreamAssets(std::vector<StreamRefer>& result) const {
+        StreamAssets<T>("", result);
+    }
+
+    // Counts of indexed types.
+    size_t CountResources() const { return databaseResource.size(); }
+    size_t CountStreams() const { return databaseStream.size(); }
+
+private:
+    template <typename R>
+    static void Lookup(const Raw<R>& raw, const Vantor::Type* type, const std::string& asset, std::vector<R>& result);
+    static bool FileNameIs(const std::string& path, const std::string& asset);
+    template <typename Record, typename R>
+    static Raw<R> DatabaseToRaw(const std::vector<Record>& records);
+    template <typename R>
+    static void FilterRaw(Raw<R>& into, Raw<R>&& from);
+    void PrepareRaw();
+
+    Raw<ResourceRefer> databaseResource;
+    Raw<StreamRefer> databaseStream;
+};
+
+template <typename R>
+void AppDatabase::Lookup(const Raw<R>& raw, const Vantor::Type* type, const std::string& asset,
+                         std::vector<R>& result) {
+    if (type == nullptr) return;
+    const bool all = asset.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+    for (const auto& [indexed, refers] : raw) {
+        if (!Vantor::Type::IsA(indexed, type)) continue;
+        for (auto it = refers.rbegin(); it != refers.rend(); ++it) {
+            if (all || FileNameIs(it->Path(), asset)) result.push_back(*it);
+        }
+    }
+}
+
+}  // namespace Quorvik::Engine

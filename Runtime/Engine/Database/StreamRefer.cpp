@@ -1,0 +1,21 @@
+#include "Runtime/Engine/Database/StreamRefer.h"
+
+#include "Runtime/Engine/App/App.h"
+#include "Vantor/Web/WebRequest.h"
+
+namespace Quorvik::Engine {
+
+std::string StreamRefer::StreamPath(const std::string& path) {
+    const size_t at = path.find("StreamingAssets");
+    if (at == std::string::npos) return path;
+    const size_t from = at + std::string_view("StreamingAssets").size() + 1;
+    return from >= path.size() ? std::string() : path.substr(from);
+}
+
+std::string StreamRefer::ResourcePath() const { return App::Path().RequestPathForStream(Path()); }
+
+std::shared_ptr<Vantor::WebRequestAsyncOperation> StreamRefer::ResourceRequest() const {
+    return Vantor::WebRequest::Get(ResourcePath())->SendWebRequest();
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Engine/Database/ResourceAsset.h"
+#include "Runtime/Engine/Database/StreamAsset.h"
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Templates.h"
+#include "Vantor/Frame/Player.h"
+
+using Quorvik::Engine::DatabaseAbstract;
+using Quorvik::Engine::ResourceRefer;
+using Quorvik::Engine::StreamRefer;
+
+TEST(ReferTest, ResourcePathsDropTheExtensionAndTheResourcesFolder) {
+    struct Case {
+        const char* stored;
+        const char* path;
+    };
+    for (const Case& c : {Case{"Assets/Resources/Settings/Progress.asset", "Settings/Progress"},
+                          Case{"Assets/Game/Resources/Database.asset", "Database"},
+                          Case{"Packages/x/Resources/Globals/DateGlobal.prefab", "Globals/DateGlobal"},
+                          Case{"Settings/Progress", "Settings/Progress"}, Case{"Audio.json", "Audio"}}) {
+        EXPECT_EQ(ResourceRefer(c.stored).Path(), c.path) << c.stored;
+    }
+    EXPECT_FALSE(ResourceRefer("  ").Valid());
+    EXPECT_TRUE(ResourceRefer("a").Valid());
+}
+
+TEST(ReferTest, StreamPathsKeepTheExtension) {
+    EXPECT_EQ(StreamRefer("Assets/StreamingAssets/Levels/one.json").Path(), "Levels/one.json");
+    EXPECT_EQ(StreamRefer("Levels/one.json").Path(), "Levels/one.json");
+}
+
+namespace {
+struct Marker : Vantor::Behaviour {};
+
+Vantor::Routine Request(std::string path, std::vector<std::string>* order, DatabaseAbstract::Deliver<int> deliver) {
+    order->push_back("begin " + path);
+    co_await Vantor::NextFrame{};
+    deliver(static_cast<int>(path.size()));
+    order->push_back("end " + path);
+}
+}  // namespace
+
+TEST(ReferTest, TryAssetFindsTheComponentOfATemplate) {
+    Vantor::Player::Reset();
+    Vantor::Templates::Register("Things/Box", [] {
+        auto* o = Vantor::SceneObject::Create("Box");
+        o->AddComponent<Marker>();
+        return o;
+    });
+    Marker* marker = nullptr;
+    EXPECT_TRUE(ResourceRefer("Assets/Resources/Things/Box.prefab").TryAsset(marker));
+    EXPECT_NE(marker, nullptr);
+    EXPECT_FALSE(ResourceRefer("Assets/Resources/Things/None.prefab").TryAsset(marker));
+    EXPECT_EQ(marker, nullptr);
+    Vantor::Player::Reset();
+}
+
+TEST(ReferTest, RequestsRunOneAfterTheOtherFromTheLast) {
+    Vantor::Player::Reset();
+    std::vector<std::string> order;
+    std::vector<int> delivered;
+    struct Runner : Vantor::Behaviour {};
+    auto* runner = Vantor::SceneObject::Create("runner")->AddComponent<Runner>();
+    DatabaseAbstract::Builder<int, ResourceRefer> build = [&](const ResourceRefer& refer) {
+        return [&order, path = refer.Path()](DatabaseAbstract::Deliver<int> deliver) {
+            return Request(path, &order, std::move(deliver));
+        };
+    };
+    runner->StartCoroutine(DatabaseAbstract::RequestAssets<int, ResourceRefer>(
+        {ResourceRefer("a"), ResourceRefer("bb")}, build, delivered));
+    Vantor::Player::Step(4);
+    EXPECT_EQ(order, (std::vector<std::string>{"begin bb", "end bb", "begin a", "end a"}));
+    EXPECT_EQ(delivered, (std::vector<int>{2, 1}));
+    Vantor::Player::Reset();
+}
