@@ -3,6 +3,10 @@
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/App/AppWindow.h"
 #include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/Async/Async.h"
+#include "Runtime/Engine/Native/Native.h"
+#include "Vantor/Async/CancellationTokenSource.h"
+#include "Vantor/Frame/Application.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 
@@ -23,6 +27,16 @@ struct Facts {
 Facts& Shared() {
     static Facts facts;
     return facts;
+}
+
+// The application's exit token: cancelled when the player quits, closing the dispatcher's queues.
+const Vantor::CancellationTokenSource& Exit() {
+    static const Vantor::CancellationTokenSource source = [] {
+        Vantor::CancellationTokenSource made;
+        Vantor::Application::quitting.Add([made] { made.Cancel(); });
+        return made;
+    }();
+    return source;
 }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
@@ -67,10 +81,8 @@ void App::RuntimeInitialize(const std::string& system, bool runtime, std::functi
                             std::function<bool()> modeBusy) {
     auto& s = Shared();
     s.platform = AppPlatform(runtime, std::move(modePlay), std::move(modeBusy));
-    // The dispatcher and the native bridge start themselves on first use in this build, so
-    // their launch reports are fixed.
-    const bool async = true;
-    const std::string native;
+    const bool async = Async::Launch(s.platform, Exit().Token());
+    const std::string native = Native::Launch(s.platform);
     s.info = AppInfo(s.platform);
     s.options = AppOptions(s.platform, s.info);
     s.graphics = AppGraphics();

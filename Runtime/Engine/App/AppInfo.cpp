@@ -8,6 +8,7 @@
 #include "Runtime/Engine/App/CountryCodeExtension.h"
 #include "Runtime/Engine/App/CountryCodeUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Native/AppNative.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"
 
@@ -51,8 +52,11 @@ App::AppInfo::AppInfo(const AppPlatform& platform) {
     const auto& device = Vantor::Device::Profile();
     bundle = device.identifier;
     version = device.version;
-    // The native build number stands in the device profile.
-    build = platform.IsRuntime() && !Blank(device.buildNumber) ? device.buildNumber : "-";
+    // The native app manager's answer; a device without one may carry it in its profile.
+    if (platform.IsRuntime()) {
+        const std::string native = AppNative::Info::BuildNumber();
+        build = !Blank(native) ? native : !Blank(device.buildNumber) ? device.buildNumber : "-";
+    }
     versionBuild = version + "(" + build + ")";
     if (!StringExtension::ExtTryToVersion(version, versionSystem)) versionSystem = Quorvik::Engine::Version(0, 0);
     if (platform.IsRuntime()) launch = device.absoluteURL;
@@ -65,10 +69,9 @@ App::AppInfo::AppInfo(const AppPlatform& platform) {
     region = CountryCodeExtension::ExtCountryCodeRegion(device.region);
     zone = region;
     if (platform.IsRuntime()) {
-        // The native reply and the local zone are the same profile fact here; the local zone
-        // decides when the reply names no listed zone.
+        // The native reply first; when it names no listed zone, the device's local zone.
         CountryCode code = CountryCode::GB;
-        if (CountryCodeUtils::TryFromTimeZone(device.timeZone, code)) {
+        if (CountryCodeUtils::TryFromTimeZone(AppNative::Info::TimeZone(), code)) {
             zone = code;
         } else {
             zone = CountryCodeExtension::ExtCountryCodeZone(device.timeZone);

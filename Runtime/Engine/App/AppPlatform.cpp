@@ -4,9 +4,11 @@
 
 namespace Quorvik::Engine {
 
-App::AppPlatform::AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform)
+App::AppPlatform::AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform,
+                              bool isAsync)
     : isRuntime(isRuntime), platform(std::move(platform)), isEditor(isEditor), isDebug(isDebug), isBatch(isBatch) {
     Derive();
+    this->isAsync = isAsync;
 }
 
 App::AppPlatform::AppPlatform(bool isRuntime, std::function<bool()> modePlay, std::function<bool()> modeBusy)

@@ -13,7 +13,8 @@ public:
     // A desktop run: runtime, not editor, not debug, not batch.
     AppPlatform() = default;
     // Facts given directly (tests, tools).
-    AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform = "LinuxPlayer");
+    AppPlatform(bool isRuntime, bool isEditor, bool isDebug, bool isBatch, std::string platform = "LinuxPlayer",
+                bool isAsync = true);
     // Facts of the device profile.
     AppPlatform(bool isRuntime, std::function<bool()> modePlay, std::function<bool()> modeBusy);
 

@@ -25,6 +25,41 @@ private:
 
 }  // namespace
 
+Vantor::Event<>& App::AppScene::OnUpdate() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnBeforeRender() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnAfterRender() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOne() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOneSecond() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOneThird() {
+    static Vantor::Event<> event;
+    return event;
+}
+
+Vantor::Event<>& App::AppScene::OnTimeOneFourth() {
+    static Vantor::Event<> event;
+    return event;
+}
+
 void App::AppScene::RegisterTypes() {
     const Vantor::Type& global =
         Vantor::Type::Register<Global>("Global", "Quorvik.Engine.App+AppScene+Global");
@@ -96,20 +131,20 @@ std::string App::AppScene::DevGlobal() const {
 void App::AppScene::Awake() {
     Vantor::Object::DontDestroyOnLoad(sceneObject());
     StartCoroutine(EndOfFrame());
-    StartCoroutine(Tick(1.0f, OnTimeOne));
-    StartCoroutine(Tick(0.5f, OnTimeOneSecond));
-    StartCoroutine(Tick(0.33333334f, OnTimeOneThird));
-    StartCoroutine(Tick(0.25f, OnTimeOneFourth));
+    StartCoroutine(Tick(1.0f, OnTimeOne()));
+    StartCoroutine(Tick(0.5f, OnTimeOneSecond()));
+    StartCoroutine(Tick(0.33333334f, OnTimeOneThird()));
+    StartCoroutine(Tick(0.25f, OnTimeOneFourth()));
 }
 
-void App::AppScene::Update() { OnUpdate.Raise(); }
+void App::AppScene::Update() { OnUpdate().Raise(); }
 
-void App::AppScene::LateUpdate() { OnBeforeRender.Raise(); }
+void App::AppScene::LateUpdate() { OnBeforeRender().Raise(); }
 
 Vantor::Routine App::AppScene::EndOfFrame() {
     while (Vantor::Object::IsAlive(sceneObject())) {
         co_await Vantor::WaitForEndOfFrame{};
-        OnAfterRender.Raise();
+        OnAfterRender().Raise();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
@@ -14,7 +15,7 @@ namespace Quorvik::Engine {
 
 // The persistent global scene: creates one global service per type from the asset index,
 // and raises the process-wide frame events and real-time ticks.
-class App::AppScene : public Vantor::Behaviour {
+class App::AppScene : public GameBehaviour {
 public:
     class Global;
 
@@ -24,13 +25,15 @@ public:
         bool editor = false;
     };
 
-    static inline Vantor::Event<> OnUpdate;
-    static inline Vantor::Event<> OnBeforeRender;
-    static inline Vantor::Event<> OnAfterRender;
-    static inline Vantor::Event<> OnTimeOne;        // every 1 s of real time
-    static inline Vantor::Event<> OnTimeOneSecond;  // every 0.5 s
-    static inline Vantor::Event<> OnTimeOneThird;   // every 1/3 s
-    static inline Vantor::Event<> OnTimeOneFourth;  // every 0.25 s
+    // Raised on the main thread: each frame's update, late update and end.
+    static Vantor::Event<>& OnUpdate();
+    static Vantor::Event<>& OnBeforeRender();
+    static Vantor::Event<>& OnAfterRender();
+    // Raised every 1 s, 0.5 s, 1/3 s and 0.25 s of real time.
+    static Vantor::Event<>& OnTimeOne();
+    static Vantor::Event<>& OnTimeOneSecond();
+    static Vantor::Event<>& OnTimeOneThird();
+    static Vantor::Event<>& OnTimeOneFourth();
 
     // The "App" object with its services, in the index's order; the first template of a type wins.
     static AppScene* Launch(const AppDatabase& database);

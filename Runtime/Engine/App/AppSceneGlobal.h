@@ -9,7 +9,7 @@ namespace Quorvik::Engine {
 
 // The base of every global service and its launch protocol: awake, pre-launch, one frame,
 // launch (a routine of its own), every service launched, one frame, post-launch; destroy.
-class App::AppScene::Global : public Vantor::Behaviour {
+class App::AppScene::Global : public GameBehaviour {
 public:
     virtual void AwakeGlobal() { isCreate = true; }
     virtual void PreLaunchGlobal() {}

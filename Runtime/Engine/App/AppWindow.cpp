@@ -1,6 +1,7 @@
 #include "Runtime/Engine/App/AppWindow.h"
 
 #include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Native/AppNative.h"
 #include "Vantor/Device/Device.h"
 
 namespace Quorvik::Engine {
@@ -24,7 +25,23 @@ Vector2 AsVector(Vector2Int v) { return {static_cast<float>(v.x), static_cast<fl
 
 }  // namespace
 
-App::AppWindow::AppWindow() : AppWindow(NativeScreen{}) {}
+namespace {
+
+App::AppWindow::NativeScreen AskNative() {
+    App::AppWindow::NativeScreen native;
+    native.tablet = AppNative::Info::TabletDevice();
+    const auto [width, height] = AppNative::Info::ResolutionScreen();
+    native.resolution = {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    const auto [x, y, w, h] = AppNative::Info::LayoutScreen();
+    native.layout = {x, y, w, h};
+    native.density = AppNative::Info::DensityScreen();
+    native.space = AppNative::Info::SpaceScreen(ViewValue::SpaceType::LeftBottom);
+    return native;
+}
+
+}  // namespace
+
+App::AppWindow::AppWindow() : AppWindow(AskNative()) {}
 
 App::AppWindow::AppWindow(const NativeScreen& native) {
     const auto& device = Vantor::Device::Profile();
@@ -50,10 +67,10 @@ App::AppWindow::AppWindow(const NativeScreen& native) {
     cacheSize = screen;
     cacheSafe = ToRect(device.safeArea);
     cacheCutouts = Quorvik::Engine::Cutouts(device);
-    refresh = App::AppScene::OnTimeOneFourth.Add([this] { Refresh(); });
+    refresh = App::AppScene::OnTimeOneFourth().Add([this] { Refresh(); });
 }
 
-App::AppWindow::~AppWindow() { App::AppScene::OnTimeOneFourth.Remove(refresh); }
+App::AppWindow::~AppWindow() { App::AppScene::OnTimeOneFourth().Remove(refresh); }
 
 Vantor::Vector2 App::AppWindow::DQP() const {
     const Vector2Int screen = RuntimeSize();

@@ -38,7 +38,7 @@ public:
     static inline Vantor::Event<> OnUpdateSize;
     static inline Vantor::Event<> OnUpdateSafe;
 
-    AppWindow();  // without a native side
+    AppWindow();  // the native app manager's answers
     explicit AppWindow(const NativeScreen& native);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;

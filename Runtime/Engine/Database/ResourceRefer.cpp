@@ -18,8 +18,9 @@ std::string ResourceRefer::ResourcePath(const std::string& path) {
     return from >= stem.size() ? std::string() : stem.substr(from);
 }
 
-std::shared_ptr<Vantor::ResourceRequest> ResourceRefer::ResourceRequest() const {
-    return Vantor::Resources::LoadAsync(Path());
+std::shared_ptr<WaitForResource> ResourceRefer::ResourceRequest() const {
+    constexpr int32_t High = 4;
+    return std::make_shared<WaitForResource>(Vantor::Resources::LoadAsync(Path()), High);
 }
 
 }  // namespace Quorvik::Engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Runtime/Engine/Async/WaitForResource.h"
 #include "Runtime/Engine/Values/ValueRefer.h"
 #include "Vantor/Core/Component.h"
 #include "Vantor/Core/SceneObject.h"
@@ -43,8 +44,8 @@ public:
         return result != nullptr;
     }
 
-    // A started load of the path, finished at a later frame.
-    std::shared_ptr<Vantor::ResourceRequest> ResourceRequest() const;
+    // A wait on the started load of the path, asked with high priority.
+    std::shared_ptr<WaitForResource> ResourceRequest() const;
 
     friend bool operator==(const ResourceRefer& a, const ResourceRefer& b) { return a.pathRefer == b.pathRefer; }
 };

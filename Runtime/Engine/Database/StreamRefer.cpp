@@ -14,8 +14,9 @@ std::string StreamRefer::StreamPath(const std::string& path) {
 
 std::string StreamRefer::ResourcePath() const { return App::Path().RequestPathForStream(Path()); }
 
-std::shared_ptr<Vantor::WebRequestAsyncOperation> StreamRefer::ResourceRequest() const {
-    return Vantor::WebRequest::Get(ResourcePath())->SendWebRequest();
+std::shared_ptr<WaitForStream> StreamRefer::ResourceRequest() const {
+    const std::string address = ResourcePath();
+    return std::make_shared<WaitForStream>(Vantor::WebRequest::Get(address)->SendWebRequest(), address);
 }
 
 }  // namespace Quorvik::Engine

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Runtime/Engine/Async/WaitForStream.h"
 #include "Runtime/Engine/Values/ValueRefer.h"
-#include "Vantor/Web/WebRequestAsyncOperation.h"
 
 namespace Quorvik::Engine {
 
@@ -19,8 +19,8 @@ public:
     std::string Path() const override { return StreamPath(pathRefer); }
     // The request address of the file.
     std::string ResourcePath() const;
-    // A sent GET request for that address.
-    std::shared_ptr<Vantor::WebRequestAsyncOperation> ResourceRequest() const;
+    // A wait on a sent GET request for that address.
+    std::shared_ptr<WaitForStream> ResourceRequest() const;
 
     friend bool operator==(const StreamRefer& a, const StreamRefer& b) { return a.pathRefer == b.pathRefer; }
 };

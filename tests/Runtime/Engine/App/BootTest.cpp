@@ -7,6 +7,7 @@
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Async/MainThread.h"
@@ -108,6 +109,7 @@ protected:
     void TearDown() override {
         BootTest::calls = nullptr;
         Vantor::Debug::RemoveThreaded(listener);
+        Quorvik::Engine::Async::Reset();
         Vantor::Player::Reset();
         Dev::Shutdown();
         App::SetScene(nullptr);
@@ -196,6 +198,8 @@ TEST_F(BootFixture, TheFirstTemplateOfATypeWinsAndLookupsFindRegisteredServicesO
     EXPECT_EQ(alpha->sceneObject()->name(), "AlphaGlobal(Clone)");
     EXPECT_TRUE(alpha->IsCreate());
     EXPECT_NE(IndexOf("Check logic for global:<AlphaGlobal>"), std::string::npos);
+    const auto texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Awake prepare:AlphaGlobal"), 1);  // the copy is never made
     struct Other : AppGlobal {};
     EXPECT_EQ(AppGlobal::Instance<Other>(), nullptr);
     Other* none = nullptr;
@@ -222,13 +226,13 @@ TEST_F(BootFixture, TicksFollowRealTimeAndFrameEventsComeEveryFrame) {
     App::Boot();
     int one = 0, half = 0, third = 0, quarter = 0, update = 0, before = 0, after = 0;
     std::vector<Vantor::EventHandle> handles{
-        App::AppScene::OnTimeOne.Add([&] { ++one; }),
-        App::AppScene::OnTimeOneSecond.Add([&] { ++half; }),
-        App::AppScene::OnTimeOneThird.Add([&] { ++third; }),
-        App::AppScene::OnTimeOneFourth.Add([&] { ++quarter; }),
-        App::AppScene::OnUpdate.Add([&] { ++update; }),
-        App::AppScene::OnBeforeRender.Add([&] { ++before; }),
-        App::AppScene::OnAfterRender.Add([&] { ++after; }),
+        App::AppScene::OnTimeOne().Add([&] { ++one; }),
+        App::AppScene::OnTimeOneSecond().Add([&] { ++half; }),
+        App::AppScene::OnTimeOneThird().Add([&] { ++third; }),
+        App::AppScene::OnTimeOneFourth().Add([&] { ++quarter; }),
+        App::AppScene::OnUpdate().Add([&] { ++update; }),
+        App::AppScene::OnBeforeRender().Add([&] { ++before; }),
+        App::AppScene::OnAfterRender().Add([&] { ++after; }),
     };
     Vantor::Time::SetTimeScale(0.0f);  // game time stopped; real time runs on
     Vantor::Player::Step(121);         // a little over 2 s of 1/60 s frames
@@ -242,13 +246,13 @@ TEST_F(BootFixture, TicksFollowRealTimeAndFrameEventsComeEveryFrame) {
     EXPECT_EQ(update, 121);
     EXPECT_EQ(before, 121);
     EXPECT_EQ(after, 121);
-    App::AppScene::OnTimeOne.Remove(handles[0]);
-    App::AppScene::OnTimeOneSecond.Remove(handles[1]);
-    App::AppScene::OnTimeOneThird.Remove(handles[2]);
-    App::AppScene::OnTimeOneFourth.Remove(handles[3]);
-    App::AppScene::OnUpdate.Remove(handles[4]);
-    App::AppScene::OnBeforeRender.Remove(handles[5]);
-    App::AppScene::OnAfterRender.Remove(handles[6]);
+    App::AppScene::OnTimeOne().Remove(handles[0]);
+    App::AppScene::OnTimeOneSecond().Remove(handles[1]);
+    App::AppScene::OnTimeOneThird().Remove(handles[2]);
+    App::AppScene::OnTimeOneFourth().Remove(handles[3]);
+    App::AppScene::OnUpdate().Remove(handles[4]);
+    App::AppScene::OnBeforeRender().Remove(handles[5]);
+    App::AppScene::OnAfterRender().Remove(handles[6]);
 }
 
 TEST_F(BootFixture, TheWindowRefreshesOnTheQuarterSecondTick) {

@@ -6,6 +6,12 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Frame/Player.h"
+#include "Runtime/Engine/App/App.h"
+#include "Vantor/Async/MainThread.h"
+#include "Vantor/Device/Device.h"
+
+#include <chrono>
+#include <thread>
 
 using Quorvik::Engine::DatabaseAbstract;
 using Quorvik::Engine::ResourceRefer;
@@ -73,5 +79,26 @@ TEST(ReferTest, RequestsRunOneAfterTheOtherFromTheLast) {
     Vantor::Player::Step(4);
     EXPECT_EQ(order, (std::vector<std::string>{"begin bb", "end bb", "begin a", "end a"}));
     EXPECT_EQ(delivered, (std::vector<int>{2, 1}));
+    Vantor::Player::Reset();
+}
+
+TEST(ReferTest, StreamRequestsReadTheFileThroughTheRequestRoot) {
+    Vantor::Player::Reset();
+    Vantor::MainThread::Bind();
+    auto profile = Vantor::DeviceProfile::Defaults();
+    profile.streamingAssetsPath = std::string(TREVALO_FIXTURES) + "/startup/StreamingAssets";
+    Vantor::Device::SetProfile(profile);
+    Quorvik::Engine::App::SetPath(Quorvik::Engine::App::AppPath("u"));
+    StreamRefer refer("Assets/StreamingAssets/Levels/one.json");
+    EXPECT_EQ(refer.ResourcePath(), "file://" + profile.streamingAssetsPath + "/Levels/one.json");
+    auto wait = refer.ResourceRequest();
+    for (int i = 0; i < 200 && wait->keepWaiting(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Vantor::Player::Step();
+    }
+    ASSERT_FALSE(wait->keepWaiting());
+    EXPECT_EQ(wait->Download().value_or(""), "{\"level\":1}");
+    Quorvik::Engine::App::SetPath(Quorvik::Engine::App::AppPath());
+    Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
     Vantor::Player::Reset();
 }
