@@ -1,7 +1,8 @@
 #include "Vantor/Async/FaultReport.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
 namespace {
@@ -44,11 +45,10 @@ void FaultReport::Write(std::string_view where, std::exception_ptr error) {
             writer(line);
             return;
         } catch (...) {
-            // A failing sink must not take the caller down; fall back to standard error.
+            // A failing sink must not take the caller down; fall back to the platform log.
         }
     }
-    line += '\n';
-    std::fputs(line.c_str(), stderr);
+    Debug::Log(LogType::Error, line);
 }
 
 void FaultReport::SetWriter(Writer writer) {

@@ -1,8 +1,9 @@
 #include "Vantor/Core/Behaviour.h"
 
-#include <cstdio>
+#include <string>
 
 #include "Vantor/Core/Lifecycle.h"
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/RoutineRunner.h"
 
 namespace Vantor {
@@ -21,7 +22,7 @@ void Behaviour::SetEnabled(bool enabled) {
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!routine.valid()) return {};
     if (destroying() || destroyed() || !sceneObject() || !sceneObject()->activeInHierarchy()) {
-        std::fprintf(stderr, "Check logic: routine not started, %s is not active\n", name().c_str());
+        Debug::Log(LogType::Warning, std::string("Check logic: routine not started, ") + name() + " is not active");
         return {};
     }
     return RoutineRunner::Start(this, std::move(routine));

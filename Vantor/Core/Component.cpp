@@ -1,12 +1,13 @@
 #include "Vantor/Core/Component.h"
 
-#include <cstdio>
+#include <string>
 #include <typeinfo>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Core/Type.h"
+#include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
 
@@ -37,7 +38,7 @@ std::string Component::ToString() const {
 void Component::DestroyNow() {
     if (destroying()) return;
     if (dynamic_cast<Transform*>(this)) {
-        std::fprintf(stderr, "Check logic: a transform cannot be destroyed; destroy its scene object\n");
+        Debug::Log(LogType::Warning, "Check logic: a transform cannot be destroyed; destroy its scene object");
         return;
     }
     if (auto* b = dynamic_cast<Behaviour*>(this)) {

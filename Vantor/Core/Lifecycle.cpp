@@ -1,11 +1,12 @@
 #include "Vantor/Core/Lifecycle.h"
 
-#include <cstdio>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/RoutineRunner.h"
 
 namespace Vantor {
@@ -27,9 +28,9 @@ void Guard(Behaviour* b, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s of %s threw: %s\n", hook, b->name().c_str(), e.what());
+        Debug::Log(LogType::Error, std::string(hook) + " of " + b->name() + " threw: " + e.what());
     } catch (...) {
-        std::fprintf(stderr, "%s of %s threw\n", hook, b->name().c_str());
+        Debug::Log(LogType::Error, std::string(hook) + " of " + b->name() + " threw");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Vantor/Core/Object.h"
 
-#include <cstdio>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Core/Type.h"
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/RoutineRunner.h"
 #include "Vantor/Frame/Time.h"
 
@@ -64,7 +65,7 @@ bool Object::IsAlive(const Object* object) {
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!IsAlive(object)) return;
     if (dynamic_cast<Transform*>(object)) {
-        std::fprintf(stderr, "Check logic: a transform cannot be destroyed; destroy its scene object\n");
+        Debug::Log(LogType::Warning, "Check logic: a transform cannot be destroyed; destroy its scene object");
         return;
     }
     R().pending.push_back({Ref<Object>(object), Time::timeAsDouble() + (delaySeconds > 0.0f ? delaySeconds : 0.0f)});
@@ -107,8 +108,8 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (auto* c = dynamic_cast<Component*>(object)) target = c->sceneObject();
     if (!target) return;
     if (target->transform()->parent()) {
-        std::fprintf(stderr, "Check logic: DontDestroyOnLoad works for root objects only: %s\n",
-                     target->name().c_str());
+        Debug::Log(LogType::Warning,
+                   std::string("Check logic: DontDestroyOnLoad works for root objects only: ") + target->name());
         return;
     }
     SceneManager::Keep(target);

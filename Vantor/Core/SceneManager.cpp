@@ -1,14 +1,15 @@
 #include "Vantor/Core/SceneManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
 
@@ -149,9 +150,9 @@ Scene SceneManager::Build(const std::string& name, int32_t buildIndex, const Bui
     try {
         if (run) run(scene);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Scene %s: builder threw: %s\n", name.c_str(), e.what());
+        Debug::Log(LogType::Error, std::string("Scene ") + name + ": builder threw: " + e.what());
     } catch (...) {
-        std::fprintf(stderr, "Scene %s: builder threw\n", name.c_str());
+        Debug::Log(LogType::Error, std::string("Scene ") + name + ": builder threw");
     }
     PopCreationScene();
     Lifecycle::EndBatch();
@@ -176,8 +177,8 @@ void SceneManager::UnloadNow(int32_t handle) {
 Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     const Entry* e = FindEntry(Shared().entries, name);
     if (!e) {
-        std::fprintf(stderr, "Scene '%.*s' couldn't be loaded: it is not registered\n", static_cast<int>(name.size()),
-                     name.data());
+        Debug::Log(LogType::Error,
+                   std::string("Scene '") + std::string(name) + "' couldn't be loaded: it is not registered");
         return {};
     }
     Entry copy = *e;
@@ -187,8 +188,9 @@ Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 Scene SceneManager::LoadScene(int32_t buildIndex, LoadSceneMode mode) {
     const Entry* e = FindEntry(Shared().entries, buildIndex);
     if (!e) {
-        std::fprintf(stderr, "Scene with build index %d couldn't be loaded: it is not registered\n",
-                     static_cast<int>(buildIndex));
+        Debug::Log(LogType::Error, std::string("Scene with build index ") +
+                                       std::to_string(static_cast<int>(buildIndex)) +
+                                       " couldn't be loaded: it is not registered");
         return {};
     }
     Entry copy = *e;
@@ -198,8 +200,8 @@ Scene SceneManager::LoadScene(int32_t buildIndex, LoadSceneMode mode) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto& s = Shared();
     if (!FindEntry(s.entries, name)) {
-        std::fprintf(stderr, "Scene '%.*s' couldn't be loaded: it is not registered\n", static_cast<int>(name.size()),
-                     name.data());
+        Debug::Log(LogType::Error,
+                   std::string("Scene '") + std::string(name) + "' couldn't be loaded: it is not registered");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -210,8 +212,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int32_t buildIndex, LoadSceneMode mode) {
     const Entry* e = FindEntry(Shared().entries, buildIndex);
     if (!e) {
-        std::fprintf(stderr, "Scene with build index %d couldn't be loaded: it is not registered\n",
-                     static_cast<int>(buildIndex));
+        Debug::Log(LogType::Error, std::string("Scene with build index ") +
+                                       std::to_string(static_cast<int>(buildIndex)) +
+                                       " couldn't be loaded: it is not registered");
         return nullptr;
     }
     std::string name = e->name;
@@ -222,11 +225,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     auto& s = Shared();
     auto* data = Data(scene.handle());
     if (!data || !data->loaded || scene.handle() == s.persistent) {
-        std::fprintf(stderr, "Check logic: unloading a scene that is not loaded\n");
+        Debug::Log(LogType::Warning, "Check logic: unloading a scene that is not loaded");
         return nullptr;
     }
     if (s.loaded.size() <= 1) {
-        std::fprintf(stderr, "Check logic: unloading the last loaded scene is not supported\n");
+        Debug::Log(LogType::Warning, "Check logic: unloading the last loaded scene is not supported");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -257,7 +260,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
     auto& s = Shared();
     auto* data = Data(scene.handle());
     if (!data || !data->loaded || scene.handle() == s.persistent) {
-        std::fprintf(stderr, "Check logic: only a loaded scene can be the active one\n");
+        Debug::Log(LogType::Warning, "Check logic: only a loaded scene can be the active one");
         return false;
     }
     if (s.active == scene.handle()) return true;
@@ -291,7 +294,7 @@ bool SceneManager::MoveSceneObjectToScene(SceneObject* object, Scene scene) {
     auto* data = Data(scene.handle());
     if (!Object::IsAlive(object) || !data || !data->loaded) return false;
     if (object->transform()->parent()) {
-        std::fprintf(stderr, "Check logic: only root objects move between scenes\n");
+        Debug::Log(LogType::Warning, "Check logic: only root objects move between scenes");
         return false;
     }
     bool wasActive = object->activeInHierarchy();

@@ -1,13 +1,14 @@
 #include "Vantor/Core/SceneObject.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <typeinfo>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
 
@@ -46,8 +47,8 @@ SceneObject* SceneObject::CloneTree(const SceneObject* source, Transform* parent
         }
     }
     if (!transform) {
-        std::fprintf(stderr, "Instantiate: the transform of %s has no copy; a plain transform is used\n",
-                     source->name().c_str());
+        Debug::Log(LogType::Error, std::string("Instantiate: the transform of ") + source->name() +
+                                       " has no copy; a plain transform is used");
         transform = std::make_unique<Transform>();
         transform->SetLocalPosition(st->localPosition());
         transform->SetLocalRotation(st->localRotation());
@@ -64,8 +65,8 @@ SceneObject* SceneObject::CloneTree(const SceneObject* source, Transform* parent
         // A subclass without its own Clone would come back sliced to its base.
         const Component* made = clone.get();
         if (!made || typeid(*made) != typeid(*c)) {
-            std::fprintf(stderr, "Instantiate: component %s of %s has no copy; skipped\n", c->ToString().c_str(),
-                         source->name().c_str());
+            Debug::Log(LogType::Error, std::string("Instantiate: component ") + c->ToString() + " of " +
+                                           source->name() + " has no copy; skipped");
             continue;
         }
         copy->Attach(std::move(clone));
@@ -99,7 +100,8 @@ void SceneObject::SetActive(bool value) {
 
 void SceneObject::SetLayer(int32_t layer) {
     if (layer < 0 || layer > 31) {
-        std::fprintf(stderr, "Check logic: layer %d is outside 0..31\n", static_cast<int>(layer));
+        Debug::Log(LogType::Warning,
+                   std::string("Check logic: layer ") + std::to_string(static_cast<int>(layer)) + " is outside 0..31");
         return;
     }
     layer_ = layer;
@@ -114,7 +116,7 @@ Scene SceneObject::scene() const {
 std::string SceneObject::ToString() const { return name() + " (SceneObject)"; }
 
 void SceneObject::RefuseTransform() {
-    std::fprintf(stderr, "Check logic: a scene object has exactly one transform\n");
+    Debug::Log(LogType::Warning, "Check logic: a scene object has exactly one transform");
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
@@ -128,7 +130,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     if (destroying() || destroyed()) {
-        std::fprintf(stderr, "Check logic: component added to destroyed object %s\n", name().c_str());
+        Debug::Log(LogType::Warning, std::string("Check logic: component added to destroyed object ") + name());
         return nullptr;
     }
     component->sceneObject_ = this;

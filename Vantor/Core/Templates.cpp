@@ -1,12 +1,13 @@
 #include "Vantor/Core/Templates.h"
 
-#include <cstdio>
 #include <map>
+#include <string>
 
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
 namespace {
@@ -26,8 +27,7 @@ SceneObject* Run(const Templates::Factory& factory, std::string_view path) {
     try {
         made = factory ? factory() : nullptr;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Template %.*s: factory threw: %s\n", static_cast<int>(path.size()), path.data(),
-                     e.what());
+        Debug::Log(LogType::Error, std::string("Template ") + std::string(path) + ": factory threw: " + e.what());
     }
     return Object::IsAlive(made) ? made : nullptr;
 }
@@ -59,7 +59,7 @@ SceneObject* Templates::Instantiate(std::string_view path, Transform* parent, bo
     auto& t = Table();
     auto it = t.find(path);
     if (it == t.end()) {
-        std::fprintf(stderr, "Template %.*s is not registered\n", static_cast<int>(path.size()), path.data());
+        Debug::Log(LogType::Error, std::string("Template ") + std::string(path) + " is not registered");
         return nullptr;
     }
     Factory factory = it->second.factory;
@@ -72,7 +72,7 @@ SceneObject* Templates::Instantiate(std::string_view path, Transform* parent, bo
         made->SetName(made->name() + "(Clone)");
         if (parent) made->transform()->SetParent(parent, worldPositionStays);
     } else {
-        std::fprintf(stderr, "Template %.*s made no object\n", static_cast<int>(path.size()), path.data());
+        Debug::Log(LogType::Error, std::string("Template ") + std::string(path) + " made no object");
     }
     SceneManager::PopCreationScene();
     Lifecycle::EndBatch();

@@ -1,11 +1,12 @@
 #include "Vantor/Core/Transform.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
 
@@ -63,11 +64,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject* self = sceneObject();
     if (!self || destroying() || self->destroying() || parent == parent_) return;
     if (parent && (!Object::IsAlive(parent) || !parent->sceneObject() || parent->sceneObject()->destroying())) {
-        std::fprintf(stderr, "Check logic: cannot parent %s to a destroyed object\n", self->name().c_str());
+        Debug::Log(LogType::Warning,
+                   std::string("Check logic: cannot parent ") + self->name() + " to a destroyed object");
         return;
     }
     if (parent && parent->IsChildOf(this)) {
-        std::fprintf(stderr, "Check logic: cannot parent %s to itself or its descendant\n", self->name().c_str());
+        Debug::Log(LogType::Warning,
+                   std::string("Check logic: cannot parent ") + self->name() + " to itself or its descendant");
         return;
     }
     Vector3 wp = position();
@@ -103,7 +106,8 @@ Transform* Transform::root() const {
 
 Transform* Transform::GetChild(int32_t index) const {
     if (index < 0 || index >= childCount()) {
-        std::fprintf(stderr, "Check logic: child index %d out of range\n", static_cast<int>(index));
+        Debug::Log(LogType::Warning, std::string("Check logic: child index ") +
+                                         std::to_string(static_cast<int>(index)) + " out of range");
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];

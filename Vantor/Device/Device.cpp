@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 
 #include "Vantor/Debug/Debug.h"
+#include "Vantor/Device/FileUtils.h"
 
 namespace Vantor {
 namespace {
@@ -33,18 +32,7 @@ bool ReadProfileFile(const std::string& file, std::string& text, std::string& er
         error = "no such file";
         return false;
     }
-    auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxProfileBytes) {
-        error = ec ? ec.message() : "larger than 1 MiB";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    return FileUtils::ReadBounded(file, kMaxProfileBytes, text, error);
 }
 
 void MakeFolder(const std::string& folder) {

@@ -1,7 +1,7 @@
 #include "Vantor/Frame/Player.h"
 
-#include <cstdio>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "Vantor/Async/MainThread.h"
@@ -11,6 +11,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Application.h"
 #include "Vantor/Frame/RoutineRunner.h"
 #include "Vantor/Frame/Time.h"
@@ -39,9 +40,9 @@ void Guarded(const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s threw: %s\n", what, e.what());
+        Debug::Log(LogType::Error, std::string(what) + " threw: " + e.what());
     } catch (...) {
-        std::fprintf(stderr, "%s threw\n", what);
+        Debug::Log(LogType::Error, std::string(what) + " threw");
     }
 }
 

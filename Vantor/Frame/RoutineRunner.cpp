@@ -1,9 +1,10 @@
 #include "Vantor/Frame/RoutineRunner.h"
 
-#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Vantor {
@@ -72,9 +73,9 @@ void Drive(RoutineState& st) {
             try {
                 std::rethrow_exception(h.promise().error);
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "Routine stopped by an exception: %s\n", e.what());
+                Debug::Log(LogType::Error, std::string("Routine stopped by an exception: ") + e.what());
             } catch (...) {
-                std::fprintf(stderr, "Routine stopped by an exception\n");
+                Debug::Log(LogType::Error, "Routine stopped by an exception");
             }
             st.stopped = true;
             break;
@@ -119,9 +120,9 @@ bool Due(RoutineState& st, int32_t frame, double scaled, double real) {
             try {
                 return !w.custom->keepWaiting();
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "Routine stopped by an exception: %s\n", e.what());
+                Debug::Log(LogType::Error, std::string("Routine stopped by an exception: ") + e.what());
             } catch (...) {
-                std::fprintf(stderr, "Routine stopped by an exception\n");
+                Debug::Log(LogType::Error, "Routine stopped by an exception");
             }
             st.stopped = true;
             return false;

@@ -1,8 +1,9 @@
 #include "Vantor/Frame/Time.h"
 
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/TimeState.h"
 
-#include <cstdio>
+#include <string>
 
 namespace Vantor {
 
@@ -21,7 +22,7 @@ float Time::unscaledDeltaTime() { return static_cast<float>(Shared().unscaledDel
 float Time::timeScale() { return Shared().timeScale; }
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
-        std::fprintf(stderr, "Check logic: time scale must not be negative\n");
+        Debug::Log(LogType::Warning, "Check logic: time scale must not be negative");
         return;
     }
     Shared().timeScale = scale;
@@ -29,7 +30,7 @@ void Time::SetTimeScale(float scale) {
 float Time::fixedDeltaTime() { return Shared().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f)) {
-        std::fprintf(stderr, "Check logic: fixed delta time must be positive\n");
+        Debug::Log(LogType::Warning, "Check logic: fixed delta time must be positive");
         return;
     }
     Shared().fixedDeltaTime = seconds;

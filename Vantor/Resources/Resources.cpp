@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -12,6 +10,7 @@
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
+#include "Vantor/Device/FileUtils.h"
 #include "Vantor/Resources/AssetRegistry.h"
 #include "Vantor/Resources/ResourcePath.h"
 #include "Vantor/Resources/TextAsset.h"
@@ -39,26 +38,6 @@ fs::path RootFolder() {
     std::lock_guard guard(s.lock);
     if (!s.root.empty()) return s.root;
     return fs::path(Device::dataPath()) / "Resources";
-}
-
-bool ReadFile(const fs::path& file, std::string& text, std::string& error) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    if (size > Resources::MaxFileBytes) {
-        error = "file larger than 16 MiB";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
 }
 
 // Builds the asset of one file; null with a reason when the file is bad.
@@ -120,7 +99,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
         std::string text;
         std::string typeName;
         std::shared_ptr<Asset> asset;
-        if (ReadFile(file, text, error)) asset = Build(file, text, typeName, error);
+        if (FileUtils::ReadBounded(file, MaxFileBytes, text, error)) asset = Build(file, text, typeName, error);
         if (!asset) {
             Debug::LogError("Resources: cannot load " + path + " from " + file.string() + " (" + error + ")");
             return nullptr;

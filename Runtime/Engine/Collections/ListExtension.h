@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Collections/MarshalUtils.h"
+#include "Runtime/Engine/Utils/RandomUtils.h"
 
 namespace Quorvik::Engine {
 
@@ -37,11 +38,8 @@ private:
 
 
 public:
-    // A uniform draw from 0 to max - 1 (0 for max < 1).
+    // A uniform draw from 0 to max - 1 (0 for max < 1); RandomUtils::Range when none is given.
     using Draw = std::function<int32_t(int32_t max)>;
-
-    // The process-wide draw used when none is given (one private generator; to become RandomUtils).
-    static int32_t RandomRange(int32_t max);
 
     template <typename L, typename T>
     static void ExtPush(L&& list, T&& item) {
@@ -364,7 +362,7 @@ private:
     }
 
     static int32_t Pick(const Draw& draw, int32_t max) {
-        const int32_t drawn = draw ? draw(max) : RandomRange(max);
+        const int32_t drawn = draw ? draw(max) : RandomUtils::Range(max);
         // A draw function outside its range must not index out of the list.
         return drawn < 0 || drawn >= max ? 0 : drawn;
     }

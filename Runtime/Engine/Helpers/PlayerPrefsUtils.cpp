@@ -86,15 +86,15 @@ void PlayerPrefsUtils::DeleteAll() {
 }
 
 void PlayerPrefsUtils::Save() {
-    if (!Vantor::Prefs::Save() && EngineLog::Exists()) {
-        EngineLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
+    if (!Vantor::Prefs::Save() && ValueLog::HasSink()) {
+        ValueLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
     }
 }
 
 void PlayerPrefsUtils::Damaged(const std::string& key, const std::string& text) {
-    if (EngineLog::Exists()) {
-        EngineLog::Warning("PlayerPrefsUtils",
-                           "key<" + key + ">:damaged<" + StringExtension::ExtTruncate(text, 64) + ">:default");
+    if (ValueLog::HasSink()) {
+        ValueLog::Warning("PlayerPrefsUtils",
+                          "key<" + key + ">:damaged<" + StringExtension::ExtTruncate(text, 64) + ">:default");
     }
 }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Runtime/Engine/Helpers/EngineLog.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 

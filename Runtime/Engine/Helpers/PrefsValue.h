@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "Runtime/Engine/Helpers/EngineLog.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 
@@ -55,13 +55,14 @@ public:
 
     T Get(const T& defaultValue) const {
         T v = get ? get(key, defaultValue) : defaultValue;
-        if (log && EngineLog::Exists()) EngineLog::Message("PrefsValue", "key<" + key + ">:get<" + PrefsValueText::Of(v) + ">");
+        if (log && ValueLog::HasSink())
+            ValueLog::Message("PrefsValue", "key<" + key + ">:get<" + PrefsValueText::Of(v) + ">");
         return v;
     }
 
     void Set(const T& value, bool saveImmediately) const {
-        if (log && EngineLog::Exists()) {
-            EngineLog::Message("PrefsValue", "key<" + key + ">:set<" + PrefsValueText::Of(value) + ">");
+        if (log && ValueLog::HasSink()) {
+            ValueLog::Message("PrefsValue", "key<" + key + ">:set<" + PrefsValueText::Of(value) + ">");
         }
         if (set) set(key, value, saveImmediately);
     }
@@ -69,7 +70,7 @@ public:
     bool Has() const { return PlayerPrefsUtils::HasKey(key); }
 
     void Delete() const {
-        if (log && EngineLog::Exists()) EngineLog::Message("PrefsValue", "key<" + key + ">:delete");
+        if (log && ValueLog::HasSink()) ValueLog::Message("PrefsValue", "key<" + key + ">:delete");
         PlayerPrefsUtils::DeleteKey(key);
     }
 };

@@ -123,7 +123,7 @@ std::string_view Utf16Prefix(std::string_view s, size_t maxUnits) {
 }
 
 void Warn(const char* sender, const std::string& name, std::string_view input, const std::string& error) {
-    if (EngineLog::Exists()) EngineLog::Warning(sender, name + "=" + std::string(input) + " error=<" + error + ">");
+    if (ValueLog::HasSink()) ValueLog::Warning(sender, name + "=" + std::string(input) + " error=<" + error + ">");
 }
 
 }  // namespace
@@ -213,9 +213,9 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
         i = close;
     }
     if (!error.empty()) {
-        if (EngineLog::Exists()) {
-            EngineLog::Warning("Format", "string=" + std::string(s) + " args=" + std::to_string(args.size()) +
-                                             " error=<" + error + ">");
+        if (ValueLog::HasSink()) {
+            ValueLog::Warning("Format", "string=" + std::string(s) + " args=" + std::to_string(args.size()) +
+                                            " error=<" + error + ">");
         }
         return std::string();
     }
@@ -254,7 +254,7 @@ std::string StringExtension::ExtToString(bool d) { return d ? "True" : "False"; 
 
 int32_t StringExtension::ExtToInt(std::string_view s) {
     int32_t result = 0;
-    if (!ExtTryToInt(s, result) && EngineLog::Exists()) EngineLog::Error("Parse", "Int32=" + std::string(s));
+    if (!ExtTryToInt(s, result) && ValueLog::HasSink()) ValueLog::Error("Parse", "Int32=" + std::string(s));
     return result;
 }
 
@@ -508,7 +508,7 @@ bool StringExtension::ExtTryToVersion(std::string_view s, Version& result) {
 std::optional<Version> StringExtension::ExtToVersion(std::string_view s) {
     Version version;
     if (ExtTryToVersion(s, version)) return version;
-    if (EngineLog::Exists()) EngineLog::Error("Parse", "Version=" + std::string(s));
+    if (ValueLog::HasSink()) ValueLog::Error("Parse", "Version=" + std::string(s));
     return std::nullopt;
 }
 

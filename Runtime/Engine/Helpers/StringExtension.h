@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Runtime/Engine/Helpers/EngineLog.h"
 #include "Runtime/Engine/Values/CodecResult.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 #include "Runtime/Engine/Values/Version.h"
 #include "Vantor/Math/Color.h"
 
@@ -48,7 +48,7 @@ public:
     template <NamedEnum T>
     static T ExtToEnum(std::string_view s) {
         T result{};
-        if (!EnumUtils::TryParse(s, result) && EngineLog::Exists()) EngineLog::Error("Parse", "Enum=" + std::string(s));
+        if (!EnumUtils::TryParse(s, result) && ValueLog::HasSink()) ValueLog::Error("Parse", "Enum=" + std::string(s));
         return result;
     }
     template <NamedEnum T>

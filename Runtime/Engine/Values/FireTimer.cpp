@@ -1,8 +1,9 @@
 #include "Runtime/Engine/Values/FireTimer.h"
 
-#include <random>
+#include <limits>
 #include <utility>
 
+#include "Runtime/Engine/Utils/RandomUtils.h"
 #include "Runtime/Engine/Values/PercentValue.h"
 
 namespace Quorvik::Engine {
@@ -11,8 +12,7 @@ namespace {
 
 // Identity numbers only need to differ between timers, not to be secret.
 int32_t FreshUid() {
-    thread_local std::mt19937 generator{std::random_device{}()};
-    return static_cast<int32_t>(generator());
+    return RandomUtils::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

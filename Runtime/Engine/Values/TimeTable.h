@@ -1,16 +1,12 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
+#include "Runtime/Engine/Values/TimeSpan.h"
 
 namespace Quorvik::Engine {
 
 // A stored countdown of time spans that its owner advances by elapsed time.
 // After construction begin >= 0, interval >= 0 and 0 <= pass <= interval.
 struct TimeTable {
-    // A time span in 100-nanosecond ticks.
-    using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-
     static constexpr const char* JsonBegin = "begin";
     static constexpr const char* JsonInterval = "interval";
     static constexpr const char* JsonPass = "pass";

@@ -7,8 +7,9 @@
 
 namespace Quorvik::Engine {
 
-// The one log path of the value, collection and grid types. Until the developer log is wired in
-// no sink is set and nothing is written, which is what these types do when that log is absent.
+// The one log path of the engine's value, collection, grid, codec and text helpers. Dev::Launch
+// sinks it into the developer log; with that log off no sink is set and nothing is written, so
+// call sites test HasSink() before building any text.
 class ValueLog {
 public:
     using Sink = std::function<void(Vantor::LogType type, const std::string& sender, const std::string& text)>;

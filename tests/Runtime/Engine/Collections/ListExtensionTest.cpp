@@ -228,7 +228,7 @@ TEST(ListExtensionTest, DefaultDrawShufflesToAPermutation) {
     std::vector<int> sorted = list;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(ListExtension::RandomRange(0), 0);
+    EXPECT_EQ(RandomUtils::Range(0), 0);  // the default draw
 }
 
 TEST(DictionaryExtensionTest, MissingDictionaryIsAFailure) {

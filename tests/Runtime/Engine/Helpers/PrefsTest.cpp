@@ -215,11 +215,11 @@ TEST_F(PrefsTest, PrefsValueLogsBeforeStoring) {
     value.Value(5);
     EXPECT_EQ(linesAtStore, 1u);
     ASSERT_GE(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].text, "[PrefsValue] key<k>:set<5>");
+    EXPECT_EQ(log.lines[0].text, "[PrefsValue]:key<k>:set<5>");
     EXPECT_EQ(value.Value(), 5);
-    EXPECT_EQ(log.lines.back().text, "[PrefsValue] key<k>:get<5>");
+    EXPECT_EQ(log.lines.back().text, "[PrefsValue]:key<k>:get<5>");
     value.Delete();
-    EXPECT_EQ(log.lines.back().text, "[PrefsValue] key<k>:delete");
+    EXPECT_EQ(log.lines.back().text, "[PrefsValue]:key<k>:delete");
     const auto quiet = PrefsValue<>::Float("f");
     const size_t before = log.lines.size();
     quiet.Value(1.5f);

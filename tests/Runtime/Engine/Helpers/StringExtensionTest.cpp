@@ -134,21 +134,21 @@ TEST(StringExtensionTest, TryCodecsWarnOnBadInputOnly) {
     EXPECT_FALSE(StringExtension::ExtTryDecodeBase64("%%%", out));
     EXPECT_EQ(out, "");
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].text.find("[Decode Base64] base64=%%% error=<"), std::string::npos);
+    EXPECT_NE(log.lines[0].text.find("[Decode Base64]:base64=%%% error=<"), std::string::npos);
 
     std::string packed;
     ASSERT_TRUE(StringExtension::ExtTryEncodeCompressBase64("{\"level\":1}", packed));
     ASSERT_TRUE(StringExtension::ExtTryDecodeCompressBase64(packed, out));
     EXPECT_EQ(out, "{\"level\":1}");
     EXPECT_FALSE(StringExtension::ExtTryDecodeCompressBase64("Zm9vYmFy", out));  // Base64, but not deflate
-    EXPECT_NE(log.lines.back().text.find("[Decode Compress64] base64=Zm9vYmFy"), std::string::npos);
+    EXPECT_NE(log.lines.back().text.find("[Decode Compress64]:base64=Zm9vYmFy"), std::string::npos);
 
     const std::string link = Quorvik::Engine::DataUtils::ToUrlBase64(
         Quorvik::Engine::DataUtils::ToCompress(Quorvik::Engine::DataUtils::FromUTF8("{\"quor\":1}")).Value());
     ASSERT_TRUE(StringExtension::ExtTryDecodeUrlCompressBase64(link, out));
     EXPECT_EQ(out, "{\"quor\":1}");
     EXPECT_FALSE(StringExtension::ExtTryDecodeUrlCompressBase64("abcde", out));
-    EXPECT_NE(log.lines.back().text.find("[Decode Compress Base64] base64=abcde"), std::string::npos);
+    EXPECT_NE(log.lines.back().text.find("[Decode Compress Base64]:base64=abcde"), std::string::npos);
 
     ASSERT_TRUE(StringExtension::ExtTryEncodeUrlBase64("\xFB\xFF", out));
     EXPECT_EQ(out, "-_8");

@@ -9,7 +9,7 @@
 #include <vector>
 
 using namespace Quorvik::Engine;
-using Span = TimeTable::TimeSpan;
+using Span = TimeSpan;
 
 TEST(TimeTableTest, ConstructionKeepsPassInsideTheInterval) {
     struct Case {
