@@ -277,10 +277,10 @@ void Async::Reset() {
 // ---- AsyncUpdate ----
 
 Async::AsyncUpdate::AsyncUpdate(bool isRuntime) {
-    if (isRuntime) subscription = App::AppScene::OnUpdate.Add([this] { ProcessTask(); });
+    if (isRuntime) subscription = App::AppScene::OnUpdate().Add([this] { ProcessTask(); });
 }
 
-Async::AsyncUpdate::~AsyncUpdate() { Unsubscribe(App::AppScene::OnUpdate, subscription); }
+Async::AsyncUpdate::~AsyncUpdate() { Unsubscribe(App::AppScene::OnUpdate(), subscription); }
 
 void Async::AsyncUpdate::AsyncTask(Action task) {
     if (!threadRun.load()) {
@@ -297,7 +297,7 @@ void Async::AsyncUpdate::CloseTask() {
         threadRun.store(false);
         operations.clear();
     }
-    Unsubscribe(App::AppScene::OnUpdate, subscription);
+    Unsubscribe(App::AppScene::OnUpdate(), subscription);
 }
 
 void Async::AsyncUpdate::ProcessTask() {
@@ -321,13 +321,13 @@ std::size_t Async::AsyncUpdate::Count() const {
 
 Async::AsyncRender::AsyncRender(bool isRuntime) {
     if (!isRuntime) return;
-    subscriptionBefore = App::AppScene::OnBeforeRender.Add([this] { ProcessBefore(); });
-    subscriptionAfter = App::AppScene::OnAfterRender.Add([this] { ProcessAfter(); });
+    subscriptionBefore = App::AppScene::OnBeforeRender().Add([this] { ProcessBefore(); });
+    subscriptionAfter = App::AppScene::OnAfterRender().Add([this] { ProcessAfter(); });
 }
 
 Async::AsyncRender::~AsyncRender() {
-    Unsubscribe(App::AppScene::OnBeforeRender, subscriptionBefore);
-    Unsubscribe(App::AppScene::OnAfterRender, subscriptionAfter);
+    Unsubscribe(App::AppScene::OnBeforeRender(), subscriptionBefore);
+    Unsubscribe(App::AppScene::OnAfterRender(), subscriptionAfter);
 }
 
 void Async::AsyncRender::CloseTask() {
@@ -337,8 +337,8 @@ void Async::AsyncRender::CloseTask() {
         operationsBefore.clear();
         operationsAfter.clear();
     }
-    Unsubscribe(App::AppScene::OnBeforeRender, subscriptionBefore);
-    Unsubscribe(App::AppScene::OnAfterRender, subscriptionAfter);
+    Unsubscribe(App::AppScene::OnBeforeRender(), subscriptionBefore);
+    Unsubscribe(App::AppScene::OnAfterRender(), subscriptionAfter);
 }
 
 void Async::AsyncRender::ProcessBefore() { Process(operationsBefore); }

@@ -23,9 +23,9 @@ using namespace std::chrono_literals;
 
 // One engine frame as the global scene drives it, then the main thread's queue.
 void Frame() {
-    App::AppScene::OnUpdate.Raise();
-    App::AppScene::OnBeforeRender.Raise();
-    App::AppScene::OnAfterRender.Raise();
+    App::AppScene::OnUpdate().Raise();
+    App::AppScene::OnBeforeRender().Raise();
+    App::AppScene::OnAfterRender().Raise();
     Vantor::MainThread::Drain();
 }
 
@@ -57,7 +57,7 @@ protected:
         Async::SetOutput(nullptr);
     }
     void Launch(bool isAsync = true) {
-        Async::Launch(App::AppPlatform(true, false, true, false, isAsync ? "LinuxPlayer" : "WebGLPlayer"), exit.Token());
+        Async::Launch(App::AppPlatform(true, false, true, false, "LinuxPlayer", isAsync), exit.Token());
     }
     std::vector<std::string> Output() {
         std::lock_guard guard(lock);
@@ -220,7 +220,7 @@ TEST_F(AsyncTest, ForegroundActionsRunOnTheMainThreadInOrder) {
 TEST_F(AsyncTest, CancellingTheExitTokenStopsTheWorkersAndClosesEveryQueue) {
     Launch();
     EXPECT_EQ(Async::Threads(), 3);
-    std::size_t updateHandlers = App::AppScene::OnUpdate.Count();
+    std::size_t updateHandlers = App::AppScene::OnUpdate().Count();
     bool update = false;
     Async::Update([&] { update = true; });
     // The exit token is cancelled off the main thread, as a quitting platform may do.
@@ -229,7 +229,7 @@ TEST_F(AsyncTest, CancellingTheExitTokenStopsTheWorkersAndClosesEveryQueue) {
     ASSERT_TRUE(PumpUntil([] { return Async::Threads() == 0; }));
     Frame();  // the unsubscription made off the main thread is carried out there
     EXPECT_FALSE(update);
-    EXPECT_EQ(App::AppScene::OnUpdate.Count(), updateHandlers - 1);
+    EXPECT_EQ(App::AppScene::OnUpdate().Count(), updateHandlers - 1);
 }
 
 TEST_F(AsyncTest, ClosedQueuesWarnAndNeverRunTheAction) {

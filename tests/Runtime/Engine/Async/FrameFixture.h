@@ -23,8 +23,8 @@ namespace Quorvik::Engine {
 class FrameFixture : public ::testing::Test {
 protected:
     struct GlobalScene : Vantor::Behaviour {
-        void Update() override { App::AppScene::OnUpdate.Raise(); }
-        void LateUpdate() override { App::AppScene::OnBeforeRender.Raise(); }
+        void Update() override { App::AppScene::OnUpdate().Raise(); }
+        void LateUpdate() override { App::AppScene::OnBeforeRender().Raise(); }
     };
 
     void SetUp() override {
