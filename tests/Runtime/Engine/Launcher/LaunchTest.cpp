@@ -1,5 +1,7 @@
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"
 
+#include "Vantor/Frame/Application.h"
+
 namespace LaunchTests {
 namespace {
 
@@ -130,6 +132,59 @@ TEST_F(ThreeScenes, GameSceneOpenedFirstLoadsTheInterfaceAndWaitsForNoLogo) {
     EXPECT_EQ(LogoLauncher::TimeGame(), 0.0f);
     // The interface was not the first scene: it loads no second game scene.
     EXPECT_EQ(Vantor::SceneManager::sceneCount(), 2);
+}
+
+TEST_F(ThreeScenes, LifecycleNoticesRaiseTheirEventsAndSaveThePrefs) {
+    Vantor::SceneManager::LoadScene("Game");
+    ASSERT_LT(StepUntil([&] { return didLaunch > 0; }), 60);
+    std::vector<std::string> raised;
+    std::vector<std::pair<Vantor::Event<>*, Vantor::EventHandle>> subscribed;
+    const std::pair<Vantor::Event<>*, const char*> relays[] = {
+        {&GameLauncher::OnGameBackground(), "Background"}, {&GameLauncher::OnGameForeground(), "Foreground"},
+        {&GameLauncher::OnGameMemoryWarning(), "MemoryWarning"}, {&GameLauncher::OnGameTerminate(), "Terminate"}};
+    for (const auto& [event, name] : relays)
+        subscribed.emplace_back(event, event->Add([&raised, name = std::string(name)] { raised.push_back(name); }));
+    auto focus = GameLauncher::OnGameFocus().Add([&](bool has) { raised.push_back(has ? "Focus" : "Unfocus"); });
+
+    struct Case {
+        const char* notice;
+        std::function<void()> send;
+        const char* raised;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"pause", [] { Vantor::Player::Pause(true); }, "Background", true},
+        {"resume", [] { Vantor::Player::Pause(false); }, "Foreground", false},
+        {"focus lost", [] { Vantor::Player::Focus(false); }, "Unfocus", true},
+        {"focus gained", [] { Vantor::Player::Focus(true); }, "Focus", false},
+        {"low memory", [] { Vantor::Player::LowMemory(); }, "MemoryWarning", true},
+    };
+    const std::string file = Vantor::Prefs::File();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        raised.clear();
+        Vantor::Prefs::SetInt("relay", 1);
+        c.send();
+        EXPECT_EQ(raised, std::vector<std::string>{c.raised});
+        Vantor::Prefs::Close();  // drops what was not saved
+        Vantor::Prefs::Open(file);
+        EXPECT_EQ(Vantor::Prefs::HasKey("relay"), c.saved);
+        Vantor::Prefs::DeleteAll();
+        Vantor::Prefs::Save();
+    }
+    EXPECT_FALSE(GameLauncher::Launcher()->BackgroundGame());
+
+    // Exit stops the managers and quits with the code.
+    raised.clear();
+    calls.clear();
+    GameLauncher::Exit(3);
+    EXPECT_EQ(calls.front(), "Game:WillStop");
+    EXPECT_FALSE(GameLauncher::Launcher()->LaunchGame());
+    EXPECT_EQ(Vantor::Application::exitCode(), 3);
+    GameLauncher::Exit(4);  // no active launcher any more: nothing
+    EXPECT_EQ(Vantor::Application::exitCode(), 3);
+    for (const auto& [event, handle] : subscribed) event->Remove(handle);
+    GameLauncher::OnGameFocus().Remove(focus);
 }
 
 }  // namespace
