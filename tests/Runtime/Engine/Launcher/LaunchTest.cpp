@@ -103,6 +103,8 @@ TEST_F(ThreeScenes, LogoToPlayPauseReloadAndRedirectedLookup) {
     GameLauncher::AbstractManager* audio = GameLauncher::Manager<GameLauncher::AbstractManager>("AudioManager");
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->Name(), "BetaManager");
+    // An entry that is no name leaves the requested name as it is.
+    EXPECT_EQ(GameLauncher::Manager<GameLauncher::AbstractManager>("Broken")->Name(), "AlphaManager");
     Vantor::Object::DestroyImmediate(BundleGlobal::Instance());
     ASSERT_EQ(BundleGlobal::Instance(), nullptr);
     EXPECT_EQ(GameLauncher::Manager<GameLauncher::AbstractManager>("AudioManager"), audio);
