@@ -83,6 +83,8 @@ TEST_F(ThreeScenes, LogoToPlayPauseReloadAndRedirectedLookup) {
     EXPECT_GT(Count("BetaManager:Update"), 5);
     EXPECT_TRUE(LoggedLine("[GameLauncher]:Game:<Start>"));
     EXPECT_TRUE(LoggedLine("[GameLauncher]:Yield:<RequestGdpr>"));
+    // No minimum logo time left: no real-time wait.
+    EXPECT_FALSE(LoggedLine("[LogoLauncher]:Yield:<WaitForSecondsRealtime>"));
 
     // Paused: neither the managers nor the game update; resumed: both again.
     int updates = 0;
