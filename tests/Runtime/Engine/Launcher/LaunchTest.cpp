@@ -1,6 +1,7 @@
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"
 
 #include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Time.h"
 
 namespace LaunchTests {
 namespace {
@@ -8,14 +9,17 @@ namespace {
 // The game's three scenes: the logo opens them, the game holds two managers under its parent.
 class ThreeScenes : public LaunchFixture {
 protected:
+    static inline float logoDelay = 0.0f;
+
     void SetUp() override {
         LaunchFixture::SetUp();
+        logoDelay = 0.0f;
         Vantor::SceneManager::Register("Logo", 0, [](Vantor::Scene) {
             auto* logo = Vantor::SceneObject::Create("LogoLauncher")->AddComponent<LogoLauncher>();
             logo->sceneGame = Additive("Game");
             logo->sceneUI = Additive("GUI");
             logo->sceneLogo = Additive("Logo");
-            logo->delay = 0.0f;
+            logo->delay = logoDelay;
         });
         Vantor::SceneManager::Register("Game", 1, [](Vantor::Scene) {
             auto* launcher = Vantor::SceneObject::Create("GameLauncher")->AddComponent<GameLauncher>();
@@ -126,6 +130,21 @@ TEST_F(ThreeScenes, LogoToPlayPauseReloadAndRedirectedLookup) {
     ASSERT_LT(StepUntil([&] { return didLaunch > 1; }), 60);
     EXPECT_EQ(didLaunch, 2);
     EXPECT_EQ(Count("AlphaManager:Start"), 1);
+}
+
+TEST_F(ThreeScenes, LogoStaysItsDelayInRealTimeWhateverTheTimeScale) {
+    logoDelay = 1.0f;
+    Vantor::Time::SetTimeScale(0.0f);
+    OpenLogo();
+    const int frames = StepUntil([] { return LogoLauncher::Launcher() == nullptr || LogoLauncher::Launcher()->LaunchLogo(); }, 120);
+    // One second of frames at 1/60 s, counted from the moment the globals were ready.
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 75);
+    EXPECT_TRUE(LoggedLine("[LogoLauncher]:Yield:<WaitForSecondsRealtime>"));
+    ASSERT_NE(LogoLauncher::Launcher(), nullptr);
+    EXPECT_GT(LogoLauncher::TimeGui(), 0.0f);
+    EXPECT_GE(LogoLauncher::TimeGui(), LogoLauncher::TimeGame());
+    Vantor::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(ThreeScenes, GameSceneOpenedFirstLoadsTheInterfaceAndWaitsForNoLogo) {
