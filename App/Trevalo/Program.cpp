@@ -6,14 +6,23 @@
 #include <memory>
 
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/Scenes.h"
+#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Async/Async.h"
+#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Launcher/LogoLauncher.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Core/SceneObject.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Application.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/RealClock.h"
+#include "Vantor/Frame/Time.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Trevalo {
@@ -21,12 +30,14 @@ namespace {
 
 using Quorvik::Engine::App;
 using Quorvik::Engine::Dev;
+using Quorvik::Engine::GameLauncher;
 
 std::atomic<bool> interrupted{false};
 
 extern "C" void OnInterrupt(int) { interrupted.store(true); }
 
 const char* const Sender = "Trevalo";
+constexpr int32_t FirstFrames = 3;  // frames of play the log shows
 
 void Message(const std::string& text) {
     if (auto* log = Dev::Log()) log->Message(Sender, text);
@@ -55,10 +66,6 @@ int Program::Run(const Options& options) {
     const auto& device = Vantor::Device::Profile();
     Vantor::Prefs::Open(device.persistentDataPath + "/prefs.sqlite");
 
-    App::SetPlatform(App::AppPlatform(true, device.isEditor, device.isDebugBuild, device.isBatchMode, device.platform));
-    App::SetPath(App::AppPath(device.deviceUniqueIdentifier, device.persistentDataPath));
-    Dev::Launch(App::Platform(), App::Options());
-
     Vantor::Player::SetClock(std::make_shared<Vantor::RealClock>(60));
     interrupted.store(false);
     std::signal(SIGINT, OnInterrupt);
@@ -67,9 +74,28 @@ int Program::Run(const Options& options) {
         if (interrupted.load()) Vantor::Application::Quit(0);
     });
 
-    Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");
+    // The engine's four start-up hooks, then the first scene; the logo scene loads the rest.
+    App::SetAnnounce([&device] {
+        Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");
+    });
+    App::Boot();
+    App::SetAnnounce(nullptr);
+    if (App::AppScene* scene = App::Scene()) scene->sceneObject()->AddComponent<Quorvik::Engine::AsyncGlobal>();
+    Scenes::Register();
+    // The first frames of play, once the game has launched.
+    int32_t played = 0;
+    auto launched = GameLauncher::OnGameDidLaunch().Add(
+        [] { Message("Play:<" + std::to_string(Vantor::Time::frameCount()) + ">"); });
+    auto update = GameLauncher::OnGameUpdate().Add([&played] {
+        if (Quorvik::Engine::LogoLauncher::Launcher() == nullptr && played < FirstFrames)
+            Message("Frame:<" + std::to_string(Vantor::Time::frameCount()) + "> play:<" + std::to_string(++played) + ">");
+    });
+    Vantor::SceneManager::LoadScene(Scenes::Logo);
+
     int32_t maxFrames = options.frames ? static_cast<int32_t>(std::min<int64_t>(*options.frames, INT32_MAX)) : -1;
     int32_t code = Vantor::Player::Run(maxFrames);
+    GameLauncher::OnGameDidLaunch().Remove(launched);
+    GameLauncher::OnGameUpdate().Remove(update);
     Message("Stop:<" + std::to_string(code) + ">");
     Vantor::MainThread::Drain();  // lines posted from other threads during the last frame
 
@@ -78,6 +104,7 @@ int Program::Run(const Options& options) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     Dev::Shutdown();
+    Quorvik::Engine::Async::Reset();
     Vantor::Prefs::Close();
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,65 @@ TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
     EXPECT_EQ(lines.back().substr(10), ":[Log]:[Trevalo]:Stop:<0>");
     EXPECT_TRUE(std::filesystem::exists(data / "persistent" / "prefs.sqlite"));
     std::filesystem::remove_all(data);
+}
+
+// The texts of the lines without their "[time]:[type]:" head.
+std::vector<std::string> Texts(const std::vector<std::string>& lines) {
+    std::vector<std::string> texts;
+    for (const auto& line : lines) {
+        auto at = line.find("]:[", line.find("]:[") + 3);
+        texts.push_back(at == std::string::npos ? line : line.substr(at + 2));
+    }
+    return texts;
+}
+
+TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPlay) {
+    auto data = std::filesystem::temp_directory_path() / "trevalo-program-launch";
+    std::filesystem::remove_all(data);
+    std::vector<std::string> lines;
+    Vantor::Debug::SetConsoleWriter([&](const std::string& line) { lines.push_back(line); });
+    Vantor::Player::Reset();
+
+    Options options;
+    options.frames = 200;
+    options.data = data.string();
+    EXPECT_EQ(Program::Run(options), 0);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+
+    // These lines in this order, others between them.
+    const std::vector<std::string> expected = {
+        "[Trevalo]:Start:<com.trevalo.game 1.0.0> device:<LinuxPlayer>",
+        "[App]:Initialize:<SubsystemRegistration>",
+        "[App]:Initialize:<AfterAssembliesLoaded>",
+        "[App]:Initialize:<BeforeSplashScreen>",
+        "[App]:Initialize:<BeforeSceneLoad>",
+        "[Loading]:Progress:<0.2>",
+        "[Loading]:Progress:<0.7>",
+        "[SceneName]:Scene async <Game> just have loaded",
+        "[Loading]:Progress:<0.75>",
+        "[GameLauncher]:Yield:<RequestGdpr>",
+        "[GameLauncher]:Launch:<True>",
+        "[SceneName]:Scene async <GUI> just have loaded",
+        "[Loading]:Progress:<0.8>",
+        "[GUILauncher]:Launch:<True>",
+        "[Loading]:Progress:<0.85>",
+        "[Loading]:Progress:<0.9>",
+        "[LogoLauncher]:Launch:<True>",
+        "[GameLauncher]:Game:<Start>",
+        "[SceneName]:Scene async <Logo> just have unloaded",
+        "[Trevalo]:Stop:<0>",
+    };
+    const auto texts = Texts(lines);
+    auto at = texts.begin();
+    for (const auto& line : expected) {
+        at = std::find(at, texts.end(), line);
+        EXPECT_NE(at, texts.end()) << "missing or out of order: " << line;
+        if (at == texts.end()) return;
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "[GameLauncher]:Game:<Start>"), 1);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 
 }  // namespace

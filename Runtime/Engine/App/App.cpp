@@ -22,6 +22,7 @@ struct Facts {
     std::shared_ptr<App::AppWindow> window;
     std::shared_ptr<AppDatabase> database;
     Vantor::Ref<App::AppScene> scene;
+    std::function<void()> announce;
 };
 
 Facts& Shared() {
@@ -66,6 +67,8 @@ void App::SetWindow(std::shared_ptr<AppWindow> window) { Shared().window = std::
 void App::SetDatabase(std::shared_ptr<AppDatabase> database) { Shared().database = std::move(database); }
 void App::SetScene(AppScene* scene) { Shared().scene = Vantor::Ref<AppScene>(scene); }
 
+void App::SetAnnounce(std::function<void()> announce) { Shared().announce = std::move(announce); }
+
 void App::Boot() {
     RuntimeSystems();
     RuntimeAssemblies();
@@ -89,6 +92,7 @@ void App::RuntimeInitialize(const std::string& system, bool runtime, std::functi
     s.path = AppPath(s.info.UID());
     s.window = std::make_shared<AppWindow>();
     const bool dev = Dev::Launch(s.platform, s.options);
+    if (s.announce) s.announce();
     Message("Initialize:<" + system + ">");
     Message(std::string("Batch:<") + TrueFalse(s.platform.IsBatch()) + "> Debug:<" + TrueFalse(s.platform.IsDebug()) +
             "> Editor:<" + TrueFalse(s.platform.IsEditor()) + ">");

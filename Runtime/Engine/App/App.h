@@ -52,6 +52,9 @@ public:
     static void SetWindow(std::shared_ptr<AppWindow> window);
     static void SetDatabase(std::shared_ptr<AppDatabase> database);
     static void SetScene(AppScene* scene);
+    // Called once the developer log is up, before the registration hook's first line: where
+    // a program announces itself. Empty to remove.
+    static void SetAnnounce(std::function<void()> announce);
 };
 
 }  // namespace Quorvik::Engine

@@ -16,6 +16,8 @@ namespace Quorvik::Engine {
 // The static holder of the engine's utility groups.
 class AppUtils {
 public:
+    class Deeplink;
+    class Editor;
     class Reflection;
     class Deeplink;
     class Editor;
