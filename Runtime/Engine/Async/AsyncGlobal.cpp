@@ -8,14 +8,10 @@
 #include "Runtime/Engine/Async/CoroutineExtension.h"
 #include "Runtime/Engine/Async/CoroutineUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
-#include "Vantor/Core/SceneObject.h"
-#include "Vantor/Core/Templates.h"
 #include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {
 namespace {
-
-constexpr const char* TemplatePath = "Globals/AsyncGlobal";
 
 struct Queued {
     uint64_t id;
@@ -151,12 +147,7 @@ void AsyncGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     if (Vantor::Type::Find(FullTypeName) == nullptr)
         Vantor::Type::Register<AsyncGlobal>("AsyncGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
-    if (!Vantor::Templates::Has(TemplatePath))
-        Vantor::Templates::Register(TemplatePath, [] {
-            auto* object = Vantor::SceneObject::Create("AsyncGlobal");
-            object->AddComponent<AsyncGlobal>();
-            return object;
-        });
+    RegisterTemplate<AsyncGlobal>("AsyncGlobal");
 }
 
 void AsyncGlobal::AwakeGlobal() {
