@@ -79,7 +79,7 @@ TEST(StringDateTest, EdgesOfTheRanges) {
     EXPECT_FALSE(StringExtension::ExtTryToTimeSpan("10675199:23:59:59.999", span));
     EXPECT_EQ(span.count(), 0);
     EXPECT_EQ(StringExtension::ExtToString(TimeSpan(-(10675199LL * 86400 * kSecond))), "10675199:00:00:00.000");
-    const DateTime past(TimeSpan(std::numeric_limits<int64_t>::max()));
+    const DateTime past{TimeSpan(std::numeric_limits<int64_t>::max())};
     EXPECT_EQ(StringExtension::ExtToString(past), "");
     EXPECT_EQ(StringExtension::ExtToNetwork(past), "");
     EXPECT_EQ(StringExtension::ExtToString(Unix(253402300799LL)), "9999-12-31T23:59:59.000Z");
