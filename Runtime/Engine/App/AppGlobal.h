@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <typeindex>
 
 #include "Runtime/Engine/App/AppSceneGlobal.h"
 #include "Runtime/Engine/Dev/Dev.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Templates.h"
 
 namespace Quorvik::Engine {
 
@@ -11,6 +14,19 @@ namespace Quorvik::Engine {
 class AppGlobal : public App::AppScene::Global {
 public:
     static constexpr const char* FullTypeName = "Quorvik.Engine.AppGlobal";
+
+    // The service's template "Globals/<name>", the path its index record refers to; a template
+    // already there (a test's own) is kept.
+    template <typename T>
+    static void RegisterTemplate(const std::string& name) {
+        const std::string path = "Globals/" + name;
+        if (Vantor::Templates::Has(path)) return;
+        Vantor::Templates::Register(path, [name] {
+            Vantor::SceneObject* object = Vantor::SceneObject::Create(name);
+            object->AddComponent<T>();
+            return object;
+        });
+    }
 
     template <typename T>
     static T* Instance() {

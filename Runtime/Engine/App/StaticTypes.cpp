@@ -3,6 +3,9 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonBool.h"
 #include "Runtime/Engine/Json/JsonDateTime.h"
@@ -20,6 +23,8 @@
 #include "Runtime/Engine/Json/JsonVector3.h"
 #include "Runtime/Engine/Json/JsonVector3Int.h"
 #include "Runtime/Engine/Json/JsonVector4.h"
+#include "Runtime/Engine/Locale/LocaleGlobal.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
 
 namespace Quorvik::Engine {
 
@@ -54,6 +59,11 @@ void AddConverter(State& state, const std::string& name) {
     state.catalogue["Quorvik.Engine." + name] = {name, [] { Converter::Initialize(); }, {}, true};
 }
 
+template <typename Service>
+void AddService(State& state, const std::string& name) {
+    state.catalogue[Service::FullTypeName] = {name, [] { Service::RegisterTypes(); }, {}, true};
+}
+
 void Fill(State& state) {
     auto& statics = AssemblyOf(SourceOf(state.sources, "Static"), Runtime);
     for (const char* name :
@@ -69,7 +79,10 @@ void Fill(State& state) {
           "Quorvik.Engine.ServiceAbstract`1", "Quorvik.Engine.ServiceApplication", "Quorvik.Engine.ServiceConfig",
           "Quorvik.Engine.ServiceFacebook", "Quorvik.Engine.ServiceGlobal", "Quorvik.Engine.SheetGlobal",
           "Quorvik.Engine.TouchGlobal", "Quorvik.Engine.EventUser+Variables", "Quorvik.Engine.LayoutRebuild+Marker",
-          "Quorvik.Engine.MaskUpdate+Marker", "Quorvik.Engine.TextMeshUpdate+Marker"})
+          "Quorvik.Engine.MaskUpdate+Marker", "Quorvik.Engine.TextMeshUpdate+Marker",
+          // Services without a class initialiser of their own that still need their type and
+          // template before the splash hook reads the asset index.
+          "Quorvik.Engine.SettingGlobal", "Quorvik.Engine.BundleGlobal"})
         statics.push_back(name);
     auto& dynamic = SourceOf(state.sources, "Dynamic");
     auto& game = AssemblyOf(dynamic, "Assembly-CSharp");
@@ -98,6 +111,13 @@ void Fill(State& state) {
           "Quorvik.Engine.ModeUtils+DataModeGame", "Quorvik.Engine.ModeUtils+DataModeVersion",
           "Quorvik.Engine.ModeUtils+DataModeValue"})
         engine.push_back(name);
+
+    // The global services: their types and templates, so the global scene can make them.
+    AddService<AsyncGlobal>(state, "AsyncGlobal");
+    AddService<DateGlobal>(state, "DateGlobal");
+    AddService<LocaleGlobal>(state, "LocaleGlobal");
+    AddService<SettingGlobal>(state, "SettingGlobal");
+    AddService<BundleGlobal>(state, "BundleGlobal");
 
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
     state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute"] = {

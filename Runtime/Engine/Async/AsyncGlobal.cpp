@@ -8,6 +8,7 @@
 #include "Runtime/Engine/Async/CoroutineExtension.h"
 #include "Runtime/Engine/Async/CoroutineUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -142,17 +143,32 @@ void AsyncGlobal::Reset() {
     s.queueCoroutines.clear();
 }
 
-void AsyncGlobal::Awake() { Shared().instance = Vantor::Ref<AsyncGlobal>(this); }
+void AsyncGlobal::RegisterTypes() {
+    App::AppScene::RegisterTypes();
+    if (Vantor::Type::Find(FullTypeName) == nullptr)
+        Vantor::Type::Register<AsyncGlobal>("AsyncGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<AsyncGlobal>("AsyncGlobal");
+}
 
-void AsyncGlobal::OnDestroy() {
+void AsyncGlobal::AwakeGlobal() {
+    AppGlobal::AwakeGlobal();
+    auto& s = Shared();
+    // A second registry (a copy the global scene did not register) leaves the first in charge.
+    if (s.instance.get() == nullptr) s.instance = Vantor::Ref<AsyncGlobal>(this);
+}
+
+void AsyncGlobal::DestroyGlobal() {
     auto& s = Shared();
     if (s.instance.get() == this) s.instance.reset();
+    AppGlobal::DestroyGlobal();
 }
 
 void AsyncGlobal::Update() {
     std::vector<Queued> snapshot;
     {
         auto& s = Shared();
+        // Only the registry in charge owns routines; a stray copy must not take requests.
+        if (s.instance.get() != this) return;
         std::lock_guard guard(s.lock);
         snapshot = s.onQueue;
     }

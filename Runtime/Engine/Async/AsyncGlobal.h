@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Async/Coroutine.h"
-#include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
@@ -14,8 +14,12 @@ namespace Quorvik::Engine {
 // The routine registry: a global service that runs frame routines for code without a
 // component of its own, tracked by an integer uid. Requests may come from any thread; they
 // wait on OnQueue and are handled once per frame by the registry's update, on the main thread.
-class AsyncGlobal : public GameBehaviour {
+class AsyncGlobal : public AppGlobal {
 public:
+    static constexpr const char* FullTypeName = "Quorvik.Engine.AsyncGlobal";
+    // Its type and its template "Globals/AsyncGlobal", for the global scene.
+    static void RegisterTypes();
+
     using Action = std::function<void()>;
     using Handler = std::function<void(AsyncGlobal* registry)>;
 
@@ -44,10 +48,11 @@ public:
     // Tests: drops pending requests and tracked entries.
     static void Reset();
 
+    void AwakeGlobal() override;
+    void DestroyGlobal() override;
+
 protected:
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     static void Add(AsyncGlobal* registry, Coroutine task, int32_t uid, Action finished);

@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Async/WaitForStream.h"
 
+#include "Runtime/Engine/App/App.h"
+
 namespace Quorvik::Engine {
 
 WaitForStream::WaitForStream(std::shared_ptr<Vantor::WebRequestAsyncOperation> operation, std::string uri)
@@ -10,6 +12,9 @@ WaitForStream::WaitForStream(std::shared_ptr<Vantor::WebRequest> request) {
     uri = request->url();
     operation = request->SendWebRequest();
 }
+
+WaitForStream::WaitForStream(const std::string& path)
+    : WaitForStream(Vantor::WebRequest::Get(App::Path().RequestPathForStream(path))) {}
 
 std::optional<std::string> WaitForStream::Download() const {
     auto request = Request();

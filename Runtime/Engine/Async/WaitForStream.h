@@ -14,6 +14,8 @@ class WaitForStream : public Vantor::CustomYield {
 public:
     WaitForStream(std::shared_ptr<Vantor::WebRequestAsyncOperation> operation, std::string uri);
     explicit WaitForStream(std::shared_ptr<Vantor::WebRequest> request);
+    // A GET of the streaming asset at `path` (relative to the streaming folder), sent at once.
+    explicit WaitForStream(const std::string& path);
     ~WaitForStream() override { Dispose(); }
 
     bool keepWaiting() override { return operation && !operation->isDone(); }

@@ -18,6 +18,7 @@ void BundleGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     BundleAsset::Register();
     Vantor::Type::Register<BundleGlobal>("BundleGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<BundleGlobal>("BundleGlobal");
 }
 
 void BundleGlobal::AwakeGlobal() {

@@ -134,6 +134,7 @@ std::string DateGlobal::ServerAddress(DateServer server) {
 void DateGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<DateGlobal>("DateGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<DateGlobal>("DateGlobal");
     Vantor::Type::Register<DateAsset>("DateAsset", "Quorvik.Engine.DateAsset");
     if (!Vantor::AssetRegistry::Has(DateAsset::TypeName)) DateAsset::Register();
 }

@@ -59,7 +59,8 @@ public:
 
     static std::string ServerAddress(DateServer server);
     static constexpr const char* FullTypeName = "Quorvik.Engine.DateGlobal";
-    // The service's and its asset's type names (the asset index files them under these).
+    // The service's and its asset's type names (the asset index files them under these) and the
+    // service's template.
     static void RegisterTypes();
 
     // Held on the service's object: when set, the launch waits for the sync.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Runtime/Engine/Values/DataUtils.h"
@@ -302,9 +303,6 @@ namespace {
 
 constexpr int64_t kTicksPerSecond = 10000000;
 constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
-constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // The platform's date range: years 1 to 9999.
 constexpr int64_t kMinTicks = -62135596800LL * kTicksPerSecond;
 constexpr int64_t kMaxTicks = 253402300799LL * kTicksPerSecond + (kTicksPerSecond - 1);
@@ -332,20 +330,6 @@ struct Civil {
     int64_t year, month, day, hour, minute, second, ticks;
 };
 
-Civil ToCivil(DateTime date) {
-    const int64_t all = date.time_since_epoch().count();
-    int64_t days = all / kTicksPerDay;
-    int64_t rest = all % kTicksPerDay;
-    if (rest < 0) {
-        rest += kTicksPerDay;
-        --days;
-    }
-    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
-    const int64_t seconds = rest / kTicksPerSecond;
-    return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-            seconds / 3600, seconds / 60 % 60, seconds % 60, rest % kTicksPerSecond};
-}
-
 bool FromCivil(const Civil& c, DateTime& date) {
     if (c.year < 1 || c.year > 9999 || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
     const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(c.year)},
@@ -357,42 +341,22 @@ bool FromCivil(const Civil& c, DateTime& date) {
     return true;
 }
 
-int64_t DayOfWeek(DateTime date) {
-    int64_t days = date.time_since_epoch().count() / kTicksPerDay;
-    if (date.time_since_epoch().count() % kTicksPerDay < 0) --days;
-    return ((days % 7) + 7 + 4) % 7;  // 1970-01-01 was a Thursday
-}
-
-std::string Pad(int64_t value, int width) {
-    std::string text = std::to_string(value);
-    return std::string(text.size() < static_cast<size_t>(width) ? static_cast<size_t>(width) - text.size() : 0, '0') + text;
-}
-
 }  // namespace
 
 bool StringExtension::ExtTryToTimeSpan(std::string_view s, TimeSpan& result) {
-    result = TimeSpan::zero();
-    size_t colon = s.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon > 8) return false;
-    size_t pos = 0;
-    int64_t days = 0, hours = 0, minutes = 0, seconds = 0, millis = 0;
-    if (!Digits(s, pos, colon, days) || !Literal(s, pos, ":") || !Digits(s, pos, 2, hours) ||
-        !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || !Literal(s, pos, ":") ||
-        !Digits(s, pos, 2, seconds) || !Literal(s, pos, ".") || !Digits(s, pos, 3, millis) || pos != s.size()) {
+    // The clock's form, except that a sign is never read here.
+    if (!s.empty() && s.front() == '-') {
+        result = TimeSpan::zero();
         return false;
     }
-    if (hours > 23 || minutes > 59 || seconds > 59 || days > 10675199) return false;
-    result = TimeSpan((((days * 24 + hours) * 60 + minutes) * 60 + seconds) * kTicksPerSecond + millis * 10000);
-    return true;
+    return DateUtils::TimespanFromString(s, result);
 }
 
 std::string StringExtension::ExtToString(TimeSpan span) {
-    const int64_t ticks = span.count();
-    const uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
-    const uint64_t totalSeconds = magnitude / kTicksPerSecond;
-    return std::to_string(totalSeconds / 86400) + ":" + Pad(static_cast<int64_t>(totalSeconds / 3600 % 24), 2) + ":" +
-           Pad(static_cast<int64_t>(totalSeconds / 60 % 60), 2) + ":" + Pad(static_cast<int64_t>(totalSeconds % 60), 2) +
-           "." + Pad(static_cast<int64_t>(magnitude % kTicksPerSecond / 10000), 3);
+    // The clock's form without its sign.
+    std::string text = DateUtils::StringFromTimespan(span);
+    if (!text.empty() && text.front() == '-') text.erase(0, 1);
+    return text;
 }
 
 bool StringExtension::ExtTryToDateTime(std::string_view s, DateTime& result) {
@@ -447,42 +411,15 @@ bool StringExtension::ExtTryToDateTime(std::string_view s, DateTime& result) {
 }
 
 std::string StringExtension::ExtToString(DateTime date) {
-    const Civil c = ToCivil(date);
-    return Pad(c.year, 4) + "-" + Pad(c.month, 2) + "-" + Pad(c.day, 2) + "T" + Pad(c.hour, 2) + ":" + Pad(c.minute, 2) +
-           ":" + Pad(c.second, 2) + "." + Pad(c.ticks / 10000, 3) + "Z";
+    return DateUtils::StringFromDatetime(date);
 }
 
 bool StringExtension::ExtTryToNetworkTime(std::string_view s, DateTime& result) {
-    result = DateTime(TimeSpan(kMinTicks));
-    if (s.size() != 29) return false;
-    size_t pos = 0;
-    int64_t dayName = -1;
-    for (int64_t i = 0; i < 7; ++i) {
-        if (s.substr(0, 3) == kDays[i]) dayName = i;
-    }
-    pos = 3;
-    Civil c{};
-    if (dayName < 0 || !Literal(s, pos, ", ") || !Digits(s, pos, 2, c.day) || !Literal(s, pos, " ")) return false;
-    c.month = 0;
-    for (int64_t i = 0; i < 12; ++i) {
-        if (s.substr(pos, 3) == kMonths[i]) c.month = i + 1;
-    }
-    pos += 3;
-    if (c.month == 0 || !Literal(s, pos, " ") || !Digits(s, pos, 4, c.year) || !Literal(s, pos, " ") ||
-        !Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
-        !Digits(s, pos, 2, c.second) || !Literal(s, pos, " GMT") || pos != s.size()) {
-        return false;
-    }
-    DateTime date;
-    if (!FromCivil(c, date) || DayOfWeek(date) != dayName) return false;
-    result = date;
-    return true;
+    return DateUtils::NettimeFromString(s, result);
 }
 
 std::string StringExtension::ExtToNetwork(DateTime date) {
-    const Civil c = ToCivil(date);
-    return std::string(kDays[DayOfWeek(date)]) + ", " + Pad(c.day, 2) + " " + kMonths[c.month - 1] + " " + Pad(c.year, 4) +
-           " " + Pad(c.hour, 2) + ":" + Pad(c.minute, 2) + ":" + Pad(c.second, 2) + " GMT";
+    return DateUtils::StringFromNettime(date);
 }
 
 bool StringExtension::ExtTryToVersion(std::string_view s, Version& result) {

@@ -90,6 +90,7 @@ bool LocaleGlobal::ResolveVariant(const std::vector<std::shared_ptr<LocaleAsset>
 void LocaleGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<LocaleGlobal>("LocaleGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<LocaleGlobal>("LocaleGlobal");
     Vantor::Type::Register<LocaleAsset>("LocaleAsset", "Quorvik.Engine.LocaleAsset");
     if (!Vantor::AssetRegistry::Has(LocaleAsset::TypeName)) LocaleAsset::Register();
 }

@@ -13,6 +13,7 @@ void SettingGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     SettingAsset::RegisterType();
     Vantor::Type::Register<SettingGlobal>("SettingGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<SettingGlobal>("SettingGlobal");
 }
 
 void SettingGlobal::AwakeGlobal() {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "Runtime/Engine/Date/DateGlobal.h"
+
 namespace Quorvik::Engine {
 
 namespace {
@@ -17,10 +19,8 @@ const EVP_MD* DigestFor(int32_t sha) {
     }
 }
 
-// The corrected game clock is not wired in yet; the device clock stands in for it.
-AuthUtils::DateTime GameClockNow() {
-    return std::chrono::time_point_cast<AuthUtils::TimeSpan>(std::chrono::system_clock::now());
-}
+// The corrected game clock, so a device set to the wrong time still takes a fresh code.
+AuthUtils::DateTime GameClockNow() { return DateGlobal::UtcNow(); }
 
 }  // namespace
 

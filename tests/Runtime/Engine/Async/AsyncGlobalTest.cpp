@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "Runtime/Engine/Async/CoroutineUtils.h"
+#include "Vantor/Core/Templates.h"
+#include "Vantor/Core/Type.h"
 #include "tests/Runtime/Engine/Async/FrameFixture.h"
 
 namespace Quorvik::Engine {
@@ -138,6 +140,28 @@ TEST_F(AsyncGlobalTest, BatchEndsAfterItsLongestItem) {
         for (frame = 1; frame <= 10; ++frame) Vantor::Player::Step();
         EXPECT_EQ(finished, c.finishedIn) << c.lengths.size();
     }
+}
+
+TEST_F(AsyncGlobalTest, TheRegistryIsAGlobalServiceAndAStrayCopyTakesNoRequests) {
+    AsyncGlobal::RegisterTypes();
+    EXPECT_TRUE(Vantor::Type::IsA(Vantor::Type::Find(AsyncGlobal::FullTypeName), Vantor::Type::Of<AppGlobal>()));
+    EXPECT_TRUE(registry->IsCreate());
+    Vantor::Player::Step(3);
+    EXPECT_TRUE(registry->IsLaunch());
+    Vantor::SceneObject* copy = Vantor::Templates::Instantiate("Globals/AsyncGlobal");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetComponent<AsyncGlobal>(), nullptr);
+    EXPECT_EQ(AsyncGlobal::Instance(), registry);
+    int ran = 0;
+    bool finished = false;
+    AsyncGlobal::StartCoroutine(CoroutineYield(Empties(4, &ran)), 11, [&] { finished = true; });
+    Vantor::Player::Step(2);
+    // The routine belongs to the registry in charge, so the copy's end does not stop it.
+    Vantor::Object::Destroy(copy);
+    Vantor::Player::Step(6);
+    EXPECT_EQ(ran, 4);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(AsyncGlobal::Instance(), registry);
 }
 
 }  // namespace

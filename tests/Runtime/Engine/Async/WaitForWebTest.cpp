@@ -4,6 +4,8 @@
 
 #include "Runtime/Engine/Async/WaitForResource.h"
 #include "Runtime/Engine/Async/WaitForStream.h"
+#include "Runtime/Engine/App/App.h"
+#include "Vantor/Device/Device.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Async/Timers.h"
 #include "Vantor/Web/FakeWebTransport.h"
@@ -99,6 +101,20 @@ TEST_F(WaitForWebTest, StreamWaitsForItsRequest) {
     EXPECT_GE(Drains(stream), 1);
     EXPECT_EQ(stream.Download(), std::optional<std::string>("L1"));
     EXPECT_EQ(stream.Uri(), "file:///streaming/levels.txt");
+}
+
+TEST_F(WaitForWebTest, StreamOfAPathAsksTheStreamingFolder) {
+    auto profile = Vantor::DeviceProfile::Defaults();
+    profile.streamingAssetsPath = "/streaming";
+    Vantor::Device::SetProfile(profile);
+    App::SetPath(App::AppPath("uid"));
+    fake->Script("GET", "file:///streaming/Levels/one.txt", Vantor::FakeWebTransport::Reply(200, "L1"));
+    WaitForStream stream("Levels/one.txt");
+    EXPECT_EQ(stream.Uri(), "file:///streaming/Levels/one.txt");
+    EXPECT_GE(Drains(stream), 1);
+    EXPECT_EQ(stream.Download(), std::optional<std::string>("L1"));
+    App::SetPath(App::AppPath());
+    Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
 }
 
 }  // namespace

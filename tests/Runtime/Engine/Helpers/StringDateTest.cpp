@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "tests/Runtime/Engine/Helpers/LogCapture.h"
 
@@ -66,6 +68,21 @@ TEST(StringDateTest, NetworkDateText) {
                             "Sun, 06 nov 1994 08:49:37 GMT", ""}) {
         EXPECT_FALSE(StringExtension::ExtTryToNetworkTime(bad, date)) << bad;
     }
+}
+
+// The text forms are the clock's own, so the two never disagree; outside the date range and past
+// the span range they give nothing instead of an overflowed value.
+TEST(StringDateTest, EdgesOfTheRanges) {
+    TimeSpan span = TimeSpan(5);
+    EXPECT_TRUE(StringExtension::ExtTryToTimeSpan("10675199:02:48:05.477", span));
+    EXPECT_EQ(span.count(), 10675199LL * 86400 * kSecond + (2 * 3600 + 48 * 60 + 5) * kSecond + 4770000);
+    EXPECT_FALSE(StringExtension::ExtTryToTimeSpan("10675199:23:59:59.999", span));
+    EXPECT_EQ(span.count(), 0);
+    EXPECT_EQ(StringExtension::ExtToString(TimeSpan(-(10675199LL * 86400 * kSecond))), "10675199:00:00:00.000");
+    const DateTime past{TimeSpan(std::numeric_limits<int64_t>::max())};
+    EXPECT_EQ(StringExtension::ExtToString(past), "");
+    EXPECT_EQ(StringExtension::ExtToNetwork(past), "");
+    EXPECT_EQ(StringExtension::ExtToString(Unix(253402300799LL)), "9999-12-31T23:59:59.000Z");
 }
 
 TEST(StringDateTest, VersionText) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Runtime/Engine/Date/DateGlobal.h"
+
 using Quorvik::Engine::AuthUtils;
 using Quorvik::Engine::Bytes;
 using Quorvik::Engine::DataUtils;
@@ -54,6 +56,25 @@ TEST(AuthUtilsTest, DefaultWindowIsTenStepsEachSide) {
         const bool inside = delta >= -10 && delta <= 10;
         EXPECT_EQ(AuthUtils::ValidateTwoFactor(secret, code, At(now)), inside) << delta;
     }
+}
+
+// Without a time the code is checked against the game clock: a device an hour slow still takes
+// the code of the corrected time and refuses the code of its own.
+TEST(AuthUtilsTest, DefaultTimeIsTheGameClock) {
+    using Quorvik::Engine::DateGlobal;
+    const std::string secret = "launch-secret";
+    const Bytes key = DataUtils::FromUTF8(secret);
+    const int64_t device = 1767000000;
+    DateGlobal::SetDeviceClock([device] { return DateGlobal::Clock::time_point(std::chrono::seconds(device)); });
+    DateGlobal::SetOffset(std::chrono::hours(1));
+    const std::string corrected = AuthUtils::GenerateCode(key, (device + 3600) / 30, 6, 2);
+    const std::string own = AuthUtils::GenerateCode(key, device / 30, 6, 2);
+    const bool takesCorrected = AuthUtils::ValidateTwoFactor(secret, corrected);
+    const bool takesOwn = AuthUtils::ValidateTwoFactor(secret, own);
+    DateGlobal::SetOffset(DateGlobal::Clock::duration::zero());
+    DateGlobal::SetDeviceClock(nullptr);
+    EXPECT_TRUE(takesCorrected);
+    EXPECT_FALSE(takesOwn);
 }
 
 TEST(AuthUtilsTest, CodesAreExactText) {
