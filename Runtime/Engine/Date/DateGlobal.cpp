@@ -1,42 +1,230 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 
 #include <atomic>
+#include <ctime>
+#include <memory>
 #include <mutex>
+
+#include "Runtime/Engine/Database/AppDatabase.h"
+#include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/Dev/DevLog.h"
+#include "Vantor/Core/Type.h"
+#include "Vantor/Frame/Time.h"
+#include "Vantor/Resources/AssetRegistry.h"
+#include "Vantor/Frame/WaitUntil.h"
+#include "Vantor/Web/WebRequest.h"
 
 namespace Quorvik::Engine {
 namespace {
 
+constexpr int64_t TicksPerSecond = 10000000;
+
+TimeSpan ProcessZone(DateTime utc) {
+    const std::time_t seconds = static_cast<std::time_t>(DateUtils::ExtUnixTimestamp(utc));
+    std::tm local{};
+    if (::localtime_r(&seconds, &local) == nullptr) return TimeSpan::zero();
+    return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond);
+}
+
 struct State {
     std::mutex lock;
     std::function<DateGlobal::Clock::time_point()> device;
-    std::atomic<DateGlobal::Clock::rep> offset{0};
+    std::function<TimeSpan(DateTime)> zone;
+    std::atomic<int64_t> adjustUtc{0};
+    float unscaledDeltaTime = 0.0f;
+    float unscaledTime = 0.0f;
+    float frameTime = 0.0f;
+    DateTime lastRealTime{};
+    TimeSpan spanRealTime{};
+    bool isSync = false;
+    bool isError = false;
+    DateTime utcInternetTime{};
+    DateTime utcSystemTime{};
 };
 
 State& Shared() {
-    static State state;
-    return state;
+    static State* state = [] {
+        auto* s = new State();  // outlives every static reader at exit
+        // No device hook can be set before first use: the system clock it is.
+        s->utcInternetTime = std::chrono::floor<TimeSpan>(DateGlobal::Clock::now());
+        s->utcSystemTime = s->utcInternetTime;
+        s->lastRealTime = s->utcInternetTime;
+        return s;
+    }();
+    return *state;
 }
 
 }  // namespace
 
-DateGlobal::Clock::time_point DateGlobal::UtcNow() {
-    auto& s = Shared();
+const DateTime DateGlobal::UnixEpoch{TimeSpan(0)};
+const DateTime DateGlobal::QkgEpoch{TimeSpan(1577836800LL * TicksPerSecond)};
+
+DateTime DateGlobal::DeviceUtc() {
+    State& s = Shared();
     Clock::time_point device;
     {
         std::lock_guard guard(s.lock);
         device = s.device ? s.device() : Clock::now();
     }
-    return device + Offset();
+    return std::chrono::floor<TimeSpan>(device);
 }
 
-DateGlobal::Clock::duration DateGlobal::Offset() { return Clock::duration(Shared().offset.load()); }
+DateTime DateGlobal::UtcNow() { return DeviceUtc() + AdjustUtc(); }
 
-void DateGlobal::SetOffset(Clock::duration offset) { Shared().offset.store(offset.count()); }
+DateTime DateGlobal::Now() {
+    const DateTime utc = UtcNow();
+    return utc + LocalOffset(utc);
+}
+
+float DateGlobal::Time() { return Vantor::Time::time(); }
+float DateGlobal::DeltaTime() { return Vantor::Time::deltaTime(); }
+float DateGlobal::UnscaledTime() { return Shared().unscaledTime; }
+float DateGlobal::UnscaledDeltaTime() { return Shared().unscaledDeltaTime; }
+
+float DateGlobal::RealTime() {
+    State& s = Shared();
+    return DateUtils::ExtFloatSeconds((DeviceUtc() - s.lastRealTime) + s.spanRealTime);
+}
+
+float DateGlobal::FrameTime() { return Vantor::Time::unscaledTime() - Shared().frameTime; }
+bool DateGlobal::FrameOver() { return Shared().frameTime > 0.0f && FrameTime() >= Vantor::Time::maximumDeltaTime(); }
+DateTime DateGlobal::SyncTime() { return Shared().utcInternetTime; }
+bool DateGlobal::IsSyncPass() { return Shared().isSync; }
+bool DateGlobal::IsSyncError() { return Shared().isError; }
+
+TimeSpan DateGlobal::AdjustUtc() { return TimeSpan(Shared().adjustUtc.load()); }
+DateGlobal::Clock::duration DateGlobal::Offset() { return AdjustUtc(); }
+void DateGlobal::SetOffset(Clock::duration offset) {
+    Shared().adjustUtc.store(std::chrono::floor<TimeSpan>(offset).count());
+}
 
 void DateGlobal::SetDeviceClock(std::function<Clock::time_point()> device) {
-    auto& s = Shared();
+    State& s = Shared();
     std::lock_guard guard(s.lock);
     s.device = std::move(device);
 }
+
+void DateGlobal::SetDeviceZone(std::function<TimeSpan(DateTime utc)> zone) {
+    State& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.zone = std::move(zone);
+}
+
+TimeSpan DateGlobal::LocalOffset(DateTime utc) {
+    State& s = Shared();
+    std::function<TimeSpan(DateTime)> zone;
+    {
+        std::lock_guard guard(s.lock);
+        zone = s.zone;
+    }
+    return zone ? zone(utc) : ProcessZone(utc);
+}
+
+std::string DateGlobal::ServerAddress(DateServer server) {
+    switch (server) {
+        case DateServer::Microsoft: return ServerMicrosoft;
+        case DateServer::Google: return ServerGoogle;
+        case DateServer::Apple: return ServerApple;
+        case DateServer::Linux: return ServerLinux;
+        case DateServer::Adobe: return ServerAdobe;
+        default: return std::string();
+    }
+}
+
+void DateGlobal::RegisterTypes() {
+    App::AppScene::RegisterTypes();
+    Vantor::Type::Register<DateGlobal>("DateGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    Vantor::Type::Register<DateAsset>("DateAsset", "Quorvik.Engine.DateAsset");
+    if (!Vantor::AssetRegistry::Has(DateAsset::TypeName)) DateAsset::Register();
+}
+
+void DateGlobal::AwakeGlobal() { AppGlobal::AwakeGlobal(); }
+
+void DateGlobal::PreLaunchGlobal() {
+    State& s = Shared();
+    s.unscaledDeltaTime = 0.0f;
+    s.unscaledTime = 0.0f;
+    s.frameTime = 0.0f;
+    s.lastRealTime = UtcNow();
+    s.spanRealTime = TimeSpan::zero();
+    s.adjustUtc.store(0);
+    config = DateAsset::Default();
+    if (const AppDatabase* database = App::Database()) {
+        for (const ResourceRefer& refer : database->ResourceAssets<DateAsset>()) {
+            std::shared_ptr<DateAsset> asset;
+            if (refer.TryAsset(asset)) config = asset->Setup();
+        }
+    }
+    AppGlobal::PreLaunchGlobal();
+}
+
+Vantor::Routine DateGlobal::LaunchGlobal() {
+    if (syncWait) {
+        co_await RequestGlobal(config.syncServer, config.syncTimeout);
+        co_await AppGlobal::LaunchGlobal();
+    } else {
+        co_await AppGlobal::LaunchGlobal();
+        co_await RequestGlobal(config.syncServer, config.syncTimeout);
+    }
+}
+
+void DateGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+
+Vantor::Routine DateGlobal::RequestGlobal(DateServer server, int32_t timeoutSec) {
+    return RequestGlobal(ServerAddress(server), timeoutSec);
+}
+
+Vantor::Routine DateGlobal::RequestGlobal(std::string urlServer, int32_t timeoutSec) {
+    State& s = Shared();
+    s.isSync = false;
+    s.isError = false;
+    s.utcSystemTime = DeviceUtc();
+    s.utcInternetTime = s.utcSystemTime;
+    // The empty address asks nobody and ends as a failed sync. The wait is a named local: a
+    // temporary awaited inside a branch came back with the request's answer freed (g++ 12).
+    std::shared_ptr<Vantor::WebRequest> request;
+    if (!urlServer.empty()) request = Vantor::WebRequest::Get(urlServer);
+    if (request) {
+        request->SetTimeout(timeoutSec);
+        request->SendWebRequest();
+    }
+    Vantor::WaitUntil done([request] { return !request || request->isDone(); });
+    co_await done;
+    std::string header;
+    if (request) header = request->GetResponseHeader(ServerHeader);
+    DateTime internet;
+    const bool parsed = DateUtils::NettimeFromString(header, internet);
+    if (parsed) {
+        s.isError = false;
+        if (auto* log = Dev::Log()) log->Message("DateUtils", "Date parse:<" + header + ">");
+    } else {
+        s.isError = true;
+        if (auto* log = Dev::Log()) log->Warning("DateUtils", "Date error:<" + header + ">");
+    }
+    s.utcSystemTime = DeviceUtc();
+    // A failed sync trusts the device: one reading for both, so the offset is exactly zero
+    // rather than the few ticks between two readings.
+    s.utcInternetTime = parsed ? internet : s.utcSystemTime;
+    s.isSync = true;
+    s.adjustUtc.store((s.utcInternetTime - s.utcSystemTime).count());
+    co_await Vantor::NextFrame{};
+    request.reset();
+}
+
+void DateGlobal::Update() {
+    State& s = Shared();
+    const float scale = Vantor::Time::timeScale();
+    const float delta = Vantor::Time::deltaTime();
+    const float most = Vantor::Time::maximumDeltaTime();
+    if (delta < scale * most) {
+        s.unscaledDeltaTime = delta / scale;
+    } else {
+        const float engine = Vantor::Time::unscaledDeltaTime();
+        s.unscaledDeltaTime = engine < most ? engine : most;
+    }
+    s.unscaledTime += s.unscaledDeltaTime;
+}
+
+void DateGlobal::FixedUpdate() { Shared().frameTime = Vantor::Time::unscaledTime(); }
 
 }  // namespace Quorvik::Engine

@@ -1,0 +1,274 @@
+#include "Runtime/Engine/Bundle/BundleAsset.h"
+
+#include "Vantor/Core/Type.h"
+#include "Vantor/Resources/AssetRegistry.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A text of the stored data; null reads as the empty text, and a JSON value written inline
+// (an object or a list) as its compact text.
+bool Text(const Json& data, const char* name, std::string& out, std::string& error) {
+    auto it = data.find(name);
+    if (it == data.end() || it->is_null()) return true;
+    if (it->is_string()) {
+        out = it->get<std::string>();
+        return true;
+    }
+    if (it->is_object() || it->is_array() || it->is_number() || it->is_boolean()) {
+        out = it->dump();
+        return true;
+    }
+    error = std::string(name) + " is not a text";
+    return false;
+}
+
+bool Texts(const Json& data, const char* name, std::vector<std::string>& out, std::string& error) {
+    auto it = data.find(name);
+    if (it == data.end() || it->is_null()) return true;
+    if (!it->is_array()) {
+        error = std::string(name) + " is not a list";
+        return false;
+    }
+    for (const auto& item : *it) {
+        if (!item.is_string()) {
+            error = std::string(name) + " holds a value that is not a text";
+            return false;
+        }
+        out.push_back(item.get<std::string>());
+    }
+    return true;
+}
+
+template <typename F>
+bool Entries(const Json& data, const char* name, std::string& error, F read) {
+    auto it = data.find(name);
+    if (it == data.end() || it->is_null()) return true;
+    if (!it->is_array()) {
+        error = std::string(name) + " is not a list";
+        return false;
+    }
+    for (const auto& item : *it) {
+        if (!item.is_object()) {
+            error = std::string(name) + " holds an entry that is not an object";
+            return false;
+        }
+        if (!read(item)) return false;
+    }
+    return true;
+}
+
+const bool registered = BundleAsset::Register();
+
+}  // namespace
+
+bool BundleAsset::Register() {
+    Vantor::Type::Register<BundleAsset>("BundleAsset", TypeName);
+    if (Vantor::AssetRegistry::Has(TypeName)) return true;
+    return Vantor::AssetRegistry::Register(TypeName, [](const Json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
+        auto bundle = std::make_shared<BundleAsset>();
+        if (!Read(data, *bundle, error)) return nullptr;
+        return bundle;
+    });
+}
+
+bool BundleAsset::Read(const Json& data, BundleAsset& bundle, std::string& error) {
+    (void)registered;
+    if (!data.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    bool ok = Entries(data, "fields", error, [&](const Json& item) {
+        RawField entry;
+        if (!Text(item, "key", entry.key, error) || !Text(item, "value", entry.value, error)) return false;
+        bundle.fields.push_back(std::move(entry));
+        return true;
+    });
+    ok = ok && Entries(data, "jsons", error, [&](const Json& item) {
+        RawJson entry;
+        if (!Text(item, "key", entry.key, error) || !Text(item, "value", entry.value, error)) return false;
+        bundle.jsons.push_back(std::move(entry));
+        return true;
+    });
+    ok = ok && Entries(data, "codes", error, [&](const Json& item) {
+        RawCode entry;
+        if (!Text(item, "key", entry.key, error) || !Text(item, "hash", entry.hash, error) ||
+            !Text(item, "value", entry.value, error))
+            return false;
+        bundle.codes.push_back(std::move(entry));
+        return true;
+    });
+    if (!ok) return false;
+    if (auto it = data.find("variant"); it != data.end() && !it->is_null()) {
+        if (!it->is_object()) {
+            error = "variant is not an object";
+            return false;
+        }
+        std::vector<std::string> packages, platforms, versions;
+        if (!Texts(*it, "packages", packages, error) || !Texts(*it, "platforms", platforms, error) ||
+            !Texts(*it, "versions", versions, error))
+            return false;
+        bundle.variant = AppVariant(std::move(packages), std::move(platforms), std::move(versions));
+    }
+    if (auto it = data.find("priority"); it != data.end()) {
+        if (!it->is_number_integer() || *it < INT32_MIN || *it > INT32_MAX) {
+            error = "priority is not a 32-bit integer";
+            return false;
+        }
+        bundle.priority = it->get<int32_t>();
+    }
+    return true;
+}
+
+std::vector<BundleAsset::Pair> BundleAsset::AllFields() const {
+    std::vector<Pair> all;
+    for (const auto& entry : fields) all.emplace_back(entry.key, entry.value);
+    return all;
+}
+
+std::vector<BundleAsset::Pair> BundleAsset::AllJsons() const {
+    std::vector<Pair> all;
+    for (const auto& entry : jsons) all.emplace_back(entry.key, entry.value);
+    return all;
+}
+
+std::vector<std::pair<std::string, BundleAsset::Pair>> BundleAsset::AllCodes() const {
+    std::vector<std::pair<std::string, Pair>> all;
+    for (const auto& entry : codes) all.emplace_back(entry.key, Pair(entry.hash, entry.value));
+    return all;
+}
+
+std::vector<BundleAsset::Pair> BundleAsset::All() const {
+    std::vector<Pair> all = AllFields();
+    for (auto& pair : AllJsons()) all.push_back(std::move(pair));
+    for (auto& [key, code] : AllCodes()) all.emplace_back(key, code.second);
+    return all;
+}
+
+std::vector<std::string> BundleAsset::KeysFields() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : fields) keys.push_back(entry.key);
+    return keys;
+}
+
+std::vector<std::string> BundleAsset::KeysJsons() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : jsons) keys.push_back(entry.key);
+    return keys;
+}
+
+std::vector<std::string> BundleAsset::KeysCodes() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : codes) keys.push_back(entry.key);
+    return keys;
+}
+
+std::vector<std::string> BundleAsset::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : All()) keys.push_back(key);
+    return keys;
+}
+
+bool BundleAsset::TryFields(const std::string& key, std::string& value) const {
+    for (const auto& entry : fields) {
+        if (entry.key == key) {
+            value = entry.value;
+            return true;
+        }
+    }
+    value.clear();
+    return false;
+}
+
+bool BundleAsset::TryJsons(const std::string& key, std::string& value) const {
+    for (const auto& entry : jsons) {
+        if (entry.key == key) {
+            value = entry.value;
+            return true;
+        }
+    }
+    value.clear();
+    return false;
+}
+
+bool BundleAsset::TryCodes(const std::string& key, Pair& value) const {
+    for (const auto& entry : codes) {
+        if (entry.key == key) {
+            value = Pair(entry.hash, entry.value);
+            return true;
+        }
+    }
+    value = Pair();
+    return false;
+}
+
+bool BundleAsset::Try(const std::string& key, std::string& value) const {
+    if (TryFields(key, value) || TryJsons(key, value)) return true;
+    Pair code;
+    if (TryCodes(key, code)) {
+        value = code.second;
+        return true;
+    }
+    value.clear();
+    return false;
+}
+
+bool BundleAsset::ContainsFields(const std::string& key) const {
+    std::string value;
+    return TryFields(key, value);
+}
+bool BundleAsset::ContainsJsons(const std::string& key) const {
+    std::string value;
+    return TryJsons(key, value);
+}
+bool BundleAsset::ContainsCodes(const std::string& key) const {
+    Pair value;
+    return TryCodes(key, value);
+}
+bool BundleAsset::Contains(const std::string& key) const {
+    std::string value;
+    return Try(key, value);
+}
+
+void BundleAsset::Jsons(const std::string& key, const std::string& value) {
+    for (auto& entry : jsons) {
+        if (entry.key == key) {
+            entry.value = value;
+            return;
+        }
+    }
+    jsons.push_back(RawJson{key, value});
+}
+
+void BundleAsset::InsertJsons(const std::vector<Pair>& pairs) {
+    for (const auto& [key, value] : pairs) Jsons(key, value);
+}
+
+void BundleAsset::ReplaceJsons(const std::vector<Pair>& pairs) {
+    jsons.clear();
+    InsertJsons(pairs);
+}
+
+void BundleAsset::Codes(const std::string& key, const Pair& value) {
+    for (auto& entry : codes) {
+        if (entry.key == key) {
+            entry.hash = value.first;
+            entry.value = value.second;
+            return;
+        }
+    }
+    codes.push_back(RawCode{key, value.first, value.second});
+}
+
+void BundleAsset::InsertCodes(const std::vector<std::pair<std::string, Pair>>& pairs) {
+    for (const auto& [key, value] : pairs) Codes(key, value);
+}
+
+void BundleAsset::ReplaceCodes(const std::vector<std::pair<std::string, Pair>>& pairs) {
+    codes.clear();
+    InsertCodes(pairs);
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Runtime/Engine/App/AppVariant.h"
+#include "Runtime/Engine/Bundle/BundleAsset.h"
+
+namespace Quorvik::Engine {
+
+// The bundle service, one of the engine's global services: it collects the bundles of the
+// resource index at pre-launch and answers, by the variant rule for the running package,
+// platform and version, which text a key has and which bundle of a kind applies.
+class BundleGlobal {
+public:
+    using Bundles = std::vector<std::shared_ptr<BundleAsset>>;
+    using Report = std::function<void(const std::string& source)>;
+
+    BundleGlobal();
+    ~BundleGlobal();
+    BundleGlobal(const BundleGlobal&) = delete;
+    BundleGlobal& operator=(const BundleGlobal&) = delete;
+
+    // Serialized on the service's object: imports at launch in debug builds only when set.
+    bool importBundles = false;
+
+    void AwakeGlobal();
+    void PreLaunchGlobal();
+    // "Prepare bundles", the import (force off), "Use fetches:" with the imported sources.
+    void LaunchGlobal();
+    void DestroyGlobal();
+
+    static BundleGlobal* Instance();
+
+    static bool ResolveRuntime(const std::string& key, std::string& value);
+    template <typename T>
+    static bool ResolveRuntime(std::shared_ptr<T>& asset) {
+        asset = nullptr;
+        const Bundles& bundles = AssetsRuntime();
+        std::shared_ptr<BundleAsset> chosen;
+        if (!Choose(bundles, [](const BundleAsset& bundle) { return dynamic_cast<const T*>(&bundle) != nullptr; }, chosen)) {
+            if (!bundles.empty()) WarnType(typeid(T));
+            return false;
+        }
+        asset = std::dynamic_pointer_cast<T>(chosen);
+        return asset != nullptr;
+    }
+    // Each bundle that wins at least one key, once, in the order of the first key it wins.
+    static Bundles ResolveRuntime();
+    // The running service's bundles, or an empty list.
+    static const Bundles& AssetsRuntime();
+
+    // The import routine: the bundles of ResolveRuntime() imported into the settings when force
+    // is on, or in a debug build with importBundles set.
+    void Import(bool force, const Report& report);
+    // One bundle into every settings asset.
+    static void Import(const std::shared_ptr<BundleAsset>& bundle, const Report& report);
+
+    // The authoring tools' lookups; nothing in a running app.
+    static bool ResolveEditor(const std::string&, std::string& value) {
+        value.clear();
+        return false;
+    }
+
+    const Bundles& Assets() const { return bundles; }
+
+private:
+    static bool Choose(const Bundles& bundles, const std::function<bool(const BundleAsset&)>& predicate,
+                       std::shared_ptr<BundleAsset>& chosen);
+    static void WarnType(const std::type_info& type);
+
+    Bundles bundles;
+};
+
+}  // namespace Quorvik::Engine

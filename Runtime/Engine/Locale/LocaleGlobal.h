@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/Locale/LocaleAsset.h"
+#include "Runtime/Engine/Locale/LocaleTable.h"
+#include "Runtime/Engine/Locale/SystemLanguage.h"
+#include "Vantor/Events/Event.h"
+#include "Vantor/Frame/Routine.h"
+
+namespace Quorvik::Engine {
+
+// The localisation service: one table per language from the asset variant that fits the app,
+// the language choice (stored, else the device's, else English, else the first supported) kept
+// in the preferences store, and a change event one frame after every selection. Main thread.
+class LocaleGlobal : public AppGlobal {
+public:
+    static constexpr const char* FullTypeName = "Quorvik.Engine.LocaleGlobal";
+    static constexpr const char* LOCALIZATION_LANGUAGE = "locale_last_language";
+    static constexpr SystemLanguage LOCALIZATION_DEFAULT = SystemLanguage::English;
+
+    static inline Vantor::Event<> OnLanguageChanged;
+
+    // The table in use; LocaleTable::Empty until the service has launched. Never null.
+    static const LocaleTable& Table();
+    static bool Support(std::vector<SystemLanguage>& support);
+    static void Change(SystemLanguage language);
+    static bool ResolveVariant(const std::vector<std::shared_ptr<LocaleAsset>>& locales, SystemLanguage language,
+                               std::shared_ptr<LocaleAsset>& asset);
+    static bool ResolveVariant(const std::vector<std::shared_ptr<LocaleAsset>>& locales, const std::string& bundle,
+                               const std::string& platform, const std::string& version, SystemLanguage language,
+                               std::shared_ptr<LocaleAsset>& asset);
+    // The service's and its asset's type names, and the asset's file reader.
+    static void RegisterTypes();
+    // Back to the state before any service (tests).
+    static void Reset();
+
+    std::vector<std::shared_ptr<LocaleAsset>> locales;
+    std::vector<SystemLanguage> allSupport;
+    std::map<SystemLanguage, SystemLanguage> allLanguages;
+    // One table per primary language, in insertion order.
+    std::vector<std::pair<SystemLanguage, std::shared_ptr<LocaleTable>>> allTables;
+    bool fetchLocales = true;
+    int32_t fetchLocalesTimeout = 15;
+
+    void AwakeGlobal() override;
+    void PreLaunchGlobal() override;
+    Vantor::Routine LaunchGlobal() override;
+    void PostLaunchGlobal() override;
+    void DestroyGlobal() override;
+
+    SystemLanguage LastLanguage();
+    void SelectLanguage(SystemLanguage language);
+    void ChangeLanguage(SystemLanguage language);
+
+private:
+    std::shared_ptr<LocaleTable> TableOf(SystemLanguage language) const;
+    Vantor::Routine RaiseChanged(SystemLanguage language);
+};
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,90 @@
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+
+#include "Runtime/Engine/Async/Async.h"
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Vantor/Resources/Resources.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+SettingGlobal* live = nullptr;
+
+}  // namespace
+
+SettingGlobal::SettingGlobal() = default;
+
+SettingGlobal::~SettingGlobal() {
+    if (live == this) live = nullptr;
+}
+
+void SettingGlobal::AwakeGlobal() {
+    // The developer menu page registers here once the developer tools offer builders.
+    live = this;
+}
+
+void SettingGlobal::PreLaunchGlobal() {
+    settings = std::make_unique<std::vector<std::shared_ptr<SettingAsset>>>();
+    auto lease = PoolStackLog::Stack();
+    // Resource order stands for the resource index until the asset database is in place.
+    for (const std::string& path : Vantor::Resources::Paths()) {
+        std::shared_ptr<SettingAsset> asset = Vantor::Resources::Load<SettingAsset>(path);
+        if (!asset) continue;
+        settings->push_back(asset);
+        lease->Append(asset->name());
+    }
+    if (auto* log = Dev::Log()) log->Message("SettingGlobal", lease->Message("Use settings:"));
+}
+
+void SettingGlobal::DestroyGlobal() {
+    if (live == this) live = nullptr;
+}
+
+SettingGlobal* SettingGlobal::Instance() { return live; }
+
+bool SettingGlobal::TryInstance(SettingGlobal*& service) {
+    service = live;
+    return service != nullptr;
+}
+
+bool SettingGlobal::Posted(std::function<void()> call) {
+    if (Async::IsMain()) return false;
+    // Imports change fields that readers use on the main thread: they run there, in order.
+    Async::Foreground(std::move(call));
+    return true;
+}
+
+void SettingGlobal::FetchBundles(std::shared_ptr<const ISettingBundle> bundle) {
+    if (!bundle) return;
+    if (Posted([bundle] { FetchBundles(bundle); })) return;
+    SettingGlobal* service = Instance();
+    if (service == nullptr || !service->settings) return;
+    for (const auto& asset : *service->settings) asset->ImportBundle(*bundle);
+}
+
+void SettingGlobal::FetchConfigs(std::shared_ptr<const ISettingConfig> config) {
+    if (!config) return;
+    if (Posted([config] { FetchConfigs(config); })) return;
+    SettingGlobal* service = Instance();
+    if (service == nullptr || !service->settings) return;
+    for (const auto& asset : *service->settings) asset->ImportConfig(*config);
+}
+
+void SettingGlobal::FetchSheets(std::shared_ptr<const ISettingSheet> table) {
+    if (!table) return;
+    if (Posted([table] { FetchSheets(table); })) return;
+    SettingGlobal* service = Instance();
+    if (service == nullptr || !service->settings) return;
+    for (const auto& asset : *service->settings) asset->ImportSheet(*table);
+}
+
+void SettingGlobal::WarnMissing(const std::string& name) {
+    if (auto* log = Dev::Log()) log->Warning("SettingGlobal", "Couldn't find settings<" + name + ">");
+}
+
+void SettingGlobal::ErrorMissing(const std::string& name) {
+    if (auto* log = Dev::Log()) log->Error("SettingGlobal", "Can't find settings " + name);
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quorvik::Engine {
+
+// How the values of one payload class behave at run time: which imports are admitted, what a
+// reader gets and whether an accepted value survives a restart.
+enum class SettingType : int32_t {
+    Built = 0,
+    MemoryLock = 1,
+    PrefsLock = 2,
+    MemorySync = 3,
+    PrefsSync = 4,
+    MemoryRetain = 5,
+    PrefsRetain = 6,
+};
+
+}  // namespace Quorvik::Engine

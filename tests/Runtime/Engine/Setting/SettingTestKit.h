@@ -1,0 +1,172 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Async/MainThread.h"
+#include "Vantor/Core/Type.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Resources/Resources.h"
+
+namespace SettingTests {
+
+using namespace Quorvik::Engine;
+
+// A payload whose mode and version each test sets.
+struct Tunable : SettingValue, SettingAsset::ImportBundleJsonOf<Tunable> {
+    static inline SettingType mode = SettingType::MemorySync;
+    static inline int32_t version = 0;
+
+    int32_t level = 0;
+    std::string name;
+    float speed = 0.0f;
+
+    SettingType Type() const override { return mode; }
+    int32_t Version() const override { return version; }
+    static void JsonFields(JsonAttribute::Table<Tunable>& table) {
+        table.Json("level", &Tunable::level);
+        table.Json("name", &Tunable::name);
+        table.Json("speed", &Tunable::speed);
+    }
+};
+
+// A payload that no import source can fill.
+struct Plain : SettingValue {
+    int32_t count = 0;
+    static void JsonFields(JsonAttribute::Table<Plain>& table) { table.Json("count", &Plain::count); }
+};
+
+// Rows of sheet lines: "level,name" parses; a line whose first cell is "bad" fails after
+// writing its name, so a failed import that leaked would show.
+struct Row : SettingValue, SettingAsset::ImportBundleJsonOf<Row>, SettingAsset::IImportSheetTableLine,
+             SettingAsset::IImportSheetTableArray {
+    int32_t level = 0;
+    std::string name;
+    std::string head;
+
+    bool TryParse(const std::string& json) override {
+        if (json.find("\"fail\"") != std::string::npos) {
+            name = "partial";
+            return false;
+        }
+        return JsonUtils::VantorObjectDecode(json, *this);
+    }
+    bool TryParse(const Line& line, const std::string& at, int32_t) override {
+        if (line.size() < 2) return false;
+        name = line[1];
+        if (line[0] == "bad") return false;
+        level = std::stoi(line[0]);
+        head = at;
+        return true;
+    }
+    bool TryParse(const Table& table, const std::string& at) override {
+        if (table.empty() || table[0].size() < 2 || table[0][0] == "bad") return false;
+        level = static_cast<int32_t>(table.size());
+        name = table[0][1];
+        head = at;
+        return true;
+    }
+    static void JsonFields(JsonAttribute::Table<Row>& table) {
+        table.Json("level", &Row::level);
+        table.Json("name", &Row::name);
+    }
+};
+
+// The settings asset of the tests, as the game declares one.
+class ProgressSettings : public SettingAsset {
+public:
+    SettingValue::Object<Tunable> progressConfig;
+    SettingValue::Array<Row> rewardRows;
+    SettingValue::Object<Plain> plainValue;
+
+protected:
+    void SettingsMembers(Members& members) override {
+        members.emplace_back("progressConfig", &progressConfig);
+        members.emplace_back("rewardRows", &rewardRows);
+        members.emplace_back("plainValue", &plainValue);
+        SettingAsset::SettingsMembers(members);
+    }
+};
+
+// A subclass adding one field: its own members come before the base class's.
+class StoreSettings : public ProgressSettings {
+public:
+    SettingValue::Object<Row> offerRow;
+
+protected:
+    void SettingsMembers(Members& members) override {
+        members.emplace_back("offerRow", &offerRow);
+        ProgressSettings::SettingsMembers(members);
+    }
+};
+
+// Registers the test types under the names the asset files and codes use.
+inline void RegisterTypes() {
+    static const bool once = [] {
+        Vantor::Type::Register<Tunable>("Tunable", "ProgressSettings+ProgressConfigJson");
+        Vantor::Type::Register<Plain>("Plain", "Quorvik.Engine.TutorialSettings+GUI");
+        Vantor::Type::Register<Row>("Row", "Level2Setup");
+        Vantor::Type::Register<ProgressSettings>("ProgressSettings", "ProgressSettings");
+        Vantor::Type::Register<StoreSettings>("StoreSettings", "StoreSettings");
+        SettingAsset::Register<ProgressSettings>("ProgressSettings");
+        SettingAsset::Register<StoreSettings>("StoreSettings");
+        return true;
+    }();
+    (void)once;
+}
+
+// A bundle source with fixed texts.
+class FixedBundle : public ISettingBundle {
+public:
+    FixedBundle(std::string source, int32_t priority, std::vector<std::pair<std::string, std::string>> texts)
+        : source(std::move(source)), priority(priority), texts(std::move(texts)) {}
+    std::string SourceBundle() const override { return source; }
+    int32_t PriorityBundle() const override { return priority; }
+    bool TryBundleJson(const std::string& key, std::string& json) const override {
+        for (const auto& [k, v] : texts) {
+            if (k == key) {
+                json = v;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string source;
+    int32_t priority;
+    std::vector<std::pair<std::string, std::string>> texts;
+};
+
+// A fresh preferences store in a temporary file for each test.
+class PrefsFile {
+public:
+    PrefsFile() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        file = std::filesystem::temp_directory_path() /
+               ("settings-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name() + ".db");
+        std::filesystem::remove(file);
+        Vantor::Prefs::Open(file.string());
+    }
+    ~PrefsFile() {
+        Vantor::Prefs::Close();
+        std::filesystem::remove(file);
+    }
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+    // A new run: what was saved survives, anything else is gone.
+    void Reopen() const {
+        Vantor::Prefs::Close();
+        Vantor::Prefs::Open(file.string());
+    }
+
+    std::filesystem::path file;
+};
+
+inline std::string Fixtures() { return std::string(TREVALO_FIXTURES) + "/settings"; }
+
+}  // namespace SettingTests
