@@ -9,55 +9,65 @@
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Setting/SettingUtils.h"
-#include "Vantor/Resources/Resources.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
+#include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {
-namespace {
 
-BundleGlobal* live = nullptr;
-
-}  // namespace
-
-BundleGlobal::BundleGlobal() { BundleAsset::Register(); }
-
-BundleGlobal::~BundleGlobal() {
-    if (live == this) live = nullptr;
+void BundleGlobal::RegisterTypes() {
+    App::AppScene::RegisterTypes();
+    BundleAsset::Register();
+    Vantor::Type::Register<BundleGlobal>("BundleGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
 }
 
 void BundleGlobal::AwakeGlobal() {
     // The developer menu page registers here once the developer tools offer builders.
-    live = this;
+    AppGlobal::AwakeGlobal();
 }
 
 void BundleGlobal::PreLaunchGlobal() {
     auto lease = PoolStackLog::Stack();
-    // Resource order stands for the resource index until the asset database is in place.
-    for (const std::string& path : Vantor::Resources::Paths()) {
-        std::shared_ptr<BundleAsset> bundle = Vantor::Resources::Load<BundleAsset>(path);
-        if (!bundle) continue;
-        bundles.push_back(bundle);
-        lease->Append(bundle->name());
+    if (const AppDatabase* database = App::Database()) {
+        for (const ResourceRefer& refer : database->ResourceAssets<BundleAsset>()) {
+            std::shared_ptr<BundleAsset> bundle;
+            if (!refer.TryAsset(bundle)) continue;
+            bundles.push_back(bundle);
+            lease->Append(bundle->Name());
+        }
     }
-    if (auto* log = Dev::Log()) log->Message("BundleGlobal", lease->Message("Use bundles:"));
+    if (auto* log = Dev::Log()) log->Message(Name(), lease->Message("Use bundles:"));
+    AppGlobal::PreLaunchGlobal();
 }
 
-void BundleGlobal::LaunchGlobal() {
-    if (auto* log = Dev::Log()) log->Message("BundleGlobal", "Prepare bundles");
+Vantor::Routine BundleGlobal::LaunchGlobal() {
+    if (auto* log = Dev::Log()) log->Message(Name(), "Prepare bundles");
     auto lease = PoolStackLog::Stack();
-    PoolStackLog::StringLog& fetches = lease.Unit();
-    Import(false, [&fetches](const std::string& source) { fetches.Append(source); });
-    if (auto* log = Dev::Log()) log->Message("BundleGlobal", fetches.Message("Use fetches:"));
+    PoolStackLog::StringLog* fetches = &lease.Unit();
+    co_await ImportRoutine(false, [fetches](const std::string& source) { fetches->Append(source); });
+    if (auto* log = Dev::Log()) log->Message(Name(), fetches->Message("Use fetches:"));
+    co_await AppGlobal::LaunchGlobal();
 }
 
-void BundleGlobal::DestroyGlobal() {
-    if (live == this) live = nullptr;
+Vantor::Routine BundleGlobal::ImportRoutine(bool force, Report report) {
+    if (!force && !(App::Platform().IsDebug() && importBundles)) co_return;
+    for (const auto& bundle : ResolveRuntime()) {
+        Import(bundle, report);
+        co_await Vantor::NextFrame{};
+    }
 }
 
-BundleGlobal* BundleGlobal::Instance() { return live; }
+void BundleGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+
+BundleGlobal* BundleGlobal::Instance() {
+    BundleGlobal* service = nullptr;
+    AppGlobal::TryInstance(service);
+    return service;
+}
 
 const BundleGlobal::Bundles& BundleGlobal::AssetsRuntime() {
     static const Bundles none;
-    return live != nullptr ? live->bundles : none;
+    BundleGlobal* service = Instance();
+    return service != nullptr ? service->bundles : none;
 }
 
 bool BundleGlobal::Choose(const Bundles& bundles, const std::function<bool(const BundleAsset&)>& predicate,
@@ -113,11 +123,6 @@ BundleGlobal::Bundles BundleGlobal::ResolveRuntime() {
         if (std::find(chosenList.begin(), chosenList.end(), chosen) == chosenList.end()) chosenList.push_back(chosen);
     }
     return chosenList;
-}
-
-void BundleGlobal::Import(bool force, const Report& report) {
-    if (!force && !(App::Platform().IsDebug() && importBundles)) return;
-    for (const auto& bundle : ResolveRuntime()) Import(bundle, report);
 }
 
 void BundleGlobal::Import(const std::shared_ptr<BundleAsset>& bundle, const Report& report) {

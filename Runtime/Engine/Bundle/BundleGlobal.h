@@ -6,32 +6,34 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/App/AppVariant.h"
 #include "Runtime/Engine/Bundle/BundleAsset.h"
+#include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
 
 // The bundle service, one of the engine's global services: it collects the bundles of the
 // resource index at pre-launch and answers, by the variant rule for the running package,
 // platform and version, which text a key has and which bundle of a kind applies.
-class BundleGlobal {
+class BundleGlobal : public AppGlobal {
 public:
     using Bundles = std::vector<std::shared_ptr<BundleAsset>>;
     using Report = std::function<void(const std::string& source)>;
 
-    BundleGlobal();
-    ~BundleGlobal();
-    BundleGlobal(const BundleGlobal&) = delete;
-    BundleGlobal& operator=(const BundleGlobal&) = delete;
+    static constexpr const char* FullTypeName = "Quorvik.Engine.BundleGlobal";
+    // Makes the service and the bundle asset known by their full names (idempotent).
+    static void RegisterTypes();
 
     // Serialized on the service's object: imports at launch in debug builds only when set.
     bool importBundles = false;
 
-    void AwakeGlobal();
-    void PreLaunchGlobal();
-    // "Prepare bundles", the import (force off), "Use fetches:" with the imported sources.
-    void LaunchGlobal();
-    void DestroyGlobal();
+    void AwakeGlobal() override;
+    void PreLaunchGlobal() override;
+    // "Prepare bundles", the import routine (force off), "Use fetches:" with the imported
+    // sources, then the base launch.
+    Vantor::Routine LaunchGlobal() override;
+    void DestroyGlobal() override;
 
     static BundleGlobal* Instance();
 
@@ -53,9 +55,9 @@ public:
     // The running service's bundles, or an empty list.
     static const Bundles& AssetsRuntime();
 
-    // The import routine: the bundles of ResolveRuntime() imported into the settings when force
-    // is on, or in a debug build with importBundles set.
-    void Import(bool force, const Report& report);
+    // The bundles of ResolveRuntime() imported into the settings, one a frame, when force is
+    // on or in a debug build with importBundles set.
+    Vantor::Routine ImportRoutine(bool force, Report report);
     // One bundle into every settings asset.
     static void Import(const std::shared_ptr<BundleAsset>& bundle, const Report& report);
 

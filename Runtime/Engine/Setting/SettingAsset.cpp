@@ -37,6 +37,10 @@ bool SettingAsset::ReadAsset(const Json& data, std::string& error) {
 
 void SettingAsset::SettingsMembers(Members&) {}
 
+const Vantor::Type& SettingAsset::RegisterType() {
+    return Vantor::Type::Register<SettingAsset>("SettingAsset", "Quorvik.Engine.SettingAsset");
+}
+
 std::string SettingAsset::SettingsType() {
     if (cacheType.empty()) cacheType = SettingUtils::ShortName(typeid(*this));
     return cacheType;

@@ -17,6 +17,7 @@
 #include "Runtime/Engine/Setting/ISettingSheet.h"
 #include "Runtime/Engine/Setting/SettingFetch.h"
 #include "Runtime/Engine/Setting/SettingValue.h"
+#include "Vantor/Core/Type.h"
 #include "Vantor/Resources/Asset.h"
 #include "Vantor/Resources/AssetRegistry.h"
 
@@ -106,17 +107,23 @@ public:
     SettingAsset& operator=(const SettingAsset&) = delete;
     ~SettingAsset() override = default;
 
-    // Registers the asset class T under its "$type" name: a new T whose fields read the stored
-    // data under their member names.
-    template <typename T>
-    static bool Register(const std::string& typeName) {
-        static_assert(std::is_base_of_v<SettingAsset, T>);
-        return Vantor::AssetRegistry::Register(typeName, [](const Json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
+    // Makes the asset class T known by its names (Base: the settings class it derives from) and
+    // registers it under its full name as the "$type" of asset files: a new T whose fields read
+    // the stored data under their member names.
+    template <typename T, typename Base = SettingAsset>
+    static bool Register(const std::string& name, const std::string& fullName) {
+        static_assert(std::is_base_of_v<SettingAsset, T> && std::is_base_of_v<SettingAsset, Base>);
+        const Vantor::Type& base = Vantor::Type::Of<Base>() != nullptr ? *Vantor::Type::Of<Base>() : RegisterType();
+        Vantor::Type::Register<T>(name, fullName, &base);
+        if (Vantor::AssetRegistry::Has(fullName)) return true;
+        return Vantor::AssetRegistry::Register(fullName, [](const Json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
             auto asset = std::make_shared<T>();
             if (!asset->ReadAsset(data, error)) return nullptr;
             return asset;
         });
     }
+    // The base class's own registration ("Quorvik.Engine.SettingAsset").
+    static const Vantor::Type& RegisterType();
     bool ReadAsset(const Json& data, std::string& error);
     // Null, empty or white space.
     static bool IsBlank(const std::string& text);

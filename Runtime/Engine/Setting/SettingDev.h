@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "Runtime/Engine/Setting/SettingFetchStore.h"
@@ -19,13 +17,10 @@ class SettingDev {
 public:
     explicit SettingDev(T* value) : value(value) {}
 
-    // func(value, push); push(edited) fetches the edited payload under "member:line".
+    // func(value, push); push(edited) fetches the edited payload under "member:line", the
+    // caller's function and line unless given.
     template <typename F>
-    void Value(F func, std::source_location where = std::source_location::current()) {
-        Value(func, Member(where.function_name()), static_cast<int32_t>(where.line()));
-    }
-    template <typename F>
-    void Value(F func, const std::string& memberName, int32_t lineNumber) {
+    void Value(F func, const std::string& memberName = __builtin_FUNCTION(), int32_t lineNumber = __builtin_LINE()) {
         if (!SettingFetchStore::Debug() || value == nullptr) return;
         const std::string source = memberName + ":" + std::to_string(lineNumber);
         std::function<void(T*)> push = [source](T* edited) {
@@ -36,14 +31,6 @@ public:
 
     T* value = nullptr;
 
-private:
-    // "void Ns::Class::Name(args)" gives "Name".
-    static std::string Member(std::string_view signature) {
-        std::size_t open = signature.find('(');
-        std::string_view head = signature.substr(0, open);
-        std::size_t cut = head.find_last_of(": ");
-        return std::string(cut == std::string_view::npos ? head : head.substr(cut + 1));
-    }
 };
 
 template <>

@@ -4,48 +4,43 @@
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
-#include "Vantor/Resources/Resources.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
+#include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {
-namespace {
 
-SettingGlobal* live = nullptr;
-
-}  // namespace
-
-SettingGlobal::SettingGlobal() = default;
-
-SettingGlobal::~SettingGlobal() {
-    if (live == this) live = nullptr;
+void SettingGlobal::RegisterTypes() {
+    App::AppScene::RegisterTypes();
+    SettingAsset::RegisterType();
+    Vantor::Type::Register<SettingGlobal>("SettingGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
 }
 
 void SettingGlobal::AwakeGlobal() {
     // The developer menu page registers here once the developer tools offer builders.
-    live = this;
+    AppGlobal::AwakeGlobal();
 }
 
 void SettingGlobal::PreLaunchGlobal() {
     settings = std::make_unique<std::vector<std::shared_ptr<SettingAsset>>>();
     auto lease = PoolStackLog::Stack();
-    // Resource order stands for the resource index until the asset database is in place.
-    for (const std::string& path : Vantor::Resources::Paths()) {
-        std::shared_ptr<SettingAsset> asset = Vantor::Resources::Load<SettingAsset>(path);
-        if (!asset) continue;
-        settings->push_back(asset);
-        lease->Append(asset->name());
+    if (const AppDatabase* database = App::Database()) {
+        for (const ResourceRefer& refer : database->ResourceAssets<SettingAsset>()) {
+            std::shared_ptr<SettingAsset> asset;
+            if (!refer.TryAsset(asset)) continue;
+            settings->push_back(asset);
+            lease->Append(asset->name());
+        }
     }
     if (auto* log = Dev::Log()) log->Message("SettingGlobal", lease->Message("Use settings:"));
+    AppGlobal::PreLaunchGlobal();
 }
 
-void SettingGlobal::DestroyGlobal() {
-    if (live == this) live = nullptr;
-}
+void SettingGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
 
-SettingGlobal* SettingGlobal::Instance() { return live; }
-
-bool SettingGlobal::TryInstance(SettingGlobal*& service) {
-    service = live;
-    return service != nullptr;
+SettingGlobal* SettingGlobal::Instance() {
+    SettingGlobal* service = nullptr;
+    AppGlobal::TryInstance(service);
+    return service;
 }
 
 bool SettingGlobal::Posted(std::function<void()> call) {

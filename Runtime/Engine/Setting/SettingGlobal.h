@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/ISettingConfig.h"
 #include "Runtime/Engine/Setting/ISettingSheet.h"
@@ -20,21 +21,19 @@ namespace Quorvik::Engine {
 // The settings registry, one of the engine's global services: it loads every settings asset of
 // the resource index at pre-launch, answers which asset of a kind a reader means, and is the
 // single entry through which import sources reach the assets.
-class SettingGlobal {
+class SettingGlobal : public AppGlobal {
 public:
-    SettingGlobal();
-    ~SettingGlobal();
-    SettingGlobal(const SettingGlobal&) = delete;
-    SettingGlobal& operator=(const SettingGlobal&) = delete;
+    static constexpr const char* FullTypeName = "Quorvik.Engine.SettingGlobal";
+    // Makes the service and the settings asset base known by their full names (idempotent).
+    static void RegisterTypes();
 
-    // Global-service steps.
-    void AwakeGlobal();
-    void PreLaunchGlobal();
-    void DestroyGlobal();
+    void AwakeGlobal() override;
+    // Loads every settings asset of the resource index, in index order.
+    void PreLaunchGlobal() override;
+    void DestroyGlobal() override;
 
-    // The live registry (between its awake and destroy steps), or null.
+    // The live registry, or null.
     static SettingGlobal* Instance();
-    static bool TryInstance(SettingGlobal*& service);
 
     // Every registered asset imports from the source, in registry order. A call from another
     // thread is posted to the main thread (the source is kept alive until it has run); without

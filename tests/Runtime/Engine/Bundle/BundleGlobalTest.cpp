@@ -19,17 +19,14 @@ protected:
         RegisterTypes();
         Vantor::Type::Register<FirebaseBundle>("FirebaseBundle", "Quorvik.Third.FirebaseBundle");
         Tunable::mode = SettingType::MemorySync;
-        Vantor::Resources::SetRoot(Fixtures() + "/Resources");
-        Vantor::Resources::UnloadAll();
         Running("1.5", "com.other", "LinuxPlayer");
-        service.AwakeGlobal();
-        service.PreLaunchGlobal();
+        scene = std::make_unique<GlobalScene>();
+        GlobalScene::Frames(1);
     }
     void TearDown() override {
-        service.DestroyGlobal();
+        scene.reset();
         Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
         App::SetInfo(App::AppInfo());
-        Vantor::Resources::UnloadAll();
     }
     static void Running(const std::string& version, const std::string& package, const std::string& platform,
                         bool debug = true) {
@@ -52,7 +49,7 @@ protected:
 
     PrefsFile prefs;
     DevCapture capture;
-    BundleGlobal service;
+    std::unique_ptr<GlobalScene> scene;
 };
 
 TEST_F(BundleGlobalTest, PreLaunchCollectsTheBundlesThatLoadInResourceOrder) {
@@ -128,7 +125,7 @@ TEST_F(BundleGlobalTest, TypeLookupChoosesAmongBundlesOfTheKind) {
 }
 
 TEST_F(BundleGlobalTest, WithoutAServiceLookupsAnswerFalseSilently) {
-    service.DestroyGlobal();
+    Vantor::Object::DestroyImmediate(BundleGlobal::Instance()->sceneObject());
     const std::size_t before = Logged().size();
     std::string value;
     EXPECT_FALSE(BundleGlobal::ResolveRuntime("k", value));
@@ -141,22 +138,35 @@ TEST_F(BundleGlobalTest, ImportSequenceYieldsEachWinningBundleOnceInFirstKeyOrde
 }
 
 TEST_F(BundleGlobalTest, LaunchImportsIntoTheSettingsInDebugBuildsWithTheSwitchOnly) {
-    SettingGlobal registry;
-    registry.AwakeGlobal();
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(5);  // launched with the switch off
     ProgressSettings* asset = SettingGlobal::As<ProgressSettings>();
     ASSERT_NE(asset, nullptr);
-
-    service.LaunchGlobal();  // the switch is off
     EXPECT_FALSE(asset->progressConfig.SyncRuntime());
 
-    service.importBundles = true;
+    BundleGlobal* service = BundleGlobal::Instance();
+    service->importBundles = true;
     Running("1.5", "com.other", "LinuxPlayer", false);  // a release build
-    service.LaunchGlobal();
+    std::vector<std::string> reported;
+    service->StartCoroutine(service->ImportRoutine(false, [&](const std::string& s) { reported.push_back(s); }));
+    GlobalScene::Frames(5);
+    EXPECT_TRUE(reported.empty());
     EXPECT_FALSE(asset->progressConfig.SyncRuntime());
 
+    // Forced: every winning bundle, one a frame.
+    service->StartCoroutine(service->ImportRoutine(true, [&](const std::string& s) { reported.push_back(s); }));
+    EXPECT_EQ(reported, (std::vector<std::string>{"c_v12"}));
+    GlobalScene::Frames(5);
+    EXPECT_EQ(reported, (std::vector<std::string>{"c_v12", "b_v10_20", "h_mixed", "i_progress"}));
+    EXPECT_EQ(asset->SettingsValue(asset->progressConfig).level, 64);
+
+    // A debug build with the switch on imports at launch.
+    scene.reset();
     Running("1.5", "com.other", "LinuxPlayer", true);
-    service.LaunchGlobal();
+    GlobalScene::importBundles = true;
+    scene = std::make_unique<GlobalScene>();
+    GlobalScene::Frames(10);
+    asset = SettingGlobal::As<ProgressSettings>();
+    ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->SettingsValue(asset->progressConfig).level, 64);
     EXPECT_EQ(asset->progressConfig.SourcesRuntime().back(), (SettingFetch::Source{"i_progress", 1001, 0}));
     const auto logged = Logged();
@@ -165,7 +175,7 @@ TEST_F(BundleGlobalTest, LaunchImportsIntoTheSettingsInDebugBuildsWithTheSwitchO
         fetches = fetches || text == "[BundleGlobal]:Use fetches:4\n---\nc_v12\nb_v10_20\nh_mixed\ni_progress\n---";
     }
     EXPECT_TRUE(fetches);
-    registry.DestroyGlobal();
+    EXPECT_TRUE(BundleGlobal::Instance()->IsLaunch());
 }
 
 TEST_F(BundleGlobalTest, BundleDataThatDoesNotReadIsRefused) {

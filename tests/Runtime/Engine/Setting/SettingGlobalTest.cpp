@@ -62,18 +62,13 @@ protected:
         RegisterTypes();
         static const bool once = [] {
             Vantor::Type::Register<Remote>("Remote", "Remote");
-            return SettingAsset::Register<RemoteSettings>("RemoteSettings");
+            return SettingAsset::Register<RemoteSettings>("RemoteSettings", "RemoteSettings");
         }();
         (void)once;
         Tunable::mode = SettingType::MemorySync;
-        Vantor::Resources::SetRoot(Fixtures() + "/Resources");
-        Vantor::Resources::UnloadAll();
-        registry.AwakeGlobal();
+        scene = std::make_unique<GlobalScene>();
     }
-    void TearDown() override {
-        registry.DestroyGlobal();
-        Vantor::Resources::UnloadAll();
-    }
+    void TearDown() override { scene.reset(); }
     std::vector<std::string> Logged() {
         Vantor::MainThread::Drain();
         return capture.Texts();
@@ -86,13 +81,13 @@ protected:
 
     PrefsFile prefs;
     DevCapture capture;
-    SettingGlobal registry;
+    std::unique_ptr<GlobalScene> scene;
 };
 
 TEST_F(SettingGlobalTest, LookupBeforePreLaunchWarnsOnceAndAfterItFindsAndCaches) {
     EXPECT_FALSE(SettingGlobal::Is<ProgressSettings>());
     EXPECT_EQ(Count("[SettingGlobal]:Couldn't find settings<ProgressSettings>"), 1u);
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     ProgressSettings* found = nullptr;
     ASSERT_TRUE(SettingGlobal::Is(found));
     EXPECT_EQ(found->name(), "ProgressSettings");
@@ -104,13 +99,13 @@ TEST_F(SettingGlobalTest, LookupBeforePreLaunchWarnsOnceAndAfterItFindsAndCaches
     const auto logged = Logged();
     bool listed = false;
     for (const auto& text : logged) {
-        listed = listed || text == "[SettingGlobal]:Use settings:4\n---\nProgressSettings\nProgressSettingsCopy\nRemoteSettings\nStoreSettings\n---";
+        listed = listed || text == "[SettingGlobal]:Use settings:4\n---\nStoreSettings\nRemoteSettings\nProgressSettings\nProgressSettingsCopy\n---";
     }
-    EXPECT_TRUE(listed);
+    EXPECT_TRUE(listed) << ::testing::PrintToString(logged);
 }
 
 TEST_F(SettingGlobalTest, PredicateChoosesAmongAssetsOfANameBeforeAnythingIsCached) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     ProgressSettings* copy = nullptr;
     ASSERT_TRUE(SettingGlobal::Is<ProgressSettings>(
         "ProgressSettings", [](const ProgressSettings& a) { return a.name() == "ProgressSettingsCopy"; }, copy));
@@ -123,7 +118,7 @@ TEST_F(SettingGlobalTest, PredicateChoosesAmongAssetsOfANameBeforeAnythingIsCach
 }
 
 TEST_F(SettingGlobalTest, ReadersOfAnAbsentAssetGiveTheirDefaultAndWarnAtEveryRead) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     const std::string warning = "[SettingGlobal]:Couldn't find settings<AbsentSettings>";
     EXPECT_EQ(SettingAsset::SettingsValue<AbsentSettings>([](AbsentSettings&) { return 5; }), 0);
     EXPECT_EQ(Count(warning), 2u);  // by class: the name lookup and the type lookup
@@ -141,7 +136,7 @@ TEST_F(SettingGlobalTest, ReadersOfAnAbsentAssetGiveTheirDefaultAndWarnAtEveryRe
 }
 
 TEST_F(SettingGlobalTest, ReadersOfAPresentAssetGiveTheEffectiveValue) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     EXPECT_EQ(SettingAsset::SettingsValue<ProgressSettings>([](ProgressSettings& a) { return a.name(); }),
               "ProgressSettings");
     auto field = [](ProgressSettings& a) -> SettingValue::Object<Tunable>& { return a.progressConfig; };
@@ -153,7 +148,7 @@ TEST_F(SettingGlobalTest, ReadersOfAPresentAssetGiveTheEffectiveValue) {
 }
 
 TEST_F(SettingGlobalTest, FetchFromAnotherThreadRunsOnTheMainThread) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     ProgressSettings* asset = SettingGlobal::As<ProgressSettings>();
     ASSERT_NE(asset, nullptr);
     auto bundle = std::make_shared<FixedBundle>(
@@ -168,9 +163,9 @@ TEST_F(SettingGlobalTest, FetchFromAnotherThreadRunsOnTheMainThread) {
 }
 
 TEST_F(SettingGlobalTest, FetchWithoutARegistryIsLost) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     ProgressSettings* asset = SettingGlobal::As<ProgressSettings>();
-    registry.DestroyGlobal();
+    Vantor::Object::DestroyImmediate(SettingGlobal::Instance()->sceneObject());
     SettingGlobal::FetchBundles(std::make_shared<FixedBundle>(
         "B", 1, std::vector<std::pair<std::string, std::string>>{{"progress_settings_progress_config_json", "{}"}}));
     EXPECT_FALSE(asset->progressConfig.SyncRuntime());
@@ -178,7 +173,7 @@ TEST_F(SettingGlobalTest, FetchWithoutARegistryIsLost) {
 }
 
 TEST_F(SettingGlobalTest, ConfigurationImportHandsTheExternalObjectToThePayload) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     RemoteSettings* remote = SettingGlobal::As<RemoteSettings>();
     ASSERT_NE(remote, nullptr);
     SettingGlobal::FetchConfigs(std::make_shared<Config>());
@@ -194,7 +189,7 @@ TEST_F(SettingGlobalTest, ConfigurationImportHandsTheExternalObjectToThePayload)
 }
 
 TEST_F(SettingGlobalTest, DeveloperWrapperPushesTheEditedPayloadWithItsCallSite) {
-    registry.PreLaunchGlobal();
+    GlobalScene::Frames(1);
     ProgressSettings* asset = SettingGlobal::As<ProgressSettings>();
     const Tunable& value = asset->SettingsValue(asset->progressConfig);
     SettingDev<>::ExtDev(value).Value(
@@ -205,6 +200,10 @@ TEST_F(SettingGlobalTest, DeveloperWrapperPushesTheEditedPayloadWithItsCallSite)
         "Dev_OnDebug", 396);
     EXPECT_EQ(asset->progressConfig.SourcesRuntime().back().name, "Dev_OnDebug:396");
     EXPECT_EQ(asset->SettingsValue(asset->progressConfig).level, 99);
+    // Without a name the caller's own function and line are the source.
+    const int line = __LINE__ + 1;
+    SettingDev<>::ExtDev(value).Value([](Tunable& payload, const std::function<void(Tunable*)>& push) { push(&payload); });
+    EXPECT_EQ(asset->progressConfig.SourcesRuntime().back().name, "TestBody:" + std::to_string(line));
 }
 
 }  // namespace

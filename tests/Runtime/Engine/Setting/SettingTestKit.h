@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Templates.h"
+#include "Vantor/Frame/Player.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -110,10 +116,10 @@ inline void RegisterTypes() {
         Vantor::Type::Register<Tunable>("Tunable", "ProgressSettings+ProgressConfigJson");
         Vantor::Type::Register<Plain>("Plain", "Quorvik.Engine.TutorialSettings+GUI");
         Vantor::Type::Register<Row>("Row", "Level2Setup");
-        Vantor::Type::Register<ProgressSettings>("ProgressSettings", "ProgressSettings");
-        Vantor::Type::Register<StoreSettings>("StoreSettings", "StoreSettings");
-        SettingAsset::Register<ProgressSettings>("ProgressSettings");
-        SettingAsset::Register<StoreSettings>("StoreSettings");
+        SettingAsset::Register<ProgressSettings>("ProgressSettings", "ProgressSettings");
+        SettingAsset::Register<StoreSettings, ProgressSettings>("StoreSettings", "StoreSettings");
+        SettingGlobal::RegisterTypes();
+        BundleGlobal::RegisterTypes();
         return true;
     }();
     (void)once;
@@ -168,5 +174,44 @@ public:
 };
 
 inline std::string Fixtures() { return std::string(TREVALO_FIXTURES) + "/settings"; }
+
+// The application object with the settings registry and the bundle service, launched from the
+// fixtures' asset index the way the start-up hooks launch it.
+class GlobalScene {
+public:
+    static inline bool importBundles = false;
+
+    GlobalScene() {
+        RegisterTypes();
+        Vantor::Player::Reset();
+        Vantor::MainThread::Bind();
+        Vantor::Resources::SetRoot(Fixtures() + "/Resources");
+        Vantor::Resources::UnloadAll();
+        Vantor::Templates::Register("Globals/SettingGlobal", [] {
+            auto* object = Vantor::SceneObject::Create("SettingGlobal");
+            object->AddComponent<SettingGlobal>();
+            return object;
+        });
+        Vantor::Templates::Register("Globals/BundleGlobal", [] {
+            auto* object = Vantor::SceneObject::Create("BundleGlobal");
+            object->AddComponent<BundleGlobal>()->importBundles = importBundles;
+            return object;
+        });
+        App::SetDatabase(AppDatabase::Launch(App::Platform()));
+        App::SetScene(App::AppScene::Launch(*App::Database()));
+    }
+    ~GlobalScene() {
+        Vantor::Player::Reset();
+        App::SetScene(nullptr);
+        App::SetDatabase(nullptr);
+        Vantor::Resources::UnloadAll();
+        importBundles = false;
+    }
+    GlobalScene(const GlobalScene&) = delete;
+    GlobalScene& operator=(const GlobalScene&) = delete;
+
+    // The first frame runs every service's pre-launch step; the launches follow.
+    static void Frames(int32_t count) { Vantor::Player::Step(count); }
+};
 
 }  // namespace SettingTests
