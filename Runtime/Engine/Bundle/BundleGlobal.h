@@ -43,7 +43,9 @@ public:
         asset = nullptr;
         const Bundles& bundles = AssetsRuntime();
         std::shared_ptr<BundleAsset> chosen;
-        if (!Choose(bundles, [](const BundleAsset& bundle) { return dynamic_cast<const T*>(&bundle) != nullptr; }, chosen)) {
+        // Through a pointer that may be null, so the compiler does not see a null test of a reference.
+        auto isT = [](const BundleAsset* bundle) { return dynamic_cast<const T*>(bundle) != nullptr; };
+        if (!Choose(bundles, [&](const BundleAsset& bundle) { return isT(&bundle); }, chosen)) {
             if (!bundles.empty()) WarnType(typeid(T));
             return false;
         }
