@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -43,9 +44,15 @@ public:
         asset = nullptr;
         const Bundles& bundles = AssetsRuntime();
         std::shared_ptr<BundleAsset> chosen;
-        // Through a pointer that may be null, so the compiler does not see a null test of a reference.
-        auto isT = [](const BundleAsset* bundle) { return dynamic_cast<const T*>(bundle) != nullptr; };
-        if (!Choose(bundles, [&](const BundleAsset& bundle) { return isT(&bundle); }, chosen)) {
+        auto isKind = [](const BundleAsset& bundle) {
+            if constexpr (std::is_base_of_v<T, BundleAsset>) {
+                (void)bundle;
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&bundle) != nullptr;
+            }
+        };
+        if (!Choose(bundles, isKind, chosen)) {
             if (!bundles.empty()) WarnType(typeid(T));
             return false;
         }

@@ -185,7 +185,8 @@ Vantor::Routine DateGlobal::RequestGlobal(std::string urlServer, int32_t timeout
     std::shared_ptr<Vantor::WebRequest> request;
     if (!urlServer.empty()) request = Vantor::WebRequest::Get(urlServer);
     if (request) {
-        request->SetTimeout(timeoutSec);
+        // No time-out at all would let an unanswered request hold a waiting launch for ever.
+        request->SetTimeout(timeoutSec > 0 ? timeoutSec : DateAsset::ServerTimeout);
         request->SendWebRequest();
     }
     Vantor::WaitUntil done([request] { return !request || request->isDone(); });

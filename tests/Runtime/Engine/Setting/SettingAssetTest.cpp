@@ -159,6 +159,55 @@ TEST_F(SettingAssetTest, TypedConfigImportParsesObjectsOfItsTypeOnly) {
                         }));
 }
 
+TEST_F(SettingAssetTest, ImportLogLineOfEveryStepKind) {
+    struct Case {
+        const char* name;
+        std::function<void(ProgressSettings&)> import;
+        std::string line;
+    };
+    const FixedBundle remote("FirebaseServer", 1001,
+                             {{"progress_config", "{\"level\":1}"}, {"rows", "[{\"level\":2}]"}, {"badrows", "[{\"name\":\"fail\"}]"}});
+    const Config config;
+    FakeSheet sheet("Sheets", 7, {{"top", {{"1", "a"}}}});
+    const auto speed = [](const float& value) {
+        return std::function<bool(Tunable&)>([value](Tunable& payload) {
+            payload.speed = value;
+            return true;
+        });
+    };
+    const Case cases[] = {
+        {"bundle object", [&](ProgressSettings& a) { a.ImportBundleJson(remote, "progress_config", a, a.progressConfig, CodeType::Local); },
+         "[ProgressSettings]:<IMPORT><FirebaseServer(1001)>=runtime-bundle-json-object=<progress_config>="
+         "<progress_settings_progress_config_json>+<progress_settings>"},
+        {"bundle array, global code", [&](ProgressSettings& a) { a.ImportBundleJson(remote, "rows", a, a.rewardRows, CodeType::Global); },
+         "[ProgressSettings]:<IMPORT><FirebaseServer(1001)>=runtime-bundle-json-array=<rows>="
+         "<progress_settings.reward_rows>+<progress_settings>"},
+        {"failed parse", [&](ProgressSettings& a) { a.ImportBundleJson(remote, "badrows", a.rewardRows); },
+         "[ProgressSettings]:<ISSUE><FirebaseServer(1001)>=runtime-bundle-json-array=<badrows>=<level_2_setup>"
+         "+<progress_settings>"},
+        {"configuration", [&](ProgressSettings& a) { a.ImportConfigExternal<float>(config, "speed", a, a.progressConfig, speed); },
+         "[ProgressSettings]:<IMPORT><PelvaneManager(2001)>=runtime-config-external-object=<speed>:"
+         "<progress_settings_progress_config_json>+<progress_settings>"},
+        {"sheet lines", [&](ProgressSettings& a) { a.ImportSheetTableAsLine(sheet, a.rewardRows, CodeType::Local); },
+         "[ProgressSettings]:<IMPORT><Sheets(7)>=runtime-sheet-table-line-array=<level_2_setup>=<level_2_setup>"
+         "+<progress_settings>"},
+        {"sheet tables", [&](ProgressSettings& a) { a.ImportSheetTableAsArray(sheet, a.rewardRows, CodeType::Global); },
+         "[ProgressSettings]:<IMPORT><Sheets(7)>=runtime-sheet-table-array-array=<progress_settings.reward_rows>="
+         "<progress_settings.reward_rows>+<progress_settings>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vantor::Resources::UnloadAll();
+        auto fresh = Vantor::Resources::Load<ProgressSettings>("Settings/ProgressSettings");
+        ASSERT_TRUE(fresh);
+        const std::size_t before = Logged().size();
+        c.import(*fresh);
+        const auto logged = Logged();
+        ASSERT_EQ(logged.size(), before + 1);
+        EXPECT_EQ(logged.back(), c.line);
+    }
+}
+
 TEST_F(SettingAssetTest, SheetImportReadsTheGroupOfTheSettingsAndThePartOfTheCode) {
     FakeSheet sheet("Sheets", 7, {{"top", {{"x"}}}});
     auto group = sheet.Group("progress_settings", {{"all", {{"0", "zero"}}}});

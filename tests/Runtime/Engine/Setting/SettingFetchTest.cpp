@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
@@ -264,6 +265,11 @@ TEST_F(SettingFetchTest, DeveloperPushRecordsTheEditedPayloadInDebugBuildsOnly) 
     EXPECT_EQ(field.SourcesRuntime().back(), (Source{"Dev_OnDebug:396", 1001, 0}));
     value->Fetch();
     EXPECT_EQ(field.SourcesRuntime().back().name, "---");
+    // A push from another thread is recorded on the main thread.
+    std::thread([value] { value->Fetch("worker"); }).join();
+    EXPECT_EQ(field.SourcesRuntime().back().name, "---");
+    Vantor::MainThread::Drain();
+    EXPECT_EQ(field.SourcesRuntime().back().name, "worker");
 
     App::SetPlatform(App::AppPlatform());  // release
     SettingValue::Object<Tunable> release;
