@@ -84,10 +84,8 @@ protected:
     Host* host = nullptr;
 
 private:
-    static Vantor::Routine Wrap(Vantor::Routine routine, std::shared_ptr<bool> done) {
-        co_await std::move(routine);
-        *done = true;
-    }
+    // Out of line: clang 14 cannot place an inline coroutine's frame in its own section.
+    static Vantor::Routine Wrap(Vantor::Routine routine, std::shared_ptr<bool> done);
 
     uint64_t listener = 0;
     std::mutex linesLock;

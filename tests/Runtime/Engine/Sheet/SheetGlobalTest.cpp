@@ -220,6 +220,7 @@ TEST_F(SheetGlobalTest, ANewerTableIsSkippedAndSettingsTakeSheetsFrameByFrame) {
     importSheets = true;
     ASSERT_NE(Launch(true), nullptr);
     EXPECT_TRUE(Logged("future:status<skip> table<3.0> app<2.0>"));
+    EXPECT_TRUE(Logged("future:17c"));  // the two plus-minus signs count one each
     EXPECT_TRUE(Logged("book:status<update>"));
     for (const char* name : {"s1", "s2", "s3"}) {
         SCOPED_TRACE(name);
