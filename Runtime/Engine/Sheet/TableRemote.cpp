@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <pugixml.hpp>
@@ -399,6 +400,38 @@ bool ConvertWorkbook(const Archive& archive, char separator, char warp, std::str
 
 // ---- OpenDocument ----
 
+// A paragraph's whole text: the text of its spans and links too, a space element as its count of
+// spaces, a tab and a line break as themselves. Taking only the paragraph's own text nodes would
+// drop every word a writer wrapped in a span and split the text at each space element.
+std::string ParagraphText(const pugi::xml_node& paragraph) {
+    constexpr int MaxDepth = 64;
+    std::string line;
+    std::vector<std::pair<pugi::xml_node, int>> pending;
+    for (pugi::xml_node node = paragraph.last_child(); node; node = node.previous_sibling()) pending.emplace_back(node, 1);
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            line += node.value();
+            continue;
+        }
+        if (node.type() != pugi::node_element) continue;
+        const std::string_view name = node.name();
+        if (name == "text:s") {
+            int64_t count = node.attribute("text:c").as_llong(1);
+            line.append(static_cast<size_t>(std::clamp<int64_t>(count, 1, 1024)), ' ');
+        } else if (name == "text:tab") {
+            line.push_back('\t');
+        } else if (name == "text:line-break") {
+            line.push_back('\n');
+        } else if (depth < MaxDepth) {
+            for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+                pending.emplace_back(child, depth + 1);
+        }
+    }
+    return line;
+}
+
 bool ConvertContent(const pugi::xml_document& document, char separator, char warp, std::string& table,
                     std::string& error) {
     const pugi::xml_node root = document.child("office:document-content");
@@ -411,12 +444,11 @@ bool ConvertContent(const pugi::xml_document& document, char separator, char war
                     std::string text;
                     bool any = false;
                     for (pugi::xml_node paragraph : cell.children("text:p")) {
-                        for (pugi::xml_node node : paragraph.children()) {
-                            if (node.type() != pugi::node_pcdata) continue;
-                            if (any) text.push_back('\n');
-                            text += node.value();
-                            any = true;
-                        }
+                        std::string line = ParagraphText(paragraph);
+                        if (line.empty()) continue;
+                        if (any) text.push_back('\n');
+                        text += line;
+                        any = true;
                     }
                     if (!any) {
                         table.push_back(separator);

@@ -101,6 +101,13 @@ TEST_F(TableRemoteTest, TheOpenDocumentWalkKeepsRowsRepeatsAndParagraphs) {
     EXPECT_EQ(parsed.back(), (std::vector<std::string>{"x\ny", "say \"hi\"", "1,5"}));
 }
 
+TEST_F(TableRemoteTest, OpenDocumentCellsKeepTheTextOfSpansSpacesAndTabs) {
+    // Writers wrap formatted words in spans and runs of spaces in space elements; a cell's line is
+    // its paragraph's whole text.
+    EXPECT_EQ(TableRemote::ConvertTableContentOpen(Fixture("rich.ods"), Sep::Comma, Warp::Line),
+              "bold and plain,a  b\tc d,\"outer inner\nsecond\",\n");
+}
+
 TEST_F(TableRemoteTest, SeparatorAndRowEndFollowTheirKinds) {
     // A cell holding the semicolon row end is quoted too.
     EXPECT_EQ(TableRemote::ConvertTableContentExcel(Fixture("book.xlsx"), Sep::Tab, Warp::Colon),
