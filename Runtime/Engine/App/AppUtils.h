@@ -19,8 +19,6 @@ public:
     class Deeplink;
     class Editor;
     class Reflection;
-    class Deeplink;
-    class Editor;
 };
 
 // Finds assemblies and types by name and walks the declared fields of types, their markers and
