@@ -11,11 +11,22 @@
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
+#include "Vantor/Web/FakeWebTransport.h"
+#include "Vantor/Web/WebTransport.h"
 
 namespace Trevalo {
 namespace {
 
+// A program run's outside requests (the clock sync) get an in-process answer of "no connection",
+// so the tests never reach the network.
+class OfflineWeb {
+public:
+    OfflineWeb() { Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>()); }
+    ~OfflineWeb() { Vantor::WebTransport::Set(nullptr); }
+};
+
 TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
+    OfflineWeb offline;
     auto data = std::filesystem::temp_directory_path() / "trevalo-program-test";
     std::filesystem::remove_all(data);
     std::vector<std::string> lines;
@@ -49,6 +60,7 @@ std::vector<std::string> Texts(const std::vector<std::string>& lines) {
 }
 
 TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPlay) {
+    OfflineWeb offline;
     auto data = std::filesystem::temp_directory_path() / "trevalo-program-launch";
     std::filesystem::remove_all(data);
     std::vector<std::string> lines;
