@@ -85,7 +85,7 @@ void Fill(State& state) {
           "Quorvik.Engine.SettingGlobal", "Quorvik.Engine.BundleGlobal"})
         statics.push_back(name);
     auto& dynamic = SourceOf(state.sources, "Dynamic");
-    auto& game = AssemblyOf(dynamic, "Assembly-CSharp");
+    auto& game = AssemblyOf(dynamic, "Trevalo.Game");
     for (const char* name :
          {"DataAvatar", "DataBank", "DataBoost", "DataTrevalo", "DataDaily", "DataGarage", "DataGarageVehicle",
           "DataGiftMonth", "DataHardmode", "DataHardmodeLevel", "DataHardmodeReward", "DataLeaderboard", "DataLevel",

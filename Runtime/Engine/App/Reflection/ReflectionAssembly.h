@@ -13,7 +13,7 @@ namespace Quorvik::Engine {
 class ReflectionAssembly {
 public:
     static constexpr const char* Runtime = "Quorvik.Runtime";
-    static constexpr const char* Game = "Assembly-CSharp";
+    static constexpr const char* Game = "Trevalo.Game";
 
     const std::string& Name() const { return name; }
     // The type whose full name is exactly fullName; false and null otherwise.

@@ -399,9 +399,9 @@ TEST(AppUtilsReflectionTest, AssembliesAndTypesByExactName) {
         bool found;
     };
     const Case cases[] = {
-        {nullptr, "Assembly-CSharp", true}, {nullptr, "Quorvik.Runtime", true}, {nullptr, "assembly-csharp", false},
+        {nullptr, "Trevalo.Game", true}, {nullptr, "Quorvik.Runtime", true}, {nullptr, "trevalo.game", false},
         {nullptr, "Quorvik.runtime", false}, {nullptr, "", false},           {nullptr, "Nowhere", false},
-        {&engineOnly, "Assembly-CSharp", false}, {&engineOnly, "Quorvik.Runtime", true},
+        {&engineOnly, "Trevalo.Game", false}, {&engineOnly, "Quorvik.Runtime", true},
     };
     for (const auto& c : cases) {
         const ReflectionAssembly* assembly = runtime;
@@ -417,7 +417,7 @@ TEST(AppUtilsReflectionTest, AssembliesAndTypesByExactName) {
     EXPECT_EQ(absent, nullptr);
 
     const ReflectionAssembly* game = nullptr;
-    ASSERT_TRUE(Reflection::Assembly::Try("Assembly-CSharp", game));
+    ASSERT_TRUE(Reflection::Assembly::Try("Trevalo.Game", game));
     const std::tuple<const ReflectionAssembly*, const char*, bool> types[] = {
         {game, "Trevalo.Tests.GameThing", true},
         {game, "GameThing", false},  // the short name is not enough
