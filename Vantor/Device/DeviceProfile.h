@@ -51,7 +51,7 @@ struct DeviceProfile {
     std::string identifier = "com.trevalo.game";
     std::string version = "1.0.0";
     std::string buildNumber;  // native build number; empty when the platform has none
-    std::string engineVersion = "2022.3.0f1";
+    std::string engineVersion = "1.0.0";  // the Vantor stand-in's own version
     bool hasProLicense = false;
     std::string absoluteURL;  // the link that opened the application
     std::string installMode = "DeveloperBuild";  // Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor

@@ -70,14 +70,14 @@ TEST_F(AppFactsTest, FactsComeFromTheDevice) {
     profile.region = "DE";
     profile.timeZone = "Asia/Tokyo";
     profile.hasProLicense = true;
-    profile.engineVersion = "2022.3.1";
+    profile.engineVersion = "1.4.2";
     const auto info = Info();
     EXPECT_EQ(info.UID(), "dev-42");
     EXPECT_EQ(info.VersionBuild(), "1.8.0(412)");
     EXPECT_EQ(info.VersionSystem(), Quorvik::Engine::Version(1, 8, 0));
     EXPECT_EQ(info.Region(), CountryCode::DE);
     EXPECT_EQ(info.Zone(), CountryCode::JP);
-    EXPECT_EQ(info.EngineLicense(), "2022.3.1(True)");
+    EXPECT_EQ(info.EngineLicense(), "1.4.2(True)");
     EXPECT_EQ(info.OS(), "Android OS 14(8192)");
     EXPECT_EQ(info.Signature(), "Kitchen:Pixel 7:ARM:Android OS 14(8192):Mali(2048)");
     EXPECT_EQ(info.Guest().second, "guest-Kitchen");
