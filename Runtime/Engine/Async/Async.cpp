@@ -109,6 +109,23 @@ struct WorkerQueue {
     }
 };
 
+// A copy of shared state taken under its lock.
+template <typename T>
+T Locked(std::mutex& lock, const T& value) {
+    std::lock_guard guard(lock);
+    return value;
+}
+
+// Queues on the worker while there is one; before launch or without workers the task runs here.
+template <typename Worker>
+void PostOrRun(const std::shared_ptr<Worker>& worker, Async::Action task) {
+    if (worker) {
+        worker->AsyncTask(std::move(task));
+        return;
+    }
+    if (task) task();
+}
+
 // Event subscriptions are main-thread state; a close on another thread defers the removal.
 void Unsubscribe(Vantor::Event<>& event, Vantor::EventHandle handle) {
     if (!handle.Valid()) return;
@@ -196,31 +213,13 @@ bool Async::Launch(const App::AppPlatform& platform, Vantor::CancellationToken t
 }
 
 void Async::Update(Action task) {
-    std::shared_ptr<AsyncUpdate> update;
-    {
-        auto& s = Shared();
-        std::lock_guard guard(s.lock);
-        update = s.update;
-    }
-    if (update) {
-        update->AsyncTask(std::move(task));
-        return;
-    }
-    if (task) task();
+    auto& s = Shared();
+    PostOrRun(Locked(s.lock, s.update), std::move(task));
 }
 
 void Async::Background(Action task) {
-    std::shared_ptr<AsyncBackground> background;
-    {
-        auto& s = Shared();
-        std::lock_guard guard(s.lock);
-        background = s.background;
-    }
-    if (background) {
-        background->AsyncTask(std::move(task));
-        return;
-    }
-    if (task) task();
+    auto& s = Shared();
+    PostOrRun(Locked(s.lock, s.background), std::move(task));
 }
 
 void Async::Foreground(Action task) {
