@@ -68,6 +68,64 @@ void WarnClosed(const char* sender, bool relay) {
     if (auto* log = Dev::Log()) log->Warning(sender, text);
 }
 
+// The two thread workers share the queue handling: a task is queued only while the worker runs,
+// a close wakes every waiter, and a worker takes one task at a time, waiting at most WaitTimeout.
+struct WorkerQueue {
+    std::atomic<bool>& run;
+    std::mutex& lock;
+    std::condition_variable& wake;
+    std::deque<Async::Action>& operations;
+
+    void Post(Async::Action task, const char* sender, bool relay) {
+        if (!run.load()) {
+            WarnClosed(sender, relay);
+            return;
+        }
+        {
+            std::lock_guard guard(lock);
+            operations.push_back(std::move(task));
+        }
+        wake.notify_one();
+    }
+
+    void Close() {
+        {
+            std::lock_guard guard(lock);
+            run.store(false);
+        }
+        wake.notify_all();
+    }
+
+    bool Take(Async::Action& action) {
+        std::unique_lock guard(lock);
+        while (operations.empty() && run.load()) {
+            if (wake.wait_for(guard, WaitTimeout) == std::cv_status::timeout) break;
+        }
+        // The other worker may have taken it first.
+        if (operations.empty()) return false;
+        action = std::move(operations.front());
+        operations.pop_front();
+        return true;
+    }
+};
+
+// A copy of shared state taken under its lock.
+template <typename T>
+T Locked(std::mutex& lock, const T& value) {
+    std::lock_guard guard(lock);
+    return value;
+}
+
+// Queues on the worker while there is one; before launch or without workers the task runs here.
+template <typename Worker>
+void PostOrRun(const std::shared_ptr<Worker>& worker, Async::Action task) {
+    if (worker) {
+        worker->AsyncTask(std::move(task));
+        return;
+    }
+    if (task) task();
+}
+
 // Event subscriptions are main-thread state; a close on another thread defers the removal.
 void Unsubscribe(Vantor::Event<>& event, Vantor::EventHandle handle) {
     if (!handle.Valid()) return;
@@ -155,31 +213,13 @@ bool Async::Launch(const App::AppPlatform& platform, Vantor::CancellationToken t
 }
 
 void Async::Update(Action task) {
-    std::shared_ptr<AsyncUpdate> update;
-    {
-        auto& s = Shared();
-        std::lock_guard guard(s.lock);
-        update = s.update;
-    }
-    if (update) {
-        update->AsyncTask(std::move(task));
-        return;
-    }
-    if (task) task();
+    auto& s = Shared();
+    PostOrRun(Locked(s.lock, s.update), std::move(task));
 }
 
 void Async::Background(Action task) {
-    std::shared_ptr<AsyncBackground> background;
-    {
-        auto& s = Shared();
-        std::lock_guard guard(s.lock);
-        background = s.background;
-    }
-    if (background) {
-        background->AsyncTask(std::move(task));
-        return;
-    }
-    if (task) task();
+    auto& s = Shared();
+    PostOrRun(Locked(s.lock, s.background), std::move(task));
 }
 
 void Async::Foreground(Action task) {
@@ -392,24 +432,10 @@ void Async::AsyncBackground::Start(int32_t count) {
 }
 
 void Async::AsyncBackground::AsyncTask(Action task) {
-    if (!threadRun.load()) {
-        WarnClosed("AsyncBackground", false);
-        return;
-    }
-    {
-        std::lock_guard guard(threadLock);
-        operations.push_back(std::move(task));
-    }
-    threadWake.notify_one();
+    WorkerQueue{threadRun, threadLock, threadWake, operations}.Post(std::move(task), "AsyncBackground", false);
 }
 
-void Async::AsyncBackground::CloseTask() {
-    {
-        std::lock_guard guard(threadLock);
-        threadRun.store(false);
-    }
-    threadWake.notify_all();
-}
+void Async::AsyncBackground::CloseTask() { WorkerQueue{threadRun, threadLock, threadWake, operations}.Close(); }
 
 std::vector<std::pair<std::thread::id, std::string>> Async::AsyncBackground::ThreadPool() const {
     std::lock_guard guard(threadLock);
@@ -429,19 +455,7 @@ int32_t Async::AsyncBackground::Alive() const {
 void Async::AsyncBackground::ProcessTask() {
     while (threadRun.load()) {
         Action action;
-        bool taken = false;
-        {
-            std::unique_lock guard(threadLock);
-            while (operations.empty() && threadRun.load()) {
-                if (threadWake.wait_for(guard, WaitTimeout) == std::cv_status::timeout) break;
-            }
-            // The other worker may have taken it first.
-            if (!operations.empty()) {
-                action = std::move(operations.front());
-                operations.pop_front();
-                taken = true;
-            }
-        }
+        bool taken = WorkerQueue{threadRun, threadLock, threadWake, operations}.Take(action);
         if (taken) AsyncDetail::RunGuarded(action, "AsyncBackground");
         action = nullptr;
         std::this_thread::sleep_for(PassSleep);
@@ -473,24 +487,10 @@ void Async::AsyncForeground::Start(Context context) {
 }
 
 void Async::AsyncForeground::AsyncTask(Action task) {
-    if (!threadRun.load()) {
-        WarnClosed("AsyncForeground", true);
-        return;
-    }
-    {
-        std::lock_guard guard(threadLock);
-        operations.push_back(std::move(task));
-    }
-    threadWake.notify_one();
+    WorkerQueue{threadRun, threadLock, threadWake, operations}.Post(std::move(task), "AsyncForeground", true);
 }
 
-void Async::AsyncForeground::CloseTask() {
-    {
-        std::lock_guard guard(threadLock);
-        threadRun.store(false);
-    }
-    threadWake.notify_all();
-}
+void Async::AsyncForeground::CloseTask() { WorkerQueue{threadRun, threadLock, threadWake, operations}.Close(); }
 
 std::thread::id Async::AsyncForeground::ThreadTask() const {
     std::lock_guard guard(threadLock);
@@ -511,18 +511,7 @@ void Async::AsyncForeground::ProcessTask(Context context) {
     while (threadRun.load()) {
         try {
             Action action;
-            bool taken = false;
-            {
-                std::unique_lock guard(threadLock);
-                while (operations.empty() && threadRun.load()) {
-                    if (threadWake.wait_for(guard, WaitTimeout) == std::cv_status::timeout) break;
-                }
-                if (!operations.empty()) {
-                    action = std::move(operations.front());
-                    operations.pop_front();
-                    taken = true;
-                }
-            }
+            bool taken = WorkerQueue{threadRun, threadLock, threadWake, operations}.Take(action);
             // The action itself never runs here; without a context it is dropped.
             if (taken && context) context([action = std::move(action)] {
                 if (action) action();

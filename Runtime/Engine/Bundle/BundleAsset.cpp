@@ -62,6 +62,28 @@ bool Entries(const Json& data, const char* name, std::string& error, F read) {
 
 const bool registered = BundleAsset::Register();
 
+// The entry under the key, or null; the lists are small and kept in stored order.
+template <typename Entries>
+auto Find(Entries& entries, const std::string& key) -> decltype(&*entries.begin()) {
+    for (auto& entry : entries)
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
+template <typename Entries>
+std::vector<std::string> KeysOf(const Entries& entries) {
+    std::vector<std::string> keys;
+    for (const auto& entry : entries) keys.push_back(entry.key);
+    return keys;
+}
+
+template <typename Entries>
+std::vector<BundleAsset::Pair> PairsOf(const Entries& entries) {
+    std::vector<BundleAsset::Pair> all;
+    for (const auto& entry : entries) all.emplace_back(entry.key, entry.value);
+    return all;
+}
+
 }  // namespace
 
 bool BundleAsset::Register() {
@@ -122,17 +144,9 @@ bool BundleAsset::Read(const Json& data, BundleAsset& bundle, std::string& error
     return true;
 }
 
-std::vector<BundleAsset::Pair> BundleAsset::AllFields() const {
-    std::vector<Pair> all;
-    for (const auto& entry : fields) all.emplace_back(entry.key, entry.value);
-    return all;
-}
+std::vector<BundleAsset::Pair> BundleAsset::AllFields() const { return PairsOf(fields); }
 
-std::vector<BundleAsset::Pair> BundleAsset::AllJsons() const {
-    std::vector<Pair> all;
-    for (const auto& entry : jsons) all.emplace_back(entry.key, entry.value);
-    return all;
-}
+std::vector<BundleAsset::Pair> BundleAsset::AllJsons() const { return PairsOf(jsons); }
 
 std::vector<std::pair<std::string, BundleAsset::Pair>> BundleAsset::AllCodes() const {
     std::vector<std::pair<std::string, Pair>> all;
@@ -147,23 +161,11 @@ std::vector<BundleAsset::Pair> BundleAsset::All() const {
     return all;
 }
 
-std::vector<std::string> BundleAsset::KeysFields() const {
-    std::vector<std::string> keys;
-    for (const auto& entry : fields) keys.push_back(entry.key);
-    return keys;
-}
+std::vector<std::string> BundleAsset::KeysFields() const { return KeysOf(fields); }
 
-std::vector<std::string> BundleAsset::KeysJsons() const {
-    std::vector<std::string> keys;
-    for (const auto& entry : jsons) keys.push_back(entry.key);
-    return keys;
-}
+std::vector<std::string> BundleAsset::KeysJsons() const { return KeysOf(jsons); }
 
-std::vector<std::string> BundleAsset::KeysCodes() const {
-    std::vector<std::string> keys;
-    for (const auto& entry : codes) keys.push_back(entry.key);
-    return keys;
-}
+std::vector<std::string> BundleAsset::KeysCodes() const { return KeysOf(codes); }
 
 std::vector<std::string> BundleAsset::Keys() const {
     std::vector<std::string> keys;
@@ -172,36 +174,21 @@ std::vector<std::string> BundleAsset::Keys() const {
 }
 
 bool BundleAsset::TryFields(const std::string& key, std::string& value) const {
-    for (const auto& entry : fields) {
-        if (entry.key == key) {
-            value = entry.value;
-            return true;
-        }
-    }
-    value.clear();
-    return false;
+    const auto* entry = Find(fields, key);
+    value = entry ? entry->value : std::string();
+    return entry != nullptr;
 }
 
 bool BundleAsset::TryJsons(const std::string& key, std::string& value) const {
-    for (const auto& entry : jsons) {
-        if (entry.key == key) {
-            value = entry.value;
-            return true;
-        }
-    }
-    value.clear();
-    return false;
+    const auto* entry = Find(jsons, key);
+    value = entry ? entry->value : std::string();
+    return entry != nullptr;
 }
 
 bool BundleAsset::TryCodes(const std::string& key, Pair& value) const {
-    for (const auto& entry : codes) {
-        if (entry.key == key) {
-            value = Pair(entry.hash, entry.value);
-            return true;
-        }
-    }
-    value = Pair();
-    return false;
+    const auto* entry = Find(codes, key);
+    value = entry ? Pair(entry->hash, entry->value) : Pair();
+    return entry != nullptr;
 }
 
 bool BundleAsset::Try(const std::string& key, std::string& value) const {
@@ -233,13 +220,8 @@ bool BundleAsset::Contains(const std::string& key) const {
 }
 
 void BundleAsset::Jsons(const std::string& key, const std::string& value) {
-    for (auto& entry : jsons) {
-        if (entry.key == key) {
-            entry.value = value;
-            return;
-        }
-    }
-    jsons.push_back(RawJson{key, value});
+    if (auto* entry = Find(jsons, key)) entry->value = value;
+    else jsons.push_back(RawJson{key, value});
 }
 
 void BundleAsset::InsertJsons(const std::vector<Pair>& pairs) {
@@ -252,14 +234,12 @@ void BundleAsset::ReplaceJsons(const std::vector<Pair>& pairs) {
 }
 
 void BundleAsset::Codes(const std::string& key, const Pair& value) {
-    for (auto& entry : codes) {
-        if (entry.key == key) {
-            entry.hash = value.first;
-            entry.value = value.second;
-            return;
-        }
+    if (auto* entry = Find(codes, key)) {
+        entry->hash = value.first;
+        entry->value = value.second;
+    } else {
+        codes.push_back(RawCode{key, value.first, value.second});
     }
-    codes.push_back(RawCode{key, value.first, value.second});
 }
 
 void BundleAsset::InsertCodes(const std::vector<std::pair<std::string, Pair>>& pairs) {

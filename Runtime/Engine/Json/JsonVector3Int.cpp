@@ -1,46 +1,25 @@
 #include "Runtime/Engine/Json/JsonVector3Int.h"
 
-#include "Runtime/Engine/Json/JsonConvert.h"
-#include "Runtime/Engine/Json/JsonKeyedText.h"
+#include "Runtime/Engine/Json/JsonVectorCoder.h"
 
 namespace Quorvik::Engine {
 
 namespace {
 
-bool Component(const JsonObject* object, const char* key, int32_t& component, std::string& error) {
-    component = 0;
-    const JsonValue* raw = object ? object->Find(key) : nullptr;
-    return !raw || JsonConvert::ToInt32(*raw, component, error);
-}
+using Coder = JsonVectorCoder<Vantor::Vector3Int, int32_t, 3>;
+constexpr Coder::Keys kKeys{{
+    {"x", &Vantor::Vector3Int::x},
+    {"y", &Vantor::Vector3Int::y},
+    {"z", &Vantor::Vector3Int::z},
+}};
 
 }  // namespace
 
 bool JsonVector3Int::Read(const JsonValue& raw, Vantor::Vector3Int& value, std::string& error) {
-    std::shared_ptr<JsonObject> object;
-    if (!JsonKeyedText::ReadObject(raw, object, error)) return false;
-    Vantor::Vector3Int read;
-    if (!Component(object.get(), "x", read.x, error)) return false;
-    if (!Component(object.get(), "y", read.y, error)) return false;
-    if (!Component(object.get(), "z", read.z, error)) return false;
-    value = read;
-    return true;
+    return Coder::Read(kKeys, raw, value, error);
 }
-
-JsonValue JsonVector3Int::Write(const Vantor::Vector3Int& value) { return JsonValue(ToObject(value)); }
-
-std::string JsonVector3Int::ToObject(const Vantor::Vector3Int& value) {
-    JsonObject object;
-    object.Set("x", value.x);
-    object.Set("y", value.y);
-    object.Set("z", value.z);
-    return *JsonKeyedText::WriteObject(object).AsString();
-}
-
-Vantor::Vector3Int JsonVector3Int::ToValue(std::string_view text) {
-    Vantor::Vector3Int value;
-    std::string error;
-    if (!Read(JsonValue(text), value, error)) return Vantor::Vector3Int();
-    return value;
-}
+JsonValue JsonVector3Int::Write(const Vantor::Vector3Int& value) { return Coder::Write(kKeys, value); }
+std::string JsonVector3Int::ToObject(const Vantor::Vector3Int& value) { return Coder::ToObject(kKeys, value); }
+Vantor::Vector3Int JsonVector3Int::ToValue(std::string_view text) { return Coder::ToValue(kKeys, text); }
 
 }  // namespace Quorvik::Engine

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "Runtime/Engine/Native/Native.h"
+#include "Runtime/Engine/Native/NativePluginInert.h"
 
 namespace Quorvik::Engine {
 
-// A native variant that reaches no native code in this build: version "0.0.0", no manager.
-class NativePluginCpp final : public Native::NativePlugin {
+// A native variant that reaches no native code in this build (launch entry SharpToCppLaunch).
+class NativePluginCpp final : public NativePluginInert {
 public:
-    explicit NativePluginCpp(bool editor);
-
-    std::string VersionNative() override { return version; }
-    bool ExistNative(const std::string& nameManager) override;
-    std::optional<std::string> SendNative(const std::string& nameManager, const std::string& key,
-                                          const std::optional<std::string>& value) override;
-
-private:
-    std::string version = "0.0.0";
+    using NativePluginInert::NativePluginInert;
 };
 
 }  // namespace Quorvik::Engine

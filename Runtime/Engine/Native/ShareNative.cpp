@@ -1,10 +1,9 @@
 #include "Runtime/Engine/Native/ShareNative.h"
 
-#include <mutex>
-
 #include "Runtime/Engine/Dev/DevMenu.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Native/NativeChannel.h"
+#include "Runtime/Engine/Native/NativeMessage.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -19,46 +18,19 @@ NativeChannel& Channel() {
     return channel;
 }
 
-struct State {
-    std::mutex lock;
-    JsonObject message = [] {
-        JsonObject map;
-        map.Set("text", std::string());
-        map.Set("file", std::string());
-        return map;
-    }();
-};
-
-State& Shared() {
-    static State state;
-    return state;
-}
-
-std::string Text(const JsonObject& map, const char* key) {
-    const JsonValue* value = map.Find(key);
-    const std::string* text = value != nullptr ? value->AsString() : nullptr;
-    return text != nullptr ? *text : std::string();
+NativeMessage& Shared() {
+    static NativeMessage message{"text", "file"};
+    return message;
 }
 
 }  // namespace
 
 void ShareNative::SharePopUp(const std::string& text, const std::string& file) {
-    std::string json;
-    {
-        auto& s = Shared();
-        std::lock_guard guard(s.lock);
-        s.message.Set("text", text);
-        s.message.Set("file", file);
-        json = JsonUtils::ObjectEncode(s.message);
-    }
+    std::string json = Shared().Store({{"text", text}, {"file", file}});
     Channel().Manager()->SharpToNativeReply(json, std::nullopt);
 }
 
-JsonObject ShareNative::Message() {
-    auto& s = Shared();
-    std::lock_guard guard(s.lock);
-    return s.message;
-}
+JsonObject ShareNative::Message() { return Shared().Copy(); }
 
 std::shared_ptr<INative> ShareNative::NativeManager() { return Channel().Manager(); }
 
@@ -67,7 +39,7 @@ std::optional<std::string> ShareNative::SharpManager::Receive(const std::string&
     auto map = JsonUtils::ObjectDecode(key);
     if (map)
         if (auto* menu = Dev::Menu())
-            menu->Popup("Text\n<" + Text(*map, "text") + ">\nFile\n" + Text(*map, "file"));
+            menu->Popup("Text\n<" + NativeMessage::Text(*map, "text") + ">\nFile\n" + NativeMessage::Text(*map, "file"));
     return std::string();
 }
 

@@ -75,6 +75,16 @@ bool ParseInt(std::string_view text, int32_t& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// Both reals at the larger of the two grades, for adding and subtracting; gives that grade.
+int32_t Align(const BigValue& left, const BigValue& right, float& a, float& b) {
+    a = left.Real();
+    b = right.Real();
+    const int64_t difference = static_cast<int64_t>(left.Grade()) - right.Grade();
+    if (difference > 0) b /= Pow10(difference);
+    else if (difference < 0) a /= Pow10(-difference);
+    return difference < 0 ? right.Grade() : left.Grade();
+}
+
 }  // namespace
 
 BigValue BigValue::Convert(float valueReal, int32_t valueGrade) {
@@ -120,26 +130,14 @@ BigValue BigValue::New(float value, int32_t grade) { return Convert(value, grade
 float BigValue::Real() const { return static_cast<float>(minor) / static_cast<float>(ACCURACY) + static_cast<float>(major); }
 
 BigValue operator+(const BigValue& left, const BigValue& right) {
-    float a = left.Real(), b = right.Real();
-    const int64_t difference = static_cast<int64_t>(left.grade) - right.grade;
-    int32_t grade = left.grade;
-    if (difference > 0) b /= Pow10(difference);
-    else if (difference < 0) {
-        a /= Pow10(-difference);
-        grade = right.grade;
-    }
+    float a = 0, b = 0;
+    const int32_t grade = Align(left, right, a, b);
     return BigValue::Convert(a + b, grade);
 }
 
 BigValue operator-(const BigValue& left, const BigValue& right) {
-    float a = left.Real(), b = right.Real();
-    const int64_t difference = static_cast<int64_t>(left.grade) - right.grade;
-    int32_t grade = left.grade;
-    if (difference > 0) b /= Pow10(difference);
-    else if (difference < 0) {
-        a /= Pow10(-difference);
-        grade = right.grade;
-    }
+    float a = 0, b = 0;
+    const int32_t grade = Align(left, right, a, b);
     return BigValue::Convert(a - b, grade);
 }
 
