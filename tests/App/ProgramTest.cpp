@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ public:
 
 TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
     OfflineWeb offline;
-    auto data = std::filesystem::temp_directory_path() / "trevalo-program-test";
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::vector<std::string> lines;
     Vantor::Debug::SetConsoleWriter([&](const std::string& line) { lines.push_back(line); });
@@ -61,7 +63,7 @@ std::vector<std::string> Texts(const std::vector<std::string>& lines) {
 
 TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPlay) {
     OfflineWeb offline;
-    auto data = std::filesystem::temp_directory_path() / "trevalo-program-launch";
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-launch-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::vector<std::string> lines;
     Vantor::Debug::SetConsoleWriter([&](const std::string& line) { lines.push_back(line); });
