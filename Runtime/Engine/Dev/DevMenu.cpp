@@ -5,6 +5,18 @@
 
 namespace Quorvik::Engine {
 
+Vantor::EventHandle Dev::DevMenu::Add(Builder builder) { return valueEvent->Add(std::move(builder)); }
+
+bool Dev::DevMenu::Remove(Vantor::EventHandle handle) { return valueEvent->Remove(handle); }
+
+Dev::DevMenu::Builder Dev::DevMenu::MenuRaw() const {
+    if (valueEvent->Count() == 0) return nullptr;
+    std::weak_ptr<Vantor::Event<IDevDebug&>> event = valueEvent;
+    return [event](IDevDebug& debug) {
+        if (auto live = event.lock()) live->Raise(debug);
+    };
+}
+
 void Dev::DevMenu::Popup(const std::string& message, std::function<bool()> close) {
     bool blank = std::all_of(message.begin(), message.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank) return;
