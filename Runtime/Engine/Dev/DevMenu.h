@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ public:
     struct PopupEntry {
         std::string message;
         std::function<bool()> close;  // empty: a tap closes it
+        uint64_t id = 0;
+    };
+    // The newest popup, its close condition, and the action removing exactly that popup
+    // (even after newer ones were queued); all empty when none is queued.
+    struct PopupShown {
+        std::optional<std::string> message;
+        std::function<bool()> close;
+        std::function<void()> dismiss;
     };
 
     // Builders run in subscription order; an empty builder is not added (invalid handle).
@@ -38,11 +48,16 @@ public:
     void Popup(const std::string& message, std::function<bool()> close = nullptr);
     std::size_t PopupCount() const;
     std::vector<std::string> PopupMessages() const;
+    PopupShown PopupRaw();
+    // Shows `message` until the returned hold is released (its last copy dropped): a routine
+    // that keeps it among its parameters releases it when it ends or is stopped.
+    std::shared_ptr<void> PopupWhile(const std::string& message);
 
 private:
     std::shared_ptr<Vantor::Event<IDevDebug&>> valueEvent = std::make_shared<Vantor::Event<IDevDebug&>>();
     mutable std::mutex popupLock;
     std::deque<PopupEntry> popups;
+    uint64_t popupNext = 0;
 };
 
 }  // namespace Quorvik::Engine

@@ -18,6 +18,8 @@ void SettingGlobal::RegisterTypes() {
     RegisterTemplate<SettingGlobal>("SettingGlobal");
 }
 
+SettingGlobal::~SettingGlobal() { Dev::OnDebugRemove(debugHandle); }
+
 void SettingGlobal::AwakeGlobal() {
     debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { OnDebug(debug); });
     AppGlobal::AwakeGlobal();

@@ -30,6 +30,9 @@ public:
     // Makes the service and the settings asset base known by their full names (idempotent).
     static void RegisterTypes();
 
+    // Also drops the menu page of a service freed without its destroy step.
+    ~SettingGlobal() override;
+
     // Adds the "Settings" page to the developer menu.
     void AwakeGlobal() override;
     // Loads every settings asset of the resource index, in index order.

@@ -100,6 +100,37 @@ TEST(DevMenuTest, PopupsStillQueueBesideTheBuilders) {
     EXPECT_EQ(Dev::Menu()->PopupMessages(), (std::vector<std::string>{"WAIT...."}));
 }
 
+TEST(DevMenuTest, NewestPopupShowsFirstAndItsDismissRemovesOnlyIt) {
+    DevCapture capture(true);
+    auto* menu = Dev::Menu();
+    EXPECT_FALSE(menu->PopupRaw().message);
+    menu->Popup("older");
+    menu->Popup("newer", [] { return false; });
+    auto shown = menu->PopupRaw();
+    ASSERT_TRUE(shown.message);
+    EXPECT_EQ(*shown.message, "newer");
+    ASSERT_TRUE(shown.close);
+    menu->Popup("newest");  // queued while "newer" is on screen
+    shown.dismiss();
+    EXPECT_EQ(menu->PopupMessages(), (std::vector<std::string>{"older", "newest"}));
+    shown.dismiss();
+    EXPECT_EQ(menu->PopupCount(), 2u);
+    EXPECT_FALSE(menu->PopupRaw().close);
+}
+
+TEST(DevMenuTest, PopupWhileClosesWhenItsLastHoldIsDropped) {
+    DevCapture capture(true);
+    auto hold = Dev::Menu()->PopupWhile("WAIT....");
+    auto copy = hold;
+    auto shown = Dev::Menu()->PopupRaw();
+    ASSERT_TRUE(shown.message);
+    EXPECT_EQ(*shown.message, "WAIT....");
+    hold.reset();
+    EXPECT_FALSE(shown.close());
+    copy.reset();
+    EXPECT_TRUE(shown.close());
+}
+
 class DevValueTest : public ::testing::Test {
 protected:
     void SetUp() override {
