@@ -5,6 +5,9 @@
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Pools/PoolStackList.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
@@ -21,8 +24,10 @@ void BundleGlobal::RegisterTypes() {
     RegisterTemplate<BundleGlobal>("BundleGlobal");
 }
 
+BundleGlobal::~BundleGlobal() { Dev::OnDebugRemove(debugHandle); }
+
 void BundleGlobal::AwakeGlobal() {
-    // The developer menu page registers here once the developer tools offer builders.
+    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { OnDebug(debug); });
     AppGlobal::AwakeGlobal();
 }
 
@@ -57,7 +62,53 @@ Vantor::Routine BundleGlobal::ImportRoutine(bool force, Report report) {
     }
 }
 
-void BundleGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+void BundleGlobal::DestroyGlobal() {
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
+    AppGlobal::DestroyGlobal();
+}
+
+void BundleGlobal::OnDebug(IDevDebug& debug) {
+    debug.Menu("Bundle", [this](IDevMenu& menu) {
+        menu.Button("Import=" + StringExtension::ExtToString(importBundles), nullptr);
+        menu.Button("Force Fetch <ALL>", [this] { Force(nullptr); });
+        for (const auto& bundle : bundles) {
+            menu.Window(bundle->Name(), [this, bundle](IDevWindow& window) {
+                window.Label("Source=" + bundle->SourceBundle());
+                window.Label("Priority=" + StringExtension::ExtToString(bundle->PriorityBundle()));
+                window.Button("Force Fetch", [this, bundle] { Force(bundle); });
+                window.Label("---CONTENT---");
+                for (const auto& key : bundle->Keys()) {
+                    std::string value;
+                    if (!bundle->Try(key, value)) continue;
+                    window.Button(key, [this, key, value] {
+                        if (auto* log = Dev::Log()) log->Message(Name(), key + ":<" + value + ">");
+                    });
+                    window.Label(value);
+                }
+            });
+        }
+    });
+}
+
+void BundleGlobal::Force(std::shared_ptr<BundleAsset> bundle) {
+    std::shared_ptr<void> hold;
+    if (auto* menu = Dev::Menu()) hold = menu->PopupWhile("WAIT....");
+    StartCoroutine(ForceRoutine(std::move(hold), std::move(bundle)));
+}
+
+Vantor::Routine BundleGlobal::ForceRoutine(std::shared_ptr<void> hold, std::shared_ptr<BundleAsset> bundle) {
+    (void)hold;
+    Report report = [this](const std::string& source) {
+        if (auto* log = Dev::Log()) log->Message(Name(), source);
+    };
+    if (!bundle) {
+        co_await ImportRoutine(true, report);
+        co_return;
+    }
+    Import(bundle, report);
+    co_await Vantor::NextFrame{};
+}
 
 BundleGlobal* BundleGlobal::Instance() {
     BundleGlobal* service = nullptr;

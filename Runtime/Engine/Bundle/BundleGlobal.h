@@ -10,9 +10,12 @@
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/App/AppVariant.h"
 #include "Runtime/Engine/Bundle/BundleAsset.h"
+#include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The bundle service, one of the engine's global services: it collects the bundles of the
 // resource index at pre-launch and answers, by the variant rule for the running package,
@@ -26,9 +29,13 @@ public:
     // Makes the service and the bundle asset known by their full names (idempotent).
     static void RegisterTypes();
 
+    // Also drops the menu page of a service freed without its destroy step.
+    ~BundleGlobal() override;
+
     // Serialized on the service's object: imports at launch in debug builds only when set.
     bool importBundles = false;
 
+    // Adds the "Bundle" page to the developer menu.
     void AwakeGlobal() override;
     void PreLaunchGlobal() override;
     // "Prepare bundles", the import routine (force off), "Use fetches:" with the imported
@@ -82,6 +89,15 @@ private:
     static bool Choose(const Bundles& bundles, const std::function<bool(const BundleAsset&)>& predicate,
                        std::shared_ptr<BundleAsset>& chosen);
     static void WarnType(const std::type_info& type);
+    // The import switch, a forced import of all, and one window per bundle with its content.
+    void OnDebug(IDevDebug& debug);
+    // Shows "WAIT...." while ForceRoutine runs on the service.
+    void Force(std::shared_ptr<BundleAsset> bundle);
+    // A forced import of one bundle, or of all when none is given; `hold` keeps the developer
+    // popup up until the routine ends.
+    Vantor::Routine ForceRoutine(std::shared_ptr<void> hold, std::shared_ptr<BundleAsset> bundle);
+
+    Vantor::EventHandle debugHandle;
 
     Bundles bundles;
 };

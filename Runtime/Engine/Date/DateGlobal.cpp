@@ -1,6 +1,9 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 
+#include <array>
 #include <atomic>
+#include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -8,6 +11,7 @@
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Resources/AssetRegistry.h"
@@ -24,6 +28,44 @@ TimeSpan ProcessZone(DateTime utc) {
     std::tm local{};
     if (::localtime_r(&seconds, &local) == nullptr) return TimeSpan::zero();
     return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond);
+}
+
+// The number with `digits` decimals, invariant.
+std::string Fixed(float value, int digits) {
+    std::array<char, 64> text{};
+    auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, digits);
+    return result.ec == std::errc() ? std::string(text.data(), result.ptr) : std::string();
+}
+
+// "MM/dd/yyyy HH:mm:ss", the invariant culture's default date form.
+std::string DateText(DateTime date) {
+    using namespace std::chrono;
+    const auto day = floor<days>(date);
+    const year_month_day ymd(day);
+    const hh_mm_ss<seconds> clock(floor<seconds>(date - day));
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%02u/%02u/%04d %02ld:%02ld:%02ld", static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()),
+                  static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
+                  static_cast<long>(clock.seconds().count()));
+    return text.data();
+}
+
+// The time scale's glyph and the scale its button steps to: 1, 2, 3, 0.25, 0.5, 1, ...
+const char* ScaleGlyph(float scale) {
+    if (scale >= 3.0f) return "|>>>";
+    if (scale >= 2.0f) return "|>>";
+    if (scale >= 1.0f) return "|>";
+    if (scale >= 0.5f) return "||>";
+    return "|||>";
+}
+
+float ScaleNext(float scale) {
+    if (scale >= 3.0f) return 0.25f;
+    if (scale >= 2.0f) return 3.0f;
+    if (scale >= 1.0f) return 2.0f;
+    if (scale >= 0.5f) return 1.0f;
+    return 0.5f;
 }
 
 struct State {
@@ -139,7 +181,12 @@ void DateGlobal::RegisterTypes() {
     if (!Vantor::AssetRegistry::Has(DateAsset::TypeName)) DateAsset::Register();
 }
 
-void DateGlobal::AwakeGlobal() { AppGlobal::AwakeGlobal(); }
+DateGlobal::~DateGlobal() { Dev::OnDebugRemove(debugHandle); }
+
+void DateGlobal::AwakeGlobal() {
+    debugHandle = Dev::OnDebugAdd(&DateGlobal::OnDebug);
+    AppGlobal::AwakeGlobal();
+}
 
 void DateGlobal::PreLaunchGlobal() {
     State& s = Shared();
@@ -169,7 +216,51 @@ Vantor::Routine DateGlobal::LaunchGlobal() {
     }
 }
 
-void DateGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+void DateGlobal::DestroyGlobal() {
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
+    AppGlobal::DestroyGlobal();
+}
+
+void DateGlobal::OnDebug(IDevDebug& debug) {
+    debug.Menu("Time", [](IDevMenu& menu) {
+        const float scale = Vantor::Time::timeScale();
+        menu.Button("Scale-" + Fixed(scale, 2) + " " + ScaleGlyph(scale),
+                    [] { Vantor::Time::SetTimeScale(ScaleNext(Vantor::Time::timeScale())); });
+        menu.Button("Time\n" + Fixed(Vantor::Time::time(), 2), nullptr);
+        menu.Button("DeltaTime\n" + Fixed(Vantor::Time::deltaTime(), 4), nullptr);
+        menu.Button("UTime\n" + Fixed(UnscaledTime(), 2), nullptr);
+        menu.Button("UDeltaTime\n" + Fixed(UnscaledDeltaTime(), 4), nullptr);
+        menu.Button("RealTime\n" + Fixed(RealTime(), 1), nullptr);
+        menu.Button("UtcNow\n" + DateText(UtcNow()), nullptr);
+        // Components as a span gives them: truncated, each carrying the span's sign.
+        const int64_t adjust = std::chrono::duration_cast<std::chrono::minutes>(AdjustUtc()).count();
+        menu.Button("UtcAdjust\n" + std::to_string(adjust / (24 * 60)) + ":" + std::to_string(adjust / 60 % 24) + ":" +
+                        std::to_string(adjust % 60),
+                    nullptr);
+        const DateTime sync = SyncTime();
+        const std::chrono::hh_mm_ss<TimeSpan> at(sync - std::chrono::floor<std::chrono::days>(sync));
+        menu.Button("UtcSync\n" + std::to_string(at.hours().count()) + ":" + std::to_string(at.minutes().count()),
+                    nullptr);
+        struct Shift {
+            const char* text;
+            TimeSpan span;
+        };
+        using std::chrono::hours;
+        using std::chrono::minutes;
+        static const Shift shifts[] = {
+            {"Minute:+1", minutes(1)},   {"Minute:-1", -minutes(1)},   {"Hour:+1", hours(1)},
+            {"Hour:+6", hours(6)},       {"Hour:+12", hours(12)},      {"Hour:-1", -hours(1)},
+            {"Hour:-6", -hours(6)},      {"Hour:-12", -hours(12)},     {"Day:+1", hours(24)},
+            {"Day:+7", hours(24 * 7)},   {"Day:+14", hours(24 * 14)},  {"Day:+31", hours(24 * 31)},
+            {"Day:-1", -hours(24)},      {"Day:-7", -hours(24 * 7)},   {"Day:-14", -hours(24 * 14)},
+            {"Day:-31", -hours(24 * 31)},
+        };
+        for (const Shift& shift : shifts) {
+            menu.Button(shift.text, [span = shift.span] { SetOffset(AdjustUtc() + span); });
+        }
+    });
+}
 
 Vantor::Routine DateGlobal::RequestGlobal(DateServer server, int32_t timeoutSec) {
     return RequestGlobal(ServerAddress(server), timeoutSec);

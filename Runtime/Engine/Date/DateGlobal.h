@@ -9,9 +9,12 @@
 #include "Runtime/Engine/Date/DateAsset.h"
 #include "Runtime/Engine/Date/DateServer.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
+#include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The corrected game clock, the only wall clock of the system: the device's UTC plus the offset
 // learnt once at launch from a web server's "date" header (zero until the sync ends and after a
@@ -63,10 +66,14 @@ public:
     // service's template.
     static void RegisterTypes();
 
+    // Also drops the menu page of a service freed without its destroy step.
+    ~DateGlobal() override;
+
     // Held on the service's object: when set, the launch waits for the sync.
     bool syncWait = false;
     DateAsset::Config config = DateAsset::Default();
 
+    // Adds the "Time" page to the developer menu.
     void AwakeGlobal() override;
     void PreLaunchGlobal() override;
     Vantor::Routine LaunchGlobal() override;
@@ -79,6 +86,12 @@ public:
 protected:
     void Update() override;
     void FixedUpdate() override;
+
+private:
+    // The time scale cycle, the engine's and the service's times, and the clock shifts.
+    static void OnDebug(IDevDebug& debug);
+
+    Vantor::EventHandle debugHandle;
 };
 
 }  // namespace Quorvik::Engine

@@ -122,6 +122,17 @@ Dev::DevWeb* Dev::Web() { return Shared().devWeb.load(); }
 Dev::DevSocket* Dev::Socket() { return Shared().devSocket.load(); }
 Dev::DevProfiler* Dev::Profiler() { return Shared().devProfiler.load(); }
 
+Vantor::EventHandle Dev::OnDebugAdd(std::function<void(IDevDebug&)> builder) {
+    DevMenu* menu = Menu();
+    if (menu == nullptr) return {};
+    return menu->Add(std::move(builder));
+}
+
+bool Dev::OnDebugRemove(Vantor::EventHandle handle) {
+    DevMenu* menu = Menu();
+    return menu != nullptr && menu->Remove(handle);
+}
+
 std::string Dev::LogSender(const std::string& sender, float r, float g, float b) {
     std::string tag = "<color=#";
     Channel(tag, r);

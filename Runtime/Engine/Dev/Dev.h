@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -11,8 +12,11 @@
 #include "Vantor/Core/Type.h"
 #include "Vantor/Math/Color.h"
 #include "Vantor/Debug/Debug.h"
+#include "Vantor/Events/EventHandle.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The developer-tools facade. Launch decides once which features exist; each feature is
 // reached through a property that is empty (null) when the feature is off, so call sites test
@@ -37,6 +41,12 @@ public:
     static DevWeb* Web();
     static DevSocket* Socket();
     static DevProfiler* Profiler();
+
+    // The developer menu's page builders (Dev.OnDebug). Without the menu feature adding gives an
+    // invalid handle and removing does nothing; components add at awake or enable and remove at
+    // destroy or disable. Main thread only.
+    static Vantor::EventHandle OnDebugAdd(std::function<void(IDevDebug&)> builder);
+    static bool OnDebugRemove(Vantor::EventHandle handle);
 
     // "<color=#RRGGBB>sender</color>"; channels clamped to 0..1, times 255, rounded half to even.
     static std::string LogSender(const std::string& sender, const Vantor::Color& colour) {

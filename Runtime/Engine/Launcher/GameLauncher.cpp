@@ -5,7 +5,9 @@
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
@@ -111,12 +113,16 @@ void GameLauncher::Error(const std::string& text) {
 
 // ---- engine callbacks ----
 
+GameLauncher::~GameLauncher() { Dev::OnDebugRemove(debugHandle); }
+
 void GameLauncher::Awake() {
     timeAwake = Vantor::Time::realtimeSinceStartup();
     Message("Awake");
     Instance() = Vantor::Ref<GameLauncher>(this);
     launchGame = false;
     backgroundGame = false;
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = Dev::OnDebugAdd(&GameLauncher::OnDebug);
 }
 
 void GameLauncher::OnEnable() {
@@ -240,6 +246,8 @@ void GameLauncher::OnDisable() {
 
 void GameLauncher::OnDestroy() {
     Message("OnDestroy");
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
     if (Instance().get() == this) Instance().reset();
 }
 
@@ -267,6 +275,56 @@ void GameLauncher::OnApplicationQuit() {
 void GameLauncher::OnLowMemory() {
     PlayerPrefsUtils::Save();
     OnGameMemoryWarning().Raise();
+}
+
+// ---- developer menu ----
+
+namespace {
+
+// Scalars as their own text; containers have none worth showing.
+std::string ValueText(const JsonValue& value) {
+    if (const std::string* text = value.AsString()) return *text;
+    if (const bool* flag = value.AsBoolean()) return StringExtension::ExtToString(*flag);
+    if (const int64_t* number = value.AsInteger()) return std::to_string(*number);
+    if (const uint64_t* number = value.AsUnsigned()) return std::to_string(*number);
+    if (const float* number = value.AsSingle()) return StringExtension::ExtToString(*number);
+    if (const double* number = value.AsDouble()) return StringExtension::ExtToString(*number);
+    return std::string();
+}
+
+std::string WithoutManager(std::string text) {
+    static const std::string word = "Manager";
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    return text;
+}
+
+}  // namespace
+
+void GameLauncher::OnDebug(IDevDebug& debug) {
+    GameLauncher* live = nullptr;
+    if (!Live(live)) return;
+    debug.Menu("Managers", [](IDevMenu& menu) {
+        menu.Window("State", [](IDevWindow& window) {
+            GameLauncher* launcher = nullptr;
+            if (!Live(launcher)) return;
+            for (const auto& manager : launcher->loadedManagers) {
+                if (!manager) continue;
+                window.Label(manager->Name() + "\nStatus=" + manager->StateStatus() + "\nThird=" +
+                             manager->StateThird());
+            }
+        });
+        menu.Window("Redirect", [](IDevWindow& window) {
+            GameLauncher* launcher = nullptr;
+            if (!Live(launcher)) return;
+            std::string text;
+            if (!BundleGlobal::ResolveRuntime(launcher->redirectManagers, text)) return;
+            std::shared_ptr<JsonObject> object;
+            if (!JsonUtils::ObjectDecode(text, object) || !object) return;
+            for (const auto& [key, value] : *object) {
+                window.Label(WithoutManager(key) + "\n" + WithoutManager(ValueText(value)));
+            }
+        });
+    });
 }
 
 // ---- lookup ----

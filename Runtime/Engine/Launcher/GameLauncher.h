@@ -12,9 +12,12 @@
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Events/Event.h"
+#include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The game scene's launcher: finds the managers, runs them through their lifecycle, reports
 // the launch and relays the application's lifecycle. One live instance per process.
@@ -25,6 +28,9 @@ public:
     class AbstractManager;
 
     static constexpr const char* RedirectConfig = "redirect_config";
+
+    // Also drops the menu page of a launcher freed without its destroy step.
+    ~GameLauncher() override;
 
     // Scene content, set by the scene's builder.
     Vantor::Ref<Vantor::Transform> parentManagers;
@@ -111,6 +117,10 @@ private:
     // The redirected name, or name itself; read afresh at every call.
     std::string Redirect(const std::string& name) const;
     static bool Live(GameLauncher*& live);
+    // "Managers": the state of every loaded manager and the name redirections.
+    static void OnDebug(IDevDebug& debug);
+
+    Vantor::EventHandle debugHandle;
 
     std::vector<Vantor::Ref<AbstractManager>> loadedManagers;
     std::map<std::string, Vantor::Ref<AbstractManager>> cacheManagers;

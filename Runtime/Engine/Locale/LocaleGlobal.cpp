@@ -4,6 +4,8 @@
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Vantor/Core/Type.h"
@@ -104,7 +106,24 @@ std::shared_ptr<LocaleTable> LocaleGlobal::TableOf(SystemLanguage language) cons
     return nullptr;
 }
 
-void LocaleGlobal::AwakeGlobal() { AppGlobal::AwakeGlobal(); }
+LocaleGlobal::~LocaleGlobal() { Dev::OnDebugRemove(debugHandle); }
+
+void LocaleGlobal::AwakeGlobal() {
+    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { OnDebug(debug); });
+    AppGlobal::AwakeGlobal();
+}
+
+void LocaleGlobal::OnDebug(IDevDebug& debug) {
+    debug.Menu("Locales", [this](IDevMenu& menu) {
+        const bool enable = debugValueEnable.Get(fetchLocales);
+        menu.Button("Fetch<" + StringExtension::ExtToString(enable) + ">",
+                    [this, enable] { debugValueEnable.Set(!enable); });
+        if (!IsLaunch()) return;
+        for (SystemLanguage language : allSupport) {
+            menu.Button(EnumUtils::Name(language), [language] { Change(language); });
+        }
+    });
+}
 
 void LocaleGlobal::PreLaunchGlobal() {
     auto names = PoolStackLog::Stack();
@@ -150,7 +169,11 @@ Vantor::Routine LocaleGlobal::LaunchGlobal() {
 // The remote refresh of the tables needs the remote tables, which this build does not have.
 void LocaleGlobal::PostLaunchGlobal() { AppGlobal::PostLaunchGlobal(); }
 
-void LocaleGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+void LocaleGlobal::DestroyGlobal() {
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
+    AppGlobal::DestroyGlobal();
+}
 
 SystemLanguage LocaleGlobal::LastLanguage() {
     SystemLanguage language = SystemLanguage::Unknown;

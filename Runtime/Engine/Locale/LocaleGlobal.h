@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/Dev/DevValue.h"
 #include "Runtime/Engine/Locale/LocaleAsset.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
 #include "Runtime/Engine/Locale/SystemLanguage.h"
 #include "Vantor/Events/Event.h"
+#include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The localisation service: one table per language from the asset variant that fits the app,
 // the language choice (stored, else the device's, else English, else the first supported) kept
@@ -41,6 +45,9 @@ public:
     // Back to the state before any service (tests).
     static void Reset();
 
+    // Also drops the menu page of a service freed without its destroy step.
+    ~LocaleGlobal() override;
+
     std::vector<std::shared_ptr<LocaleAsset>> locales;
     std::vector<SystemLanguage> allSupport;
     std::map<SystemLanguage, SystemLanguage> allLanguages;
@@ -48,6 +55,7 @@ public:
     std::vector<std::pair<SystemLanguage, std::shared_ptr<LocaleTable>>> allTables;
     bool fetchLocales = true;
     int32_t fetchLocalesTimeout = 15;
+    DevValue debugValueEnable{"global.locale.debug", true};
 
     void AwakeGlobal() override;
     void PreLaunchGlobal() override;
@@ -62,6 +70,10 @@ public:
 private:
     std::shared_ptr<LocaleTable> TableOf(SystemLanguage language) const;
     Vantor::Routine RaiseChanged(SystemLanguage language);
+    // "Locales": the fetch switch and, once launched, one button per supported language.
+    void OnDebug(IDevDebug& debug);
+
+    Vantor::EventHandle debugHandle;
 };
 
 }  // namespace Quorvik::Engine

@@ -3,6 +3,8 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Vantor/Core/Type.h"
@@ -16,8 +18,10 @@ void SettingGlobal::RegisterTypes() {
     RegisterTemplate<SettingGlobal>("SettingGlobal");
 }
 
+SettingGlobal::~SettingGlobal() { Dev::OnDebugRemove(debugHandle); }
+
 void SettingGlobal::AwakeGlobal() {
-    // The developer menu page registers here once the developer tools offer builders.
+    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { OnDebug(debug); });
     AppGlobal::AwakeGlobal();
 }
 
@@ -36,7 +40,45 @@ void SettingGlobal::PreLaunchGlobal() {
     AppGlobal::PreLaunchGlobal();
 }
 
-void SettingGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+void SettingGlobal::DestroyGlobal() {
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
+    AppGlobal::DestroyGlobal();
+}
+
+void SettingGlobal::OnDebug(IDevDebug& debug) {
+    debug.Menu("Settings", [this](IDevMenu& menu) {
+        if (!settings) return;
+        for (const auto& asset : *settings) {
+            menu.Button("---" + asset->SettingsType() + "---", nullptr);
+            for (const auto& entry : asset->SettingsFields()) {
+                // The asset keeps the field alive for as long as the window may show it.
+                menu.Window(entry.second.name, [asset, field = entry.first, codes = entry.second](IDevWindow& window) {
+                    auto ExtToString = [](auto value) { return StringExtension::ExtToString(value); };
+                    window.Label("Code-Global\n" + codes.global);
+                    window.Label("Code-Local\n" + codes.local);
+                    window.Label("Type=" + EnumUtils::Name(field->ReferType()));
+                    window.Label("Sync=" + ExtToString(field->SyncRuntime()));
+                    window.Label("Prefs=" + ExtToString(field->PrefsRuntime()));
+                    window.Label("---Built---");
+                    window.Label(field->SerializeBuiltJson());
+                    window.Label("------");
+                    const SettingFetch::Source built = field->SourceBuilt();
+                    window.Label("Source<" + built.name + ">-Priority<" + ExtToString(built.priority) + ">");
+                    window.Label("------");
+                    window.Label("---Runtime---");
+                    window.Label(field->SerializeRuntimeJson());
+                    window.Label("------");
+                    const auto& sources = field->SourcesRuntime();
+                    for (std::size_t i = 0; i < sources.size(); ++i) {
+                        window.Label(ExtToString(static_cast<int32_t>(i)) + ":Source<" + sources[i].name +
+                                     ">-Priority<" + ExtToString(sources[i].priority) + ">");
+                    }
+                });
+            }
+        }
+    });
+}
 
 SettingGlobal* SettingGlobal::Instance() {
     SettingGlobal* service = nullptr;

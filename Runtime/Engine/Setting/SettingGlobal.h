@@ -15,8 +15,11 @@
 #include "Runtime/Engine/Setting/ISettingSheet.h"
 #include "Runtime/Engine/Setting/SettingAsset.h"
 #include "Runtime/Engine/Setting/SettingUtils.h"
+#include "Vantor/Events/EventHandle.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The settings registry, one of the engine's global services: it loads every settings asset of
 // the resource index at pre-launch, answers which asset of a kind a reader means, and is the
@@ -27,6 +30,10 @@ public:
     // Makes the service and the settings asset base known by their full names (idempotent).
     static void RegisterTypes();
 
+    // Also drops the menu page of a service freed without its destroy step.
+    ~SettingGlobal() override;
+
+    // Adds the "Settings" page to the developer menu.
     void AwakeGlobal() override;
     // Loads every settings asset of the resource index, in index order.
     void PreLaunchGlobal() override;
@@ -149,6 +156,10 @@ private:
     static void WarnMissing(const std::string& name);
     static void ErrorMissing(const std::string& name);
     static bool Posted(std::function<void()> call);
+    // One header per asset, then one window per field with its codes, mode, sources and JSON.
+    void OnDebug(IDevDebug& debug);
+
+    Vantor::EventHandle debugHandle;
 
     std::unique_ptr<std::vector<std::shared_ptr<SettingAsset>>> settings;
     std::map<std::string, SettingAsset*> cacheName;

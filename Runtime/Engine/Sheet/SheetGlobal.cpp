@@ -8,6 +8,9 @@
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
@@ -38,8 +41,10 @@ void SheetGlobal::RegisterTypes() {
     if (!Vantor::AssetRegistry::Has(SheetAsset::TypeName)) SheetAsset::Register();
 }
 
+SheetGlobal::~SheetGlobal() { Dev::OnDebugRemove(debugHandle); }
+
 void SheetGlobal::AwakeGlobal() {
-    // The developer menu page registers here once the developer tools offer builders.
+    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { OnDebug(debug); });
     AppGlobal::AwakeGlobal();
 }
 
@@ -75,7 +80,45 @@ Vantor::Routine SheetGlobal::LaunchGlobal() {
     co_await AppGlobal::LaunchGlobal();
 }
 
-void SheetGlobal::DestroyGlobal() { AppGlobal::DestroyGlobal(); }
+void SheetGlobal::DestroyGlobal() {
+    Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
+    AppGlobal::DestroyGlobal();
+}
+
+void SheetGlobal::OnDebug(IDevDebug& debug) {
+    debug.Menu("Sheets", [this](IDevMenu& menu) {
+        menu.Button("Import=" + StringExtension::ExtToString(importSheets), nullptr);
+        const bool enable = DebugValueEnable();
+        menu.Button("Fetch<" + StringExtension::ExtToString(enable) + ">",
+                    [this, enable] { DebugValueEnable(!enable); });
+        menu.Button("Force Fetch <ALL>", [this] { Force(LaunchGlobal(true, ForceTimeout, DevLogLine())); });
+        for (const auto& asset : sheets) {
+            menu.Window(asset->name(), [this, asset](IDevWindow& window) {
+                window.Label("Meta=" + asset->meta);
+                window.Label("Priority=" + StringExtension::ExtToString(asset->priority));
+                window.Button("Force Fetch", [this, asset] { Force(LaunchGlobal(ForceTimeout, asset, DevLogLine())); });
+            });
+        }
+    });
+}
+
+SheetGlobal::Log SheetGlobal::DevLogLine() const {
+    return [](const std::string& line) {
+        if (auto* log = Dev::Log()) log->Message(Sender, line);
+    };
+}
+
+void SheetGlobal::Force(Vantor::Routine fetch) {
+    std::shared_ptr<void> hold;
+    if (auto* menu = Dev::Menu()) hold = menu->PopupWhile("WAIT....");
+    StartCoroutine(Hold(std::move(hold), std::move(fetch)));
+}
+
+Vantor::Routine SheetGlobal::Hold(std::shared_ptr<void> hold, Vantor::Routine fetch) {
+    (void)hold;
+    co_await std::move(fetch);
+}
 
 bool SheetGlobal::DebugValueEnable() const {
     if (!App::Platform().IsDebug()) return fetchSheets;

@@ -12,9 +12,12 @@
 #include "Runtime/Engine/Sheet/SheetAsset.h"
 #include "Runtime/Engine/Sheet/SheetSettings.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
+#include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"
 
 namespace Quorvik::Engine {
+
+class IDevDebug;
 
 // The sheet service: knows the sheet and sheet-settings assets of the asset index, finds the
 // settings by kind, and in debug builds refreshes them at launch from the sheets' remote copies
@@ -34,6 +37,9 @@ public:
     // The service and the two asset kinds by their full names (idempotent).
     static void RegisterTypes();
 
+    // Also drops the menu page of a service freed without its destroy step.
+    ~SheetGlobal() override;
+
     bool importSheets = false;
     bool fetchSheets = true;
     int32_t fetchSheetsTimeout = 15;
@@ -43,6 +49,7 @@ public:
     std::map<std::string, std::shared_ptr<SheetSettings>> cacheName;
     std::map<std::type_index, std::shared_ptr<SheetSettings>> cacheType;
 
+    // Adds the "Sheets" page to the developer menu.
     void AwakeGlobal() override;
     void PreLaunchGlobal() override;
     Vantor::Routine LaunchGlobal() override;
@@ -154,6 +161,14 @@ private:
         };
     }
     static void Missing(const std::string& type);
+    // The switches, a forced fetch of all, and one window per sheet with its own forced fetch.
+    void OnDebug(IDevDebug& debug);
+    // Runs `fetch` on the service with the "WAIT...." popup up until it ends or is stopped.
+    void Force(Vantor::Routine fetch);
+    static Vantor::Routine Hold(std::shared_ptr<void> hold, Vantor::Routine fetch);
+    Log DevLogLine() const;
+
+    Vantor::EventHandle debugHandle;
 };
 
 }  // namespace Quorvik::Engine

@@ -11,14 +11,15 @@
 
 namespace Quorvik::Engine {
 
-// Launches the developer log of a debug device build for one test and keeps what it logs.
+// Launches the developer log of a debug device build for one test and keeps what it logs;
+// with `menu` the developer menu's registry too.
 class DevCapture {
 public:
-    DevCapture() {
+    explicit DevCapture(bool menu = false) {
         Vantor::MainThread::Bind();
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         App::SetPlatform(App::AppPlatform(true, false, true, false));
-        App::SetOptions(App::AppOptions(std::map<std::string, bool>{{"menu", false}, {"socket", false}}));
+        App::SetOptions(App::AppOptions(std::map<std::string, bool>{{"menu", menu}, {"socket", false}}));
         Dev::Launch(App::Platform(), App::Options());
         id = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType) {
             std::lock_guard guard(lock);

@@ -24,6 +24,7 @@
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
+#include "tests/Runtime/Engine/Dev/DevRecorder.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -129,6 +130,23 @@ TEST_F(LocaleGlobalTest, ADeviceInTheSecondLanguageStoresAndShowsIt) {
     ASSERT_NE(Launch("German"), nullptr);
     EXPECT_EQ(LocaleGlobal::Table().Language(), SystemLanguage::French);
     EXPECT_EQ(LocaleExtension::ExtLocale("button_cancel"), "Annuler");
+}
+
+TEST_F(LocaleGlobalTest, DeveloperPageTogglesTheFetchSwitchAndChangesTheLanguage) {
+    LocaleGlobal* service = Launch("French");
+    ASSERT_NE(service, nullptr);
+    DevRecorder recorder;
+    ASSERT_TRUE(recorder.Collect());
+    std::vector<std::string> expected{"Fetch<True>"};
+    for (SystemLanguage language : service->allSupport) expected.push_back(EnumUtils::Name(language));
+    ASSERT_GE(expected.size(), 3u);
+    EXPECT_EQ(recorder.PageTexts("Locales"), expected);
+    ASSERT_TRUE(recorder.Click("Locales", "Fetch<True>"));
+    EXPECT_EQ(Vantor::Prefs::GetInt("global.locale.debug", -1), 0);
+    EXPECT_EQ(recorder.PageTexts("Locales")[0], "Fetch<False>");
+    ASSERT_TRUE(recorder.Click("Locales", "English"));
+    EXPECT_EQ(LocaleGlobal::Table().Language(), SystemLanguage::English);
+    EXPECT_EQ(PlayerPrefsUtils::GetString(LocaleGlobal::LOCALIZATION_LANGUAGE, ""), "English");
 }
 
 TEST_F(LocaleGlobalTest, AnUnsupportedDeviceFallsBackToEnglish) {

@@ -20,6 +20,7 @@
 #include "Vantor/Resources/AssetRegistry.h"
 #include "Vantor/Resources/Resources.h"
 #include "tests/Runtime/Engine/Date/RemoteServiceFixture.h"
+#include "tests/Runtime/Engine/Dev/DevRecorder.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -234,6 +235,49 @@ TEST_F(SheetGlobalTest, ANewerTableIsSkippedAndSettingsTakeSheetsFrameByFrame) {
             EXPECT_EQ(CountSettings::imports[i].second.frame, CountSettings::imports[i - 1].second.frame + 1);
         }
     }
+}
+
+TEST_F(SheetGlobalTest, DeveloperPageShowsTheSwitchesAndOneWindowPerSheet) {
+    SheetGlobal* service = Launch(true);
+    ASSERT_NE(service, nullptr);
+    DevRecorder recorder;
+    ASSERT_TRUE(recorder.Collect());
+    std::vector<std::string> expected{"Import=False", "Fetch<True>", "Force Fetch <ALL>"};
+    for (const auto& asset : service->sheets) expected.push_back(asset->name());
+    EXPECT_EQ(recorder.PageTexts("Sheets"), expected);
+    EXPECT_EQ(recorder.WindowTexts("Sheets", "levels"),
+              (std::vector<std::string>{"Meta=levels", "Priority=5", "Force Fetch"}));
+    // The switch button stores the opposite of what it shows.
+    ASSERT_TRUE(recorder.Click("Sheets", "Fetch<True>"));
+    EXPECT_FALSE(PlayerPrefsUtils::GetBool(SheetGlobal::DebugKey, true));
+    EXPECT_EQ(recorder.PageTexts("Sheets")[1], "Fetch<False>");
+    ASSERT_TRUE(recorder.Click("Sheets", "Fetch<False>"));
+    EXPECT_TRUE(PlayerPrefsUtils::GetBool(SheetGlobal::DebugKey, false));
+}
+
+TEST_F(SheetGlobalTest, ForcedFetchesFromThePageRunInAReleaseBuildBehindAPopup) {
+    SheetGlobal* service = Launch(false);
+    ASSERT_NE(service, nullptr);
+    DevRecorder recorder;
+    ASSERT_TRUE(recorder.Collect());
+    ASSERT_TRUE(recorder.Click("Sheets", "levels", "Force Fetch"));
+    auto shown = Dev::Menu()->PopupRaw();
+    ASSERT_TRUE(shown.message);
+    EXPECT_EQ(*shown.message, "WAIT....");
+    EXPECT_TRUE(StepUntil([&shown] { return shown.close(); }));
+    EXPECT_EQ(server.Hits("/levels.csv"), 1);
+    EXPECT_EQ(Downloads(), 1);
+    EXPECT_TRUE(Logged("[SheetGlobal]:levels:status<update>"));
+    shown.dismiss();
+
+    ASSERT_TRUE(recorder.Click("Sheets", "Force Fetch <ALL>"));
+    shown = Dev::Menu()->PopupRaw();
+    ASSERT_TRUE(shown.close);
+    EXPECT_FALSE(shown.close());
+    EXPECT_TRUE(StepUntil([&shown] { return shown.close(); }));
+    EXPECT_EQ(server.Hits("/star_new.csv"), 1);
+    EXPECT_EQ(server.Hits("/levels.csv"), 2);
+    EXPECT_TRUE(Logged("[SheetGlobal]:book:status<update>"));
 }
 
 TEST_F(SheetGlobalTest, LookupsFindByKindAndCacheTheAnswer) {
