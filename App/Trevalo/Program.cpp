@@ -9,7 +9,6 @@
 #include "App/Trevalo/Scenes.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
 #include "Runtime/Engine/App/App.h"
@@ -80,7 +79,6 @@ int Program::Run(const Options& options) {
     });
     App::Boot();
     App::SetAnnounce(nullptr);
-    if (App::AppScene* scene = App::Scene()) scene->sceneObject()->AddComponent<Quorvik::Engine::AsyncGlobal>();
     Scenes::Register();
     // The first frames of play, once the game has launched.
     int32_t played = 0;
@@ -103,8 +101,8 @@ int Program::Run(const Options& options) {
     Vantor::Player::SetInputHook(nullptr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
     Dev::Shutdown();
-    Quorvik::Engine::Async::Reset();
     Vantor::Prefs::Close();
     return code;
 }
