@@ -25,7 +25,10 @@ bool Text(const Json& data, const char* name, std::string& out, std::string& err
     return false;
 }
 
-bool Texts(const Json& data, const char* name, std::vector<std::string>& out, std::string& error) {
+// Walks the list `name` (absent or null: nothing); every item must pass `kind`, else `error`
+// says which list holds what.
+template <typename K, typename F>
+bool Items(const Json& data, const char* name, std::string& error, K kind, const char* wrong, F read) {
     auto it = data.find(name);
     if (it == data.end() || it->is_null()) return true;
     if (!it->is_array()) {
@@ -33,31 +36,29 @@ bool Texts(const Json& data, const char* name, std::vector<std::string>& out, st
         return false;
     }
     for (const auto& item : *it) {
-        if (!item.is_string()) {
-            error = std::string(name) + " holds a value that is not a text";
-            return false;
-        }
-        out.push_back(item.get<std::string>());
-    }
-    return true;
-}
-
-template <typename F>
-bool Entries(const Json& data, const char* name, std::string& error, F read) {
-    auto it = data.find(name);
-    if (it == data.end() || it->is_null()) return true;
-    if (!it->is_array()) {
-        error = std::string(name) + " is not a list";
-        return false;
-    }
-    for (const auto& item : *it) {
-        if (!item.is_object()) {
-            error = std::string(name) + " holds an entry that is not an object";
+        if (!kind(item)) {
+            error = std::string(name) + wrong;
             return false;
         }
         if (!read(item)) return false;
     }
     return true;
+}
+
+bool Texts(const Json& data, const char* name, std::vector<std::string>& out, std::string& error) {
+    return Items(
+        data, name, error, [](const Json& item) { return item.is_string(); }, " holds a value that is not a text",
+        [&out](const Json& item) {
+            out.push_back(item.get<std::string>());
+            return true;
+        });
+}
+
+template <typename F>
+bool Entries(const Json& data, const char* name, std::string& error, F read) {
+    return Items(
+        data, name, error, [](const Json& item) { return item.is_object(); }, " holds an entry that is not an object",
+        read);
 }
 
 const bool registered = BundleAsset::Register();
