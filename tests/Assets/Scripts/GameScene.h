@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/GameSettings.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
@@ -31,6 +32,7 @@ public:
         std::filesystem::remove(prefs);
         Vantor::Prefs::Open(prefs.string());
         GameSettings::RegisterTypes();
+        MoneyTypeExtension::Currencies();
         Quorvik::Engine::SettingGlobal::RegisterTypes();
         Vantor::Player::Reset();
         Vantor::MainThread::Bind();
