@@ -13,6 +13,16 @@
 
 namespace Vantor {
 
+// The engine's named render queues.
+enum class RenderQueue : int32_t {
+    Background = 1000,
+    Geometry = 2000,
+    AlphaTest = 2450,
+    GeometryLast = 2500,
+    Transparent = 3000,
+    Overlay = 4000,
+};
+
 // The kinds of property a material lists names for.
 enum class MaterialPropertyType : int32_t { Float = 0, Int = 1, Vector = 2, Matrix = 3, Texture = 4 };
 
