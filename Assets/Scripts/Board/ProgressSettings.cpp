@@ -37,54 +37,54 @@ int32_t Narrow(int64_t value) {
 
 bool ProgressSettings::ProgressSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, overflowMin) && L::ExtLineFirst(row, overflowMax);
+    return L::ExtLineFirst(&row, overflowMin) && L::ExtLineFirst(&row, overflowMax);
 }
 bool ProgressSettings::BankMoneySetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, moneyType) && L::ExtLineFirst(row, valueDefault);
+    return L::ExtLineFirst(&row, moneyType) && L::ExtLineFirst(&row, valueDefault);
 }
 bool ProgressSettings::VehicleSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, coins) && L::ExtLineFirst(row, acceleration) && L::ExtLineFirst(row, speed) &&
-           L::ExtLineFirst(row, rollback);
+    return L::ExtLineFirst(&row, coins) && L::ExtLineFirst(&row, acceleration) && L::ExtLineFirst(&row, speed) &&
+           L::ExtLineFirst(&row, rollback);
 }
 bool ProgressSettings::LightSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, penaltyMoves) && L::ExtLineFirst(row, penaltyLives) &&
-           L::ExtLineFirst(row, timePermitted) && L::ExtLineFirst(row, timeForbidden);
+    return L::ExtLineFirst(&row, penaltyMoves) && L::ExtLineFirst(&row, penaltyLives) &&
+           L::ExtLineFirst(&row, timePermitted) && L::ExtLineFirst(&row, timeForbidden);
 }
 bool ProgressSettings::PedestrianSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, speed) && L::ExtLineFirst(row, timeWait) && L::ExtLineFirst(row, timeRotate);
+    return L::ExtLineFirst(&row, speed) && L::ExtLineFirst(&row, timeWait) && L::ExtLineFirst(&row, timeRotate);
 }
 bool ProgressSettings::AmbulanceSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, reward);
+    return L::ExtLineFirst(&row, reward);
 }
 bool ProgressSettings::CameraSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, percent) && L::ExtLineFirst(row, tiles);
+    return L::ExtLineFirst(&row, percent) && L::ExtLineFirst(&row, tiles);
 }
 bool ProgressSettings::PresentationSetup::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, animationTime);
+    return L::ExtLineFirst(&row, animationTime);
 }
 bool ProgressSettings::SetupVictory::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, victoryPopupType) && L::ExtLineFirst(row, interBeforeVictory) &&
-           L::ExtLineFirst(row, interAfterVictory);
+    return L::ExtLineFirst(&row, victoryPopupType) && L::ExtLineFirst(&row, interBeforeVictory) &&
+           L::ExtLineFirst(&row, interAfterVictory);
 }
 bool ProgressSettings::FeatureContent::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
     FeatureType feature{};
-    if (!L::ExtLineFirst(row, level) || !L::ExtLineFirst(row, feature)) return false;
+    if (!L::ExtLineFirst(&row, level) || !L::ExtLineFirst(&row, feature)) return false;
     type = feature;
-    return L::ExtLineFirst(row, lobby) && L::ExtLineFirst(row, guide) && L::ExtLineFirst(row, presentation) &&
-           L::ExtLineFirst(row, mechanicPreview);
+    return L::ExtLineFirst(&row, lobby) && L::ExtLineFirst(&row, guide) && L::ExtLineFirst(&row, presentation) &&
+           L::ExtLineFirst(&row, mechanicPreview);
 }
 bool ProgressSettings::ProgressLevel::TryParseFrom(Line& row) {
     std::string cell;
-    if (!L::ExtLineFirst(row, cell)) return false;
+    if (!L::ExtLineFirst(&row, cell)) return false;
     // A cell that is not a JSON array counts, with no builder.
     builder.clear();
     if (auto array = JsonUtils::ArrayDecode(cell)) {
@@ -95,12 +95,12 @@ bool ProgressSettings::ProgressLevel::TryParseFrom(Line& row) {
                 builder.push_back(JsonUtils::Json::Serialize(value));
         }
     }
-    return L::ExtLineFirst(row, turns) && L::ExtLineFirst(row, cups) && L::ExtLineFirst(row, coins) &&
-           L::ExtLineFirst(row, lives);
+    return L::ExtLineFirst(&row, turns) && L::ExtLineFirst(&row, cups) && L::ExtLineFirst(&row, coins) &&
+           L::ExtLineFirst(&row, lives);
 }
 bool ProgressSettings::ProgressLevel::TryParse(const Line& line, const std::string&, int32_t) {
     Line row = line;
-    return L::ExtLineFirst(row, number) && TryParseFrom(row);
+    return L::ExtLineFirst(&row, number) && TryParseFrom(row);
 }
 bool ProgressSettings::ProgressLevelRemake::TryParse(const Line& line, const std::string&, int32_t iter) {
     Line row = line;

@@ -20,43 +20,43 @@ const auto& Read(F field) {
 
 bool AdsSettings::Setup::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
-    return L::ExtLineFirst(r, bonusMovesDefeat) && L::ExtLineFirst(r, bonusLivesDefeat) &&
-           L::ExtLineFirst(r, bonusMovesCostType) && L::ExtLineFirst(r, bonusMovesCostValue) &&
-           L::ExtLineFirst(r, victoryRewardMultiplier) && L::ExtLineFirst(r, calendarGiftBeginLevel) &&
-           L::ExtLineFirst(r, bonusPedestrianCostType) && L::ExtLineFirst(r, bonusPedestrianCostValue) &&
-           L::ExtLineFirst(r, bonusLivesCostType) && L::ExtLineFirst(r, bonusLivesCostValue) &&
-           L::ExtLineFirst(r, bonusGasTruckCostType) && L::ExtLineFirst(r, bonusGasTruckCostValue) &&
-           L::ExtLineFirst(r, bonusAmbulanceCostType) && L::ExtLineFirst(r, bonusAmbulanceCostValue);
+    return L::ExtLineFirst(&r, bonusMovesDefeat) && L::ExtLineFirst(&r, bonusLivesDefeat) &&
+           L::ExtLineFirst(&r, bonusMovesCostType) && L::ExtLineFirst(&r, bonusMovesCostValue) &&
+           L::ExtLineFirst(&r, victoryRewardMultiplier) && L::ExtLineFirst(&r, calendarGiftBeginLevel) &&
+           L::ExtLineFirst(&r, bonusPedestrianCostType) && L::ExtLineFirst(&r, bonusPedestrianCostValue) &&
+           L::ExtLineFirst(&r, bonusLivesCostType) && L::ExtLineFirst(&r, bonusLivesCostValue) &&
+           L::ExtLineFirst(&r, bonusGasTruckCostType) && L::ExtLineFirst(&r, bonusGasTruckCostValue) &&
+           L::ExtLineFirst(&r, bonusAmbulanceCostType) && L::ExtLineFirst(&r, bonusAmbulanceCostValue);
 }
 bool AdsSettings::SetupAds::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
-    return L::ExtLineFirst(r, bannerStartLevel) && L::ExtLineFirst(r, offerNoAdsPerInter) &&
-           L::ExtLineFirst(r, offerStarterPerVictory) && L::ExtLineFirst(r, boosterPerVictory) &&
-           L::ExtLineFirst(r, rateUsPerVictory) && L::ExtLineFirst(r, proposalRacePerVictory) &&
-           L::ExtLineFirst(r, bonusTaskRewardLimit) && L::ExtLineFirst(r, presentationVehiclePerVictory) &&
-           L::ExtLineFirst(r, victoryRewardBegin) && L::ExtLineFirst(r, victoryRewardPerLevel);
+    return L::ExtLineFirst(&r, bannerStartLevel) && L::ExtLineFirst(&r, offerNoAdsPerInter) &&
+           L::ExtLineFirst(&r, offerStarterPerVictory) && L::ExtLineFirst(&r, boosterPerVictory) &&
+           L::ExtLineFirst(&r, rateUsPerVictory) && L::ExtLineFirst(&r, proposalRacePerVictory) &&
+           L::ExtLineFirst(&r, bonusTaskRewardLimit) && L::ExtLineFirst(&r, presentationVehiclePerVictory) &&
+           L::ExtLineFirst(&r, victoryRewardBegin) && L::ExtLineFirst(&r, victoryRewardPerLevel);
 }
 bool AdsSettings::SetupPush::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
-    return L::ExtLineFirst(r, settingsAwayBack) && L::ExtLineFirst(r, settingsReturn);
+    return L::ExtLineFirst(&r, settingsAwayBack) && L::ExtLineFirst(&r, settingsReturn);
 }
 bool AdsSettings::SetupInterstitial::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
-    return L::ExtLineFirst(r, interStartLevel) && L::ExtLineFirst(r, interRepeatTimeSec) &&
-           L::ExtLineFirst(r, interRepeatLevelCount) && L::ExtLineFirst(r, inter2RepeatInterCount) &&
-           L::ExtLineFirst(r, inter2StartLevel) && L::ExtLineFirst(r, interBackgroundTimeSec);
+    return L::ExtLineFirst(&r, interStartLevel) && L::ExtLineFirst(&r, interRepeatTimeSec) &&
+           L::ExtLineFirst(&r, interRepeatLevelCount) && L::ExtLineFirst(&r, inter2RepeatInterCount) &&
+           L::ExtLineFirst(&r, inter2StartLevel) && L::ExtLineFirst(&r, interBackgroundTimeSec);
 }
 bool AdsSettings::SetupFeatures::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
     FeatureType feature{};
-    if (!L::ExtLineFirst(r, level) || !L::ExtLineFirst(r, feature)) return false;
+    if (!L::ExtLineFirst(&r, level) || !L::ExtLineFirst(&r, feature)) return false;
     type = feature;
     return true;
 }
 bool AdsSettings::SetupRevive::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
-    return L::ExtLineFirst(r, adsOnlyDefeatMoves) && L::ExtLineFirst(r, adsOnlyDefeatPedestrian) &&
-           L::ExtLineFirst(r, adsOnlyDefeatLives);
+    return L::ExtLineFirst(&r, adsOnlyDefeatMoves) && L::ExtLineFirst(&r, adsOnlyDefeatPedestrian) &&
+           L::ExtLineFirst(&r, adsOnlyDefeatLives);
 }
 
 void AdsSettings::Setup::JsonFields(JsonAttribute::Table<Setup>& t) {
