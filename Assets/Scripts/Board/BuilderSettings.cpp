@@ -4,7 +4,9 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "Assets/Scripts/Board/Element.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
+#include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Builder/BuilderJson.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
@@ -350,6 +352,8 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
                 record.goal = cell.goal;
                 record.param = cell.param;
                 record.intParams = cell.intParams;
+                Quorvik::Engine::BuilderElement* found = nullptr;
+                if (TryTemplateElement(cell.element, found)) record.templateIndex = found->TemplateIndex();
                 result.elements.push_back(std::move(record));
             }
             ++counter;
@@ -407,6 +411,22 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
     for (Environment& record : environments) {
         record.mask = TileUtils::MaskTile(extra, plane, plane.PhysicalPosition({record.levelX, record.levelY}), road);
     }
+    return true;
+}
+
+bool BuilderSettings::TryTemplateElement(ElementType type, Quorvik::Engine::BuilderElement*& builder) {
+    auto cached = TemplateElements.find(type);
+    if (cached != TemplateElements.end() && cached->second) {
+        builder = cached->second.get();
+        return true;
+    }
+    builder = nullptr;
+    ::Element* element = nullptr;
+    if (!IPool::Global().TryTemplate<::Element>([type](::Element* e) { return e->IsTemplateFor(type); }, element))
+        return false;
+    builder = element->GetComponent<Quorvik::Engine::BuilderElement>();
+    if (builder == nullptr) return false;
+    TemplateElements[type] = Vantor::Ref<Quorvik::Engine::BuilderElement>(builder);
     return true;
 }
 

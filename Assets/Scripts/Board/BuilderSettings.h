@@ -13,6 +13,7 @@
 #include "Assets/Scripts/Board/GoalType.h"
 #include "Assets/Scripts/Board/LevelTile.h"
 #include "Assets/Scripts/Board/ShapeType.h"
+#include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Builder/BuilderSettingsEditor.h"
 #include "Runtime/Engine/Builder/BuilderSettingsElement.h"
 #include "Runtime/Engine/Grid/Grid2D.h"
@@ -116,6 +117,8 @@ public:
     std::string code;
 
     static inline int32_t extraEnvironment = -1;
+    // The builder component of the element template found for each type, filled on first use.
+    static inline std::map<ElementType, Vantor::Ref<Quorvik::Engine::BuilderElement>> TemplateElements;
 
     // Known as "BuilderSettings" with its payload types.
     static bool RegisterTypes();
@@ -133,6 +136,8 @@ public:
     static bool TryEnvelope(const Rows& rows, std::string& envelope);
     // A cell string's tokens; false when a parameter list does not read.
     static bool Tile(std::string_view text, Cell& cell);
+    // The template's builder component for an element type, from the global pool's templates.
+    static bool TryTemplateElement(ElementType type, Quorvik::Engine::BuilderElement*& builder);
     static bool TryExtraEnvironment();
     static Quorvik::Engine::Grid2D<LevelTile> LevelGrid(const Quorvik::Engine::Plane2D& plane, Vantor::Vector2Int size,
                                                          Vantor::Vector2Int offset);

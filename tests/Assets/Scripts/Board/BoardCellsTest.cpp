@@ -65,6 +65,12 @@ TEST(BoardCellsTest, ShapeConversionsWarnForShapesWithoutRail) {
     EXPECT_TRUE(ShapeTypeExtension::IsUnique(ShapeType::CV));
 }
 
+namespace {
+struct Car : Element {
+    bool IsTemplateFor(ElementType type) const override { return ElementTypeExtension::IsCar(type); }
+};
+}  // namespace
+
 TEST(BoardCellsTest, TileDrivingRailsAndElements) {
     const LevelTile oneWay(EnvironmentType::Road, {0, 0}, ShapeType::V, {}, nullptr, Direction2D::Left);
     const LevelTile twoWay(EnvironmentType::Road, {0, 0}, ShapeType::V, {}, nullptr, std::nullopt);
@@ -80,7 +86,7 @@ TEST(BoardCellsTest, TileDrivingRailsAndElements) {
     EXPECT_FALSE(LevelTile(EnvironmentType::Road, {}, ShapeType::X, {}, nullptr, std::nullopt).IsRail());
 
     auto* object = Vantor::SceneObject::Create("car");
-    auto* car = object->AddComponent<Element>();
+    Element* car = object->AddComponent<Car>();
     car->runtimeType = ElementType::Vehicle;
     car->runtimeLive = false;  // crashed: no longer in play
     const LevelTile held = twoWay.New(Vantor::Ref<Element>(car));
