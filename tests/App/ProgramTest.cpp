@@ -108,6 +108,11 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         if (at == texts.end()) return;
     }
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "[GameLauncher]:Game:<Start>"), 1);
+    // The game's settings assets in the shipped index are known and read.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("doesn't exist type") != std::string::npos; }),
+              0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "[SettingGlobal]:Use settings:5"), texts.end());
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 
