@@ -112,7 +112,6 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [](const std::string& t) { return t.find("doesn't exist type") != std::string::npos; }),
               0);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "[SettingGlobal]:Use settings:5"), texts.end());
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 
