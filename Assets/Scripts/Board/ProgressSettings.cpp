@@ -369,8 +369,12 @@ float ProgressSettings::CameraTiles() { return static_cast<float>(ValueCameraSet
 float ProgressSettings::PresentationAnimation() { return ValuePresentationSetup().animationTime; }
 ProgressSettings::VictoryPopupType ProgressSettings::VictoryPopup() { return ValueVictorySetup().victoryPopupType; }
 float ProgressSettings::LoseScreenRetryDelay() { return static_cast<float>(ValueLoseScreenConfig().retryDelay); }
-ProgressSettings::ProgressConfigJson ProgressSettings::DevProgressConfig() { return ValueProgressConfig(); }
-ProgressSettings::CameraConfigJson ProgressSettings::DevCameraConfig() { return ValueCameraConfig(); }
+SettingDev<ProgressSettings::ProgressConfigJson> ProgressSettings::DevProgressConfig() {
+    return SettingDev<>::ExtDev(ValueProgressConfig());
+}
+SettingDev<ProgressSettings::CameraConfigJson> ProgressSettings::DevCameraConfig() {
+    return SettingDev<>::ExtDev(ValueCameraConfig());
+}
 
 const std::vector<ProgressSettings::FeatureContent>& ProgressSettings::SequenceFeature() {
     switch (MigrateSetting::ProgressConfig().feature) {

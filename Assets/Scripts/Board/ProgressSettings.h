@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/PresentationType.h"
 #include "Runtime/Engine/Launcher/SceneMode.h"
+#include "Runtime/Engine/Setting/SettingDev.h"
 #include "Runtime/Engine/Values/CostValue.h"
 
 // The board's main tuning table: the level order and its overflow rule, feature unlock rows,
@@ -239,8 +240,9 @@ public:
     static bool MeetFeature(FeatureType feature, MeetValue& meet);
     static bool HasNextPreviewFeature(int32_t level, FeatureType& feature, int32_t& previousLevel);
     static bool MoneyBankSetup(MoneyType type, int32_t& amount);
-    static ProgressConfigJson DevProgressConfig();
-    static CameraConfigJson DevCameraConfig();
+    // The two remote switches as the developer menu edits them in debug builds.
+    static Quorvik::Engine::SettingDev<ProgressConfigJson> DevProgressConfig();
+    static Quorvik::Engine::SettingDev<CameraConfigJson> DevCameraConfig();
 
     void ImportSheet(const Quorvik::Engine::ISettingSheet& sheet) override;
     void ImportBundle(const Quorvik::Engine::ISettingBundle& bundle) override;

@@ -134,8 +134,10 @@ MIGRATE_VALUE(std::vector<MigrateSetting::LevelSetup>, LevelsHardBasic, levelsBa
 MIGRATE_VALUE(std::vector<MigrateSetting::LevelSetup>, LevelsHardSuper, levelsSuper)
 #undef MIGRATE_VALUE
 
-MigrateSetting::DecorConfigJson MigrateSetting::DevDecorConfig() { return DecorConfig(); }
-MigrateSetting::ProgressConfigJson MigrateSetting::DevProgressConfig() { return ProgressConfig(); }
+SettingDev<MigrateSetting::DecorConfigJson> MigrateSetting::DevDecorConfig() { return SettingDev<>::ExtDev(DecorConfig()); }
+SettingDev<MigrateSetting::ProgressConfigJson> MigrateSetting::DevProgressConfig() {
+    return SettingDev<>::ExtDev(ProgressConfig());
+}
 
 std::vector<MigrateSetting::LevelSetup> MigrateSetting::LevelsHard(LevelType type) {
     if (type == LevelType::HardmodeSuper) return LevelsHardSuper();

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Profile/BackgroundMapType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Setting/SettingAsset.h"
+#include "Runtime/Engine/Setting/SettingDev.h"
 #include "Runtime/Engine/Values/CostValue.h"
 
 // Where the game's older remote records and the two hard-mode tracks arrive; the rest of the
@@ -130,8 +131,9 @@ public:
     static const LoseScreenReviveConfigJson& LoseScreenReviveConfig();
     static const std::vector<LevelSetup>& LevelsHardBasic();
     static const std::vector<LevelSetup>& LevelsHardSuper();
-    static DecorConfigJson DevDecorConfig();
-    static ProgressConfigJson DevProgressConfig();
+    // The records as the developer menu edits them in debug builds.
+    static Quorvik::Engine::SettingDev<DecorConfigJson> DevDecorConfig();
+    static Quorvik::Engine::SettingDev<ProgressConfigJson> DevProgressConfig();
 
     static std::vector<LevelSetup> LevelsHard(LevelType type);
     static int32_t HardOverflowRequirementStep(LevelType type);
