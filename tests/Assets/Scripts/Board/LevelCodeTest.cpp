@@ -3,6 +3,7 @@
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Runtime/Engine/Sheet/TableUtils.h"
+#include "Runtime/Engine/Values/DataUtils.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
@@ -173,6 +174,16 @@ TEST(LevelCodeTest, BadCodesFailAsValues) {
         EXPECT_FALSE(BuilderSettings::TryLevel(c.rows, builder));
         EXPECT_EQ(BuilderSettings::Level(c.rows), nullptr);
     }
+    // A small text that inflates past 1 MiB is refused before it is read.
+    std::string bomb;
+    ASSERT_TRUE(BuilderSettings::TryEnvelope({{std::string(2u << 20, ' ')}}, bomb));
+    EXPECT_LT(bomb.size(), 1u << 16);
+    EXPECT_EQ(BuilderSettings::LevelCode(bomb), nullptr);
+    // JSON nested past the reader's bound does not read either.
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    auto packed = Quorvik::Engine::DataUtils::ToCompress(Quorvik::Engine::DataUtils::FromUTF8(deep));
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(BuilderSettings::LevelCode(Quorvik::Engine::DataUtils::ToBase64(packed.Value())), nullptr);
     EXPECT_EQ(BuilderSettings::LevelCode("not base64!"), nullptr);
     Vantor::MainThread::Drain();
     EXPECT_EQ(capture.Texts().back(), "[BuilderSettings]:Can't read level code <not base64!>");
