@@ -95,6 +95,7 @@ public:
     };
 
     struct Preset : Quorvik::Engine::SettingValue, Quorvik::Engine::SettingAsset::IImportSheetTableArray {
+        static constexpr const char* FullTypeName = "BuilderSettings+Preset";
         std::string identity;
         std::string code;
         // identity = the table's name, code = the envelope of its rows (consumed).
@@ -103,6 +104,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<Preset>& table);
     };
     struct PresetRemake : Quorvik::Engine::SettingValue, Quorvik::Engine::SettingAsset::IImportSheetTableLine {
+        static constexpr const char* FullTypeName = "BuilderSettings+PresetRemake";
         std::string identity;
         std::string code;
         // The first cell is the identity, the last the level as "," cells and ";" rows.

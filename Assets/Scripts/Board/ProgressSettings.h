@@ -28,18 +28,21 @@ public:
     enum class VictoryPopupType : int32_t { PopupLeaderboardScroll = 0, PopupLeaderboardNodes = 1 };
 
     struct ProgressSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+ProgressSetup";
         int32_t overflowMin = 0;
         int32_t overflowMax = 0;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<ProgressSetup>& table);
     };
     struct BankMoneySetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+BankMoneySetup";
         MoneyType moneyType = MoneyType::None;
         int32_t valueDefault = 0;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<BankMoneySetup>& table);
     };
     struct VehicleSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+VehicleSetup";
         int32_t coins = 0;
         float acceleration = 3.0f;
         float speed = 10.0f;
@@ -50,6 +53,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<VehicleSetup>& table);
     };
     struct LightSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+LightSetup";
         int32_t penaltyMoves = 2;
         int32_t penaltyLives = 1;
         float timePermitted = 5.0f;
@@ -58,6 +62,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<LightSetup>& table);
     };
     struct PedestrianSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+PedestrianSetup";
         float speed = 3.0f;
         float timeWait = 2.0f;
         float timeRotate = 0.5f;
@@ -65,23 +70,27 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<PedestrianSetup>& table);
     };
     struct AmbulanceSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+AmbulanceSetup";
         int32_t reward = 2;
         Quorvik::Engine::CostValue Coins() const;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<AmbulanceSetup>& table);
     };
     struct CameraSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+CameraSetup";
         float percent = 0.0f;
         int32_t tiles = 6;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<CameraSetup>& table);
     };
     struct PresentationSetup : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+PresentationSetup";
         float animationTime = 5.0f;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<PresentationSetup>& table);
     };
     struct SetupVictory : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+SetupVictory";
         VictoryPopupType victoryPopupType = VictoryPopupType::PopupLeaderboardNodes;
         bool interBeforeVictory = false;
         bool interAfterVictory = false;
@@ -89,6 +98,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<SetupVictory>& table);
     };
     struct FeatureContent : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+FeatureContent";
         int32_t level = 0;
         FeatureTypeRef type;
         bool lobby = false;
@@ -99,6 +109,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<FeatureContent>& table);
     };
     struct ProgressLevel : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "ProgressSettings+ProgressLevel";
         int32_t number = 0;
         std::vector<std::string> builder;
         int32_t turns = 0;
@@ -114,20 +125,24 @@ public:
     };
     // A row of the level-editing order; its number is its position in its table.
     struct ProgressLevelRemake : ProgressLevel {
+        static constexpr const char* FullTypeName = "ProgressSettings+ProgressLevelRemake";
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<ProgressLevelRemake>& table);
     };
     struct ProgressConfigJson : Quorvik::Engine::SettingValue, Bundle<ProgressConfigJson> {
+        static constexpr const char* FullTypeName = "ProgressSettings+ProgressConfigJson";
         bool editor = false;
         Quorvik::Engine::SettingType Type() const override { return Quorvik::Engine::SettingType::PrefsRetain; }
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<ProgressConfigJson>& table);
     };
     struct CameraConfigJson : Quorvik::Engine::SettingValue, Bundle<CameraConfigJson> {
+        static constexpr const char* FullTypeName = "ProgressSettings+CameraConfigJson";
         bool alternative = false;
         Quorvik::Engine::SettingType Type() const override { return Quorvik::Engine::SettingType::PrefsSync; }
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<CameraConfigJson>& table);
     };
     struct LoseScreenConfigJson : Quorvik::Engine::SettingValue, Bundle<LoseScreenConfigJson> {
+        static constexpr const char* FullTypeName = "ProgressSettings+LoseScreenConfigJson";
         int32_t retryDelay = 0;
         Quorvik::Engine::SettingType Type() const override { return Quorvik::Engine::SettingType::PrefsSync; }
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<LoseScreenConfigJson>& table);

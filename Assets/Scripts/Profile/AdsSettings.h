@@ -17,6 +17,7 @@ public:
     using SheetLine = Quorvik::Engine::SettingAsset::IImportSheetTableLine;
 
     struct Setup : Quorvik::Engine::SettingValue, Quorvik::Engine::SettingAsset::ImportBundleJsonOf<Setup>, SheetLine {
+        static constexpr const char* FullTypeName = "AdsSettings+Setup";
         int32_t bonusMovesDefeat = 0;
         int32_t bonusLivesDefeat = 0;
         MoneyType bonusMovesCostType = MoneyType::None;
@@ -36,6 +37,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<Setup>& table);
     };
     struct SetupAds : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "AdsSettings+SetupAds";
         int32_t bannerStartLevel = 0;
         int32_t offerNoAdsPerInter = -1;
         int32_t offerStarterPerVictory = -1;
@@ -50,12 +52,14 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<SetupAds>& table);
     };
     struct SetupPush : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "AdsSettings+SetupPush";
         std::string settingsAwayBack;
         std::string settingsReturn;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<SetupPush>& table);
     };
     struct SetupInterstitial : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "AdsSettings+SetupInterstitial";
         int32_t interStartLevel = 0;
         int32_t interRepeatTimeSec = 0;
         int32_t interRepeatLevelCount = 0;
@@ -66,12 +70,14 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<SetupInterstitial>& table);
     };
     struct SetupFeatures : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "AdsSettings+SetupFeatures";
         int32_t level = 0;
         FeatureTypeRef type;
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<SetupFeatures>& table);
     };
     struct SetupRevive : Quorvik::Engine::SettingValue, SheetLine {
+        static constexpr const char* FullTypeName = "AdsSettings+SetupRevive";
         bool adsOnlyDefeatMoves = false;
         bool adsOnlyDefeatPedestrian = false;
         bool adsOnlyDefeatLives = false;

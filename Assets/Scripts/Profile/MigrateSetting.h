@@ -21,16 +21,19 @@ public:
     };
 
     struct DecorConfigJson : Record<DecorConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+DecorConfigJson";
         bool enable = false;
         BackgroundMapType backgroundType = BackgroundMapType::Old;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<DecorConfigJson>& table);
     };
     struct DoubleRewardConfigJson : Record<DoubleRewardConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+DoubleRewardConfigJson";
         int32_t rewardStartLevel = 16;
         int32_t rewardPerVictory = 2;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<DoubleRewardConfigJson>& table);
     };
     struct InterstitialConfigJson : Record<InterstitialConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+InterstitialConfigJson";
         int32_t interStartLevel = 10;
         int32_t interPerTime = 60;
         int32_t inter2PerInter = 0;
@@ -43,6 +46,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<InterstitialConfigJson>& table);
     };
     struct ProgressConfigJson : Record<ProgressConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+ProgressConfigJson";
         static constexpr int32_t FeatureBase = 0;
         static constexpr int32_t FeatureGroupA = 1;
         static constexpr int32_t FeatureGroupB = 2;
@@ -54,10 +58,12 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<ProgressConfigJson>& table);
     };
     struct SpeedBoostConfigJson : Record<SpeedBoostConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+SpeedBoostConfigJson";
         int32_t duration = 0;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<SpeedBoostConfigJson>& table);
     };
     struct RewardsConfigJson : Record<RewardsConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+RewardsConfigJson";
         bool adsPopupDefeatPedestrian = false;
         bool adsPopupDefeatLives = false;
         bool adsPopupDefeatMoves = false;
@@ -66,6 +72,7 @@ public:
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<RewardsConfigJson>& table);
     };
     struct LoseScreenReviveConfigJson : Record<LoseScreenReviveConfigJson> {
+        static constexpr const char* FullTypeName = "MigrateSetting+LoseScreenReviveConfigJson";
         int32_t coinsValue = 0;
         int32_t coinsRestoredLives = 0;
         int32_t coinsRestoredMoves = 0;
@@ -78,6 +85,7 @@ public:
     };
     // One hard-mode level row.
     struct LevelSetup : Quorvik::Engine::SettingValue {
+        static constexpr const char* FullTypeName = "MigrateSetting+LevelSetup";
         int32_t number = 0;
         std::string levelBuilder;
         int32_t levelTurns = 0;
