@@ -31,7 +31,7 @@ Shader::Shader(std::string name, std::vector<std::string> names) : name(std::mov
     }
 }
 
-Shader::Shader(std::string name, std::vector<Property> list) : name(std::move(name)), typed(std::move(list)) {
+Shader::Shader(std::string name, std::vector<Property> list, Typed) : name(std::move(name)), typed(std::move(list)) {
     for (const auto& property : typed) properties.push_back(PropertyToID(property.name));
 }
 
@@ -57,7 +57,7 @@ const Shader* Shader::Register(const std::string& name, std::vector<std::string>
 }
 
 const Shader* Shader::RegisterTyped(const std::string& name, std::vector<Property> properties) {
-    return Adopt(std::make_unique<Shader>(name, std::move(properties)));
+    return Adopt(std::make_unique<Shader>(name, std::move(properties), Typed{}));
 }
 
 const Shader* Shader::Adopt(std::unique_ptr<Shader> shader) {

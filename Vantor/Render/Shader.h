@@ -19,9 +19,11 @@ public:
         ShaderPropertyType type = ShaderPropertyType::Float;
     };
 
+    struct Typed {};
+
     // Properties given by name only are floats.
     Shader(std::string name, std::vector<std::string> properties);
-    Shader(std::string name, std::vector<Property> properties);
+    Shader(std::string name, std::vector<Property> properties, Typed);
 
     const std::string& Name() const { return name; }
     const std::vector<int32_t>& Properties() const { return properties; }
