@@ -46,6 +46,31 @@ public:
     template <typename P>
     static bool ExtTryPool(const std::vector<Vantor::Ref<P>>& pools,
                            const std::type_identity_t<std::function<bool(P*)>>& predicate, P*& pool) {
+        return FirstPool(pools, predicate, pool);
+    }
+    // The first existing pool that leased the element.
+    template <typename T, typename P>
+        requires(!std::is_invocable_v<T*>)
+    static bool ExtTryPool(const std::vector<Vantor::Ref<P>>& pools, T* element, P*& pool) {
+        return FirstPool<P>(pools, [element](P* candidate) { return candidate->TryInstance(element); }, pool);
+    }
+    // The first existing pool whose template carries a T for which the predicate holds.
+    template <typename T, typename P>
+        requires(!std::is_base_of_v<PoolReferAbstract, T>)
+    static bool ExtTryPool(const std::vector<Vantor::Ref<P>>& pools, const std::function<bool(T*)>& predicate,
+                           P*& pool) {
+        return FirstPool<P>(
+            pools,
+            [&predicate](P* candidate) {
+                T* component = nullptr;
+                return candidate->TryTemplate(component) && (!predicate || predicate(component));
+            },
+            pool);
+    }
+
+private:
+    template <typename P>
+    static bool FirstPool(const std::vector<Vantor::Ref<P>>& pools, const std::function<bool(P*)>& predicate, P*& pool) {
         pool = nullptr;
         for (const auto& entry : pools) {
             P* candidate = entry.get();
@@ -54,24 +79,6 @@ public:
             return true;
         }
         return false;
-    }
-    // The first existing pool that leased the element.
-    template <typename T, typename P>
-        requires(!std::is_invocable_v<T*>)
-    static bool ExtTryPool(const std::vector<Vantor::Ref<P>>& pools, T* element, P*& pool) {
-        return ExtTryPool<P>(pools, [element](P* candidate) { return candidate->TryInstance(element); }, pool);
-    }
-    // The first existing pool whose template carries a T for which the predicate holds.
-    template <typename T, typename P>
-    static bool ExtTryPool(const std::vector<Vantor::Ref<P>>& pools, const std::function<bool(T*)>& predicate,
-                           P*& pool) {
-        return ExtTryPool<P>(
-            pools,
-            [&predicate](P* candidate) {
-                T* component = nullptr;
-                return candidate->TryTemplate(component) && (!predicate || predicate(component));
-            },
-            pool);
     }
 };
 
