@@ -17,6 +17,8 @@
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/TimeState.h"
 #include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Render/QualitySettings.h"
+#include "Vantor/Resources/Addressables.h"
 
 namespace Vantor {
 namespace {
@@ -187,6 +189,8 @@ void Player::Reset() {
     Object::ResetAll();
     SceneManager::Reset();
     Templates::Reset();
+    Addressables::Reset();
+    QualitySettings::Reset();
     Timers::Reset();
     Time::Reset();
     Application::Reset();

@@ -14,6 +14,8 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
+#include "Runtime/Engine/Pools/PoolGlobal.h"
+#include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
@@ -28,7 +30,8 @@
 namespace Quorvik::Engine {
 namespace {
 
-const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal"};
+const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal",
+                                "LocaleGlobal", "PoolGlobal", "QualityGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -114,11 +117,13 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     SettingGlobal::RegisterTypes();
     BundleGlobal::RegisterTypes();
     LocaleGlobal::RegisterTypes();
+    PoolGlobal::RegisterTypes();
+    QualityGlobal::RegisterTypes();
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>"
-              "\nruntime:<LocaleGlobal>\n");
+              "\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
+              "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\n");
     Vantor::Player::Step(20);
 
     size_t lastLaunch = 0, firstPost = std::string::npos;
