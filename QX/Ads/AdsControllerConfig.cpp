@@ -16,32 +16,8 @@ const Vantor::AssetFieldTable<AdsControllerConfig>& Fields() {
     static const auto table = [] {
         using C = AdsControllerConfig;
         Vantor::AssetFieldTable<C> t;
-        t.Custom(
-            "adUnits",
-            [](const Json& value, C& target, std::string& error) {
-                if (value.is_null()) {
-                    target.adUnits.reset();
-                    return true;
-                }
-                auto units = std::make_shared<Config::AdUnitsConfig>();
-                if (!Config::AdUnitsConfig::FromJson(value, *units, error)) return false;
-                target.adUnits = std::move(units);
-                return true;
-            },
-            [](const C& source, Json& value) { value = source.adUnits ? source.adUnits->ToJson() : Json(nullptr); });
-        t.Custom(
-            "postbid",
-            [](const Json& value, C& target, std::string& error) {
-                if (value.is_null()) {
-                    target.postbid.reset();
-                    return true;
-                }
-                auto postbid = std::make_shared<Config::PostbidConfig>();
-                if (!Config::PostbidConfig::FromJson(value, *postbid, error)) return false;
-                target.postbid = std::move(postbid);
-                return true;
-            },
-            [](const C& source, Json& value) { value = source.postbid ? source.postbid->ToJson() : Json(nullptr); });
+        ConfigJson::Nested(t, "adUnits", &C::adUnits, [] { return std::make_shared<Config::AdUnitsConfig>(); });
+        ConfigJson::Nested(t, "postbid", &C::postbid, [] { return std::make_shared<Config::PostbidConfig>(); });
         ConfigJson::Field(t, "useReserveAdChannel", &C::useReserveAdChannel);
         ConfigJson::Field(t, "canFallbackToInterstitial", &C::canFallbackToInterstitial);
         ConfigJson::Field(t, "canFallbackToDoubleInterstitial", &C::canFallbackToDoubleInterstitial);
@@ -109,10 +85,7 @@ AdsControllerConfig::TimeSpan AdsControllerConfig::Seconds(double seconds) {
 double AdsControllerConfig::TotalSeconds(TimeSpan span) { return static_cast<double>(span.count()) / 1e7; }
 
 bool AdsControllerConfig::FromJson(const nlohmann::ordered_json& json, AdsControllerConfig& out, std::string& error) {
-    AdsControllerConfig read = out;
-    if (!Fields().Read(json, read, error)) return false;
-    out = std::move(read);
-    return true;
+    return Config::ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json AdsControllerConfig::ToJson() const { return Fields().Write(*this); }

@@ -38,10 +38,7 @@ const Vantor::AssetFieldTable<AdUnitSettings>& Fields() {
 }  // namespace
 
 bool AdUnitSettings::FromJson(const nlohmann::ordered_json& json, AdUnitSettings& out, std::string& error) {
-    AdUnitSettings read = out;
-    if (!Fields().Read(json, read, error)) return false;
-    out = read;
-    return true;
+    return ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json AdUnitSettings::ToJson() const { return Fields().Write(*this); }

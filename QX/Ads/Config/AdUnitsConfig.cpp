@@ -10,12 +10,17 @@ namespace {
 
 using Json = ConfigJson::Json;
 
+// Unit records start from empty ids, channel Main and provider Unknown.
+std::shared_ptr<AdUnitSettings> NewUnit() {
+    return std::make_shared<AdUnitSettings>("", "", "", AdChannel::Main, Providers::AdsProviderId::Unknown);
+}
+
 bool ReadUnit(const Json& value, std::shared_ptr<AdUnitSettings>& out, std::string& error) {
     if (value.is_null()) {
         out.reset();
         return true;
     }
-    auto unit = std::make_shared<AdUnitSettings>("", "", "", AdChannel::Main, Providers::AdsProviderId::Unknown);
+    auto unit = NewUnit();
     if (!AdUnitSettings::FromJson(value, *unit, error)) return false;
     out = std::move(unit);
     return true;
@@ -48,23 +53,14 @@ void List(Vantor::AssetFieldTable<AdUnitsConfig>& t, const char* name, AdUnitsCo
         });
 }
 
-void Single(Vantor::AssetFieldTable<AdUnitsConfig>& t, const char* name,
-            std::shared_ptr<AdUnitSettings> AdUnitsConfig::*member) {
-    t.Custom(
-        name, [member](const Json& value, AdUnitsConfig& target, std::string& error) {
-            return ReadUnit(value, target.*member, error);
-        },
-        [member](const AdUnitsConfig& source, Json& value) { value = WriteUnit(source.*member); });
-}
-
 const Vantor::AssetFieldTable<AdUnitsConfig>& Fields() {
     static const auto table = [] {
         Vantor::AssetFieldTable<AdUnitsConfig> t;
         List(t, "Interstitials", &AdUnitsConfig::Interstitials);
         List(t, "RewardedAds", &AdUnitsConfig::RewardedAds);
         List(t, "AppOpen", &AdUnitsConfig::AppOpen);
-        Single(t, "Banner", &AdUnitsConfig::Banner);
-        Single(t, "Audio", &AdUnitsConfig::Audio);
+        ConfigJson::Nested(t, "Banner", &AdUnitsConfig::Banner, NewUnit);
+        ConfigJson::Nested(t, "Audio", &AdUnitsConfig::Audio, NewUnit);
         return t;
     }();
     return table;
@@ -93,10 +89,7 @@ std::shared_ptr<AdUnitSettings> AdUnitsConfig::FindById(const std::string& adUni
 }
 
 bool AdUnitsConfig::FromJson(const nlohmann::ordered_json& json, AdUnitsConfig& out, std::string& error) {
-    AdUnitsConfig read = out;
-    if (!Fields().Read(json, read, error)) return false;
-    out = std::move(read);
-    return true;
+    return ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json AdUnitsConfig::ToJson() const { return Fields().Write(*this); }

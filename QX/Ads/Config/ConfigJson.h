@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,34 @@ public:
     template <Quorvik::Engine::NamedEnum E>
     static Json Write(E v) {
         return static_cast<int32_t>(v);
+    }
+
+    // Reads `json` over a copy of `out`; `out` changes only when every field read.
+    template <class T>
+    static bool ReadRecord(const Vantor::AssetFieldTable<T>& table, const Json& json, T& out, std::string& error) {
+        T read = out;
+        if (!table.Read(json, read, error)) return false;
+        out = std::move(read);
+        return true;
+    }
+
+    // A nested record held by a shared pointer: null reads and writes as JSON null; a value
+    // reads over `make()` through R::FromJson and writes through R::ToJson.
+    template <class T, class R, class Make>
+    static void Nested(Vantor::AssetFieldTable<T>& table, std::string name, std::shared_ptr<R> T::*member, Make make) {
+        table.Custom(
+            std::move(name),
+            [member, make](const Json& value, T& target, std::string& error) {
+                if (value.is_null()) {
+                    (target.*member).reset();
+                    return true;
+                }
+                std::shared_ptr<R> record = make();
+                if (!R::FromJson(value, *record, error)) return false;
+                target.*member = std::move(record);
+                return true;
+            },
+            [member](const T& source, Json& value) { value = source.*member ? (source.*member)->ToJson() : Json(nullptr); });
     }
 
     // A field read and written through the overloads above.

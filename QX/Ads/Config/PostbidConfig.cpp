@@ -29,10 +29,7 @@ std::shared_ptr<PostbidConfig> PostbidConfig::Disabled() {
 }
 
 bool PostbidConfig::FromJson(const nlohmann::ordered_json& json, PostbidConfig& out, std::string& error) {
-    PostbidConfig read = out;
-    if (!Fields().Read(json, read, error)) return false;
-    out = read;
-    return true;
+    return ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json PostbidConfig::ToJson() const { return Fields().Write(*this); }

@@ -38,10 +38,7 @@ std::size_t RangeFilter::Hash() const {
 }
 
 bool RangeFilter::FromJson(const nlohmann::ordered_json& json, RangeFilter& out, std::string& error) {
-    RangeFilter read = out;
-    if (!Fields().Read(json, read, error)) return false;
-    out = read;
-    return true;
+    return Config::ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json RangeFilter::ToJson() const { return Fields().Write(*this); }

@@ -6,7 +6,12 @@ namespace Vantor {
 
 MediationNetworkFake::~MediationNetworkFake() {
     *alive_ = false;
-    JoinWorkers();
+    {
+        std::lock_guard guard(lock_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
 }
 
 void MediationNetworkFake::QueueLoad(const std::string& unitId, LoadAnswer answer) {
@@ -36,7 +41,7 @@ void MediationNetworkFake::SetDelayFrames(int32_t frames) {
 
 void MediationNetworkFake::SetWorkerThread(bool worker) {
     std::lock_guard guard(lock_);
-    worker_ = worker;
+    workerThread_ = worker;
 }
 
 void MediationNetworkFake::Load(const std::string& unitId, std::optional<double> priceFloor,
@@ -107,15 +112,13 @@ void MediationNetworkFake::Post(std::function<void()> answer, int32_t framesLeft
         bool worker = false;
         {
             std::lock_guard guard(lock_);
-            worker = worker_;
+            worker = workerThread_;
         }
         if (!worker) {
             answer();
             return;
         }
-        std::thread thread(std::move(answer));
-        std::lock_guard guard(lock_);
-        workers_.push_back(std::move(thread));
+        Enqueue(std::move(answer));
     });
 }
 
@@ -144,14 +147,35 @@ std::vector<std::string> MediationNetworkFake::ShowPlacements(const std::string&
     return it == showRequests_.end() ? std::vector<std::string>{} : it->second;
 }
 
-void MediationNetworkFake::JoinWorkers() {
-    std::vector<std::thread> workers;
+void MediationNetworkFake::Enqueue(std::function<void()> answer) {
     {
         std::lock_guard guard(lock_);
-        workers.swap(workers_);
+        jobs_.push_back(std::move(answer));
+        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
     }
-    for (auto& worker : workers)
-        if (worker.joinable()) worker.join();
+    wake_.notify_one();
+}
+
+void MediationNetworkFake::WorkerLoop() {
+    std::unique_lock guard(lock_);
+    for (;;) {
+        wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, nothing left
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        guard.unlock();
+        job();
+        job = nullptr;
+        guard.lock();
+        busy_ = false;
+        if (jobs_.empty()) idle_.notify_all();
+    }
+}
+
+void MediationNetworkFake::JoinWorkers() {
+    std::unique_lock guard(lock_);
+    idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
 }
 
 }  // namespace Vantor

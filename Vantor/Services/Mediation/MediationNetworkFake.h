@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,8 +16,9 @@ namespace Vantor {
 
 // A scriptable stand-in for an ad-mediation network: per unit id a queue of load answers,
 // show answers, revenues and clicks. Every answer arrives on a later frame (the main-thread
-// queue carries it), on the main thread or, when asked, from a worker thread of the fake, as
-// real networks do. Requests are recorded. Scripting and requests: main thread.
+// queue carries it), on the main thread or, when asked, from the fake's one worker thread (in
+// order, as a network's callback thread does). Requests are recorded. Scripting and requests:
+// main thread.
 class MediationNetworkFake {
 public:
     enum class LoadKind { Fill, NoFill, NoConnection, Never };
@@ -59,7 +61,7 @@ public:
     };
 
     MediationNetworkFake() = default;
-    ~MediationNetworkFake();  // waits for its worker threads
+    ~MediationNetworkFake();  // finishes the worker's queue and stops it
     MediationNetworkFake(const MediationNetworkFake&) = delete;
     MediationNetworkFake& operator=(const MediationNetworkFake&) = delete;
 
@@ -83,12 +85,14 @@ public:
     std::vector<LoadRequest> Loads(const std::string& unitId) const;
     int32_t ShowCount(const std::string& unitId) const;
     std::vector<std::string> ShowPlacements(const std::string& unitId) const;
-    // Waits for every worker thread started so far.
+    // Waits until the worker thread has run every answer handed to it so far.
     void JoinWorkers();
 
 private:
     void Deliver(std::function<void()> answer);
     void Post(std::function<void()> answer, int32_t framesLeft);
+    void Enqueue(std::function<void()> answer);
+    void WorkerLoop();
 
     mutable std::mutex lock_;
     std::map<std::string, std::deque<LoadAnswer>> loads_;
@@ -98,8 +102,13 @@ private:
     std::vector<LoadRequest> loadRequests_;
     std::map<std::string, std::vector<std::string>> showRequests_;
     int32_t delayFrames_ = 1;
-    bool worker_ = false;
-    std::vector<std::thread> workers_;
+    bool workerThread_ = false;
+    std::thread worker_;
+    std::deque<std::function<void()>> jobs_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool stop_ = false;
+    bool busy_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
