@@ -18,13 +18,15 @@
 // contract. Every network answer is posted to the main thread (in arrival order) before it
 // touches the unit, as the real adapters do; a failed load completes the pending rewarded
 // load callbacks with its failure.
+// What every scripted unit keeps: its id, kind, channel, settings, status, loaded details and
+// last failure, read through the unit contract.
 template <class Interface>
-class ScriptedFullscreenAdUnit : public Interface {
+class ScriptedAdUnitState : public Interface {
 public:
     using Network = Vantor::MediationNetworkFake;
     using UnitStatus = QX::Ads::Providers::AdUnitStatus;
 
-    ScriptedFullscreenAdUnit(Network& network, const QX::Ads::Config::AdUnitSettings& settings, QX::Ads::Ad type)
+    ScriptedAdUnitState(Network& network, const QX::Ads::Config::AdUnitSettings& settings, QX::Ads::Ad type)
         : network_(network), id_(settings.AndroidId), channel_(settings.Channel), type_(type) {}
 
     using Interface::Load;
@@ -36,20 +38,68 @@ public:
     std::optional<QX::Ads::AdDetails> LoadedAdDetails() const override { return details_; }
     std::optional<QX::Ads::AdFailure> LastFailure() const override { return lastFailure_; }
     UnitStatus Status() const override { return status_; }
+    void ScheduleLoad(Quorvik::Engine::TimeSpan delay) override {
+        QX::Ads::Components::Ads::Tools::ScheduleLoadUtility::ScheduleLoadImpl(*this, status_, delay);
+    }
 
-    void Load() override {
-        if (status_ != UnitStatus::Empty && status_ != UnitStatus::LoadingScheduled) return;
+protected:
+    // Called on the main thread with the network's answer to the last load.
+    virtual void OnLoadAnswer(const Network::LoadAnswer& answer) = 0;
+    // Sends a load to the network; the answer comes back through the main thread.
+    void StartLoad(std::optional<double> floor) {
         status_ = UnitStatus::Loading;
         details_.reset();
-        ++loadCount;
-        network_.Load(id_, floor_, [self = Weak()](const Network::LoadAnswer& answer) {
+        std::weak_ptr<QX::Ads::Providers::IAdUnit> self = this->weak_from_this();
+        network_.Load(id_, floor, [self](const Network::LoadAnswer& answer) {
             Vantor::MainThread::Post([self, answer] {
-                if (auto unit = self.lock()) unit->OnLoadAnswer(answer);
+                if (auto unit = std::dynamic_pointer_cast<ScriptedAdUnitState>(self.lock())) unit->OnLoadAnswer(answer);
             });
         });
     }
-    void ScheduleLoad(Quorvik::Engine::TimeSpan delay) override {
-        QX::Ads::Components::Ads::Tools::ScheduleLoadUtility::ScheduleLoadImpl(*this, status_, delay);
+    // The details of a fill as the network reported them (revenue passed on unchecked).
+    QX::Ads::AdDetails Details(const Network::LoadAnswer& answer) const {
+        QX::Ads::AdDetails details;
+        details.AdUnit = id_;
+        details.Network = answer.network;
+        if (answer.hasRevenue) details.Revenue = answer.revenue;
+        details.RevenueCurrency = answer.currency;
+        return details;
+    }
+    QX::Ads::AdFailure Failure(const Network::LoadAnswer& answer) const {
+        auto reason = answer.kind == Network::LoadKind::NoConnection ? QX::Ads::AdFailureReason::NoConnection
+                                                                     : QX::Ads::AdFailureReason::NoFill;
+        return QX::Ads::AdFailure(reason, answer.errorCode, std::nullopt, {}, std::nullopt);
+    }
+
+    Network& network_;
+    std::string id_;
+    QX::Ads::AdChannel channel_;
+    QX::Ads::Ad type_;
+    std::shared_ptr<QX::Ads::Config::AdUnitSettings> settings_;
+    UnitStatus status_ = UnitStatus::Empty;
+    std::optional<QX::Ads::AdDetails> details_;
+    std::optional<QX::Ads::AdFailure> lastFailure_;
+};
+
+template <class Interface>
+class ScriptedFullscreenAdUnit : public ScriptedAdUnitState<Interface> {
+public:
+    using Base = ScriptedAdUnitState<Interface>;
+    using Network = Vantor::MediationNetworkFake;
+    using UnitStatus = QX::Ads::Providers::AdUnitStatus;
+    using Base::Base;
+    using Base::Load;
+    using Base::id_;
+    using Base::type_;
+    using Base::status_;
+    using Base::details_;
+    using Base::lastFailure_;
+    using Base::network_;
+
+    void Load() override {
+        if (status_ != UnitStatus::Empty && status_ != UnitStatus::LoadingScheduled) return;
+        ++loadCount;
+        this->StartLoad(floor_);
     }
     bool Burn() override {
         if (status_ != UnitStatus::Filled) return false;
@@ -116,24 +166,17 @@ protected:
         return QX::Ads::AdCallbackResult::Completed();
     }
 
-    void OnLoadAnswer(const Network::LoadAnswer& answer) {
+    void OnLoadAnswer(const Network::LoadAnswer& answer) override {
         if (status_ != UnitStatus::Loading) return;
         if (answer.kind == Network::LoadKind::Fill) {
             lastFailure_.reset();
             status_ = UnitStatus::Filled;
-            QX::Ads::AdDetails details;
-            details.AdUnit = id_;
-            details.Network = answer.network;
-            if (answer.hasRevenue) details.Revenue = answer.revenue;
-            details.RevenueCurrency = answer.currency;
-            details_ = details;
+            details_ = this->Details(answer);
             CompleteLoadCallbacks(QX::Ads::AdCallbackResult::Completed());
             this->Loaded.Raise(*this);
             return;
         }
-        auto reason = answer.kind == Network::LoadKind::NoConnection ? QX::Ads::AdFailureReason::NoConnection
-                                                                     : QX::Ads::AdFailureReason::NoFill;
-        QX::Ads::AdFailure failure(reason, answer.errorCode, std::nullopt, {}, std::nullopt);
+        auto failure = this->Failure(answer);
         status_ = UnitStatus::Empty;
         lastFailure_ = failure;
         CompleteLoadCallbacks(QX::Ads::AdCallbackResult::FromFailure(failure));
@@ -177,14 +220,6 @@ protected:
         this->Clicked.Raise(info);
     }
 
-    Network& network_;
-    std::string id_;
-    QX::Ads::AdChannel channel_;
-    QX::Ads::Ad type_;
-    std::shared_ptr<QX::Ads::Config::AdUnitSettings> settings_;
-    UnitStatus status_ = UnitStatus::Empty;
-    std::optional<QX::Ads::AdDetails> details_;
-    std::optional<QX::Ads::AdFailure> lastFailure_;
     std::optional<double> floor_;
     std::optional<bool> autoRetry_;
     QX::Ads::Providers::Placement placement_;
@@ -223,34 +258,14 @@ private:
 };
 
 // A banner over the network: a load fills or fails (BannerLoadFailed); show and hide are kept.
-class ScriptedBannerAdUnit : public QX::Ads::Providers::IBannerAdUnit {
+class ScriptedBannerAdUnit : public ScriptedAdUnitState<QX::Ads::Providers::IBannerAdUnit> {
 public:
-    using Network = Vantor::MediationNetworkFake;
-    using UnitStatus = QX::Ads::Providers::AdUnitStatus;
     ScriptedBannerAdUnit(Network& network, const QX::Ads::Config::AdUnitSettings& settings)
-        : network_(network), id_(settings.AndroidId), channel_(settings.Channel) {}
+        : ScriptedAdUnitState(network, settings, QX::Ads::Ad::Banner) {}
 
-    const std::string& AdUnitId() const override { return id_; }
-    std::shared_ptr<QX::Ads::Config::AdUnitSettings> Settings() const override { return settings_; }
-    void SetSettings(std::shared_ptr<QX::Ads::Config::AdUnitSettings> settings) override { settings_ = std::move(settings); }
-    QX::Ads::Ad Type() const override { return QX::Ads::Ad::Banner; }
-    QX::Ads::AdChannel Channel() const override { return channel_; }
-    std::optional<QX::Ads::AdDetails> LoadedAdDetails() const override { return details_; }
-    std::optional<QX::Ads::AdFailure> LastFailure() const override { return lastFailure_; }
-    UnitStatus Status() const override { return status_; }
     void Load() override {
         if (status_ != UnitStatus::Empty && status_ != UnitStatus::LoadingScheduled) return;
-        status_ = UnitStatus::Loading;
-        std::weak_ptr<QX::Ads::Providers::IAdUnit> self = weak_from_this();
-        network_.Load(id_, std::nullopt, [self](const Network::LoadAnswer& answer) {
-            Vantor::MainThread::Post([self, answer] {
-                auto unit = std::static_pointer_cast<ScriptedBannerAdUnit>(self.lock());
-                if (unit) unit->OnLoadAnswer(answer);
-            });
-        });
-    }
-    void ScheduleLoad(Quorvik::Engine::TimeSpan delay) override {
-        QX::Ads::Components::Ads::Tools::ScheduleLoadUtility::ScheduleLoadImpl(*this, status_, delay);
+        StartLoad(std::nullopt);
     }
     void Show(const QX::Ads::Providers::Placement& placement) override {
         shown = true;
@@ -264,31 +279,20 @@ public:
     std::optional<Quorvik::Engine::TimeSpan> refreshRate;
 
 private:
-    void OnLoadAnswer(const Network::LoadAnswer& answer) {
+    void OnLoadAnswer(const Network::LoadAnswer& answer) override {
         if (status_ != UnitStatus::Loading) return;
         if (answer.kind == Network::LoadKind::Fill) {
             status_ = UnitStatus::Filled;
             lastFailure_.reset();
-            QX::Ads::AdDetails details;
-            details.AdUnit = id_;
-            details.Network = answer.network;
-            details_ = details;
+            details_ = Details(answer);
             Loaded.Raise(*this);
             return;
         }
-        QX::Ads::AdFailure failure(QX::Ads::AdFailureReason::NoFill, answer.errorCode, std::nullopt, {}, std::nullopt);
+        auto failure = Failure(answer);
         status_ = UnitStatus::Empty;
         lastFailure_ = failure;
         BannerLoadFailed.Raise(*this, lastPlacement, QX::Ads::AdCallbackResult::FromFailure(failure));
     }
-
-    Network& network_;
-    std::string id_;
-    QX::Ads::AdChannel channel_;
-    std::shared_ptr<QX::Ads::Config::AdUnitSettings> settings_;
-    UnitStatus status_ = UnitStatus::Empty;
-    std::optional<QX::Ads::AdDetails> details_;
-    std::optional<QX::Ads::AdFailure> lastFailure_;
 };
 
 // A provider over the scriptable network. Initialisation answers `initializeResult` at once
