@@ -115,7 +115,9 @@ bool JSON::TryParse(std::string_view text, Json& value, std::string& error) {
         value = Json::parse(text.begin(), text.end());
         return true;
     } catch (const std::exception& e) {
+        // The reader quotes the text it stopped in; that may be a secret, so it is cut off.
         error = e.what();
+        if (const auto quote = error.find("; last read:"); quote != std::string::npos) error.erase(quote);
         return false;
     }
 }
