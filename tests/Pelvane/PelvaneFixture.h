@@ -142,10 +142,10 @@ protected:
     static double Now() { return Vantor::Time::realtimeSinceStartupAsDouble(); }
 
     // Plays frames until `done` holds or `virtualSeconds` pass. While a request is in flight
-    // the frames are short and wait a little for the network, so the virtual time stays close
-    // to the client's own timing; otherwise they are `idleFrame` long.
+    // the frames are `inFlightFrame` long (none by default: the virtual clock waits for the
+    // network) and wait a little for it; otherwise they are `idleFrame` long.
     bool StepUntil(const std::function<bool()>& done, double virtualSeconds, double idleFrame = 0.1,
-                   double inFlightFrame = 0.002) {
+                   double inFlightFrame = 0.0) {
         auto* clock = Vantor::Player::virtualClock();
         const double end = Now() + virtualSeconds;
         const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -11,13 +11,29 @@ using Network::HttpMethod;
 using Network::StatusCode;
 using Network::VantorHttpClient;
 using Quorvik::Engine::LocalServer;
+// An address on 127.0.0.1 where nothing listens.
+inline std::string ClosedPort() {
+    static const std::string closed = [] {
+        Quorvik::Engine::LocalServer gone;
+        return gone.Base();
+    }();
+    return closed;
+}
+
 using Response = Network::ResponseMessage<GameServer::InitCallResponse, GameServer::GameServerErrorResponse>;
 
 class VantorHttpClientTest : public PelvaneFixture {
 protected:
+    static void SetUpTestSuite() { shared = new LocalServer(); }
+    static void TearDownTestSuite() {
+        delete shared;
+        shared = nullptr;
+    }
+
     void SetUp() override {
         PelvaneFixture::SetUp();
         ASSERT_FALSE(server.Base().empty());
+        server.Reset();
         Logger::SetLogLevel(LogLevel::Info);
         client.baseUri = server.Base();
     }
@@ -40,7 +56,8 @@ protected:
         return count;
     }
 
-    LocalServer server;
+    static inline LocalServer* shared = nullptr;
+    LocalServer& server = *shared;
     VantorHttpClient client;
 };
 
@@ -128,12 +145,7 @@ TEST_F(VantorHttpClientTest, NoAddressOrNoNetworkFailsWithoutABody) {
     EXPECT_EQ(none.HttpStatusCode, 0);
     EXPECT_FALSE(Logged("[PVSSDK][Http] Request"));
 
-    std::string closed;
-    {
-        LocalServer gone;
-        closed = gone.Base();
-    }
-    client.baseUri = closed;
+    client.baseUri = ClosedPort();
     Response unreachable = Send("/x");
     EXPECT_EQ(unreachable.StatusCode, StatusCode::Failed);
     EXPECT_EQ(unreachable.HttpStatusCode, 0);

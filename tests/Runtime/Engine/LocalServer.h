@@ -73,6 +73,13 @@ public:
         std::lock_guard guard(lock);
         return requests;
     }
+    // Forgets every answer, count and record (a server shared by several tests).
+    void Reset() {
+        std::lock_guard guard(lock);
+        answers.clear();
+        hits.clear();
+        requests.clear();
+    }
 
 private:
     static int Handle(mg_connection* conn, void* data) {
