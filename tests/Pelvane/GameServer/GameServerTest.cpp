@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "Pelvane/Crypto.h"
+#include "Pelvane/Network/VantorHttpClient.h"
 #include "Pelvane/SimpleStorage.h"
 #include "tests/Pelvane/GameServer/GameServerFixture.h"
 
@@ -309,6 +310,63 @@ TEST(GameServerRecordsTest, ResponsesKeepUnknownSectionsAndWholeCodes) {
     EXPECT_EQ(JSON::Json::parse(R"({})").get<GameServer::InitCallResponse>().ConfigUrl("a"), std::nullopt);
     const auto error = JSON::Json::parse(R"({"code": 5000000000, "message": "m"})").get<GameServer::GameServerErrorResponse>();
     EXPECT_EQ(error.ErrorCode, 5000000000LL);
+}
+
+}  // namespace
+}  // namespace Pelvane::Tests
+
+namespace Pelvane::Tests {
+namespace {
+
+// A transport whose first sends fail outright.
+class BrokenClient : public Network::VantorHttpClient {
+public:
+    int broken = 0;
+    Vantor::Task<Network::HttpExchange> Exchange(std::string path, Network::HttpMethod method, std::string postContent,
+                                                 bool isSigned) override {
+        if (broken > 0) {
+            --broken;
+            throw std::runtime_error("socket exploded");
+        }
+        return VantorHttpClient::Exchange(std::move(path), method, std::move(postContent), isSigned);
+    }
+};
+
+TEST_F(GameServerTest, AnAttemptThatCannotBeSentCoolsDownAndTheLoopGoesOn) {
+    auto client = std::make_shared<BrokenClient>();
+    client->broken = 1;
+    client->baseUri = server.Base();
+    SDKCore::SetGameServer(std::make_shared<GameServer::GameServer>(client));
+    server.Set(InstallInit, {200, Answer("tok")});
+    Start();
+    StepFor(1);
+    EXPECT_EQ(Count("[PVSSDK][GameServer] /api/install_init could not be sent", Vantor::LogType::Error), 1);
+    EXPECT_EQ(Count("socket exploded", Vantor::LogType::Exception), 1);
+    EXPECT_EQ(server.Hits(InstallInit), 0);
+    ASSERT_TRUE(WaitInit());
+    EXPECT_NEAR(recorder->Named("Install_Init_Call_Completed")[0].at, 10.0, 0.5);
+    EXPECT_EQ((*recorder->Named("Install_Init_Call_Completed")[0].event.Payload)["count"], 2);
+}
+
+TEST_F(GameServerTest, ForcedRetriesAndIdentifierRefreshes) {
+    server.Script(InstallInit, {{500, ""}, {500, ""}, {200, Answer("tok")}});
+    server.Set(Init, {200, Answer("")});
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return server.Hits(InstallInit) == 2; }, 30));
+    StepFor(5);
+    // Mid-way through the 20 s cool-down after the second attempt.
+    SDK::GameServer().ForceRetryInit();
+    ASSERT_TRUE(WaitInit(2));
+    const auto attempts = recorder->Named("Install_Init_Call_Completed");
+    ASSERT_EQ(attempts.size(), 3u);
+    EXPECT_NEAR(attempts[2].at - attempts[1].at, 5.0, 0.3);
+    EXPECT_EQ((*attempts[2].event.Payload)["count"], 3);
+
+    // A forced refresh of the advertising identifier starts a new cycle at once.
+    IDFAHelper::ForceRefresh();
+    ASSERT_TRUE(StepUntil([&] { return server.Hits(Init) == 1; }, 3));
+    ASSERT_TRUE(WaitInit());
+    EXPECT_EQ(completed, 2);
 }
 
 }  // namespace
