@@ -34,6 +34,25 @@ public:
     static AppLifecycleHelper* LifecycleHelper() { return SDKCore::LifecycleHelper(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
 
+    // Each replaces the instance for every later caller.
+    static void SetStats(std::shared_ptr<SDKStats> value) { SDKCore::SetStats(std::move(value)); }
+    static void SetRemoteConfig(std::shared_ptr<::Pelvane::RemoteConfig::RemoteConfig> value) {
+        SDKCore::SetRemoteConfig(std::move(value));
+    }
+    static void SetAnalytics(std::shared_ptr<::Pelvane::Analytics::Analytics> value) {
+        SDKCore::SetAnalytics(std::move(value));
+    }
+    static void SetAppsFlyer(std::shared_ptr<AppsFlyerManager> value) { SDKCore::SetAppsFlyer(std::move(value)); }
+    static void SetRewards(std::shared_ptr<::Pelvane::Rewards::RewardsManager> value) {
+        SDKCore::SetRewards(std::move(value));
+    }
+    static void SetGameServer(std::shared_ptr<::Pelvane::GameServer::GameServer> value) {
+        SDKCore::SetGameServer(std::move(value));
+    }
+    static void SetDataRegulations(std::shared_ptr<::Pelvane::DataRegulationsManager> value) {
+        SDKCore::SetDataRegulations(std::move(value));
+    }
+
     static void SetCrashMetadata(const std::string& key, const std::string& value) {
         SDKCore::SetCrashMetadata(key, value);
     }

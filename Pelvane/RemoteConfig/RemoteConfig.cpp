@@ -238,16 +238,6 @@ std::string RemoteConfig::GetStringWithExplicitDefaultValue(const std::string& k
     return value->dump();
 }
 
-std::optional<std::vector<RemoteConfig::Json>> RemoteConfig::GetObjectsArray(const std::string& key) {
-    Init();
-    const Answer answer = TryGetValue(key);
-    if (answer.kind == Answer::Kind::None) return std::nullopt;
-    if (answer.kind == Answer::Kind::Found && answer.value != nullptr && answer.value->is_array())
-        return std::vector<Json>(answer.value->begin(), answer.value->end());
-    ObjectFailed(key, answer.kind == Answer::Kind::Error ? answer.error : "the value is not an array");
-    return std::nullopt;
-}
-
 void RemoteConfig::ObjectFailed(const std::string& key, const std::string& error) const {
     if (auto* sink = Logging::Logs::Error())
         sink->Log("[PVSSDK][RemoteConfig] Failed to deserialize json object for key \"" + key + "\"");

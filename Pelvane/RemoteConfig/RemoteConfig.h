@@ -65,7 +65,27 @@ public:
     T Get(const std::string& key) {
         return GetObject<T>(key);
     }
-    [[deprecated("Please use Get<T[]> instead")]] std::optional<std::vector<Json>> GetObjectsArray(const std::string& key);
+    // The array's elements converted one by one; none (logged) when it is no array or an
+    // element does not convert.
+    template <class T>
+    [[deprecated("Please use Get<T[]> instead")]] std::optional<std::vector<T>> GetObjectsArray(const std::string& key) {
+        Init();
+        const Answer answer = TryGetValue(key);
+        if (answer.kind == Answer::Kind::None) return std::nullopt;
+        std::string error = answer.kind == Answer::Kind::Error ? answer.error : "the value is not an array";
+        if (answer.kind == Answer::Kind::Found && answer.value != nullptr && answer.value->is_array()) {
+            std::vector<T> items;
+            bool converted = true;
+            for (const auto& element : *answer.value) {
+                T item{};
+                if (!(converted = JSON::FromJson(element, item, error))) break;
+                items.push_back(std::move(item));
+            }
+            if (converted) return items;
+        }
+        ObjectFailed(key, error);
+        return std::nullopt;
+    }
 
     std::string GetSavedConfigHash() const;
     void LogConfigSaved();

@@ -107,11 +107,13 @@ TEST_F(RemoteConfigTest, ObjectReadsLogAndGiveEmptyValues) {
               1);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    EXPECT_EQ(config.GetObjectsArray("list")->size(), 2u);
-    EXPECT_FALSE(config.GetObjectsArray("map").has_value());
-    EXPECT_FALSE(config.GetObjectsArray("absent").has_value());
+    EXPECT_EQ(config.GetObjectsArray<int>("list"), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(config.GetObjectsArray<int>("map").has_value());
+    EXPECT_FALSE(config.GetObjectsArray<std::string>("list").has_value());
+    EXPECT_FALSE(config.GetObjectsArray<int>("absent").has_value());
 #pragma GCC diagnostic pop
     EXPECT_EQ(Count("Failed to deserialize json object for key \"map\"", Vantor::LogType::Error), 1);
+    EXPECT_EQ(Count("Failed to deserialize json object for key \"list\"", Vantor::LogType::Error), 2);
 }
 
 TEST_F(RemoteConfigTest, DefaultsComeFromTheBuiltInResource) {
