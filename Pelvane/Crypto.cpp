@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Runtime/Engine/Values/AuthUtils.h"
+#include "Runtime/Engine/Values/DataUtils.h"
 
 namespace Pelvane {
 namespace {
@@ -14,13 +15,9 @@ using Quorvik::Engine::Bytes;
 Bytes Of(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 std::string LowerHex(const Bytes& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (uint8_t b : bytes) {
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
+    std::string text = Quorvik::Engine::DataUtils::ToBase16(bytes);
+    for (char& c : text)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 

@@ -34,6 +34,7 @@
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/Web/CurlWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "tests/Runtime/Engine/LocalServer.h"
 
 namespace Pelvane::Tests {
 
@@ -202,6 +203,27 @@ protected:
     uint64_t listener = 0;
     std::mutex linesLock;
     std::vector<Line> lines;
+};
+
+// The fixture with a local server shared by the suite (stopping one takes seconds), its
+// answers and records forgotten before each test.
+class ServerFixture : public PelvaneFixture {
+protected:
+    using LocalServer = Quorvik::Engine::LocalServer;
+
+    static void SetUpTestSuite() { shared = new LocalServer(); }
+    static void TearDownTestSuite() {
+        delete shared;
+        shared = nullptr;
+    }
+    void SetUp() override {
+        PelvaneFixture::SetUp();
+        ASSERT_FALSE(server.Base().empty());
+        server.Reset();
+    }
+
+    static inline LocalServer* shared = nullptr;
+    LocalServer& server = *shared;
 };
 
 }  // namespace Pelvane::Tests

@@ -8,29 +8,18 @@
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "tests/Pelvane/PelvaneFixture.h"
-#include "tests/Runtime/Engine/LocalServer.h"
 
 namespace Pelvane::Tests {
 
 // The SDK started against a local game server, its events recorded.
-class GameServerFixture : public PelvaneFixture {
+class GameServerFixture : public ServerFixture {
 protected:
-    using LocalServer = Quorvik::Engine::LocalServer;
     static constexpr const char* AppId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
     static constexpr const char* InstallInit = "/api/v4/install_init";
     static constexpr const char* Init = "/api/v4/init";
 
-    // One server for the suite: stopping one takes seconds.
-    static void SetUpTestSuite() { shared = new LocalServer(); }
-    static void TearDownTestSuite() {
-        delete shared;
-        shared = nullptr;
-    }
-
     void SetUp() override {
-        PelvaneFixture::SetUp();
-        ASSERT_FALSE(server.Base().empty());
-        server.Reset();
+        ServerFixture::SetUp();
         server.Set("/api/v4/rewards/unconsumed", {200, R"({"items": []})"});
         // The request lines tell the stepping when a request is in flight.
         Logger::SetLogLevel(LogLevel::Info);
@@ -67,8 +56,6 @@ protected:
         return posts;
     }
 
-    static inline LocalServer* shared = nullptr;
-    LocalServer& server = *shared;
     std::shared_ptr<RecordingTracker> recorder;
     int completed = 0;
     std::vector<int64_t> failures;

@@ -10,7 +10,6 @@ namespace {
 using Network::HttpMethod;
 using Network::StatusCode;
 using Network::VantorHttpClient;
-using Quorvik::Engine::LocalServer;
 // An address on 127.0.0.1 where nothing listens.
 inline std::string ClosedPort() {
     static const std::string closed = [] {
@@ -22,18 +21,10 @@ inline std::string ClosedPort() {
 
 using Response = Network::ResponseMessage<GameServer::InitCallResponse, GameServer::GameServerErrorResponse>;
 
-class VantorHttpClientTest : public PelvaneFixture {
+class VantorHttpClientTest : public ServerFixture {
 protected:
-    static void SetUpTestSuite() { shared = new LocalServer(); }
-    static void TearDownTestSuite() {
-        delete shared;
-        shared = nullptr;
-    }
-
     void SetUp() override {
-        PelvaneFixture::SetUp();
-        ASSERT_FALSE(server.Base().empty());
-        server.Reset();
+        ServerFixture::SetUp();
         Logger::SetLogLevel(LogLevel::Info);
         client.baseUri = server.Base();
     }
@@ -56,8 +47,6 @@ protected:
         return count;
     }
 
-    static inline LocalServer* shared = nullptr;
-    LocalServer& server = *shared;
     VantorHttpClient client;
 };
 
