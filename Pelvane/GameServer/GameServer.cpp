@@ -105,6 +105,10 @@ void GameServer::Shutdown() {
     if (initCallCooldownCts) initCallCooldownCts->Cancel();
     for (auto& remove : unsubscribe) remove();
     unsubscribe.clear();
+    // Calls still waiting for an init hold this client; dropping the tasks they wait on lets
+    // them go.
+    initCallTCS = Vantor::TaskCompletionSource<InitCallResponse>();
+    replacedInitCalls.clear();
 }
 
 void GameServer::RegisterInitCallHandler(std::function<void(const InitCallResponse&)> handler) {

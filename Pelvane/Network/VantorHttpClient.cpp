@@ -9,7 +9,6 @@
 #include "Pelvane/Logs/Logs.h"
 #include "Runtime/Engine/Helpers/Uri.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
-#include "Vantor/Async/CancellationTokenSource.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Web/WebRequest.h"
 
@@ -171,19 +170,22 @@ Vantor::Task<HttpExchange> VantorHttpClient::Exchange(std::string path, HttpMeth
     if (!BearerTokenAuthorization.empty())
         request->SetRequestHeader("Authorization", "Bearer " + BearerTokenAuthorization);
 
-    Vantor::TaskCompletionSource<bool> answered;
-    auto operation = request->SendWebRequest();
-    operation->completed([answered](Vantor::WebRequestAsyncOperation&) { answered.TrySetResult(true); });
-    Vantor::CancellationTokenSource timer;
-    auto timeout = Vantor::Tasks::Delay(RequestTimeoutSeconds, timer.Token());
-    co_await Vantor::Tasks::WhenAny(answered.Task(), timeout);
+    Vantor::Task<size_t> waiting;
+    {
+        // Only the request in flight holds the answer signal and only the timers the time-out:
+        // when both are dropped, nothing is left that could end the wait, and this frame goes.
+        Vantor::TaskCompletionSource<bool> answered;
+        request->SendWebRequest()->completed(
+            [answered](Vantor::WebRequestAsyncOperation&) { answered.TrySetResult(true); });
+        waiting = Vantor::Tasks::WhenAny(answered.Task(), Vantor::Tasks::Delay(RequestTimeoutSeconds));
+    }
+    co_await waiting;
     if (!request->isDone()) {
         if (auto* sink = Logging::Logs::Info())
             sink->Log("[PVSSDK][Http] Request " + exchange.verb + " \"" + exchange.url + "\" timed out after " +
                       Number(RequestTimeoutSeconds) + " s");
         request->Abort();
     }
-    timer.Cancel();
 
     exchange.code = static_cast<int32_t>(request->responseCode());
     exchange.isDone = request->isDone();
