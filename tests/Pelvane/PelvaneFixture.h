@@ -33,6 +33,7 @@
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/Web/CurlWebTransport.h"
+#include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 #include "tests/Runtime/Engine/LocalServer.h"
 
@@ -108,6 +109,10 @@ protected:
 
     void TearDown() override {
         ResetStatics();
+        // Requests still in flight are dropped first, answers already back are delivered, then
+        // the timers go: nothing is left waiting.
+        Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
+        Vantor::MainThread::Drain();
         Vantor::Player::Reset();
         Vantor::MainThread::Drain();
         Vantor::WebTransport::Set(nullptr);

@@ -44,6 +44,7 @@ TEST_F(RewardsManagerTest, OnlyNewRewardsOfStatusZeroReachTheHost) {
     EXPECT_EQ(SDK::Rewards().RewardTransactions().at(1), "tx-1");
     EXPECT_EQ(JSON::Json::parse(server.Requests().back().body)["token"], "tok");
     // The stored unreported id is sent again.
+    ASSERT_TRUE(StepUntil([&] { return server.Hits(Consume) > 0; }, 5));
     EXPECT_EQ(ConsumeBodies().at(0)["user_reward_ids"], JSON::Json::array({3}));
 }
 
