@@ -156,8 +156,11 @@ TEST_F(GameServerTest, ThreeRefusalsEndTheCycleUntilAForcedReinit) {
 
 TEST_F(GameServerTest, UpdateRequiredSetsTheFlagForThisVersionOnly) {
     server.Set(InstallInit, {422, R"({"code": 3001, "message": "update"})"});
+    // A host handler that throws is logged; the others still hear the failure.
+    SDK::GameServer().InitCallFailed.Add([](int64_t) { throw std::runtime_error("host broke"); });
     Start();
     ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }, 30));
+    EXPECT_EQ(Count("host broke"), 1);
     StepFor(60, 0.5);
     EXPECT_EQ(failures, std::vector<int64_t>{3001});
     EXPECT_EQ(server.Hits(InstallInit), 1);
