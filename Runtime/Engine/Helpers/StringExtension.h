@@ -60,8 +60,8 @@ public:
     // positive span.
     static bool ExtTryToTimeSpan(std::string_view s, TimeSpan& result);
     static std::string ExtToString(TimeSpan span);
-    // Written as "yyyy-MM-dd'T'HH:mm:ss.fffZ"; read with a "T" or a space before the time, zero to
-    // seven fraction digits, and "Z", an offset "+hh:mm" or nothing (taken as UTC) after it.
+    // The clock's date text (DateUtils): written as UTC "yyyy-MM-dd'T'HH:mm:ss.fffZ", read by its
+    // patterns, a text without a zone as local time.
     static bool ExtTryToDateTime(std::string_view s, DateTime& result);
     static std::string ExtToString(DateTime date);
     // "ddd, dd MMM yyyy HH:mm:ss 'GMT'" with English day and month names, the day matching the date.
