@@ -23,8 +23,9 @@ namespace {
 // so the tests never reach the network.
 class OfflineWeb {
 public:
-    OfflineWeb() { Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>()); }
+    OfflineWeb() : fake(std::make_shared<Vantor::FakeWebTransport>()) { Vantor::WebTransport::Set(fake); }
     ~OfflineWeb() { Vantor::WebTransport::Set(nullptr); }
+    std::shared_ptr<Vantor::FakeWebTransport> fake;
 };
 
 TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
@@ -108,6 +109,19 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         if (at == texts.end()) return;
     }
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "[GameLauncher]:Game:<Start>"), 1);
+    // Every shipped global service launches; the lookups without an address each say so once
+    // and ask nobody: the clock's sync is the one request.
+    for (const char* service : {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal",
+                                "SheetGlobal", "LinkGlobal", "LocationGlobal"}) {
+        const std::string line = "[" + std::string(service) + "]:Launch complete:" + service;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line;
+    }
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[SettingGlobal]:Use settings:1\n", 0) == 0; }), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "[LinkGlobal]:Skip app info: no address"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "[LocationGlobal]:Skip location: no address"), 1);
+    const auto sent = offline.fake->Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].url, "https://www.google.com/");
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 

@@ -65,6 +65,7 @@ bool HasSetting() { return SettingGlobal::Is<LinkSetting>(); }
 void LinkGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<LinkGlobal>("LinkGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<LinkGlobal>("LinkGlobal");
     LinkSetting::Register();
 }
 

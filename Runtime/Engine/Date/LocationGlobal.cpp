@@ -22,6 +22,7 @@ void Warn(const std::string& text) {
 void LocationGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<LocationGlobal>("LocationGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<LocationGlobal>("LocationGlobal");
 }
 
 Vantor::Routine LocationGlobal::LaunchGlobal() {

@@ -36,6 +36,7 @@ size_t Utf16Length(const std::string& text) {
 void SheetGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<SheetGlobal>("SheetGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<SheetGlobal>("SheetGlobal");
     Vantor::Type::Register<SheetAsset>("SheetAsset", "Quorvik.Engine.SheetAsset");
     Vantor::Type::Register<SheetSettings>("SheetSettings", "Quorvik.Engine.SheetSettings");
     if (!Vantor::AssetRegistry::Has(SheetAsset::TypeName)) SheetAsset::Register();
