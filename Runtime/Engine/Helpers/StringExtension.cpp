@@ -254,6 +254,15 @@ bool StringExtension::ExtTryToFloat(std::string_view s, float& result) {
     return true;
 }
 
+size_t StringExtension::ExtLengthUtf16(std::string_view s) {
+    size_t count = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++count;
+        if (c >= 0xF0) ++count;
+    }
+    return count;
+}
+
 std::string StringExtension::ExtToString(int32_t i) { return std::to_string(i); }
 std::string StringExtension::ExtToString(int64_t l) { return std::to_string(l); }
 std::string StringExtension::ExtToString(float f) { return ValueText::Float(f); }

@@ -22,6 +22,8 @@ class StringExtension {
 public:
     static std::string ExtToSnakeCase(std::string_view s);
     static std::string ExtTruncate(std::string_view s, int32_t maxLength);
+    // The length as the platform counts text: UTF-16 code units.
+    static size_t ExtLengthUtf16(std::string_view s);
     // Composite formatting with "{index[,alignment][:format]}" items over text arguments (a format
     // part has no effect on text); a malformed format gives empty text and a "Format" warning.
     static std::string ExtFormat(std::string_view s, const std::vector<std::string>& args);
