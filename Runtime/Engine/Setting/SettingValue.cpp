@@ -1,17 +1,35 @@
 #include "Runtime/Engine/Setting/SettingValue.h"
 
+#include <typeindex>
 #include <typeinfo>
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/Async.h"
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Setting/SettingFetch.h"
 #include "Runtime/Engine/Setting/SettingUtils.h"
+#include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {
 
 std::string SettingValue::Code() const {
-    if (cacheKeyCode.empty()) cacheKeyCode = SettingUtils::Name(SettingUtils::FullName(typeid(*this)));
+    if (!cacheKeyCode.empty()) return cacheKeyCode;
+    const Vantor::Type* known = Vantor::Type::Of(std::type_index(typeid(*this)));
+    if (known == nullptr) {
+        if (auto* log = Dev::Log())
+            log->Error("SettingValue", "Check logic, payload class without a registered name:<" + Dev::TypeName(typeid(*this)) + ">");
+        return std::string();
+    }
+    cacheKeyCode = SettingUtils::Name(known->FullName());
     return cacheKeyCode;
+}
+
+void SettingValue::RegisterName(const std::type_info& type, const std::string& fullName) {
+    const Vantor::Type& base = Vantor::Type::Register<SettingValue>("SettingValue", "Quorvik.Engine.SettingValue");
+    const size_t scope = fullName.find_last_of(".+");
+    Vantor::Type::Register(scope == std::string::npos ? fullName : fullName.substr(scope + 1), fullName, &base,
+                           std::type_index(type));
 }
 
 void SettingValue::Fetch(const std::optional<std::string>& source) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,13 @@ namespace Quorvik::Engine {
 
 class SettingFetch;
 class SettingAsset;
+
+// A payload class gives its full name (as the system prints it, "Ns.Outer+Inner"): its setting
+// code, and so its preferences key, comes from that name and never from the compiler's.
+template <typename T>
+concept SettingPayload = requires {
+    { T::FullTypeName } -> std::convertible_to<const char*>;
+};
 
 // The base of every payload class: one record of tunable values. Its JSON form is that of the
 // engine's plain serializer, so a payload class declares its persisted fields in a static
@@ -36,8 +45,20 @@ public:
     SettingValue& operator=(const SettingValue&) = default;
     virtual ~SettingValue() = default;
 
+    // Registers the payload class under its FullTypeName (idempotent); every field does it for
+    // its class.
+    template <SettingPayload T>
+    static void Register() {
+        static const bool once = [] {
+            RegisterName(typeid(T), T::FullTypeName);
+            return true;
+        }();
+        (void)once;
+    }
+
     virtual SettingType Type() const { return SettingType::MemorySync; }
-    // SettingUtils::Name of the class's full name, computed once per payload object.
+    // SettingUtils::Name of the class's registered full name, computed once per payload object;
+    // a class without one has no code (the empty text, and a "Check logic" error).
     virtual std::string Code() const;
     // Added to every import priority: a higher version outranks values accepted under a lower one.
     virtual int32_t Version() const { return 0; }
@@ -94,6 +115,7 @@ private:
     friend class Object;
 
     void FetchMain(const std::string& source);
+    static void RegisterName(const std::type_info& type, const std::string& fullName);
 
     mutable std::string cacheKeyCode;
     std::pair<SettingFetch*, std::string> cacheDev{nullptr, std::string()};
