@@ -15,21 +15,15 @@ namespace Quorvik::Engine {
 
 std::string SettingValue::Code() const {
     if (!cacheKeyCode.empty()) return cacheKeyCode;
+    // Only a name the class declared counts, never one made up from the C++ name.
     const Vantor::Type* known = Vantor::Type::Of(std::type_index(typeid(*this)));
-    if (known == nullptr) {
+    if (!Vantor::Type::IsA(known, Vantor::Type::Of<SettingValue>()) || known == Vantor::Type::Of<SettingValue>()) {
         if (auto* log = Dev::Log())
             log->Error("SettingValue", "Check logic, payload class without a registered name:<" + Dev::TypeName(typeid(*this)) + ">");
         return std::string();
     }
     cacheKeyCode = SettingUtils::Name(known->FullName());
     return cacheKeyCode;
-}
-
-void SettingValue::RegisterName(const std::type_info& type, const std::string& fullName) {
-    const Vantor::Type& base = Vantor::Type::Register<SettingValue>("SettingValue", "Quorvik.Engine.SettingValue");
-    const size_t scope = fullName.find_last_of(".+");
-    Vantor::Type::Register(scope == std::string::npos ? fullName : fullName.substr(scope + 1), fullName, &base,
-                           std::type_index(type));
 }
 
 void SettingValue::Fetch(const std::optional<std::string>& source) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Runtime/Engine/App/Reflection/ReflectionTable.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Setting/SettingType.h"
 
@@ -47,10 +48,17 @@ public:
 
     // Registers the payload class under its FullTypeName (idempotent); every field does it for
     // its class.
+    // The class also becomes known to the reflection walks (as a SettingValue) and to the plain
+    // serializer over run-time types, so a holder of payloads can write each as it is.
     template <SettingPayload T>
     static void Register() {
         static const bool once = [] {
-            RegisterName(typeid(T), T::FullTypeName);
+            const std::string fullName = T::FullTypeName;
+            const size_t scope = fullName.find_last_of(".+");
+            ReflectionTable<SettingValue>::Register("SettingValue", "Quorvik.Engine.SettingValue");
+            ReflectionTable<T>::template Register<SettingValue>(
+                scope == std::string::npos ? fullName : fullName.substr(scope + 1), fullName);
+            if constexpr (JsonPlainType<T>) JsonUtils::VantorRegister<T>();
             return true;
         }();
         (void)once;
@@ -115,7 +123,6 @@ private:
     friend class Object;
 
     void FetchMain(const std::string& source);
-    static void RegisterName(const std::type_info& type, const std::string& fullName);
 
     mutable std::string cacheKeyCode;
     std::pair<SettingFetch*, std::string> cacheDev{nullptr, std::string()};

@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         RegisterTypes();
         static const bool once = [] {
-            Vantor::Type::Register<Remote>("Remote", "Remote");
+            SettingValue::Register<Remote>();
             return SettingAsset::Register<RemoteSettings>("RemoteSettings", "RemoteSettings");
         }();
         (void)once;
