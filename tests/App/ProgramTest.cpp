@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Date/LocationGlobal.h"
+#include "Runtime/Engine/Locale/LocaleGlobal.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
@@ -69,6 +77,13 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     std::vector<std::string> lines;
     Vantor::Debug::SetConsoleWriter([&](const std::string& line) { lines.push_back(line); });
     Vantor::Player::Reset();
+    // The start-up pass runs once per process and a frame reset drops templates, so a second run
+    // in one process makes the services' types and templates again.
+    using namespace Quorvik::Engine;
+    for (void (*registerTypes)() : {&AsyncGlobal::RegisterTypes, &DateGlobal::RegisterTypes, &SettingGlobal::RegisterTypes,
+                                    &BundleGlobal::RegisterTypes, &LocaleGlobal::RegisterTypes, &SheetGlobal::RegisterTypes,
+                                    &LinkGlobal::RegisterTypes, &LocationGlobal::RegisterTypes})
+        registerTypes();
 
     Options options;
     options.frames = 200;
@@ -116,7 +131,12 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         const std::string line = "[" + std::string(service) + "]:Launch complete:" + service;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line;
     }
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[SettingGlobal]:Use settings:1\n", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) {
+                                return t.rfind("[SettingGlobal]:Use settings:", 0) == 0 &&
+                                       t.find("\nLinkSetting\n") != std::string::npos;
+                            }),
+              1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "[LinkGlobal]:Skip app info: no address"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "[LocationGlobal]:Skip location: no address"), 1);
     const auto sent = offline.fake->Requests();
