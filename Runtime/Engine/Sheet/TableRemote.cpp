@@ -354,7 +354,11 @@ bool CellValue(const pugi::xml_node& cell, const std::vector<std::string>& share
         text = shared[index];
     } else if (type == "b") {
         text = value == "1" ? "True" : "False";
-    } else if (type == "str" || type == "e" || type == "d") {
+    } else if (type == "d") {
+        // An ISO date text: the engine's date text of the same instant, else the text as it is.
+        DateTime date;
+        text = DateUtils::DatetimeFromString(value, date) ? DateUtils::StringFromDatetime(date) : std::string(value);
+    } else if (type == "str" || type == "e") {
         text = value;
     } else {
         text = NumberText(value, styles.IsDate(cell), styles.date1904);

@@ -118,8 +118,10 @@ TEST_F(TableRemoteTest, WorkbookDatesAndNumbersAreWrittenInTheEnginesTextForms) 
         SCOPED_TRACE(hours);
         DateGlobal::SetDeviceZone([hours](DateTime) { return std::chrono::duration_cast<TimeSpan>(std::chrono::hours(hours)); });
         const std::string table = TableRemote::ConvertTableContentExcel(Fixture("dates.xlsx"), Sep::Comma, Warp::Line);
-        EXPECT_EQ(table, hours == 0 ? "2024-05-01T00:00:00.000Z,2024-05-01T12:00:00.000Z,1E+20,0.25,7,45413,0.1,\n"
-                                    : "2024-04-30T22:00:00.000Z,2024-05-01T10:00:00.000Z,1E+20,0.25,7,45413,0.1,\n");
+        EXPECT_EQ(table, hours == 0 ? "2024-05-01T00:00:00.000Z,2024-05-01T12:00:00.000Z,1E+20,0.25,7,45413,0.1,"
+                                      "2024-05-01T12:00:00.000Z,soon,\n"
+                                    : "2024-04-30T22:00:00.000Z,2024-05-01T10:00:00.000Z,1E+20,0.25,7,45413,0.1,"
+                                      "2024-05-01T10:00:00.000Z,soon,\n");
         // The date text reads back as the cell's wall time on the device.
         DateTime date;
         ASSERT_TRUE(DateUtils::DatetimeFromString(table.substr(0, table.find(',')), date));
