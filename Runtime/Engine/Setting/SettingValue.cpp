@@ -1,7 +1,9 @@
 #include "Runtime/Engine/Setting/SettingValue.h"
 
+#include <mutex>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/Async.h"
@@ -13,16 +15,44 @@
 
 namespace Quorvik::Engine {
 
+namespace {
+
+struct DeclaredNames {
+    std::mutex lock;
+    std::unordered_map<std::type_index, std::string> names;
+};
+
+DeclaredNames& Names() {
+    static DeclaredNames* names = new DeclaredNames();
+    return *names;
+}
+
+}  // namespace
+
+void SettingValue::Declare(const std::type_info& type, const std::string& fullName) {
+    auto& all = Names();
+    std::lock_guard guard(all.lock);
+    all.names.emplace(std::type_index(type), fullName);
+}
+
+bool SettingValue::Declared(const std::type_info& type, std::string& fullName) {
+    auto& all = Names();
+    std::lock_guard guard(all.lock);
+    const auto found = all.names.find(std::type_index(type));
+    if (found == all.names.end()) return false;
+    fullName = found->second;
+    return true;
+}
+
 std::string SettingValue::Code() const {
     if (!cacheKeyCode.empty()) return cacheKeyCode;
-    // Only a name the class declared counts, never one made up from the C++ name.
-    const Vantor::Type* known = Vantor::Type::Of(std::type_index(typeid(*this)));
-    if (!Vantor::Type::IsA(known, Vantor::Type::Of<SettingValue>()) || known == Vantor::Type::Of<SettingValue>()) {
+    std::string fullName;
+    if (!Declared(typeid(*this), fullName)) {
         if (auto* log = Dev::Log())
             log->Error("SettingValue", "Check logic, payload class without a registered name:<" + Dev::TypeName(typeid(*this)) + ">");
         return std::string();
     }
-    cacheKeyCode = SettingUtils::Name(known->FullName());
+    cacheKeyCode = SettingUtils::Name(fullName);
     return cacheKeyCode;
 }
 

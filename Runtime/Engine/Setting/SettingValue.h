@@ -55,6 +55,7 @@ public:
         static const bool once = [] {
             const std::string fullName = T::FullTypeName;
             const size_t scope = fullName.find_last_of(".+");
+            Declare(typeid(T), fullName);
             ReflectionTable<SettingValue>::Register("SettingValue", "Quorvik.Engine.SettingValue");
             ReflectionTable<T>::template Register<SettingValue>(
                 scope == std::string::npos ? fullName : fullName.substr(scope + 1), fullName);
@@ -65,8 +66,9 @@ public:
     }
 
     virtual SettingType Type() const { return SettingType::MemorySync; }
-    // SettingUtils::Name of the class's registered full name, computed once per payload object;
-    // a class without one has no code (the empty text, and a "Check logic" error).
+    // SettingUtils::Name of the class's declared full name (FullTypeName, registered by
+    // Register), computed once per payload object; a class never registered has no code (the
+    // empty text, and a "Check logic" error).
     virtual std::string Code() const;
     // Added to every import priority: a higher version outranks values accepted under a lower one.
     virtual int32_t Version() const { return 0; }
@@ -123,6 +125,9 @@ private:
     friend class Object;
 
     void FetchMain(const std::string& source);
+    // The declared full names of the registered payload classes: the only source of codes.
+    static void Declare(const std::type_info& type, const std::string& fullName);
+    static bool Declared(const std::type_info& type, std::string& fullName);
 
     mutable std::string cacheKeyCode;
     std::pair<SettingFetch*, std::string> cacheDev{nullptr, std::string()};
