@@ -12,6 +12,7 @@
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Values/ValueText.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Resources/AssetRegistry.h"
@@ -30,19 +31,12 @@ TimeSpan ProcessZone(DateTime utc) {
     return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond);
 }
 
-// The number with `digits` decimals, invariant.
-std::string Fixed(float value, int digits) {
-    std::array<char, 64> text{};
-    auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, digits);
-    return result.ec == std::errc() ? std::string(text.data(), result.ptr) : std::string();
-}
-
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's default date form.
 std::string DateText(DateTime date) {
     using namespace std::chrono;
-    const auto day = floor<days>(date);
+    const auto day = floor<days>(date.Sys());
     const year_month_day ymd(day);
-    const hh_mm_ss<seconds> clock(floor<seconds>(date - day));
+    const hh_mm_ss<seconds> clock(floor<seconds>(date.Sys() - day));
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%02u/%02u/%04d %02ld:%02ld:%02ld", static_cast<unsigned>(ymd.month()),
                   static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()),
@@ -113,10 +107,7 @@ DateTime DateGlobal::DeviceUtc() {
 
 DateTime DateGlobal::UtcNow() { return DeviceUtc() + AdjustUtc(); }
 
-DateTime DateGlobal::Now() {
-    const DateTime utc = UtcNow();
-    return utc + LocalOffset(utc);
-}
+DateTime DateGlobal::Now() { return DateUtils::ExtToLocalTime(UtcNow()); }
 
 float DateGlobal::Time() { return Vantor::Time::time(); }
 float DateGlobal::DeltaTime() { return Vantor::Time::deltaTime(); }
@@ -225,13 +216,13 @@ void DateGlobal::DestroyGlobal() {
 void DateGlobal::OnDebug(IDevDebug& debug) {
     debug.Menu("Time", [](IDevMenu& menu) {
         const float scale = Vantor::Time::timeScale();
-        menu.Button("Scale-" + Fixed(scale, 2) + " " + ScaleGlyph(scale),
+        menu.Button("Scale-" + ValueText::Fixed(scale, 2) + " " + ScaleGlyph(scale),
                     [] { Vantor::Time::SetTimeScale(ScaleNext(Vantor::Time::timeScale())); });
-        menu.Button("Time\n" + Fixed(Vantor::Time::time(), 2), nullptr);
-        menu.Button("DeltaTime\n" + Fixed(Vantor::Time::deltaTime(), 4), nullptr);
-        menu.Button("UTime\n" + Fixed(UnscaledTime(), 2), nullptr);
-        menu.Button("UDeltaTime\n" + Fixed(UnscaledDeltaTime(), 4), nullptr);
-        menu.Button("RealTime\n" + Fixed(RealTime(), 1), nullptr);
+        menu.Button("Time\n" + ValueText::Fixed(Vantor::Time::time(), 2), nullptr);
+        menu.Button("DeltaTime\n" + ValueText::Fixed(Vantor::Time::deltaTime(), 4), nullptr);
+        menu.Button("UTime\n" + ValueText::Fixed(UnscaledTime(), 2), nullptr);
+        menu.Button("UDeltaTime\n" + ValueText::Fixed(UnscaledDeltaTime(), 4), nullptr);
+        menu.Button("RealTime\n" + ValueText::Fixed(RealTime(), 1), nullptr);
         menu.Button("UtcNow\n" + DateText(UtcNow()), nullptr);
         // Components as a span gives them: truncated, each carrying the span's sign.
         const int64_t adjust = std::chrono::duration_cast<std::chrono::minutes>(AdjustUtc()).count();
@@ -239,7 +230,7 @@ void DateGlobal::OnDebug(IDevDebug& debug) {
                         std::to_string(adjust % 60),
                     nullptr);
         const DateTime sync = SyncTime();
-        const std::chrono::hh_mm_ss<TimeSpan> at(sync - std::chrono::floor<std::chrono::days>(sync));
+        const std::chrono::hh_mm_ss<TimeSpan> at(sync.Sys() - std::chrono::floor<std::chrono::days>(sync.Sys()));
         menu.Button("UtcSync\n" + std::to_string(at.hours().count()) + ":" + std::to_string(at.minutes().count()),
                     nullptr);
         struct Shift {

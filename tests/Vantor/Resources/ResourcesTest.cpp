@@ -221,4 +221,18 @@ TEST_F(ResourcesTest, StreamingAssetsAreReadAsFilesWithTheSameChecks) {
 }
 
 }  // namespace
+TEST_F(ResourcesTest, FieldTableWritesItsFieldsInTableOrder) {
+    TestSettings settings;
+    settings.title = "t";
+    settings.tags = {"a"};
+    auto table = SettingsFields().Custom("readOnly", [](const auto&, TestSettings&, std::string&) { return true; });
+    auto json = table.Write(settings);
+    EXPECT_EQ(json.dump(), R"({"title":"t","level":1,"ratio":1.0,"tags":["a"]})");
+    TestSettings back;
+    std::string error;
+    ASSERT_TRUE(table.Read(json, back, error)) << error;
+    EXPECT_EQ(back.title, "t");
+    EXPECT_EQ(back.tags, settings.tags);
+}
+
 }  // namespace Vantor
