@@ -127,7 +127,7 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     // Every shipped global service launches; the lookups without an address each say so once
     // and ask nobody: the clock's sync is the one request.
     for (const char* service : {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal",
-                                "SheetGlobal", "LinkGlobal", "LocationGlobal"}) {
+                                "SheetGlobal", "LinkGlobal", "LocationGlobal", "PoolGlobal", "QualityGlobal"}) {
         const std::string line = "[" + std::string(service) + "]:Launch complete:" + service;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line;
     }
@@ -142,6 +142,10 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     const auto sent = offline.fake->Requests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].url, "https://www.google.com/");
+    // The game's settings assets in the shipped index are known and read.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("doesn't exist type") != std::string::npos; }),
+              0);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 

@@ -87,7 +87,9 @@ template <typename T>
 concept JsonPlainType = !JsonRecordType<T> && requires(JsonAttribute::Table<T>& table) { T::JsonFields(table); };
 
 template <typename T>
-struct JsonIsVector : std::false_type {};
+struct JsonIsVector : std::false_type {
+    using Element = void;
+};
 template <typename E, typename A>
 struct JsonIsVector<std::vector<E, A>> : std::true_type {
     using Element = E;

@@ -61,8 +61,12 @@ protected:
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         listener = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
             lines.push_back(text);
-            if (type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||
-                text.find("Check logic") != std::string::npos)
+            // The index also lists the game's settings, whose types only the game registers.
+            const bool gameType = text.find("doesn't exist type <") != std::string::npos &&
+                                  (text.find("Settings>") != std::string::npos || text.find("MigrateSetting>") != std::string::npos);
+            if ((type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||
+                 text.find("Check logic") != std::string::npos) &&
+                !gameType)
                 errors.push_back(text);
         });
     }
