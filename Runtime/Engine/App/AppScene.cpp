@@ -69,6 +69,7 @@ void App::AppScene::RegisterTypes() {
 
 App::AppScene* App::AppScene::Launch(const AppDatabase& database) {
     RegisterTypes();
+    AppGlobal::InitializeGlobals();
     Vantor::SceneObject* object = Vantor::SceneObject::Create("App");
     AppScene* scene = object->AddComponent<AppScene>();
     if (scene == nullptr) return nullptr;

@@ -7,6 +7,8 @@
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -111,6 +113,8 @@ protected:
         Vantor::Debug::RemoveThreaded(listener);
         Quorvik::Engine::Async::Reset();
         Vantor::Player::Reset();
+        Quorvik::Engine::DateGlobal::SetOffset(Quorvik::Engine::DateGlobal::Clock::duration::zero());
+        Quorvik::Engine::StaticRuntime::Reset();
         Dev::Shutdown();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
