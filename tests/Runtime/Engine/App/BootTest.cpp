@@ -224,6 +224,12 @@ TEST_F(BootFixture, AServiceDestroyedBeforeItLaunchedDoesNotBlockTheOthers) {
     std::sort(calls.begin(), calls.end());
     EXPECT_EQ(calls, (std::vector<std::string>{"post:Alpha", "post:Beta@4"}));
     EXPECT_NE(IndexOf("Destroy complete:SlowGlobal"), std::string::npos);
+    // The entry stays: the lookup answers true, with no service.
+    App::AppScene::Global* found = slow;
+    EXPECT_TRUE(App::Scene()->TryGlobal(std::type_index(typeid(BootTest::SlowGlobal)), found));
+    EXPECT_EQ(found, nullptr);
+    BootTest::SlowGlobal* typed = nullptr;
+    EXPECT_FALSE(AppGlobal::TryInstance(typed));
 }
 
 TEST_F(BootFixture, TicksFollowRealTimeAndFrameEventsComeEveryFrame) {
