@@ -170,6 +170,22 @@ TEST(AppPathTest, FilesAreNamedAfterTheUserId) {
     EXPECT_FALSE(App::AppPath().HasLog(log));
 }
 
+TEST(AppPathTest, ProjectFoldersHangOffTheDataFolderWithoutAssets) {
+    auto profile = Vantor::DeviceProfile::Defaults();
+    profile.dataPath = "/work/game/Assets";
+    Vantor::Device::SetProfile(profile);
+    App::AppPath path("u");
+    EXPECT_EQ(path.AbsoluteProject(), "/work/game/");
+    EXPECT_EQ(path.AbsoluteAssets(), "/work/game/Assets");
+    EXPECT_EQ(path.AbsolutePackages(), "/work/game/Packages");
+    EXPECT_EQ(path.AbsoluteProjectSettings(), "/work/game/ProjectSettings");
+    EXPECT_EQ(path.AbsolutePlugins(), "/work/game/Assets/Plugins");
+    EXPECT_EQ(path.AbsolutePluginsAndroid(), "/work/game/Assets/Plugins/Android");
+    EXPECT_EQ(path.AbsolutePluginsIOS(), "/work/game/Assets/Plugins/iOS");
+    EXPECT_STREQ(App::AppPath::RelativeAssetsStreamingAssets, "Assets/StreamingAssets");
+    Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
+}
+
 TEST(AppPathTest, StreamingRequestRoot) {
     for (auto [folder, request] : {std::pair{"jar:file:///data/app.apk!/assets", "jar:file:///data/app.apk!/assets"},
                                    std::pair{"/opt/trevalo/StreamingAssets", "file:///opt/trevalo/StreamingAssets"},
