@@ -100,6 +100,9 @@ TEST_F(AppFactsTest, FallbacksOfBuildVersionAndZone) {
         {"1.8", "", "Europe/Kyiv", {1, 8}, "1.8(-)", CountryCode::UA},
         {"1.8.0-beta", "  ", "UTC", {0, 0}, "1.8.0-beta(-)", CountryCode::GB},
         {"2.0.1.7", "9", "Nowhere/City", {2, 0, 1, 7}, "2.0.1.7(9)", CountryCode::GB},
+        // Aliases the table lacks stand in by the first system zone with the same rules.
+        {"1.8", "", "US/Eastern", {1, 8}, "1.8(-)", CountryCode::US},
+        {"1.8", "", "Japan", {1, 8}, "1.8(-)", CountryCode::JP},
     };
     for (const auto& c : cases) {
         profile.deviceUniqueIdentifier = "x";
