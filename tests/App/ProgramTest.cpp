@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,6 +50,31 @@ TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
     EXPECT_EQ(lines.back().substr(10), ":[Log]:[Trevalo]:Stop:<0>");
     EXPECT_TRUE(std::filesystem::exists(data / "persistent" / "prefs.sqlite"));
     std::filesystem::remove_all(data);
+}
+
+TEST(ProgramTest, ASecondStopSignalDuringShutdownLetsTheLogFinish) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-signal-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::vector<std::string> lines;
+    // A person pressing Ctrl-C, then stopping the process again, while the last lines go out.
+    Vantor::Debug::SetConsoleWriter([&](const std::string& line) {
+        lines.push_back(line);
+        if (line.find("Stop:<") != std::string::npos) {
+            std::raise(SIGINT);
+            std::raise(SIGTERM);
+        }
+    });
+    Vantor::Player::Reset();
+    Options options;
+    options.frames = 3;
+    options.data = data.string();
+    EXPECT_EQ(Program::Run(options), 0);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().substr(10), ":[Log]:[Trevalo]:Stop:<0>");
 }
 
 // The texts of the lines without their "[time]:[type]:" head.
