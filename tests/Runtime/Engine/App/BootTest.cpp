@@ -309,6 +309,19 @@ TEST_F(BootFixture, TheIndexFindsTypesAndTheirDerivedTypes) {
     database->StreamAssets<AppGlobal>(streams);
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_EQ(streams[0].Path(), "Levels/one.json");
+
+    // The lazy walks: the list goes back to its pool at the end, and each streaming read is
+    // started for its step and disposed when the walk goes on.
+    EXPECT_GE(Quorvik::Engine::PoolStackList<Quorvik::Engine::ResourceRefer>::Pool().IdleCount(), 1u);
+    std::vector<std::shared_ptr<Quorvik::Engine::WaitForStream>> reads;
+    for (const auto& read : database->StreamAssets<AppGlobal>()) {
+        ASSERT_NE(read, nullptr);
+        EXPECT_NE(read->Request(), nullptr);
+        reads.push_back(read);
+    }
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_NE(reads[0]->Uri().find("Levels/one.json"), std::string::npos);
+    EXPECT_EQ(reads[0]->Request(), nullptr);
 }
 
 TEST_F(BootFixture, WithoutTheDeveloperLogTheHooksRunAndLogNothing) {
