@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
@@ -52,18 +56,41 @@ TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
     std::filesystem::remove_all(data);
 }
 
+bool StopSignalsCaught() {
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    return current.sa_handler != SIG_DFL;
+}
+
 TEST(ProgramTest, ASecondStopSignalDuringShutdownLetsTheLogFinish) {
     OfflineWeb offline;
     auto data = std::filesystem::temp_directory_path() / ("trevalo-program-signal-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::vector<std::string> lines;
-    // A person pressing Ctrl-C, then stopping the process again, while the last lines go out.
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> raised{false};
+    // A worker stands in for a person stopping the process again while it shuts down: from the
+    // "Stop" line on it watches the stop signals, and once they would kill the process before
+    // the developer log is closed it sends one. It gives up a little after the "Stop" line.
+    bool queued = false;
     Vantor::Debug::SetConsoleWriter([&](const std::string& line) {
         lines.push_back(line);
-        if (line.find("Stop:<") != std::string::npos) {
-            std::raise(SIGINT);
-            std::raise(SIGTERM);
+        if (!queued && line.find("Start:<") != std::string::npos) {
+            queued = true;
+            Quorvik::Engine::Async::Background([&] {
+                while (!stopping.load()) std::this_thread::yield();
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+                while (std::chrono::steady_clock::now() < until) {
+                    if (!StopSignalsCaught()) {
+                        raised = true;
+                        std::raise(SIGTERM);
+                        return;
+                    }
+                    std::this_thread::yield();
+                }
+            });
         }
+        if (line.find("Stop:<") != std::string::npos) stopping = true;
     });
     Vantor::Player::Reset();
     Options options;
@@ -73,6 +100,8 @@ TEST(ProgramTest, ASecondStopSignalDuringShutdownLetsTheLogFinish) {
     Vantor::Debug::SetConsoleWriter(nullptr);
     Vantor::Player::Reset();
     std::filesystem::remove_all(data);
+    EXPECT_TRUE(queued);
+    EXPECT_FALSE(raised.load());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().substr(10), ":[Log]:[Trevalo]:Stop:<0>");
 }
