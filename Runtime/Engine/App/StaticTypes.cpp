@@ -71,7 +71,7 @@ void AddConverter(State& state, const std::string& name) {
     state.catalogue["Quorvik.Engine." + name] = {name, [] { Converter::Initialize(); }, {}, true};
 }
 
-
+// A record type and its constructed record base, whose initialiser queues the record's table.
 void RecordEntries(std::unordered_map<std::string, StaticTypes::Type>& catalogue, const std::string& fullName,
                    const std::string& simpleName, std::function<void()> initialize) {
     const std::string base = "Quorvik.Engine.JsonClass`1[[" + fullName + "]]";
@@ -128,9 +128,9 @@ void Fill(State& state) {
     // services register through their own initialisers.
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
     RecordEntries(state.catalogue, "Quorvik.Engine.JsonTest+JsonTestAttribute", "JsonTestAttribute",
-                               [] { JsonTest::JsonTestAttribute::StaticInitialize(); });
+                  [] { JsonTest::JsonTestAttribute::StaticInitialize(); });
     RecordEntries(state.catalogue, "Quorvik.Engine.JsonTest+JsonTestAttribute2", "JsonTestAttribute2",
-                               [] { JsonTest::JsonTestAttribute2::StaticInitialize(); });
+                  [] { JsonTest::JsonTestAttribute2::StaticInitialize(); });
     AddConverter<JsonBigValue>(state, "JsonBigValue");
     AddConverter<JsonBool>(state, "JsonBool");
     AddConverter<JsonDateTime>(state, "JsonDateTime");

@@ -8,6 +8,7 @@
 #include "Runtime/Engine/App/StaticTypes.h"
 #include "Runtime/Engine/App/StaticUtils.h"
 #include "Runtime/Engine/Json/JsonBool.h"
+#include "Runtime/Engine/Json/JsonTest.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
 using namespace Quorvik::Engine;
@@ -42,7 +43,9 @@ TEST(StaticRuntimeTest, LaunchRunsTheTableOnceAndScenesRunOnce) {
     ValueLog::SetDebug(true);
     int runs = 0;
     StaticTypes::Define("Test.Counted", {"Counted", [&] { ++runs; }, {}, true});
-    StaticTypes::Extend("Test", {{"Test.Assembly", "Test.Counted"}, {"Test.Assembly", "Test.Counted"}, {"Test.Assembly", "Nowhere"}});
+    StaticTypes::DefineRecord<JsonTest::JsonTestAttribute2>("Test.Record", "TestRecord");
+    StaticTypes::Extend("Test", {{"Test.Assembly", "Test.Counted"}, {"Test.Assembly", "Test.Counted"}, {"Test.Assembly", "Nowhere"},
+                                 {"Test.Assembly", "Test.Record"}});
     const auto result = StaticRuntime::SceneInitialize<int>("Queued", [] { return 42; });
     EXPECT_EQ(result(), 0);
 
@@ -61,6 +64,7 @@ TEST(StaticRuntimeTest, LaunchRunsTheTableOnceAndScenesRunOnce) {
         // A record is followed by its generic record base; services are not in the pass.
         EXPECT_NE(line.find("\nJsonTestAttribute\nJsonClass`1\nJsonTestAttribute2\nJsonClass`1\n"), std::string::npos);
         EXPECT_EQ(line.find("Global"), std::string::npos);
+        EXPECT_NE(line.find("\nTestRecord\nJsonClass`1\n"), std::string::npos);
     }
     EXPECT_TRUE(listed);
 
