@@ -109,11 +109,12 @@ int Program::Run(const Options& options) {
 
     Vantor::Prefs::Save();
     Vantor::Player::SetInputHook(nullptr);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
     Dev::Shutdown();
     Vantor::Prefs::Close();
+    // Only now: a second stop request during shutdown must not cut the log short.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     return code;
 }
 

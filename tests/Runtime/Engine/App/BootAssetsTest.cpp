@@ -11,6 +11,7 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Date/LocationGlobal.h"
@@ -76,6 +77,9 @@ protected:
         Vantor::Player::Reset();
         AsyncGlobal::Reset();
         LocaleGlobal::Reset();
+        // The clock server's answer shifts the game clock, and the start-up passes ran once.
+        DateGlobal::SetOffset(DateGlobal::Clock::duration::zero());
+        StaticRuntime::Reset();
         Dev::Shutdown();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
@@ -105,11 +109,13 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(BootAssetsTest, TheStartUpPassRegistersEveryServiceBeforeTheIndexIsRead) {
+TEST_F(BootAssetsTest, EveryServiceRegistersThroughItsOwnInitialiserBeforeTheIndexIsRead) {
     StaticRuntime::Launch(true);
+    ASSERT_NE(AppDatabase::Launch(App::Platform()), nullptr);
     for (const char* name : Services) {
         const std::string full = std::string("Quorvik.Engine.") + name;
-        ASSERT_NE(StaticTypes::Find(full), nullptr) << name;
+        // Their "Static" rows run nothing.
+        EXPECT_EQ(StaticTypes::Find(full), nullptr) << name;
         const Vantor::Type* type = Vantor::Type::Find(full);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(Vantor::Type::IsA(type, Vantor::Type::Of<AppGlobal>())) << name;
@@ -117,18 +123,7 @@ TEST_F(BootAssetsTest, TheStartUpPassRegistersEveryServiceBeforeTheIndexIsRead) 
 }
 
 TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
-    // The start-up pass runs once per process and a frame reset drops templates, so a test run
-    // of many cases makes them again.
-    AsyncGlobal::RegisterTypes();
-    DateGlobal::RegisterTypes();
-    SettingGlobal::RegisterTypes();
-    BundleGlobal::RegisterTypes();
-    LocaleGlobal::RegisterTypes();
-    SheetGlobal::RegisterTypes();
-    LinkGlobal::RegisterTypes();
-    LocationGlobal::RegisterTypes();
-    PoolGlobal::RegisterTypes();
-    QualityGlobal::RegisterTypes();
+    // A frame reset dropped every template: the services' own initialisers make them again.
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
