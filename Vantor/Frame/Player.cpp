@@ -17,6 +17,7 @@
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/TimeState.h"
 #include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Input/Input.h"
 
 namespace Vantor {
 namespace {
@@ -189,6 +190,7 @@ void Player::Reset() {
     Templates::Reset();
     Timers::Reset();
     Time::Reset();
+    Input::Reset();
     Application::Reset();
     Application::SetPlaying(true);
     auto& s = S();
