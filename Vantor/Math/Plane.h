@@ -15,8 +15,9 @@ struct Plane {
     float distance = 0.0f;
 
     constexpr Plane() = default;
-    // Through a point; the normal is normalised.
-    Plane(Vector3 inNormal, Vector3 inPoint) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+    // Through a point; the normal is normalised (and a zero distance is never -0).
+    Plane(Vector3 inNormal, Vector3 inPoint)
+        : normal(inNormal.normalized()), distance(0.0f - Vector3::Dot(normal, inPoint)) {}
 
     float GetDistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }
     Vector3 ClosestPointOnPlane(Vector3 point) const { return point - normal * GetDistanceToPoint(point); }

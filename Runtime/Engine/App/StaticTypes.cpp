@@ -25,6 +25,7 @@
 #include "Runtime/Engine/Json/JsonVector4.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Touch/TouchGlobal.h"
 
 namespace Quorvik::Engine {
 
@@ -118,6 +119,7 @@ void Fill(State& state) {
     AddService<LocaleGlobal>(state, "LocaleGlobal");
     AddService<SettingGlobal>(state, "SettingGlobal");
     AddService<BundleGlobal>(state, "BundleGlobal");
+    AddService<TouchGlobal>(state, "TouchGlobal");
 
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
     state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute"] = {
