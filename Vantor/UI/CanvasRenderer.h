@@ -2,14 +2,17 @@
 
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/Component.h"
+#include "Vantor/Math/Color.h"
 #include "Vantor/Math/Rect.h"
 #include "Vantor/Math/Vector2.h"
 
 namespace Vantor {
 
-// Draw state of one interface graphic: culling and rectangle clipping.
+// Draw state of one interface graphic: its vertex colour, culling and rectangle clipping.
 class CanvasRenderer : public Cloneable<CanvasRenderer, Component> {
 public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color value) { color_ = value; }
     bool cull() const { return cull_; }
     void SetCull(bool value) { cull_ = value; }
     void EnableRectClipping(Rect rect) {
@@ -23,6 +26,7 @@ public:
     void SetClippingSoftness(Vector2 value) { clippingSoftness_ = value; }
 
 private:
+    Color color_ = Color::white;
     bool cull_ = false;
     bool hasRectClipping_ = false;
     Rect clipRect_;

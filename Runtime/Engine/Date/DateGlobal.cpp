@@ -12,6 +12,7 @@
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Values/ValueText.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Resources/AssetRegistry.h"
@@ -28,13 +29,6 @@ TimeSpan ProcessZone(DateTime utc) {
     std::tm local{};
     if (::localtime_r(&seconds, &local) == nullptr) return TimeSpan::zero();
     return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond);
-}
-
-// The number with `digits` decimals, invariant.
-std::string Fixed(float value, int digits) {
-    std::array<char, 64> text{};
-    auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, digits);
-    return result.ec == std::errc() ? std::string(text.data(), result.ptr) : std::string();
 }
 
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's default date form.
@@ -225,13 +219,13 @@ void DateGlobal::DestroyGlobal() {
 void DateGlobal::OnDebug(IDevDebug& debug) {
     debug.Menu("Time", [](IDevMenu& menu) {
         const float scale = Vantor::Time::timeScale();
-        menu.Button("Scale-" + Fixed(scale, 2) + " " + ScaleGlyph(scale),
+        menu.Button("Scale-" + ValueText::Fixed(scale, 2) + " " + ScaleGlyph(scale),
                     [] { Vantor::Time::SetTimeScale(ScaleNext(Vantor::Time::timeScale())); });
-        menu.Button("Time\n" + Fixed(Vantor::Time::time(), 2), nullptr);
-        menu.Button("DeltaTime\n" + Fixed(Vantor::Time::deltaTime(), 4), nullptr);
-        menu.Button("UTime\n" + Fixed(UnscaledTime(), 2), nullptr);
-        menu.Button("UDeltaTime\n" + Fixed(UnscaledDeltaTime(), 4), nullptr);
-        menu.Button("RealTime\n" + Fixed(RealTime(), 1), nullptr);
+        menu.Button("Time\n" + ValueText::Fixed(Vantor::Time::time(), 2), nullptr);
+        menu.Button("DeltaTime\n" + ValueText::Fixed(Vantor::Time::deltaTime(), 4), nullptr);
+        menu.Button("UTime\n" + ValueText::Fixed(UnscaledTime(), 2), nullptr);
+        menu.Button("UDeltaTime\n" + ValueText::Fixed(UnscaledDeltaTime(), 4), nullptr);
+        menu.Button("RealTime\n" + ValueText::Fixed(RealTime(), 1), nullptr);
         menu.Button("UtcNow\n" + DateText(UtcNow()), nullptr);
         // Components as a span gives them: truncated, each carrying the span's sign.
         const int64_t adjust = std::chrono::duration_cast<std::chrono::minutes>(AdjustUtc()).count();

@@ -46,4 +46,10 @@ std::string ValueText::Float(float value) {
     return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
 }
 
+std::string ValueText::Fixed(float value, int digits) {
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
+    return result.ec == std::errc() ? std::string(text, result.ptr) : std::string();
+}
+
 }  // namespace Quorvik::Engine

@@ -1,0 +1,25 @@
+#include "Runtime/Engine/Curves/ColorCurve.h"
+
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/UI/CanvasGroup.h"
+#include "Vantor/UI/CanvasRenderer.h"
+#include "Vantor/UI/Graphic.h"
+
+namespace Quorvik::Engine {
+
+void ColorCurve::Lerp(const Frame& frame, Vantor::Component* target) {
+    UniversalCurve::Lerp(frame, target);
+    if (!Vantor::Object::IsAlive(target)) return;
+    const Vantor::Color tint = color.Evaluate(frame.value.value);
+    if (auto* receiver = target->GetComponent<IInterface>()) {
+        receiver->Color(tint);
+    } else if (auto* graphic = target->GetComponent<Vantor::Graphic>()) {
+        graphic->SetColor(tint);
+    } else if (auto* canvasRenderer = target->GetComponent<Vantor::CanvasRenderer>()) {
+        canvasRenderer->SetColor(tint);
+    } else if (auto* group = target->GetComponent<Vantor::CanvasGroup>()) {
+        group->SetAlpha(tint.a);
+    }
+}
+
+}  // namespace Quorvik::Engine
