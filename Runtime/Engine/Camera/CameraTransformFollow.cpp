@@ -5,6 +5,8 @@
 
 namespace Quorvik::Engine {
 
+CameraTransformFollow::~CameraTransformFollow() { CameraVantor::OnChange.Remove(changeHandle); }
+
 void CameraTransformFollow::Awake() { thisTransform = transform(); }
 
 void CameraTransformFollow::Start() { StartCoroutine(StartRoutine()); }

@@ -13,6 +13,9 @@ class CameraVantor;
 // frame, on every camera change while enabled, and whenever their own transform changed.
 class CameraTransformFollow : public GameBehaviour {
 public:
+    // Also unsubscribes a component freed without its destroy step.
+    ~CameraTransformFollow() override;
+
     Vantor::Transform* ThisTransform() const { return thisTransform.get(); }
 
 protected:
