@@ -15,6 +15,7 @@
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Debug/Debug.h"
@@ -28,7 +29,8 @@
 namespace Quorvik::Engine {
 namespace {
 
-const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal"};
+const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal",
+                                "TouchGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -114,11 +116,12 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     SettingGlobal::RegisterTypes();
     BundleGlobal::RegisterTypes();
     LocaleGlobal::RegisterTypes();
+    TouchGlobal::RegisterTypes();
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>"
-              "\nruntime:<LocaleGlobal>\n");
+              "\nruntime:<TouchGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>\nruntime:<SettingGlobal>"
+              "\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\n");
     Vantor::Player::Step(20);
 
     size_t lastLaunch = 0, firstPost = std::string::npos;
