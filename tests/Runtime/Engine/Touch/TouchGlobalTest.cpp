@@ -16,6 +16,8 @@
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/Resources/Resources.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
+#include "tests/Runtime/Engine/Dev/DevRecorder.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -227,6 +229,21 @@ TEST_F(TouchGlobalTest, NothingIsRaisedWhileSkippedButProcessInputStillRuns) {
     EXPECT_EQ(Take(), Lines{"down 2 Began (20,20)"});
     TouchGlobal::DismissInput();
     EXPECT_EQ(Take(), Lines{"up 2 Ended (20,20)"});
+}
+
+TEST_F(TouchGlobalTest, BuildingTheDeveloperMenuEndsEverythingInProgress) {
+    DevCapture menu(true);
+    service->SetEnabled(false);
+    service->SetEnabled(true);  // enabled with the menu there: its builder is added
+    Input::BeginTouch(1, {10, 10});
+    Player::Step();
+    Take();
+    DevRecorder recorder;
+    ASSERT_TRUE(recorder.Collect());
+    EXPECT_EQ(Take(), Lines{"up 1 Ended (10,10)"});
+    EXPECT_TRUE(recorder.Pages().empty());  // a builder with no page of its own
+    service->SetEnabled(false);
+    EXPECT_FALSE(recorder.Collect());
 }
 
 TEST_F(TouchGlobalTest, GyroscopeAttitudeTurnsIntoTheEngineSpace) {
