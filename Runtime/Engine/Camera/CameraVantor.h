@@ -197,8 +197,7 @@ private:
     bool ProcessEnd(const ICameraProcess::Touch& touch);
 
     Vantor::Routine ZoomRoutine(CameraZoom target, float time, Action callback);
-    Vantor::Routine CenterRoutine(Vantor::Vector3 target, float time, Action callback);
-    Vantor::Routine PositionRoutine(Vantor::Vector3 target, float time, Action callback);
+    Vantor::Routine PointRoutine(Vantor::Vector3 target, float time, bool centre, Action callback);
     Vantor::Routine RotationRoutine(Vantor::Quaternion target, float time, bool endless, bool around, Action callback);
     void StartMove(Vantor::RoutineHandle& slot, Vantor::Routine routine);
 

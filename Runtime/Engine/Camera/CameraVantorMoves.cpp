@@ -130,13 +130,13 @@ void CameraVantor::AnimateZoomCamera(CameraZoom zoom, float time, Action callbac
 }
 
 void CameraVantor::AnimateCenterCamera(Vector3 world, float time, Action callback) {
-    if (time > 0.0f) return StartMove(moveCenter, CenterRoutine(world, time, std::move(callback)));
+    if (time > 0.0f) return StartMove(moveCenter, PointRoutine(world, time, true, std::move(callback)));
     CenterCamera(world);
     if (callback) callback();
 }
 
 void CameraVantor::AnimatePositionCamera(Vector3 position, float time, Action callback) {
-    if (time > 0.0f) return StartMove(movePosition, PositionRoutine(position, time, std::move(callback)));
+    if (time > 0.0f) return StartMove(movePosition, PointRoutine(position, time, false, std::move(callback)));
     PositionCamera(position);
     if (callback) callback();
 }
@@ -169,32 +169,21 @@ Vantor::Routine CameraVantor::ZoomRoutine(CameraZoom target, float time, Action 
     if (callback) callback();
 }
 
-Vantor::Routine CameraVantor::CenterRoutine(Vector3 target, float time, Action callback) {
+Vantor::Routine CameraVantor::PointRoutine(Vector3 target, float time, bool centre, Action callback) {
+    // The centre move eases the ground point under the window centre, the position move the
+    // controller's own position.
+    const auto read = [this, centre] { return centre ? CenterCamera() : PositionCamera(); };
+    const auto write = [this, centre](Vector3 point) { centre ? CenterCamera(point) : PositionCamera(point); };
     float timer = 0.0f;
     Vector3 velocity;
     while (timer < time) {
         const float dt = Vantor::Time::deltaTime();
         timer += dt;
-        CenterCamera(Vector3::SmoothDamp(CenterCamera(), target, velocity, std::max(time - timer, 0.0f), Mathf::Infinity, dt));
+        write(Vector3::SmoothDamp(read(), target, velocity, std::max(time - timer, 0.0f), Mathf::Infinity, dt));
         co_await Vantor::NextFrame{};
     }
-    CenterCamera(target);
-    moveCenter = {};
-    if (callback) callback();
-}
-
-Vantor::Routine CameraVantor::PositionRoutine(Vector3 target, float time, Action callback) {
-    float timer = 0.0f;
-    Vector3 velocity;
-    while (timer < time) {
-        const float dt = Vantor::Time::deltaTime();
-        timer += dt;
-        PositionCamera(
-            Vector3::SmoothDamp(PositionCamera(), target, velocity, std::max(time - timer, 0.0f), Mathf::Infinity, dt));
-        co_await Vantor::NextFrame{};
-    }
-    PositionCamera(target);
-    movePosition = {};
+    write(target);
+    (centre ? moveCenter : movePosition) = {};
     if (callback) callback();
 }
 

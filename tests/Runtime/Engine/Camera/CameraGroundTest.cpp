@@ -7,6 +7,7 @@
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
+#include "tests/Runtime/Engine/Camera/CameraScene.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {
@@ -15,12 +16,6 @@ namespace {
 using Vantor::Bounds;
 using Vantor::Ray;
 using Vantor::Vector3;
-
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 class CameraGroundTest : public SceneFixture {
 protected:
