@@ -18,6 +18,8 @@
 #include "Vantor/Frame/TimeState.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"
+#include "Vantor/Render/QualitySettings.h"
+#include "Vantor/Resources/Addressables.h"
 
 namespace Vantor {
 namespace {
@@ -188,6 +190,8 @@ void Player::Reset() {
     Object::ResetAll();
     SceneManager::Reset();
     Templates::Reset();
+    Addressables::Reset();
+    QualitySettings::Reset();
     Timers::Reset();
     Time::Reset();
     Input::Reset();

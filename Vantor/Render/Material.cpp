@@ -3,11 +3,44 @@
 #include <algorithm>
 
 namespace Vantor {
+namespace {
+
+bool OfKind(ShaderPropertyType property, MaterialPropertyType kind) {
+    switch (kind) {
+        case MaterialPropertyType::Float:
+            return property == ShaderPropertyType::Float || property == ShaderPropertyType::Range;
+        case MaterialPropertyType::Int:
+            return property == ShaderPropertyType::Int;
+        case MaterialPropertyType::Vector:
+            return property == ShaderPropertyType::Vector || property == ShaderPropertyType::Color;
+        case MaterialPropertyType::Texture:
+            return property == ShaderPropertyType::Texture;
+        case MaterialPropertyType::Matrix:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool Material::HasProperty(int32_t id) const {
     if (materialShader == nullptr) return false;
     const auto& properties = materialShader->Properties();
     return std::find(properties.begin(), properties.end(), id) != properties.end();
+}
+
+bool Material::HasProperty(int32_t id, MaterialPropertyType type) const {
+    ShaderPropertyType kind{};
+    return materialShader != nullptr && materialShader->TryPropertyType(id, kind) && OfKind(kind, type);
+}
+
+std::vector<std::string> Material::GetPropertyNames(MaterialPropertyType type) const {
+    ++nameLookups;
+    std::vector<std::string> names;
+    if (materialShader == nullptr) return names;
+    for (const auto& property : materialShader->PropertyList())
+        if (OfKind(property.type, type)) names.push_back(property.name);
+    return names;
 }
 
 int32_t Material::GetInt(int32_t id) const {
@@ -18,6 +51,25 @@ int32_t Material::GetInt(int32_t id) const {
 float Material::GetFloat(int32_t id) const {
     auto found = floats.find(id);
     return found == floats.end() ? 0.0f : found->second;
+}
+
+Vector4 Material::GetVector(int32_t id) const {
+    auto found = vectors.find(id);
+    return found == vectors.end() ? Vector4() : found->second;
+}
+
+Color Material::GetColor(int32_t id) const {
+    auto found = vectors.find(id);
+    if (found == vectors.end()) return Color(0, 0, 0, 0);
+    const Vector4 v = found->second;
+    return Color(v.x, v.y, v.z, v.w);
+}
+
+Color Material::color() const {
+    auto found = vectors.find(Shader::PropertyToID(MainColorName));
+    if (found == vectors.end()) return Color::white;
+    const Vector4 v = found->second;
+    return Color(v.x, v.y, v.z, v.w);
 }
 
 }  // namespace Vantor

@@ -1,12 +1,139 @@
 #include "Vantor/Render/Mesh.h"
 
+#include <algorithm>
+
 namespace Vantor {
+
+void Mesh::SetTriangles(std::vector<int32_t> value) {
+    meshIndices = std::move(value);
+    subMeshes.assign(1, SubMeshDescriptor{0, static_cast<int32_t>(meshIndices.size()), {}});
+    subMeshes[0].bounds = BoundsOf(0, subMeshes[0].indexCount);
+}
+
+void Mesh::SetTriangles(const std::vector<int32_t>& value, int32_t subMesh) {
+    if (subMesh < 0 || subMesh >= subMeshCount()) return;
+    SubMeshDescriptor& target = subMeshes[static_cast<size_t>(subMesh)];
+    const auto begin = meshIndices.begin() + target.indexStart;
+    meshIndices.erase(begin, begin + target.indexCount);
+    meshIndices.insert(meshIndices.begin() + target.indexStart, value.begin(), value.end());
+    const int32_t shift = static_cast<int32_t>(value.size()) - target.indexCount;
+    target.indexCount = static_cast<int32_t>(value.size());
+    target.bounds = BoundsOf(target.indexStart, target.indexCount);
+    for (size_t i = static_cast<size_t>(subMesh) + 1; i < subMeshes.size(); ++i) subMeshes[i].indexStart += shift;
+}
+
+std::vector<int32_t> Mesh::GetTriangles(int32_t subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount()) return {};
+    const SubMeshDescriptor& range = subMeshes[static_cast<size_t>(subMesh)];
+    const auto begin = meshIndices.begin() + range.indexStart;
+    return std::vector<int32_t>(begin, begin + range.indexCount);
+}
+
+void Mesh::SetSubMeshCount(int32_t count) {
+    count = std::max(count, 0);
+    const int32_t end = static_cast<int32_t>(meshIndices.size());
+    subMeshes.resize(static_cast<size_t>(count), SubMeshDescriptor{end, 0, {}});
+}
+
+SubMeshDescriptor Mesh::GetSubMesh(int32_t index) const {
+    if (index < 0 || index >= subMeshCount()) return {};
+    return subMeshes[static_cast<size_t>(index)];
+}
+
+void Mesh::SetSubMesh(int32_t index, SubMeshDescriptor descriptor) {
+    if (index < 0 || index >= subMeshCount()) return;
+    const int32_t size = static_cast<int32_t>(meshIndices.size());
+    descriptor.indexStart = std::clamp(descriptor.indexStart, 0, size);
+    descriptor.indexCount = std::clamp(descriptor.indexCount, 0, size - descriptor.indexStart);
+    descriptor.bounds = BoundsOf(descriptor.indexStart, descriptor.indexCount);
+    subMeshes[static_cast<size_t>(index)] = descriptor;
+}
+
+Bounds Mesh::BoundsOf(int32_t start, int32_t count) const {
+    Bounds result;
+    bool first = true;
+    for (int32_t i = start; i < start + count; ++i) {
+        const int32_t vertex = meshIndices[static_cast<size_t>(i)];
+        if (vertex < 0 || vertex >= vertexCount()) continue;
+        const Vector3 point = meshVertices[static_cast<size_t>(vertex)];
+        if (first) {
+            result = Bounds(point, Vector3());
+            first = false;
+        } else {
+            result.Encapsulate(point);
+        }
+    }
+    return result;
+}
+
+void Mesh::RecalculateBounds() {
+    Bounds result;
+    for (size_t i = 0; i < meshVertices.size(); ++i) {
+        if (i == 0)
+            result = Bounds(meshVertices[0], Vector3());
+        else
+            result.Encapsulate(meshVertices[i]);
+    }
+    meshBounds = result;
+    for (auto& range : subMeshes) range.bounds = BoundsOf(range.indexStart, range.indexCount);
+}
+
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes, bool useMatrices) {
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colours;
+    std::vector<int32_t> indices;
+    std::vector<SubMeshDescriptor> ranges;
+    bool anyNormals = false, anyUv = false, anyColours = false;
+    for (const CombineInstance& part : parts) {
+        if (part.mesh == nullptr || !part.mesh->isReadable()) continue;
+        anyNormals = anyNormals || !part.mesh->normals().empty();
+        anyUv = anyUv || !part.mesh->uv().empty();
+        anyColours = anyColours || !part.mesh->colors().empty();
+    }
+    for (const CombineInstance& part : parts) {
+        const Mesh* source = part.mesh;
+        if (source == nullptr || !source->isReadable()) continue;
+        if (part.subMeshIndex < 0 || part.subMeshIndex >= source->subMeshCount()) continue;
+        const int32_t base = static_cast<int32_t>(vertices.size());
+        const size_t count = source->meshVertices.size();
+        for (size_t v = 0; v < count; ++v) {
+            const Vector3 point = source->meshVertices[v];
+            vertices.push_back(useMatrices ? part.transform.MultiplyPoint3x4(point) : point);
+            if (anyNormals) {
+                const Vector3 normal = v < source->meshNormals.size() ? source->meshNormals[v] : Vector3();
+                normals.push_back(useMatrices ? part.transform.MultiplyVector(normal).normalized() : normal);
+            }
+            if (anyUv) uvs.push_back(v < source->meshUv.size() ? source->meshUv[v] : Vector2());
+            if (anyColours) colours.push_back(v < source->meshColors.size() ? source->meshColors[v] : Color::white);
+        }
+        const int32_t start = static_cast<int32_t>(indices.size());
+        for (int32_t index : source->GetTriangles(part.subMeshIndex)) indices.push_back(base + index);
+        const int32_t added = static_cast<int32_t>(indices.size()) - start;
+        if (mergeSubMeshes && !ranges.empty())
+            ranges.back().indexCount += added;
+        else
+            ranges.push_back(SubMeshDescriptor{start, added, {}});
+    }
+    Clear();
+    meshVertices = std::move(vertices);
+    meshNormals = std::move(normals);
+    meshUv = std::move(uvs);
+    meshColors = std::move(colours);
+    meshIndices = std::move(indices);
+    if (meshVertices.size() > 65535) format = IndexFormat::UInt32;
+    subMeshes = std::move(ranges);
+    RecalculateBounds();
+}
 
 void Mesh::Clear() {
     meshVertices.clear();
     meshNormals.clear();
     meshUv.clear();
-    meshTriangles.clear();
+    meshColors.clear();
+    meshIndices.clear();
+    subMeshes.clear();
+    meshBounds = Bounds();
     ++clears;
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Vantor/Math/Bounds.h"
+#include "Vantor/Math/Color.h"
+#include "Vantor/Math/Matrix4x4.h"
 #include "Vantor/Math/Vector2.h"
 #include "Vantor/Math/Vector3.h"
 
@@ -22,7 +25,26 @@ enum class HideFlags : uint32_t {
     HideAndDontSave = 61,
 };
 
-// A retained mesh: vertex streams and one triangle list, with the flags the engine keeps.
+enum class IndexFormat : int32_t { UInt16 = 0, UInt32 = 1 };
+
+// One range of the index buffer drawn with one material slot.
+struct SubMeshDescriptor {
+    int32_t indexStart = 0;
+    int32_t indexCount = 0;
+    Bounds bounds;
+};
+
+class Mesh;
+
+// One input of a combine: a source mesh, one of its sub-meshes and where it is placed.
+struct CombineInstance {
+    const Mesh* mesh = nullptr;
+    int32_t subMeshIndex = 0;
+    Matrix4x4 transform = Matrix4x4::identity;
+};
+
+// A retained mesh: vertex streams, one index buffer split into sub-meshes, bounds, and the
+// flags the engine keeps.
 class Mesh {
 public:
     Mesh() = default;
@@ -35,6 +57,9 @@ public:
     // Marks the mesh as frequently rewritten.
     void MarkDynamic() { dynamic = true; }
     bool IsDynamic() const { return dynamic; }
+    // A mesh whose data went to the graphics side only can no longer be read or combined.
+    bool isReadable() const { return readable; }
+    void UploadMeshData(bool markNoLongerReadable) { readable = readable && !markNoLongerReadable; }
 
     const std::vector<Vector3>& vertices() const { return meshVertices; }
     void SetVertices(std::vector<Vector3> value) { meshVertices = std::move(value); }
@@ -42,23 +67,68 @@ public:
     void SetNormals(std::vector<Vector3> value) { meshNormals = std::move(value); }
     const std::vector<Vector2>& uv() const { return meshUv; }
     void SetUv(std::vector<Vector2> value) { meshUv = std::move(value); }
-    const std::vector<int32_t>& triangles() const { return meshTriangles; }
-    void SetTriangles(std::vector<int32_t> value) { meshTriangles = std::move(value); }
+    // Empty when the mesh has no colour stream.
+    const std::vector<Color>& colors() const { return meshColors; }
+    void SetColors(std::vector<Color> value) {
+        meshColors = std::move(value);
+        ++colorWrites;
+    }
+    // Fills `result` with one colour per vertex; empty when the mesh has no colour stream.
+    void GetColors(std::vector<Color>& result) const { result = meshColors; }
+    // How often colours were written (tests).
+    int32_t ColorsSet() const { return colorWrites; }
     int32_t vertexCount() const { return static_cast<int32_t>(meshVertices.size()); }
 
-    // Drops every vertex stream and triangle; the name, flags and dynamic mark stay.
+    // The whole index buffer, every sub-mesh in order.
+    const std::vector<int32_t>& triangles() const { return meshIndices; }
+    // Replaces the index buffer with one sub-mesh.
+    void SetTriangles(std::vector<int32_t> value);
+    // Replaces the indices of one existing sub-mesh; the later sub-meshes move along.
+    void SetTriangles(const std::vector<int32_t>& value, int32_t subMesh);
+    // The indices of one sub-mesh; empty out of range.
+    std::vector<int32_t> GetTriangles(int32_t subMesh) const;
+    IndexFormat indexFormat() const { return format; }
+    void SetIndexFormat(IndexFormat value) { format = value; }
+
+    int32_t subMeshCount() const { return static_cast<int32_t>(subMeshes.size()); }
+    // New sub-meshes are empty; dropped ones leave their indices in the buffer.
+    void SetSubMeshCount(int32_t count);
+    SubMeshDescriptor GetSubMesh(int32_t index) const;
+    // Its bounds are recalculated from the vertices it indexes.
+    void SetSubMesh(int32_t index, SubMeshDescriptor descriptor);
+    // Replaces the index buffer only (sub-mesh ranges are set after).
+    void SetIndexBufferData(std::vector<int32_t> value) { meshIndices = std::move(value); }
+
+    const Bounds& bounds() const { return meshBounds; }
+    void SetBounds(const Bounds& value) { meshBounds = value; }
+    void RecalculateBounds();
+
+    // Rebuilds this mesh from the parts: with mergeSubMeshes one sub-mesh holding every part,
+    // otherwise one sub-mesh per part in order; with useMatrices the parts' vertices are moved
+    // by their matrices. Parts without a mesh, unreadable or out of range are skipped.
+    void CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes = true, bool useMatrices = true);
+
+    // Drops every vertex stream, index and sub-mesh; the name, flags and dynamic mark stay.
     void Clear();
     int32_t ClearCount() const { return clears; }
 
 private:
+    Bounds BoundsOf(int32_t start, int32_t count) const;
+
     std::string meshName;
     HideFlags flags = HideFlags::None;
     bool dynamic = false;
+    bool readable = true;
     std::vector<Vector3> meshVertices;
     std::vector<Vector3> meshNormals;
     std::vector<Vector2> meshUv;
-    std::vector<int32_t> meshTriangles;
+    std::vector<Color> meshColors;
+    std::vector<int32_t> meshIndices;
+    std::vector<SubMeshDescriptor> subMeshes;
+    IndexFormat format = IndexFormat::UInt16;
+    Bounds meshBounds;
     int32_t clears = 0;
+    int32_t colorWrites = 0;
 };
 
 }  // namespace Vantor

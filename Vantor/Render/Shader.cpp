@@ -25,7 +25,23 @@ State& Shared() {
 }  // namespace
 
 Shader::Shader(std::string name, std::vector<std::string> names) : name(std::move(name)) {
-    for (const auto& property : names) properties.push_back(PropertyToID(property));
+    for (auto& property : names) {
+        properties.push_back(PropertyToID(property));
+        typed.push_back(Property{std::move(property), ShaderPropertyType::Float});
+    }
+}
+
+Shader::Shader(std::string name, std::vector<Property> list, Typed) : name(std::move(name)), typed(std::move(list)) {
+    for (const auto& property : typed) properties.push_back(PropertyToID(property.name));
+}
+
+bool Shader::TryPropertyType(int32_t id, ShaderPropertyType& type) const {
+    for (size_t i = 0; i < properties.size(); ++i) {
+        if (properties[i] != id) continue;
+        type = typed[i].type;
+        return true;
+    }
+    return false;
 }
 
 const Shader* Shader::Find(const std::string& name) {
@@ -37,7 +53,15 @@ const Shader* Shader::Find(const std::string& name) {
 }
 
 const Shader* Shader::Register(const std::string& name, std::vector<std::string> properties) {
-    auto shader = std::make_unique<Shader>(name, std::move(properties));
+    return Adopt(std::make_unique<Shader>(name, std::move(properties)));
+}
+
+const Shader* Shader::RegisterTyped(const std::string& name, std::vector<Property> properties) {
+    return Adopt(std::make_unique<Shader>(name, std::move(properties), Typed{}));
+}
+
+const Shader* Shader::Adopt(std::unique_ptr<Shader> shader) {
+    const std::string name = shader->Name();
     auto& s = Shared();
     std::lock_guard guard(s.lock);
     auto& slot = s.shaders[name];

@@ -1,5 +1,7 @@
 #include "Vantor/Resources/ResourceRequest.h"
 
+#include "Vantor/Core/SceneObject.h"
+
 namespace Vantor {
 
 void ResourceRequest::completed(std::function<void(ResourceRequest&)> callback) {
@@ -25,6 +27,11 @@ void ResourceRequest::Finish(std::shared_ptr<Asset> asset) {
     auto callback = std::move(completed_);
     completed_ = nullptr;
     if (callback) callback(*this);
+}
+
+void ResourceRequest::Finish(SceneObject* templateObject) {
+    template_ = Ref<SceneObject>(templateObject);
+    Finish(std::shared_ptr<Asset>());
 }
 
 }  // namespace Vantor

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Core/Templates.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Device/FileUtils.h"
@@ -115,7 +116,13 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
     auto request = std::make_shared<ResourceRequest>(path);
-    MainThread::Post([request] { request->Finish(Load(request->path())); });
+    // A template registered under the path is what the path names; files are read otherwise.
+    MainThread::Post([request] {
+        if (Templates::Has(request->path()))
+            request->Finish(Templates::Load(request->path()));
+        else
+            request->Finish(Load(request->path()));
+    });
     return request;
 }
 

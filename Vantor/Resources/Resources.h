@@ -33,7 +33,8 @@ public:
         result = Load<T>(path);
         return result != nullptr;
     }
-    // Starts a load finished at the next main-thread drain.
+    // Starts a load finished at the next main-thread drain; a path registered as a template
+    // (Templates) loads that template object.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 
     // The resource paths of every asset file under `folder` ("" for all), sorted.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/Component.h"
 #include "Vantor/Math/Color.h"
 #include "Vantor/Math/Rect.h"
 #include "Vantor/Math/Vector2.h"
+#include "Vantor/Render/Material.h"
 
 namespace Vantor {
 
@@ -23,6 +26,10 @@ public:
     bool hasRectClipping() const { return hasRectClipping_; }
     Rect clipRect() const { return clipRect_; }
     Vector2 clippingSoftness() const { return clippingSoftness_; }
+    // The material the graphic draws with; null when none is set.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> value) { material_ = std::move(value); }
+    int32_t materialCount() const { return material_ ? 1 : 0; }
     void SetClippingSoftness(Vector2 value) { clippingSoftness_ = value; }
 
 private:
@@ -31,6 +38,7 @@ private:
     bool hasRectClipping_ = false;
     Rect clipRect_;
     Vector2 clippingSoftness_;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace Vantor

@@ -24,6 +24,8 @@
 #include "Runtime/Engine/Json/JsonVector3Int.h"
 #include "Runtime/Engine/Json/JsonVector4.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
+#include "Runtime/Engine/Pools/PoolGlobal.h"
+#include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 
@@ -119,6 +121,8 @@ void Fill(State& state) {
     AddService<LocaleGlobal>(state, "LocaleGlobal");
     AddService<SettingGlobal>(state, "SettingGlobal");
     AddService<BundleGlobal>(state, "BundleGlobal");
+    AddService<PoolGlobal>(state, "PoolGlobal");
+    AddService<QualityGlobal>(state, "QualityGlobal");
     AddService<TouchGlobal>(state, "TouchGlobal");
 
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};

@@ -111,21 +111,19 @@ bool ScheduleAnimation::IsPlaying() {
     return false;
 }
 
-bool ScheduleAnimation::Pause() {
+bool ScheduleAnimation::Every(bool (AbstractAnimation::*read)()) {
     for (AbstractAnimation* member : Alive(ActiveSequence()))
-        if (!member->Pause()) return false;
+        if (!(member->*read)()) return false;
     return true;
 }
+
+bool ScheduleAnimation::Pause() { return Every(&AbstractAnimation::Pause); }
 
 void ScheduleAnimation::SetPause(bool pause) {
     for (AbstractAnimation* member : Alive(ActiveSequence())) member->SetPause(pause);
 }
 
-bool ScheduleAnimation::Continuously() {
-    for (AbstractAnimation* member : Alive(ActiveSequence()))
-        if (!member->Continuously()) return false;
-    return true;
-}
+bool ScheduleAnimation::Continuously() { return Every(&AbstractAnimation::Continuously); }
 
 void ScheduleAnimation::SetContinuously(bool value) {
     for (AbstractAnimation* member : Alive(ActiveSequence())) member->SetContinuously(value);

@@ -48,6 +48,8 @@ private:
     };
 
     void Play(const std::vector<Member>& reset, bool reverse, bool jointly, const std::vector<Member>& play, Action callback);
+    // True when every alive member of the active list reads true (so for an empty list).
+    bool Every(bool (AbstractAnimation::*read)());
     // Completes the steps of members destroyed while they played.
     void Sweep();
     // The alive members of a list, in order (a copy: members may change the lists).

@@ -1,6 +1,10 @@
 #include "Runtime/Engine/Curves/ColorCurve.h"
 
+#include "Runtime/Engine/Extensions/MeshExtension.h"
+#include "Runtime/Engine/Quality/Render.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Render/MeshFilter.h"
+#include "Vantor/Render/Renderer.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasRenderer.h"
 #include "Vantor/UI/Graphic.h"
@@ -17,6 +21,17 @@ void ColorCurve::Lerp(const Frame& frame, Vantor::Component* target) {
         graphic->SetColor(tint);
     } else if (auto* canvasRenderer = target->GetComponent<Vantor::CanvasRenderer>()) {
         canvasRenderer->SetColor(tint);
+    } else if (auto* renderer = target->GetComponent<Vantor::Renderer>()) {
+        // Its own material instance, so the shared material of other renderers keeps its colour.
+        if (Vantor::Material* material = renderer->material()) {
+            if (material->HasProperty(Render::GlobalMainColor)) {
+                material->SetColor(Render::GlobalMainColor, tint);
+            } else if (material->HasProperty(Render::TextFaceColor)) {
+                material->SetColor(Render::TextFaceColor, tint);
+            }
+        }
+    } else if (auto* filter = target->GetComponent<Vantor::MeshFilter>()) {
+        MeshExtension::ExtColor(filter->mesh(), tint);
     } else if (auto* group = target->GetComponent<Vantor::CanvasGroup>()) {
         group->SetAlpha(tint.a);
     }

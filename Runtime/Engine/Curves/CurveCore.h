@@ -14,6 +14,9 @@ namespace Quorvik::Engine {
 class CurveCore : public ICurveAnimation {
 public:
     CurveCore(std::shared_ptr<AbstractCurve> curve, Vantor::Component* target);
+    // Its timer's callbacks point at this player.
+    CurveCore(const CurveCore&) = delete;
+    CurveCore& operator=(const CurveCore&) = delete;
 
     void Forward(Action callback) override;
     void Backward(Action callback) override;

@@ -26,3 +26,69 @@ TEST(MeshTest, ClearDropsStreamsButKeepsIdentity) {
 
 }  // namespace
 }  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// A unit quad at x0 with two triangles: one in sub-mesh 0, one in sub-mesh 1.
+Mesh TwoPart(float x0) {
+    Mesh mesh("part");
+    mesh.SetVertices({{x0, 0, 0}, {x0 + 1, 0, 0}, {x0, 1, 0}, {x0 + 1, 1, 0}});
+    mesh.SetTriangles({0, 2, 1, 2, 3, 1});
+    mesh.SetSubMeshCount(2);
+    mesh.SetSubMesh(0, SubMeshDescriptor{0, 3, {}});
+    mesh.SetSubMesh(1, SubMeshDescriptor{3, 3, {}});
+    return mesh;
+}
+
+TEST(MeshTest, SubMeshesSplitOneIndexBuffer) {
+    Mesh mesh = TwoPart(0);
+    EXPECT_EQ(mesh.subMeshCount(), 2);
+    EXPECT_EQ(mesh.GetTriangles(1), (std::vector<int32_t>{2, 3, 1}));
+    // Growing sub-mesh 0 moves sub-mesh 1 along.
+    mesh.SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    EXPECT_EQ(mesh.GetSubMesh(1).indexStart, 6);
+    EXPECT_EQ(mesh.GetTriangles(1), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(mesh.triangles().size(), 9u);
+    EXPECT_TRUE(mesh.GetTriangles(2).empty());
+    // Ranges outside the buffer are cut to it.
+    mesh.SetSubMesh(1, SubMeshDescriptor{7, 10, {}});
+    EXPECT_EQ(mesh.GetSubMesh(1).indexCount, 2);
+    mesh.SetTriangles({0, 1, 2});
+    EXPECT_EQ(mesh.subMeshCount(), 1);
+}
+
+TEST(MeshTest, CombineMovesPartsByTheirMatricesAndKeepsOrMergesSubMeshes) {
+    Mesh a = TwoPart(0);
+    a.SetColors(std::vector<Color>(4, Color::red));
+    Mesh b = TwoPart(0);  // no colours: white in the result
+    const std::vector<CombineInstance> parts{{&a, 1, Matrix4x4::identity},
+                                             {&b, 0, Matrix4x4::Translate({10, 0, 0})}};
+    Mesh separate;
+    separate.CombineMeshes(parts, false, true);
+    ASSERT_EQ(separate.subMeshCount(), 2);
+    EXPECT_EQ(separate.vertexCount(), 8);
+    EXPECT_EQ(separate.GetTriangles(0), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(separate.GetTriangles(1), (std::vector<int32_t>{4, 6, 5}));
+    EXPECT_FLOAT_EQ(separate.vertices()[4].x, 10.0f);
+    EXPECT_EQ(separate.colors()[0], Color::red);
+    EXPECT_EQ(separate.colors()[7], Color::white);
+    EXPECT_FLOAT_EQ(separate.bounds().max().x, 11.0f);
+
+    Mesh merged;
+    merged.CombineMeshes(parts, true, false);
+    ASSERT_EQ(merged.subMeshCount(), 1);
+    EXPECT_EQ(merged.GetTriangles(0).size(), 6u);
+    EXPECT_FLOAT_EQ(merged.vertices()[4].x, 0.0f);  // matrices ignored
+
+    // Unreadable and missing parts, and sub-meshes out of range, add nothing.
+    Mesh locked = TwoPart(0);
+    locked.UploadMeshData(true);
+    Mesh none;
+    none.CombineMeshes({{&locked, 0, Matrix4x4::identity}, {nullptr, 0, Matrix4x4::identity}, {&a, 5, Matrix4x4::identity}});
+    EXPECT_EQ(none.vertexCount(), 0);
+    EXPECT_EQ(none.subMeshCount(), 0);
+}
+
+}  // namespace
+}  // namespace Vantor

@@ -14,6 +14,8 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
+#include "Runtime/Engine/Pools/PoolGlobal.h"
+#include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Vantor/Async/MainThread.h"
@@ -29,8 +31,8 @@
 namespace Quorvik::Engine {
 namespace {
 
-const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal",
-                                "TouchGlobal"};
+const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal",
+                                "LocaleGlobal", "PoolGlobal", "QualityGlobal", "TouchGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -68,6 +70,7 @@ protected:
         Vantor::Player::Reset();
         AsyncGlobal::Reset();
         LocaleGlobal::Reset();
+        DateGlobal::SetOffset({});  // the synced clock would shift later tests' link times
         Dev::Shutdown();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
@@ -116,12 +119,14 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     SettingGlobal::RegisterTypes();
     BundleGlobal::RegisterTypes();
     LocaleGlobal::RegisterTypes();
+    PoolGlobal::RegisterTypes();
+    QualityGlobal::RegisterTypes();
     TouchGlobal::RegisterTypes();
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<TouchGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>\nruntime:<SettingGlobal>"
-              "\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\n");
+              "\nruntime:<TouchGlobal>\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>"
+              "\nruntime:<DateGlobal>\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\n");
     Vantor::Player::Step(20);
 
     size_t lastLaunch = 0, firstPost = std::string::npos;

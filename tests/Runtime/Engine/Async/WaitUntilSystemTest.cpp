@@ -13,8 +13,19 @@
 namespace Quorvik::Engine {
 namespace {
 
+// The commands and readings the waits never use.
+struct Unused : IEffectSystem {
+    void Layer(int32_t) override {}
+    void Play() override {}
+    void Stop(EffectStopBehavior) override {}
+    void Pause() override {}
+    void Clear() override {}
+    bool IsAlive() override { return true; }
+    bool IsPlaying() override { return true; }
+};
+
 // An effect component that plays on the game clock for `length` seconds.
-class Burst : public Vantor::Behaviour, public IEffectSystem {
+class Burst : public Vantor::Behaviour, public Unused {
 public:
     float Duration() override { return length; }
     float Time() override { return played; }
@@ -27,7 +38,7 @@ public:
 };
 
 // Not an engine object: nothing can destroy it behind the wait's back.
-struct Still : IEffectSystem {
+struct Still : Unused {
     float Duration() override { return 1.0f; }
     float Time() override { return time; }
     float time = 0.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,6 +272,18 @@ TEST_F(CurveCoreTest, FactoriesStartTheNewPlayer) {
     EXPECT_NEAR(sampled->Playback().value.value, 0.4f, 1e-6f);
     EXPECT_FALSE(sampled->IsPlaying());
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CurveCoreTest, CallbackMayRestartItsOwnPlayer) {
+    auto core = Universal(UniversalCurve::Type::OneTime)->NewCore(probe);
+    int loops = 0;
+    std::function<void()> again = [&] {
+        if (++loops < 3) core->Forward(again);
+    };
+    core->Forward(again);
+    for (int i = 0; i < 3; ++i) core->Append(1.0f);
+    EXPECT_EQ(loops, 3);
+    EXPECT_FALSE(core->IsPlaying());
 }
 
 TEST_F(CurveCoreTest, CallbackMayDropItsOwnPlayer) {

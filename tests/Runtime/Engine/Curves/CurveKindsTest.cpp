@@ -17,6 +17,11 @@
 #include "Runtime/Engine/Curves/SpawnCurve.h"
 #include "Runtime/Engine/Curves/TranslateCurve.h"
 #include "Runtime/Engine/Curves/WaitCurve.h"
+#include "Runtime/Engine/Quality/Render.h"
+#include "Vantor/Render/Material.h"
+#include "Vantor/Render/MeshFilter.h"
+#include "Vantor/Render/MeshRenderer.h"
+#include "Vantor/Render/Shader.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasRenderer.h"
 #include "Vantor/UI/Graphic.h"
@@ -177,6 +182,46 @@ TEST_F(CurveKindsTest, ColorGoesToTheFirstColourHolder) {
     EXPECT_FLOAT_EQ(group->alpha(), 0.4f);
 
     curve->NewCoreSample(Target("None"), PercentValue(0.5f), F);  // nothing to tint: no effect
+}
+
+TEST_F(CurveKindsTest, ColorTintsARenderersOwnMaterialOrAMeshsVertices) {
+    auto curve = std::make_shared<ColorCurve>();
+    curve->color = Vantor::Gradient({{Vantor::Color::red, 0}, {Vantor::Color::red, 1}}, {{0.5f, 0}, {0.5f, 1}});
+    const Vantor::Color tint(1, 0, 0, 0.5f);
+    struct Case {
+        std::vector<std::string> properties;
+        const char* written;  // null: nothing written
+    };
+    const std::vector<Case> cases = {
+        {{"_Color", "_FaceColor"}, "_Color"}, {{"_FaceColor"}, "_FaceColor"}, {{"_Glow"}, nullptr}};
+    for (const Case& c : cases) {
+        const Vantor::Shader* shader = Vantor::Shader::Register("Test/Tinted", c.properties);
+        auto shared = std::make_shared<Vantor::Material>("Tinted", shader);
+        auto* object = Make("Renderer");
+        auto* renderer = object->AddComponent<Vantor::MeshRenderer>();
+        object->AddComponent<Vantor::MeshFilter>();  // a renderer comes first
+        renderer->SetSharedMaterial(shared);
+        curve->NewCoreSample(object->transform(), PercentValue(0.5f), F);
+        Vantor::Material* own = renderer->material();
+        ASSERT_NE(own, shared.get());
+        for (const char* name : {"_Color", "_FaceColor"}) {
+            const bool written = c.written != nullptr && std::string(name) == c.written;
+            if (written) {
+                EXPECT_EQ(own->GetColor(Vantor::Shader::PropertyToID(name)), tint) << name;
+            } else {
+                EXPECT_NE(own->GetColor(Vantor::Shader::PropertyToID(name)), tint) << name;
+            }
+            EXPECT_NE(shared->GetColor(Vantor::Shader::PropertyToID(name)), tint) << name;
+        }
+    }
+
+    auto mesh = std::make_shared<Vantor::Mesh>("Quad");
+    mesh->SetVertices({Vantor::Vector3(0, 0, 0), Vantor::Vector3(1, 0, 0), Vantor::Vector3(0, 1, 0)});
+    auto* holder = Make("Mesh")->AddComponent<Vantor::MeshFilter>();
+    holder->SetSharedMesh(mesh);
+    curve->NewCoreSample(holder, PercentValue(0.5f), F);
+    EXPECT_EQ(holder->mesh()->colors(), std::vector<Vantor::Color>(3, tint));
+    EXPECT_TRUE(mesh->colors().empty());  // the shared mesh is left alone
 }
 
 TEST_F(CurveKindsTest, HintGoesToItsReceiverOrMovesTheTargetOnly) {

@@ -102,3 +102,34 @@ TEST(ReferTest, StreamRequestsReadTheFileThroughTheRequestRoot) {
     Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
     Vantor::Player::Reset();
 }
+
+TEST(ReferTest, ResourceRequestOfATemplateGivesItsComponentAfterTheLoad) {
+    Vantor::Player::Reset();
+    Vantor::Templates::Register("Things/Crate", [] {
+        auto* o = Vantor::SceneObject::Create("Crate");
+        o->AddComponent<Marker>();
+        return o;
+    });
+    auto wait = ResourceRefer("Assets/Resources/Things/Crate.prefab").ResourceRequest();
+    Marker* marker = nullptr;
+    EXPECT_TRUE(wait->keepWaiting());
+    EXPECT_FALSE(wait->TryAsset(marker));
+    Vantor::Player::Step(1);
+    EXPECT_FALSE(wait->keepWaiting());
+    ASSERT_TRUE(wait->TryAsset(marker));
+    Vantor::SceneObject* loaded = nullptr;
+    ASSERT_TRUE(wait->TryAsset(loaded));
+    // The load gives the template itself, the same object the synchronous lookup gives.
+    EXPECT_EQ(marker->sceneObject(), loaded);
+    EXPECT_EQ(loaded, Vantor::Templates::Load("Things/Crate"));
+    struct Other : Vantor::Behaviour {};
+    Other* other = nullptr;
+    EXPECT_FALSE(wait->TryAsset(other));
+
+    auto missing = ResourceRefer("Assets/Resources/Things/Nothing.prefab").ResourceRequest();
+    Vantor::Player::Step(1);
+    EXPECT_FALSE(missing->keepWaiting());
+    EXPECT_FALSE(missing->TryAsset(marker));
+    EXPECT_EQ(marker, nullptr);
+    Vantor::Player::Reset();
+}

@@ -1,0 +1,29 @@
+#include "Runtime/Engine/Effects/EffectExtension.h"
+
+#include <memory>
+
+#include "Runtime/Engine/Async/WaitUntilSystemTime.h"
+#include "Vantor/Core/Object.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+Vantor::Routine UntilTime(std::shared_ptr<WaitUntilSystemTime> wait, std::function<void()> callback) {
+    co_await *wait;
+    if (callback) callback();
+}
+
+}  // namespace
+
+bool EffectExtension::Exists(IEffectSystem* system) {
+    if (system == nullptr) return false;
+    auto* object = dynamic_cast<Vantor::Object*>(system);
+    return object == nullptr || Vantor::Object::IsAlive(object);
+}
+
+Vantor::Routine EffectExtension::ExtCoroutineUntilTime(IEffectSystem* system, std::function<void()> callback) {
+    if (!Exists(system)) return Vantor::Routine();
+    return UntilTime(std::make_shared<WaitUntilSystemTime>(system), std::move(callback));
+}
+
+}  // namespace Quorvik::Engine
