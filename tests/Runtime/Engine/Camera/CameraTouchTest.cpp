@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Engine/Camera/CameraFov.h"
+#include "Vantor/Frame/Time.h"
 #include "tests/Runtime/Engine/Camera/CameraScene.h"
 
 namespace Quorvik::Engine {
@@ -91,6 +92,24 @@ TEST_F(CameraTouchTest, DragPansFromTheNextStepGlidesSlowsAndStopsAndANewTouchSt
     const Vector3 held = controller->PositionCamera();
     Player::Step(3);
     ExpectNear(controller->PositionCamera(), held);
+}
+
+TEST_F(CameraTouchTest, PanWhilePausedLeavesAFinitePosition) {
+    Vantor::Time::SetTimeScale(0.0f);  // a paused game: frames of no scaled time
+    auto* finger = Pointer(Screen({0, 0, 0}, 0, 0));
+    controller->TouchBegin(finger, nullptr);
+    for (int frame = 0; frame < 4; ++frame) {
+        Player::Step();
+        finger->position.x -= 0.15f * PixelsPerUnit;
+        controller->TouchHold(finger, nullptr);
+    }
+    finger->pointerPress = nullptr;
+    controller->TouchEnd(finger, nullptr);
+    Vantor::Time::SetTimeScale(1.0f);
+    Player::Step(10);
+    const Vector3 position = controller->PositionCamera();
+    EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.z));
+    EXPECT_NEAR(position.x, 0.45f, 1e-3f);  // the pan moved it, the paused drag gave no speed
 }
 
 TEST_F(CameraTouchTest, LongPanKeepsEveryCornerOnTheGround) {
