@@ -144,7 +144,8 @@ public:
     void TouchHold(Pointer pointer1, Pointer pointer2);
     void TouchEnd(Pointer pointer1, Pointer pointer2);
     void TouchScroll(Vantor::Vector2 delta);
-    ICameraProcess* TouchProcess() const { return touchProcess; }
+    // None once a processor that is an engine object has been destroyed.
+    ICameraProcess* TouchProcess() const;
     // Also clears the sequence flag.
     void TouchProcess(ICameraProcess* process);
     TouchActivity TouchActive() const { return touchActive; }
@@ -219,6 +220,8 @@ private:
     bool touchMove = false;
     TouchActivity touchActive = TouchActivity::All;
     ICameraProcess* touchProcess = nullptr;
+    Vantor::Ref<Vantor::Object> touchProcessObject;  // set when the processor is an engine object
+    bool touchProcessIsObject = false;
     bool touchSequence = false;
     InertiaVector3 touchInertia{0.2f, 0.1f};
     float touchGesture = 0.1f;

@@ -14,8 +14,16 @@ bool Pressed(CameraVantor::Pointer pointer) { return pointer != nullptr && point
 
 }  // namespace
 
+ICameraProcess* CameraVantor::TouchProcess() const {
+    // A level manager destroyed without removing itself is no processor any more.
+    if (touchProcessIsObject && touchProcessObject.get() == nullptr) return nullptr;
+    return touchProcess;
+}
+
 void CameraVantor::TouchProcess(ICameraProcess* process) {
     touchProcess = process;
+    touchProcessObject = dynamic_cast<Vantor::Object*>(process);
+    touchProcessIsObject = touchProcessObject.get() != nullptr;
     touchSequence = false;
 }
 
@@ -74,27 +82,30 @@ bool CameraVantor::TouchStart(Pointer pointer1, Pointer pointer2, Vector2& posit
 }
 
 bool CameraVantor::ProcessBegin(const ICameraProcess::Touch& touch) {
-    if (touchProcess == nullptr) return false;
-    const bool consistent = touchProcess->ProcessConsistent();
-    const bool taken = touchProcess->ProcessTouchBegin(touch);
+    ICameraProcess* process = TouchProcess();
+    if (process == nullptr) return false;
+    const bool consistent = process->ProcessConsistent();
+    const bool taken = process->ProcessTouchBegin(touch);
     if (consistent) touchSequence = taken;
     return taken;
 }
 
 bool CameraVantor::ProcessHold(const ICameraProcess::Touch& touch) {
-    if (touchProcess == nullptr) return false;
-    if (!touchProcess->ProcessConsistent()) return touchProcess->ProcessTouchHold(touch);
+    ICameraProcess* process = TouchProcess();
+    if (process == nullptr) return false;
+    if (!process->ProcessConsistent()) return process->ProcessTouchHold(touch);
     // A consistent processor that has not taken the touch is offered it as a begin again.
     if (!touchSequence) return ProcessBegin(touch);
-    return touchProcess->ProcessTouchHold(touch);
+    return process->ProcessTouchHold(touch);
 }
 
 bool CameraVantor::ProcessEnd(const ICameraProcess::Touch& touch) {
-    if (touchProcess == nullptr) return false;
-    if (!touchProcess->ProcessConsistent()) return touchProcess->ProcessTouchEnd(touch);
+    ICameraProcess* process = TouchProcess();
+    if (process == nullptr) return false;
+    if (!process->ProcessConsistent()) return process->ProcessTouchEnd(touch);
     if (!touchSequence) return false;
     touchSequence = false;
-    return touchProcess->ProcessTouchEnd(touch);
+    return process->ProcessTouchEnd(touch);
 }
 
 void CameraVantor::TouchBegin(Pointer pointer1, Pointer pointer2) {

@@ -167,6 +167,22 @@ TEST_F(CameraTouchTest, ConsistentProcessorIsOfferedHoldsAsBeginsAndNoEndItDidNo
     EXPECT_EQ(next.calls, (Lines{"begin", "begin", "end"}));
 }
 
+// A processor that is a scene component, like the level manager.
+struct ComponentProcess : Vantor::Behaviour, RecordingProcess {};
+
+TEST_F(CameraTouchTest, ADestroyedComponentProcessorIsNoProcessor) {
+    auto* manager = Make("Level")->AddComponent<ComponentProcess>();
+    controller->TouchProcess(manager);
+    EXPECT_EQ(controller->TouchProcess(), manager);
+    Vantor::Object::DestroyImmediate(manager->sceneObject());  // gone without removing itself
+    EXPECT_EQ(controller->TouchProcess(), nullptr);
+    auto* finger = Pointer(Screen({0, 0, 0}, 0, 0));
+    controller->TouchBegin(finger, nullptr);  // no call into freed memory
+    controller->TouchHold(finger, nullptr);
+    controller->TouchEnd(finger, nullptr);
+    EXPECT_TRUE(process.calls.empty());
+}
+
 TEST_F(CameraTouchTest, TouchesAreIgnoredWithoutActivityGroundOrPointer) {
     auto* finger = Pointer(Screen({0, 0, 0}, 1, 1));
     controller->TouchActive(CameraVantor::TouchActivity::None);
