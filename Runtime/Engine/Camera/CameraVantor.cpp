@@ -318,7 +318,10 @@ Ray CameraVantor::TouchRay(const PaddingValue& padding) const {
 
 CameraVantor::Corners CameraVantor::CornersRayCamera(float distance, const PaddingValue& padding) const {
     const Camera* camera = ViewCamera();
-    if (camera == nullptr) return Corners{};
+    if (camera == nullptr) {
+        const Ray zero(Vector3::zero, Vector3::zero);
+        return {zero, zero, zero, zero};
+    }
     const CornersValue c = WindowCorners(padding, distance);
     return {camera->ScreenPointToRay(c.leftBottom), camera->ScreenPointToRay(c.rightBottom),
             camera->ScreenPointToRay(c.leftTop), camera->ScreenPointToRay(c.rightTop)};

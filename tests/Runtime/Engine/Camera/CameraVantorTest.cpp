@@ -275,6 +275,9 @@ TEST_F(CameraVantorTest, ProjectionSettersWriteBothCamerasAndGettersReadTheMain)
     EXPECT_EQ(controller->OrthographicRefer(4, 4), 0.0f);
     EXPECT_FALSE(controller->Orthographic());
     EXPECT_EQ(controller->TouchRay().direction, Vector3::zero);
+    for (const auto& ray : controller->CornersRayCamera(0.0f, PaddingValue())) EXPECT_EQ(ray.direction, Vector3::zero);
+    EXPECT_EQ(controller->CornersPointCamera(5.0f, PaddingValue())[3], Vector3::zero);
+    EXPECT_EQ(controller->WorldToScreen({1, 2, 3}), Vector3::zero);
     int raised = 0;
     auto handle = CameraVantor::OnChange.Add([&](CameraVantor*) { ++raised; });
     controller->OrthographicHeight(1.0f);  // nothing to change, still raised
