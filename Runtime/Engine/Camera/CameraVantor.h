@@ -193,6 +193,8 @@ private:
     bool TouchStart(Pointer pointer1, Pointer pointer2, Vantor::Vector2& position, Vantor::Ray& ray,
                     Vantor::Vector3& ground) const;
     Vantor::Vector3 PlanePoint(const Vantor::Ray& ray) const;
+    // The zoom and pinch distance a pinch is measured from.
+    void TouchBaseline(Pointer pointer1, Pointer pointer2);
     bool ProcessBegin(const ICameraProcess::Touch& touch);
     bool ProcessHold(const ICameraProcess::Touch& touch);
     bool ProcessEnd(const ICameraProcess::Touch& touch);

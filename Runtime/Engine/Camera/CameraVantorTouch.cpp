@@ -81,6 +81,11 @@ bool CameraVantor::TouchStart(Pointer pointer1, Pointer pointer2, Vector2& posit
     return true;
 }
 
+void CameraVantor::TouchBaseline(Pointer pointer1, Pointer pointer2) {
+    touchZoom = factorZoom;
+    TouchPinch(pointer1, pointer2, touchPinch);
+}
+
 bool CameraVantor::ProcessBegin(const ICameraProcess::Touch& touch) {
     ICameraProcess* process = TouchProcess();
     if (process == nullptr) return false;
@@ -113,8 +118,7 @@ void CameraVantor::TouchBegin(Pointer pointer1, Pointer pointer2) {
     Ray ray;
     Vector3 g;
     if (!TouchStart(pointer1, pointer2, position, ray, g)) return;
-    touchZoom = factorZoom;
-    TouchPinch(pointer1, pointer2, touchPinch);
+    TouchBaseline(pointer1, pointer2);
     touchRaycast = g;
     // A gliding camera stops at once.
     touchInertia.IsDrag(true);
@@ -163,8 +167,7 @@ void CameraVantor::TouchEnd(Pointer pointer1, Pointer pointer2) {
     Ray ray;
     Vector3 g;
     if (!TouchStart(pointer1, pointer2, position, ray, g)) return;
-    touchZoom = factorZoom;
-    TouchPinch(pointer1, pointer2, touchPinch);  // a remaining finger starts a fresh baseline
+    TouchBaseline(pointer1, pointer2);  // a remaining finger starts a fresh baseline
     if (TouchCheck(TouchActivity::ActiveMove) && touchMove) {
         touchRaycast = g;
         touchMove = TouchMove(pointer1, pointer2);
