@@ -88,68 +88,45 @@ void EffectContainerSystem::Layer(int32_t layer) {
     });
 }
 
-void EffectContainerSystem::Play() {
-    Each([](IEffectSystem* system) {
-        system->Play();
+void EffectContainerSystem::Forward(void (IEffectSystem::*command)()) {
+    Each([command](IEffectSystem* system) {
+        (system->*command)();
         return true;
     });
 }
+
+bool EffectContainerSystem::AnyOf(bool (IEffectSystem::*reading)()) {
+    bool any = false;
+    Each([&any, reading](IEffectSystem* system) {
+        any = (system->*reading)();
+        return !any;
+    });
+    return any;
+}
+
+float EffectContainerSystem::Largest(float (IEffectSystem::*reading)()) {
+    float largest = 0.0f;
+    Each([&largest, reading](IEffectSystem* system) {
+        largest = std::max(largest, (system->*reading)());
+        return true;
+    });
+    return largest;
+}
+
+void EffectContainerSystem::Play() { Forward(&IEffectSystem::Play); }
+void EffectContainerSystem::Pause() { Forward(&IEffectSystem::Pause); }
+void EffectContainerSystem::Clear() { Forward(&IEffectSystem::Clear); }
+bool EffectContainerSystem::IsAlive() { return AnyOf(&IEffectSystem::IsAlive); }
+bool EffectContainerSystem::IsPlaying() { return AnyOf(&IEffectSystem::IsPlaying); }
+// Negative values never win over the starting 0.
+float EffectContainerSystem::Duration() { return Largest(&IEffectSystem::Duration); }
+float EffectContainerSystem::Time() { return Largest(&IEffectSystem::Time); }
 
 void EffectContainerSystem::Stop(EffectStopBehavior behavior) {
     Each([behavior](IEffectSystem* system) {
         system->Stop(behavior);
         return true;
     });
-}
-
-void EffectContainerSystem::Pause() {
-    Each([](IEffectSystem* system) {
-        system->Pause();
-        return true;
-    });
-}
-
-void EffectContainerSystem::Clear() {
-    Each([](IEffectSystem* system) {
-        system->Clear();
-        return true;
-    });
-}
-
-bool EffectContainerSystem::IsAlive() {
-    bool alive = false;
-    Each([&alive](IEffectSystem* system) {
-        alive = system->IsAlive();
-        return !alive;
-    });
-    return alive;
-}
-
-bool EffectContainerSystem::IsPlaying() {
-    bool playing = false;
-    Each([&playing](IEffectSystem* system) {
-        playing = system->IsPlaying();
-        return !playing;
-    });
-    return playing;
-}
-
-float EffectContainerSystem::Duration() {
-    float longest = 0.0f;
-    Each([&longest](IEffectSystem* system) {
-        longest = std::max(longest, system->Duration());
-        return true;
-    });
-    return longest;
-}
-
-float EffectContainerSystem::Time() {
-    float longest = 0.0f;
-    Each([&longest](IEffectSystem* system) {
-        longest = std::max(longest, system->Time());
-        return true;
-    });
-    return longest;
 }
 
 void EffectContainerSystem::EmitParts(bool isEmit) {

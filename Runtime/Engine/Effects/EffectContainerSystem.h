@@ -52,6 +52,9 @@ public:
 private:
     template <typename F>
     void Each(F&& action);
+    void Forward(void (IEffectSystem::*command)());
+    bool AnyOf(bool (IEffectSystem::*reading)());
+    float Largest(float (IEffectSystem::*reading)());
     void Resolve();
 
     // Child-index paths of copied entries, resolved against this container on first use.
