@@ -31,6 +31,7 @@
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
+#include "Runtime/Engine/Touch/TouchGlobal.h"
 
 namespace Quorvik::Engine {
 
@@ -45,7 +46,8 @@ const AppGlobal::Initializer globals[] = {
     AppGlobal::Initializer(&SettingGlobal::RegisterTypes),  AppGlobal::Initializer(&BundleGlobal::RegisterTypes),
     AppGlobal::Initializer(&LocaleGlobal::RegisterTypes),   AppGlobal::Initializer(&SheetGlobal::RegisterTypes),
     AppGlobal::Initializer(&LinkGlobal::RegisterTypes),     AppGlobal::Initializer(&LocationGlobal::RegisterTypes),
-    AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes)};
+    AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes),
+    AppGlobal::Initializer(&TouchGlobal::RegisterTypes)};
 
 struct State {
     std::recursive_mutex lock;

@@ -21,6 +21,7 @@
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
+#include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Debug/Debug.h"
@@ -34,8 +35,8 @@
 namespace Quorvik::Engine {
 namespace {
 
-const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal", "BundleGlobal",  "LocaleGlobal",
-                                "SheetGlobal",  "LinkGlobal",  "LocationGlobal", "PoolGlobal",   "QualityGlobal"};
+const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal",  "BundleGlobal", "LocaleGlobal", "SheetGlobal",
+                                "LinkGlobal",   "LocationGlobal", "PoolGlobal", "QualityGlobal", "TouchGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -127,7 +128,7 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
+              "\nruntime:<TouchGlobal>\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
               "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\nruntime:<SheetGlobal>"
               "\nruntime:<LinkGlobal>\nruntime:<LocationGlobal>\n");
     Vantor::Player::Step(20);
