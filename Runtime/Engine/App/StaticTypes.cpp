@@ -24,6 +24,7 @@
 #include "Runtime/Engine/Json/JsonVector3Int.h"
 #include "Runtime/Engine/Json/JsonVector4.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
+#include "Runtime/Engine/Mode/ModeUtils.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 
 namespace Quorvik::Engine {
@@ -124,6 +125,15 @@ void Fill(State& state) {
         "JsonTestAttribute", [] { JsonClass<JsonTest::JsonTestAttribute>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
     state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute2"] = {
         "JsonTestAttribute2", [] { JsonClass<JsonTest::JsonTestAttribute2>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    // The mode server's records: known by name, nothing here reads them.
+    state.catalogue["Quorvik.Engine.ModeUtils+DataCategory"] = {
+        "DataCategory", [] { JsonClass<ModeUtils::DataCategory>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    state.catalogue["Quorvik.Engine.ModeUtils+DataModeGame"] = {
+        "DataModeGame", [] { JsonClass<ModeUtils::DataModeGame>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    state.catalogue["Quorvik.Engine.ModeUtils+DataModeVersion"] = {
+        "DataModeVersion", [] { JsonClass<ModeUtils::DataModeVersion>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    state.catalogue["Quorvik.Engine.ModeUtils+DataModeValue"] = {
+        "DataModeValue", [] { JsonClass<ModeUtils::DataModeValue>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
     AddConverter<JsonBigValue>(state, "JsonBigValue");
     AddConverter<JsonBool>(state, "JsonBool");
     AddConverter<JsonDateTime>(state, "JsonDateTime");
