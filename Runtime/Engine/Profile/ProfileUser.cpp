@@ -91,18 +91,19 @@ void ProfileUser<void>::Joint(
     const std::function<void(const std::shared_ptr<ProfileSegment>&, ProfileSegment::Callback)>& step,
     std::function<void(bool)> callback) {
     auto all = std::make_shared<bool>(true);
-    CallbackJoint joint;
+    // Kept alive by the steps still pending: a segment may report long after this call.
+    auto joint = std::make_shared<CallbackJoint>();
     // A copy: a step may change the lists it walks.
     const Segments list = segments;
     for (const auto& segment : list) {
-        joint.Action([step, segment, all](CallbackValue::Done done) {
-            step(segment, [all, done](bool ok) {
+        joint->Action([step, segment, all, joint](CallbackValue::Done done) {
+            step(segment, [all, done, joint](bool ok) {
                 if (!ok) *all = false;
                 done();
             });
         });
     }
-    joint.Fire([all, callback = std::move(callback)] { callback(*all); });
+    joint->Fire([all, callback = std::move(callback)] { callback(*all); });
 }
 
 void ProfileUser<void>::Load(Callback callback) {
