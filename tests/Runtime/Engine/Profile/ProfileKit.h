@@ -161,6 +161,15 @@ protected:
     static inline std::chrono::system_clock::duration shift{};
     static constexpr const char* PopupManager = "QKPopupManager";
 
+    // The game scene's managers, in order; a fixture may set other ones before SetUp.
+    static void Standard(Vantor::Transform* parent) {
+        Vantor::SceneObject::Create("Network", parent)->AddComponent<NetworkManager>();
+        Vantor::SceneObject::Create("Standalone", parent)->AddComponent<StandaloneManager>();
+        Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
+        Vantor::SceneObject::Create("Profile", parent)->AddComponent<TestProfileManager>();
+    }
+    static inline std::function<void(Vantor::Transform*)> managers = Standard;
+
     void SetUp() override {
         LaunchFixture::SetUp();
         // No dispatcher: its hops run inline, so the whole start-up is exact frame by frame.
@@ -180,10 +189,7 @@ protected:
             launcher->sceneUI = Additive("GUI");
             auto* parent = Vantor::SceneObject::Create("Managers");
             launcher->parentManagers = Vantor::Ref<Vantor::Transform>(parent->transform());
-            Vantor::SceneObject::Create("Network", parent->transform())->AddComponent<NetworkManager>();
-            Vantor::SceneObject::Create("Standalone", parent->transform())->AddComponent<StandaloneManager>();
-            Vantor::SceneObject::Create("Login", parent->transform())->AddComponent<LoginManager>();
-            Vantor::SceneObject::Create("Profile", parent->transform())->AddComponent<TestProfileManager>();
+            managers(parent->transform());
         });
         Vantor::SceneManager::Register("GUI", 1, [](Vantor::Scene) {
             Vantor::SceneObject::Create("GUILauncher")->AddComponent<GUILauncher>()->sceneGame = Additive("Game");
