@@ -4,33 +4,23 @@
 
 namespace Quorvik::Engine {
 
-namespace {
-
-IDatabaseManager::IInterface* Manager() {
-    IDatabaseManager::IInterface* manager = nullptr;
-    GameLauncher::Manager<IDatabaseManager::IInterface>(IDatabaseManager::Name, manager);
-    return manager;
-}
-
-}  // namespace
-
 void IDatabaseManager::LoadUser(const std::string& uid, LoadCallback callback) {
-    if (auto* manager = Manager()) return manager->LoadUser(uid, std::move(callback));
+    if (auto* manager = GameLauncher::Manager<IInterface>(Name)) return manager->LoadUser(uid, std::move(callback));
     if (callback) callback(std::nullopt);
 }
 
 void IDatabaseManager::SaveUser(const std::string& uid, const std::string& text, ResultCallback callback) {
-    if (auto* manager = Manager()) return manager->SaveUser(uid, text, std::move(callback));
+    if (auto* manager = GameLauncher::Manager<IInterface>(Name)) return manager->SaveUser(uid, text, std::move(callback));
     if (callback) callback(false);
 }
 
 void IDatabaseManager::DeleteUser(const std::string& uid, ResultCallback callback) {
-    if (auto* manager = Manager()) return manager->DeleteUser(uid, std::move(callback));
+    if (auto* manager = GameLauncher::Manager<IInterface>(Name)) return manager->DeleteUser(uid, std::move(callback));
     if (callback) callback(false);
 }
 
 void IDatabaseManager::DamageUser(const std::string& uid) {
-    if (auto* manager = Manager()) manager->DamageUser(uid);
+    if (auto* manager = GameLauncher::Manager<IInterface>(Name)) manager->DamageUser(uid);
 }
 
 }  // namespace Quorvik::Engine

@@ -62,15 +62,18 @@ void LoginManager::Logout() {
     IAuthenticateManager::SignOutUser();
 }
 
-void LoginManager::LoginAutomatic(Callback callback) {
+bool LoginManager::Begin(const std::string& line, const Callback& callback) {
     Logout();
     User user;
-    if (LoginStandalone(user)) {
-        Message("Login Automatic standalone");
-        OnLogin().Raise(this, user);
-        if (callback) callback(true, user);
-        return;
-    }
+    if (!LoginStandalone(user)) return false;
+    Message(line);
+    OnLogin().Raise(this, user);
+    if (callback) callback(true, user);
+    return true;
+}
+
+void LoginManager::LoginAutomatic(Callback callback) {
+    if (Begin("Login Automatic standalone", callback)) return;
     PrefsLoginJson record;
     if (!ReadRecord(record)) {
         Message("Login Automatic fail");
@@ -100,14 +103,7 @@ void LoginManager::LoginAutomatic(Callback callback) {
 }
 
 void LoginManager::LoginInteractive(Provider provider, Callback callback) {
-    Logout();
-    User user;
-    if (LoginStandalone(user)) {
-        Message("Login Interactive standalone");
-        OnLogin().Raise(this, user);
-        if (callback) callback(true, user);
-        return;
-    }
+    if (Begin("Login Interactive standalone", callback)) return;
     Message("Login Interactive");
     Vantor::Ref<LoginManager> self(this);
     IAuthenticateManager::SignInUser(false, App::Info().Guest(), provider,

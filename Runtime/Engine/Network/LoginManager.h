@@ -58,7 +58,8 @@ protected:
 private:
     bool ReadRecord(PrefsLoginJson& record);
     void StoreRecord(const PrefsLoginJson& record);
-    void Login(const PrefsLoginJson& record, Callback callback);
+    // Every login begins with a logout; a standalone build's ends here, logged with `line`.
+    bool Begin(const std::string& line, const Callback& callback);
 };
 
 }  // namespace Quorvik::Engine

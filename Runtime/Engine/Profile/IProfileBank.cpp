@@ -17,31 +17,29 @@ Vantor::Event<IProfileBank*, MoneyValue>& IProfileBank::OnValuePay() {
     return event;
 }
 
-void IProfileBank::Add(const CostValue& cost) {
+namespace {
+
+// Each amount from the last to the first, on the currencies the bank holds; a balance stays at
+// zero or above, and the event reports what really moved.
+void Move(IProfileBank& bank, const CostValue& cost, bool add) {
     std::vector<MoneyValue> moneys;
     cost.ToMoneys(moneys);
     for (auto it = moneys.rbegin(); it != moneys.rend(); ++it) {
-        const MoneyValue before = Get(it->Currency());
+        const MoneyValue before = bank.Get(it->Currency());
         if (!before.IsValid()) continue;
-        const MoneyValue after = MoneyValue::Max(before + *it, MoneyValue::Zero(it->Currency()));
-        Set(it->Currency(), after);
-        OnValueChange().Raise(this, before, after);
-        OnValueAdd().Raise(this, after - before);
+        const MoneyValue after = MoneyValue::Max(add ? before + *it : before - *it, MoneyValue::Zero(it->Currency()));
+        bank.Set(it->Currency(), after);
+        IProfileBank::OnValueChange().Raise(&bank, before, after);
+        if (add) IProfileBank::OnValueAdd().Raise(&bank, after - before);
+        else IProfileBank::OnValuePay().Raise(&bank, before - after);
     }
 }
 
-void IProfileBank::Remove(const CostValue& cost) {
-    std::vector<MoneyValue> moneys;
-    cost.ToMoneys(moneys);
-    for (auto it = moneys.rbegin(); it != moneys.rend(); ++it) {
-        const MoneyValue before = Get(it->Currency());
-        if (!before.IsValid()) continue;
-        const MoneyValue after = MoneyValue::Max(before - *it, MoneyValue::Zero(it->Currency()));
-        Set(it->Currency(), after);
-        OnValueChange().Raise(this, before, after);
-        OnValuePay().Raise(this, before - after);
-    }
-}
+}  // namespace
+
+void IProfileBank::Add(const CostValue& cost) { Move(*this, cost, true); }
+
+void IProfileBank::Remove(const CostValue& cost) { Move(*this, cost, false); }
 
 void IProfileBank::Update(const std::vector<MoneyValue>& values) {
     for (auto it = values.rbegin(); it != values.rend(); ++it) {

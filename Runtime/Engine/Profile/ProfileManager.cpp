@@ -369,32 +369,36 @@ void ProfileManager::LaunchUser(LaunchCallback callback) {
     });
 }
 
-void ProfileManager::PlaySequence(LaunchCallback prepare) {
-    launchSequence = false;
+ProfileManager::Done ProfileManager::Finished(Profile profile, void (ProfileManager::*fire)(ProfileUser<>*)) {
     Vantor::Ref<ProfileManager> self(this);
-    auto finish = [self](Profile profile, Final final) {
+    return [self, profile, fire](Final final) {
         if (!self) return;
-        self->FireOnDidPlayUser(profile.get());
+        ((*self).*fire)(profile.get());
         self->launchSequence = true;
         if (final) final();
     };
+}
+
+void ProfileManager::PlaySequence(LaunchCallback prepare) {
+    launchSequence = false;
+    Vantor::Ref<ProfileManager> self(this);
     if (IsUserLoad()) {
         Profile profile = userProfile;
         profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());
-        Save(profile, [self, profile, prepare, finish] {
+        Save(profile, [self, profile, prepare] {
             if (!self) return;
             self->FireOnWillPlayUser(profile.get());
-            if (prepare) prepare(profile.get(), [profile, finish](Final final) { finish(profile, std::move(final)); });
+            if (prepare) prepare(profile.get(), self->Finished(profile, &ProfileManager::FireOnDidPlayUser));
         });
         return;
     }
-    LaunchUser([self, prepare, finish](ProfileUser<>* launched, Done launchDone) {
+    LaunchUser([self, prepare](ProfileUser<>* launched, Done launchDone) {
         if (!self) return;
-        Profile profile = self->userProfile;
+        Done finish = self->Finished(self->userProfile, &ProfileManager::FireOnDidPlayUser);
         self->FireOnWillPlayUser(launched);
         if (!prepare) return;
-        prepare(launched, [profile, finish, launchDone](Final final) {
-            finish(profile, nullptr);
+        prepare(launched, [finish, launchDone](Final final) {
+            finish(nullptr);
             launchDone(std::move(final));
         });
     });
@@ -403,14 +407,7 @@ void ProfileManager::PlaySequence(LaunchCallback prepare) {
 void ProfileManager::RestartSequence(Step step) {
     launchSequence = false;
     Vantor::Ref<ProfileManager> self(this);
-    auto finishWith = [self](Profile profile) {
-        return [self, profile](Final final) {
-            if (!self) return;
-            self->FireOnDidRestartUser(profile.get());
-            self->launchSequence = true;
-            if (final) final();
-        };
-    };
+    auto finishWith = [self](Profile profile) { return self->Finished(profile, &ProfileManager::FireOnDidRestartUser); };
     if (IsUserLoad()) {
         Profile profile = userProfile;
         profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());
@@ -440,14 +437,7 @@ void ProfileManager::RestartSequence(Step step) {
 void ProfileManager::ProgressSequence(Step step) {
     launchSequence = false;
     Vantor::Ref<ProfileManager> self(this);
-    auto finishWith = [self](Profile profile) {
-        return [self, profile](Final final) {
-            if (!self) return;
-            self->FireOnDidProgressUser(profile.get());
-            self->launchSequence = true;
-            if (final) final();
-        };
-    };
+    auto finishWith = [self](Profile profile) { return self->Finished(profile, &ProfileManager::FireOnDidProgressUser); };
     auto saveThenClose = [self, finishWith](Profile profile, Closing closing) {
         if (!self) return;
         profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());

@@ -214,6 +214,8 @@ private:
     // or damaged profile.
     bool CheckLaunch(const Profile& profile);
     void Unsubscribe();
+    // The end of a sequence: its did-event, the flag, then the game's final action.
+    Done Finished(Profile profile, void (ProfileManager::*fire)(ProfileUser<>*));
 
     std::vector<std::pair<Vantor::Event<>*, Vantor::EventHandle>> subscriptions;
     Vantor::EventHandle debugHandle;

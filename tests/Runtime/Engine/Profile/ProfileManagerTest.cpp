@@ -202,5 +202,71 @@ TEST_F(ProfileManagerTest, AFailedCommitShowsThePopupAndNeverCountsAsSaved) {
     EXPECT_EQ(Stored(), before);
 }
 
+TEST_F(ProfileManagerTest, SequencesSaveBeforeOrAfterTheGamesStepAndRaiseTheirEvents) {
+    std::vector<std::string> order;
+    std::vector<std::pair<ProfileManager::Event*, Vantor::EventHandle>> handles;
+    const std::pair<ProfileManager::Event*, const char*> events[] = {
+        {&ProfileManager::OnUnloadUser(), "unload"},        {&ProfileManager::OnLoadUser(), "load"},
+        {&ProfileManager::OnWillPlayUser(), "will play"},   {&ProfileManager::OnDidPlayUser(), "did play"},
+        {&ProfileManager::OnWillRestartUser(), "will restart"}, {&ProfileManager::OnDidRestartUser(), "did restart"},
+        {&ProfileManager::OnWillProgressUser(), "will progress"}, {&ProfileManager::OnDidProgressUser(), "did progress"},
+        {&ProfileManager::OnPrepareUser(), "prepare"}};
+    for (const auto& [event, name] : events)
+        handles.emplace_back(event, event->Add([&order, name = std::string(name)](ProfileUser<>*) { order.push_back(name); }));
+    auto save = Vantor::Debug::AddThreaded([&order](const std::string& text, const std::string&, Vantor::LogType) {
+        if (text.find("[NetworkManager]:Save <") != std::string::npos) order.push_back("save");
+    });
+    ASSERT_LT(Start(), 120);
+    Vantor::MainThread::Drain();
+    EXPECT_EQ(order, (std::vector<std::string>{"save", "prepare", "unload", "load", "will play", "did play"}));
+
+    // The game's steps: each asks for its closing part, which finishes with a final action.
+    auto step = [&order](ProfileUser<>*, ProfileManager::StepDone done) {
+        order.push_back("step");
+        done([&order](ProfileManager::Done finish) {
+            order.push_back("closing");
+            finish([&order] { order.push_back("final"); });
+        });
+    };
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restart" : "progress");
+        order.clear();
+        if (restart) Manager()->RestartSequence(step);
+        else Manager()->ProgressSequence(step);
+        StepUntil([&] { return order.size() >= 5 && order.back() == "final"; });
+        Vantor::MainThread::Drain();
+        if (restart)
+            EXPECT_EQ(order, (std::vector<std::string>{"save", "will restart", "step", "closing", "did restart", "final"}));
+        else
+            EXPECT_EQ(order, (std::vector<std::string>{"will progress", "step", "save", "closing", "did progress", "final"}));
+        EXPECT_TRUE(Manager()->IsUserPlay());
+    }
+    Vantor::Debug::RemoveThreaded(save);
+    for (const auto& [event, handle] : handles) event->Remove(handle);
+}
+
+TEST_F(ProfileManagerTest, InteractivePreparationLetsTheCallerKeepOrClear) {
+    ASSERT_LT(Start(), 120);
+    Profile()->coins->coins = 8;
+    Wait(6);
+    StepUntil([&] { return Lines("[NetworkManager]:Save <").size() >= 3; });
+    const auto user = App::Info().Guest();
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keep" : "clear");
+        bool asked = false, stored = false, done = false;
+        Manager()->PrepareInteractive(user, [&](bool isStored, const ProfileManager::UserPair&, ProfileManager::Answer answer) {
+            asked = true;
+            stored = isStored;
+            answer(keep, [&](const ProfileManager::UserPair&) { done = true; });
+        });
+        StepUntil([&] { return done; });
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(stored);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(Profile()->coins->coins, keep ? 8 : 0);
+        EXPECT_EQ(Lines(std::string("[TestProfileManager]:Prepare interactive ") + (keep ? "begin " : "clear ")).size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace ProfileTests
