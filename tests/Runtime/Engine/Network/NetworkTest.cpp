@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Runtime/Engine/Network/IApplicationManager.h"
 #include "Runtime/Engine/Network/ICategoryManager.h"
 #include "Runtime/Engine/Network/IDatabaseManager.h"
@@ -169,6 +171,27 @@ TEST_F(StandaloneTest, NetworkOperationsAndTheirFailures) {
     EXPECT_TRUE(called);
     EXPECT_EQ(stops, 1);
     GameLauncher::OnGameWillStop().Remove(stop);
+}
+
+TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCall) {
+    Async::Launch(App::Platform(), exit.Token());
+    auto profile = std::make_shared<TestProfile>();
+    profile->Init("u", "n");
+    profile->coins->coins = 1;
+    const std::string expected = *profile->ToRaw();
+    bool done = false;
+    GameLauncher::Manager<NetworkManager>()->SaveUser("u", profile, false, [&] { done = true; });
+    // The main thread goes on changing the profile while the save travels.
+    profile->coins->coins = 2;
+    EXPECT_FALSE(done);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < until) {
+        Vantor::MainThread::Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Stored(), expected);
+    Async::Reset();
 }
 
 TEST_F(StandaloneTest, FacadesAnswerTheirDefaultsWithoutManagers) {
