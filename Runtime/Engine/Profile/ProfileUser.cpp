@@ -26,7 +26,7 @@ void ProfileUser<void>::Warning(const std::string& text) const {
 
 void ProfileUser<void>::Init(const StackLog& errorLog, const std::string& userId, const std::string& userName,
                              const std::string& userVersion, int64_t userTimestamp, const std::string& userCategory,
-                             const Segments& userSegments) {
+                             const SegmentList& userSegments) {
     errors = errorLog;
     uid = userId;
     name = userName;
@@ -94,7 +94,7 @@ void ProfileUser<void>::Joint(
     // Kept alive by the steps still pending: a segment may report long after this call.
     auto joint = std::make_shared<CallbackJoint>();
     // A copy: a step may change the lists it walks.
-    const Segments list = segments;
+    const SegmentList list = segments;
     for (const auto& segment : list) {
         joint->Action([step, segment, all, joint](CallbackValue::Done done) {
             step(segment, [all, done, joint](bool ok) {
@@ -143,7 +143,7 @@ void ProfileUser<void>::Update(DateTime date, TimeSpan delta, bool offline) {
     if (!isLoad) Warning("Check game logic, try update not load profile");
     timestamp = DateUtils::ExtUnixTimestamp(date);
     const TimeSpan now = DateUtils::ExtUnixTime(date);
-    const Segments list = loadSegments;
+    const SegmentList list = loadSegments;
     for (const auto& segment : list) segment->Update(this, now, delta, offline);
 }
 

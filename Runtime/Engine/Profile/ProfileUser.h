@@ -30,7 +30,7 @@ template <>
 class ProfileUser<void> {
 public:
     using Callback = std::function<void()>;
-    using Segments = std::vector<std::shared_ptr<ProfileSegment>>;
+    using SegmentList = std::vector<std::shared_ptr<ProfileSegment>>;
     using OfflinePair = std::pair<TimeSpan, std::vector<ProfileProgress>>;
     using ModeType = ::Quorvik::Engine::ModeValue;
 
@@ -41,7 +41,7 @@ public:
 
     virtual void Init(const StackLog& errors, const std::string& uid, const std::string& name,
                       const std::string& version, int64_t timestamp, const std::string& category,
-                      const Segments& segments);
+                      const SegmentList& segments);
     virtual void Init(const std::string& uid, const std::string& name, const std::string& version, int64_t timestamp,
                       const std::string& category);
     // The running app's version, now and no category; the game builds a complete fresh profile.
@@ -81,8 +81,8 @@ public:
     TimeSpan OfflineTime() const { return offlineTime; }
     const std::vector<ProfilePromo>& Pending() const { return pending; }
 
-    const Segments& GetSegments() const { return segments; }
-    const Segments& LoadSegments() const { return loadSegments; }
+    const SegmentList& Segments() const { return segments; }
+    const SegmentList& LoadSegments() const { return loadSegments; }
 
     template <typename T>
     bool TryUser(T*& value) {
@@ -145,8 +145,8 @@ protected:
     std::string category;
     bool hasDamage = false;
     bool hasError = false;
-    Segments segments;
-    Segments loadSegments;
+    SegmentList segments;
+    SegmentList loadSegments;
     bool isInit = false;
     bool isLoad = false;
     int64_t timestamp = 0;

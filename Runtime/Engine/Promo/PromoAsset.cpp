@@ -53,7 +53,10 @@ void PromoAsset::EncodeLink(DateTime begin) {
     for (const auto& pair : valuesInteger) put(pair.key, static_cast<int64_t>(pair.value));
     for (const auto& pair : valuesFloat) put(pair.key, pair.value);
     for (const auto& pair : valuesString) put(pair.key, pair.value);
-    if (twice) return;
+    if (twice) {
+        link.reset();
+        return;
+    }
     const TimeSpan from = DateUtils::ExtUnixTime(begin);
     const PromoValue promo = PromoValue::New(uid, personal, from, from + DateUtils::ExtRoundHours(hours), values);
     Uri uri;
