@@ -128,14 +128,17 @@ TEST_F(ProfileManagerTest, AutosaveBackupAndQuitFollowTheirPeriods) {
     EXPECT_EQ(backups(), 1u);
     Vantor::Player::Pause(false);
 
-    // Quitting in play backs up whatever the period.
+    // Quitting while a sequence runs writes no backup; quitting in play backs up whatever the period.
     Vantor::Player::Step();
-    GameLauncher::OnGameTerminate().Raise();
-    EXPECT_EQ(backups(), 2u);
-    // Not in play (a sequence running): no backup.
     Manager()->launchSequence = false;
     GameLauncher::OnGameTerminate().Raise();
+    EXPECT_EQ(backups(), 1u);
+    Manager()->launchSequence = true;
+    Profile()->coins->coins = 77;
+    Vantor::Player::Quit(0);
     EXPECT_EQ(backups(), 2u);
+    EXPECT_EQ(JsonUtils::ObjectEncode(*JsonUtils::ObjectDecode(Stored())->Find("coins")->AsObject()),
+              R"({"coins":77,"note":""})");
 }
 
 TEST_F(ProfileManagerTest, ReturnRestartsAfterTheClockWentBackOrALongAbsence) {
