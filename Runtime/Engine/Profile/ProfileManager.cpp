@@ -405,60 +405,47 @@ void ProfileManager::PlaySequence(LaunchCallback prepare) {
 }
 
 void ProfileManager::RestartSequence(Step step) {
-    launchSequence = false;
-    Vantor::Ref<ProfileManager> self(this);
-    auto finishWith = [self](Profile profile) { return self->Finished(profile, &ProfileManager::FireOnDidRestartUser); };
-    if (IsUserLoad()) {
-        Profile profile = userProfile;
-        profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());
-        Save(profile, [self, profile, step, finishWith] {
-            if (!self) return;
-            self->FireOnWillRestartUser(profile.get());
-            if (!step) return;
-            step(profile.get(), [profile, finishWith](Closing closing) {
-                if (closing) closing(finishWith(profile));
-            });
-        });
-        return;
-    }
-    LaunchUser([self, step, finishWith](ProfileUser<>* launched, Done launchDone) {
-        if (!self) return;
-        Profile profile = self->userProfile;
-        self->FireOnWillRestartUser(launched);
-        if (!step) return;
-        step(launched, [profile, finishWith, launchDone](Closing closing) {
-            launchDone([profile, finishWith, closing] {
-                if (closing) closing(finishWith(profile));
-            });
-        });
-    });
+    StepSequence(std::move(step), true, &ProfileManager::FireOnWillRestartUser, &ProfileManager::FireOnDidRestartUser);
 }
 
 void ProfileManager::ProgressSequence(Step step) {
+    StepSequence(std::move(step), false, &ProfileManager::FireOnWillProgressUser, &ProfileManager::FireOnDidProgressUser);
+}
+
+void ProfileManager::StepSequence(Step step, bool saveFirst, void (ProfileManager::*will)(ProfileUser<>*),
+                                  void (ProfileManager::*did)(ProfileUser<>*)) {
     launchSequence = false;
     Vantor::Ref<ProfileManager> self(this);
-    auto finishWith = [self](Profile profile) { return self->Finished(profile, &ProfileManager::FireOnDidProgressUser); };
-    auto saveThenClose = [self, finishWith](Profile profile, Closing closing) {
+    // The closing part gets the finish action; after the progress step a save comes first.
+    auto close = [self, saveFirst, did](Profile profile, Closing closing) {
         if (!self) return;
+        auto run = [self, profile, did, closing] {
+            if (self && closing) closing(self->Finished(profile, did));
+        };
+        if (saveFirst) return run();
         profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());
-        self->Save(profile, [profile, finishWith, closing] {
-            if (closing) closing(finishWith(profile));
-        });
+        self->Save(profile, run);
     };
     if (IsUserLoad()) {
         Profile profile = userProfile;
-        FireOnWillProgressUser(profile.get());
-        if (!step) return;
-        step(profile.get(), [profile, saveThenClose](Closing closing) { saveThenClose(profile, std::move(closing)); });
+        auto begin = [self, profile, step, will, close] {
+            if (!self) return;
+            ((*self).*will)(profile.get());
+            if (step) step(profile.get(), [profile, close](Closing closing) { close(profile, std::move(closing)); });
+        };
+        if (!saveFirst) return begin();
+        profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());
+        Save(profile, begin);
         return;
     }
-    LaunchUser([self, step, saveThenClose](ProfileUser<>* launched, Done launchDone) {
+    LaunchUser([self, step, will, close](ProfileUser<>* launched, Done launchDone) {
         if (!self) return;
         Profile profile = self->userProfile;
-        self->FireOnWillProgressUser(launched);
+        ((*self).*will)(launched);
         if (!step) return;
-        step(launched, [profile, saveThenClose, launchDone](Closing closing) {
-            launchDone([profile, saveThenClose, closing] { saveThenClose(profile, closing); });
+        // The launch ends first; its final action goes on with the closing part.
+        step(launched, [profile, close, launchDone](Closing closing) {
+            launchDone([profile, close, closing] { close(profile, closing); });
         });
     });
 }

@@ -214,6 +214,10 @@ private:
     // or damaged profile.
     bool CheckLaunch(const Profile& profile);
     void Unsubscribe();
+    // The restart and progress sequences: the save before the game's step, or between the step
+    // and its closing part.
+    void StepSequence(Step step, bool saveFirst, void (ProfileManager::*will)(ProfileUser<>*),
+                      void (ProfileManager::*did)(ProfileUser<>*));
     // The end of a sequence: its did-event, the flag, then the game's final action.
     Done Finished(Profile profile, void (ProfileManager::*fire)(ProfileUser<>*));
 

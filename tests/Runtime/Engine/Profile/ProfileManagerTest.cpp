@@ -244,6 +244,23 @@ TEST_F(ProfileManagerTest, SequencesSaveBeforeOrAfterTheGamesStepAndRaiseTheirEv
             EXPECT_EQ(order, (std::vector<std::string>{"will progress", "step", "save", "closing", "did progress", "final"}));
         EXPECT_TRUE(Manager()->IsUserPlay());
     }
+    // An unloaded profile is launched first: the launch ends before the closing part.
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restart after a launch" : "progress after a launch");
+        Profile()->Unload(nullptr);
+        order.clear();
+        if (restart) Manager()->RestartSequence(step);
+        else Manager()->ProgressSequence(step);
+        StepUntil([&] { return !order.empty() && order.back() == "final"; });
+        Vantor::MainThread::Drain();
+        if (restart)
+            EXPECT_EQ(order, (std::vector<std::string>{"unload", "load", "will restart", "step", "closing", "did restart",
+                                                       "final"}));
+        else
+            EXPECT_EQ(order, (std::vector<std::string>{"unload", "load", "will progress", "step", "save", "closing",
+                                                       "did progress", "final"}));
+        EXPECT_TRUE(Manager()->IsUserPlay());
+    }
     Vantor::Debug::RemoveThreaded(save);
     for (const auto& [event, handle] : handles) event->Remove(handle);
 }
