@@ -32,6 +32,7 @@ struct State {
     std::map<std::string, Value> values;
     std::set<std::string> dirty;  // keys changed or deleted since the last Save
     bool clearAll = false;        // DeleteAll since the last Save
+    bool failSaves = false;
 };
 
 State& Shared() {
@@ -303,6 +304,7 @@ void Prefs::Close() {
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;
+    s.failSaves = false;
 }
 
 const std::string& Prefs::File() {
@@ -384,6 +386,10 @@ bool Prefs::Save() {
     std::lock_guard guard(s.lock);
     if (s.db == nullptr) return false;  // memory only: nothing can be made durable
     if (s.dirty.empty() && !s.clearAll) return true;
+    if (s.failSaves) {
+        Debug::LogError("Prefs: save to " + s.file + " failed (disk full)");
+        return false;
+    }
     std::string error;
     if (!WritePending(s, error)) {
         Debug::LogError("Prefs: save to " + s.file + " failed (" + error + ")");
@@ -392,6 +398,12 @@ bool Prefs::Save() {
     s.dirty.clear();
     s.clearAll = false;
     return true;
+}
+
+void Prefs::FailSaves(bool fail) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.failSaves = fail;
 }
 
 }  // namespace Vantor

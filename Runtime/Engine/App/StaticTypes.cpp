@@ -29,6 +29,7 @@
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
+#include "Runtime/Engine/Mode/ModeUtils.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
@@ -136,6 +137,15 @@ void Fill(State& state) {
                   [] { JsonTest::JsonTestAttribute::StaticInitialize(); });
     RecordEntries(state.catalogue, "Quorvik.Engine.JsonTest+JsonTestAttribute2", "JsonTestAttribute2",
                   [] { JsonTest::JsonTestAttribute2::StaticInitialize(); });
+    // The mode server's records: known by name, nothing here reads them.
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataCategory", "DataCategory",
+                  [] { ModeUtils::DataCategory::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataModeGame", "DataModeGame",
+                  [] { ModeUtils::DataModeGame::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataModeVersion", "DataModeVersion",
+                  [] { ModeUtils::DataModeVersion::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataModeValue", "DataModeValue",
+                  [] { ModeUtils::DataModeValue::StaticInitialize(); });
     AddConverter<JsonBigValue>(state, "JsonBigValue");
     AddConverter<JsonBool>(state, "JsonBool");
     AddConverter<JsonDateTime>(state, "JsonDateTime");

@@ -76,9 +76,9 @@ TimeSpan PlayerPrefsUtils::GetTime(const std::string& key, TimeSpan defaultValue
 
 bool PlayerPrefsUtils::HasKey(const std::string& key) { return Vantor::Prefs::HasKey(key); }
 
-void PlayerPrefsUtils::DeleteKey(const std::string& key) {
+void PlayerPrefsUtils::DeleteKey(const std::string& key, bool saveImmediately) {
     Vantor::Prefs::DeleteKey(key);
-    Save();
+    SaveIf(saveImmediately);
 }
 
 void PlayerPrefsUtils::DeleteAll() {
@@ -86,10 +86,10 @@ void PlayerPrefsUtils::DeleteAll() {
     Save();
 }
 
-void PlayerPrefsUtils::Save() {
-    if (!Vantor::Prefs::Save() && ValueLog::HasSink()) {
-        ValueLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
-    }
+bool PlayerPrefsUtils::Save() {
+    if (Vantor::Prefs::Save()) return true;
+    if (ValueLog::HasSink()) ValueLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
+    return false;
 }
 
 namespace {

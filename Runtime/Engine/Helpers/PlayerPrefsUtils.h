@@ -80,9 +80,10 @@ public:
     }
 
     static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
+    static void DeleteKey(const std::string& key, bool saveImmediately = true);
     static void DeleteAll();
-    static void Save();
+    // The commit's result: false (with a warning) when the store could not be written.
+    static bool Save();
 
 private:
     static void Damaged(const std::string& key, const std::string& text);

@@ -114,6 +114,9 @@ public:
     static bool ExtTryEncodeUrlBase64(std::string_view initial, std::string& base64);
     static CodecResult<std::string> ExtDecodeUrlCompressBase64(std::string_view base64);
     static bool ExtTryDecodeUrlCompressBase64(std::string_view base64, std::string& initial);
+
+    // Empty, or white space only.
+    static bool ExtIsBlank(std::string_view s) { return s.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
 };
 
 }  // namespace Quorvik::Engine
