@@ -36,7 +36,34 @@ AdsController::AdsController()
     : monetizationAreaHandling_(std::make_unique<Ads::MonetizationAreaHandling>()),
       sessionValues_(std::make_shared<AdsSessionValues>()) {}
 
-AdsController::~AdsController() { *alive_ = false; }
+AdsController::~AdsController() {
+    *alive_ = false;
+    // The handler subscribes to members declared after it.
+    audioAds_.reset();
+    // Units may outlive the controller (their provider can hold them): drop its handlers.
+    if (!adUnits_) return;
+    for (const auto& unit : adUnits_->AllFullscreenAdUnits()) {
+        if (!unit) continue;
+        unit->Loaded.Clear();
+        unit->LoadFailed.Clear();
+        unit->RevenuePaid.Clear();
+        unit->Clicked.Clear();
+        unit->Shown.Clear();
+        unit->ShowFailed.Clear();
+    }
+    for (const auto& unit : adUnits_->Banner) {
+        unit->Loaded.Clear();
+        unit->BannerLoadFailed.Clear();
+        unit->RevenuePaid.Clear();
+    }
+    for (const auto& unit : adUnits_->AudioAds) {
+        unit->Loaded.Clear();
+        unit->LoadFailed.Clear();
+        unit->RevenuePaid.Clear();
+        unit->Shown.Clear();
+        unit->ShowFailed.Clear();
+    }
+}
 
 void AdsController::OnDestroy() { *alive_ = false; }
 

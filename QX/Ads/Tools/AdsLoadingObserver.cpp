@@ -23,22 +23,31 @@ AdCallbackResult AdsLoadingObserver::GetIntermediateResult(Ad type, AdChannel ch
     return AdCallbackResult::FromFailure(AdFailure::NotReady());
 }
 
+Vantor::Task<AdCallbackResult> AdsLoadingObserver::Subscribe(Ad type, AdChannel channel,
+                                                             const Vantor::CancellationToken& cancel,
+                                                             Vantor::CancellationTokenRegistration& registration) {
+    Vantor::TaskCompletionSource<AdCallbackResult> promise;
+    Subscribe(promise, type, channel);
+    // The observer lives as long as the controller; the registration goes with the wait.
+    registration = cancel.Register([this, promise, type, channel] {
+        promise.TrySetResult(GetIntermediateResult(type, channel));
+        Unsubscribe(promise);
+    });
+    return promise.Task();
+}
+
 Vantor::Task<AdCallbackResult> AdsLoadingObserver::WhenLoaded(Ad type, AdChannel channel,
                                                               Vantor::CancellationToken cancel) {
     auto now = GetIntermediateResult(type, channel);
     if (now.Success) co_return now;
-    Vantor::TaskCompletionSource<AdCallbackResult> promise;
-    Subscribe(promise, type, channel);
-    // Released on every end of the wait, also when the frame is dropped unresumed.
+    // Released on every end of the wait, also when the frame is dropped unresumed. The frame
+    // holds only the task: once the observer drops the promise, the wait is dropped too.
     struct Release {
         Vantor::CancellationTokenRegistration registration;
         ~Release() { registration.Dispose(); }
-    } release{cancel.Register([this, promise, type, channel] {
-        promise.TrySetResult(GetIntermediateResult(type, channel));
-        Unsubscribe(promise);
-    })};
-    AdCallbackResult result = co_await promise.Task();
-    co_return result;
+    } release;
+    auto waiting = Subscribe(type, channel, cancel, release.registration);
+    co_return co_await waiting;
 }
 
 void AdsLoadingObserver::CheckPromises() {

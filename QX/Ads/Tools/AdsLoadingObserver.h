@@ -35,6 +35,8 @@ public:
 private:
     void Subscribe(const Vantor::TaskCompletionSource<AdCallbackResult>& promise, Ad type, AdChannel channel);
     void Unsubscribe(const Vantor::TaskCompletionSource<AdCallbackResult>& promise);
+    Vantor::Task<AdCallbackResult> Subscribe(Ad type, AdChannel channel, const Vantor::CancellationToken& cancel,
+                                             Vantor::CancellationTokenRegistration& registration);
     bool HasLoaded(Ad type, AdChannel channel) const;
 
     IAdsController& adsController_;
