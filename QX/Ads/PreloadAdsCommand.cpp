@@ -51,22 +51,27 @@ Vantor::Task<void> PreloadAdsCommand::InitializeChannel(AdChannel channel) {
         preloader = std::make_shared<Preloader::NoopAdsPreloader>();
     }
     preloaders_[channel] = preloader;
-    co_await AdsPreloaderExtensions::InitializeAsync(*preloader);
+    // Only the map holds the preloader while we wait: one that never answers is no cycle.
+    auto initialized = AdsPreloaderExtensions::InitializeAsync(*preloader);
+    preloader.reset();
+    co_await initialized;
 }
 
 Vantor::Task<void> PreloadAdsCommand::Preload(Ad type, AdChannel channel) {
     if (!IsEnabled(channel)) co_return;
     auto it = preloaders_.find(channel);
     if (it == preloaders_.end() || !it->second) co_return;
-    auto preloader = it->second;
+    auto& preloader = *it->second;
+    Vantor::Task<void> preloaded;
     switch (type) {
-        case Ad::Banner: co_await AdsPreloaderExtensions::PreloadBannerAsync(*preloader); break;
-        case Ad::Interstitial: co_await AdsPreloaderExtensions::PreloadInterstitialAsync(*preloader); break;
-        case Ad::Rewarded: co_await AdsPreloaderExtensions::PreloadRewardedAdAsync(*preloader); break;
+        case Ad::Banner: preloaded = AdsPreloaderExtensions::PreloadBannerAsync(preloader); break;
+        case Ad::Interstitial: preloaded = AdsPreloaderExtensions::PreloadInterstitialAsync(preloader); break;
+        case Ad::Rewarded: preloaded = AdsPreloaderExtensions::PreloadRewardedAdAsync(preloader); break;
         case Ad::Audio:
-        case Ad::AppOpen: break;
-        default: AdsDebug::CheckLogic("bad ad type " + std::to_string(static_cast<int>(type)) + " to preload"); break;
+        case Ad::AppOpen: co_return;
+        default: AdsDebug::CheckLogic("bad ad type " + std::to_string(static_cast<int>(type)) + " to preload"); co_return;
     }
+    co_await preloaded;
 }
 
 }  // namespace QX::Ads
