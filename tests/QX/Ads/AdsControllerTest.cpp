@@ -503,3 +503,71 @@ TEST_F(AdsControllerTest, BannerRefreshRateAndPluginsFollowTheStage) {
     rig.controller->SetIsAdsEnabled(false);
     EXPECT_FALSE(banner->shown);
 }
+
+TEST_F(AdsControllerTest, SkippedInterstitialsAndAppOpenOutcomes) {
+    Rig rig;
+    rig.config->adUnits->AppOpen = {Unit("open")};
+    rig.network.QueueLoad("open", Network::LoadAnswer::Filled(0.01));
+    rig.Initialize();
+    Vantor::Player::Step(4);
+    ASSERT_TRUE(rig.controller->IsReadyToLoadAds());
+    std::vector<std::string> events, results;
+    auto keep = [&](const AdCallbackResult& r) { results.push_back(Outcome(r)); };
+    rig.controller->InterstitialDidFail += [&](const Placement&, const AdCallbackResult& r) {
+        events.push_back("inter fail:" + Outcome(r));
+    };
+    rig.controller->AppOpenDidShow += [&](const Placement& p, const AdCallbackResult&) {
+        events.push_back("open shown:" + p.value_or("null"));
+    };
+    rig.controller->AppOpenDidFail += [&](const Placement&, const AdCallbackResult& r) {
+        events.push_back("open fail:" + Outcome(r));
+    };
+    rig.controller->AnyAdErrorOccured += [&](const Placement&, Ad kind, Providers::IAdUnit* unit, const AdFailure& f) {
+        events.push_back("error:" + EnumUtils::Name(kind) + ":" + (unit ? unit->AdUnitId() : "null") + ":" +
+                         EnumUtils::Name(f.Reason));
+    };
+
+    // Conditions refuse: Skipped, no fail event, the skip line.
+    rig.conditions->interstitial = false;
+    rig.controller->ShowInterstitial("level", keep);
+    EXPECT_TRUE(log->Has("skip interstitial show, conditions not met, placement=level"));
+    EXPECT_EQ(rig.controller->SessionValues().TriggeredAdPlacement(), "level");
+
+    // The ready app-open unit is shown.
+    EXPECT_TRUE(rig.controller->IsAppOpenAdReady("resume"));
+    rig.controller->ShowAppOpenAd("resume", keep);
+    EXPECT_TRUE(rig.controller->IsAdsBusy());
+    Vantor::Player::Step(4);
+    EXPECT_TRUE(log->Has("app-open was shown, time="));
+
+    // None ready: NotReady through the error report, the fail event and the callback.
+    rig.controller->ShowAppOpenAd(std::nullopt, keep);
+    EXPECT_TRUE(log->Has("app-open is not ready"));
+    EXPECT_EQ(results, (std::vector<std::string>{"Skipped", "ok", "NotReady"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"open shown:resume", "error:AppOpen:null:NotReady", "open fail:NotReady"}));
+    EXPECT_FALSE(rig.controller->IsAdsBusy());
+}
+
+namespace {
+
+class StagedController : public AdsController {
+public:
+    using AdsController::UpdateInitializationStage;
+};
+
+}  // namespace
+
+TEST_F(AdsControllerTest, StagesOnlyMoveForward) {
+    auto* controller = Vantor::SceneObject::Create("ads")->AddComponent<StagedController>();
+    int raised = 0;
+    controller->InitializationStageChanged += [&](Stage) { ++raised; };
+    controller->UpdateInitializationStage(Stage::ConfigReady);
+    controller->UpdateInitializationStage(Stage::ConfigReady);
+    controller->UpdateInitializationStage(Stage::NotInitialized);
+    EXPECT_EQ(controller->InitializationStage(), Stage::ConfigReady);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(log->Has("Detected bad initialization order: was ConfigReady, became ConfigReady"));
+    EXPECT_TRUE(log->Has("Detected bad initialization order: was ConfigReady, became NotInitialized"));
+    EXPECT_EQ(AdsController::AdFormatToDisabledAdTypes(static_cast<Ad>(9)), AdsController::DisableAdTypes::None);
+    EXPECT_TRUE(log->Has("Check logic, adFormat out of range <9>"));
+}
