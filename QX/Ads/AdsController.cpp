@@ -199,52 +199,40 @@ void AdsController::CreateUnits() {
         return p;
     };
     auto badId = [](const Config::AdUnitSettings& s) { return !Config::AdUnitsConfig::IsValidAdUnitId(s.AndroidId); };
-    for (const auto& s : units.Interstitials) {
-        if (!s) continue;
-        if (badId(*s)) {
-            AdsDebug::LogError("did not initialize " + s->Name + ": bad ad unit ID (" + s->AndroidId + ")");
-            continue;
+    // Interstitial, rewarded and app-open entries: skip a bad id or a missing provider, wire and
+    // register what the provider made.
+    auto fullscreen = [&](const Config::AdUnitsConfig::Units& entries, bool appOpen, auto make, auto add) {
+        for (const auto& s : entries) {
+            if (!s) continue;
+            if (badId(*s)) {
+                AdsDebug::LogError("did not initialize " + s->Name + ": bad ad unit ID (" + s->AndroidId + ")");
+                continue;
+            }
+            auto* p = provider(*s, appOpen ? std::string("did not initialize app open ad: no factory for provider ")
+                                           : "did not initialize " + s->Name + ": no factory for provider ");
+            if (!p) continue;
+            auto unit = make(*p, s);
+            if (!unit) {
+                if (appOpen)
+                    AdsDebug::LogError("did not initialize app open ad: provider " + EnumUtils::Name(s->Provider) +
+                                       " doesn't support this format");
+                continue;
+            }
+            unit->SetSettings(s);
+            WireFullscreen(*unit);
+            add(*s, unit);
         }
-        auto* p = provider(*s, "did not initialize " + s->Name + ": no factory for provider ");
-        if (!p) continue;
-        auto unit = p->CreateInterstitialAdUnit(s);
-        if (!unit) continue;
-        unit->SetSettings(s);
-        WireFullscreen(*unit);
-        adUnits_->SetInterstitial(s->Channel, unit);
-    }
-    for (const auto& s : units.RewardedAds) {
-        if (!s) continue;
-        if (badId(*s)) {
-            AdsDebug::LogError("did not initialize " + s->Name + ": bad ad unit ID (" + s->AndroidId + ")");
-            continue;
-        }
-        auto* p = provider(*s, "did not initialize " + s->Name + ": no factory for provider ");
-        if (!p) continue;
-        auto unit = p->CreateRewardedAdUnit(s);
-        if (!unit) continue;
-        unit->SetSettings(s);
-        WireFullscreen(*unit);
-        adUnits_->SetRewarded(s->Channel, unit);
-    }
-    for (const auto& s : units.AppOpen) {
-        if (!s) continue;
-        if (badId(*s)) {
-            AdsDebug::LogError("did not initialize " + s->Name + ": bad ad unit ID (" + s->AndroidId + ")");
-            continue;
-        }
-        auto* p = provider(*s, "did not initialize app open ad: no factory for provider ");
-        if (!p) continue;
-        auto unit = p->CreateAppOpenAdUnit(s);
-        if (!unit) {
-            AdsDebug::LogError("did not initialize app open ad: provider " + EnumUtils::Name(s->Provider) +
-                               " doesn't support this format");
-            continue;
-        }
-        unit->SetSettings(s);
-        WireFullscreen(*unit);
-        adUnits_->AppOpen.push_back(unit);
-    }
+    };
+    using Settings = Providers::IAdsProvider::Settings;
+    fullscreen(
+        units.Interstitials, false, [](Providers::IAdsProvider& p, const Settings& s) { return p.CreateInterstitialAdUnit(s); },
+        [this](const Config::AdUnitSettings& s, auto unit) { adUnits_->SetInterstitial(s.Channel, unit); });
+    fullscreen(
+        units.RewardedAds, false, [](Providers::IAdsProvider& p, const Settings& s) { return p.CreateRewardedAdUnit(s); },
+        [this](const Config::AdUnitSettings& s, auto unit) { adUnits_->SetRewarded(s.Channel, unit); });
+    fullscreen(
+        units.AppOpen, true, [](Providers::IAdsProvider& p, const Settings& s) { return p.CreateAppOpenAdUnit(s); },
+        [this](const Config::AdUnitSettings&, auto unit) { adUnits_->AppOpen.push_back(unit); });
     if (units.Audio && Config::AdUnitsConfig::IsValidAdUnitId(units.Audio->AndroidId)) {
         const auto& s = units.Audio;
         if (auto* p = provider(*s, "did not initialize audio ad: no factory for provider ")) {
@@ -550,6 +538,16 @@ void AdsController::ReportFailureInternal(const AdFailure& failure, const std::s
     if (callback) callback(result);
 }
 
+bool AdsController::ReportIfRefused(Ad type, const Placement& placement, const Providers::AdCallback& callback,
+                                    const std::string& notInitialized, const std::string& busy,
+                                    const std::string& ageRestricted) {
+    if (!IsReadyToLoadAds()) ReportFailureInternal(AdFailure::NotInitialized(), notInitialized, placement, type, callback);
+    else if (IsAdsBusy()) ReportFailureInternal(AdFailure::Busy(), busy, placement, type, callback);
+    else if (IsAgeRestrictedUser()) ReportFailureInternal(AdFailure::AgeRestricted(), ageRestricted, placement, type, callback);
+    else return false;
+    return true;
+}
+
 bool AdsController::ShouldUseReserveAdChannel(Ad type) const {
     if (!config_ || !config_->useReserveAdChannel || !adUnits_) return false;
     return !adUnits_->Get(type, AdChannel::Reserve).empty();
@@ -572,21 +570,9 @@ void AdsController::ShowInterstitial(const Placement& placement, Providers::AdCa
         return;
     }
     InterstitialWillShow.Raise(placement);
-    if (!IsReadyToLoadAds()) {
-        ReportFailureInternal(AdFailure::NotInitialized(), "can't show interstitial ad while ads not initialized",
-                              placement, Ad::Interstitial, adCallback);
+    if (ReportIfRefused(Ad::Interstitial, placement, adCallback, "can't show interstitial ad while ads not initialized",
+                        "can't show interstitial while in monetization area", "can't show interstitial to age restricted user"))
         return;
-    }
-    if (IsAdsBusy()) {
-        ReportFailureInternal(AdFailure::Busy(), "can't show interstitial while in monetization area", placement,
-                              Ad::Interstitial, adCallback);
-        return;
-    }
-    if (IsAgeRestrictedUser()) {
-        ReportFailureInternal(AdFailure::AgeRestricted(), "can't show interstitial to age restricted user", placement,
-                              Ad::Interstitial, adCallback);
-        return;
-    }
     sessionValues_->InterstitialTriggered(placement);
     auto [allowed, reason] = IsInterstitialPossibleToShowInternal(placement);
     if (!allowed) {
@@ -611,21 +597,9 @@ void AdsController::LoadAndShowRewardedAd(const Placement& placement, float time
         if (adCallback) adCallback(AdCallbackResult::Completed());
         return;
     }
-    if (!IsReadyToLoadAds()) {
-        ReportFailureInternal(AdFailure::NotInitialized(), "can't show rewarded ad while ads not initialized", placement,
-                              Ad::Rewarded, adCallback);
+    if (ReportIfRefused(Ad::Rewarded, placement, adCallback, "can't show rewarded ad while ads not initialized",
+                        "can't show rewarded ad while in monetization area", "can't show rewarded ad to age restricted user"))
         return;
-    }
-    if (IsAdsBusy()) {
-        ReportFailureInternal(AdFailure::Busy(), "can't show rewarded ad while in monetization area", placement,
-                              Ad::Rewarded, adCallback);
-        return;
-    }
-    if (IsAgeRestrictedUser()) {
-        ReportFailureInternal(AdFailure::AgeRestricted(), "can't show rewarded ad to age restricted user", placement,
-                              Ad::Rewarded, adCallback);
-        return;
-    }
     ExecuteRewardedCommand(placement, timeout, std::move(adCallback));
 }
 
@@ -651,21 +625,9 @@ void AdsController::ShowAppOpenAd(const Placement& placement, Providers::AdCallb
         return;
     }
     AppOpenWillShow.Raise(placement);
-    if (!IsReadyToLoadAds()) {
-        ReportFailureInternal(AdFailure::NotInitialized(), "can't show app open ad while ads not initialized", placement,
-                              Ad::AppOpen, adCallback);
+    if (ReportIfRefused(Ad::AppOpen, placement, adCallback, "can't show app open ad while ads not initialized",
+                        "can't show app open ad while in monetization area", "can't show app open ad to age restricted user"))
         return;
-    }
-    if (IsAdsBusy()) {
-        ReportFailureInternal(AdFailure::Busy(), "can't show app open ad while in monetization area", placement,
-                              Ad::AppOpen, adCallback);
-        return;
-    }
-    if (IsAgeRestrictedUser()) {
-        ReportFailureInternal(AdFailure::AgeRestricted(), "can't show app open ad to age restricted user", placement,
-                              Ad::AppOpen, adCallback);
-        return;
-    }
     sessionValues_->AppOpenTriggered(placement);
     if (!adsConditions_.CanShowAppOpenAd(placement)) {
         sessionValues_->AppOpenSkipped(placement);

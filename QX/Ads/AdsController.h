@@ -240,6 +240,10 @@ private:
     void OnFullscreenAdLoaded(Providers::IFullscreenAdUnit& unit);
     void OnFullscreenAdShowFailed(Providers::IFullscreenAdUnit& unit, const AdCallbackResult& result);
     void NoteSingleCommandStandIn(const std::string& what);
+    // The refusals every show request shares (not initialised, busy, age-restricted), in that
+    // order; true when one was reported.
+    bool ReportIfRefused(Ad type, const Placement& placement, const Providers::AdCallback& callback,
+                         const std::string& notInitialized, const std::string& busy, const std::string& ageRestricted);
     static Gate Allowed() { return {true, ""}; }
 
     std::shared_ptr<AdsControllerConfig> config_;

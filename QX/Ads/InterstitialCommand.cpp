@@ -1,7 +1,6 @@
 #include "QX/Ads/InterstitialCommand.h"
 
 #include "QX/Ads/AdChannelExtensions.h"
-#include "QX/Ads/MonetizationScope.h"
 #include "QX/Ads/Providers/AdsProviderExtensions.h"
 #include "QX/Ads/Tools/AdsDebug.h"
 
@@ -25,14 +24,7 @@ Vantor::Task<void> InterstitialCommand::Execute() {
     auto self = shared_from_this();
     AdsDebug::Log("show interstitial, placement=" + AdsDebug::OrNull(placement_) +
                   ", channel=" + AdChannelExtensions::ToLogString(AdChannel::Main));
-    MonetizationScope scope(monetizationAreaHandling_);
-    std::exception_ptr error;
-    try {
-        co_await Run();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    scope.Dispose();
+    auto error = co_await Tools::OneShotCallback::InArea(monetizationAreaHandling_, [this] { return Run(); });
     callback_.Finish(error, result_, Tools::OneShotCallback::ShownLine("interstitial", resultUnit_.get()),
                      [&] { listener_.OnComplete(placement_, resultUnit_.get(), result_); });
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
+#include "QX/Ads/IMonetizationAreaHandling.h"
 #include "QX/Ads/Providers/IFullscreenAdUnit.h"
 #include "QX/Ads/Tools/AdsDebug.h"
+#include "Vantor/Async/Task.h"
 
 namespace QX::Ads::Tools {
 
@@ -48,6 +51,9 @@ public:
             Fail(std::current_exception(), result);
         }
     }
+    // Holds the monetization area while `run` goes (started inside it) and leaves it on every
+    // end; gives the error that ended the run, or none.
+    static Vantor::Task<std::exception_ptr> InArea(IMonetizationAreaHandling& area, std::function<Vantor::Task<void>()> run);
     // "{what} was shown, time={real time}, unit={id or none}".
     static std::string ShownLine(const std::string& what, const Providers::IAdUnit* unit);
 
