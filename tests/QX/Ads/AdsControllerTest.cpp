@@ -571,3 +571,25 @@ TEST_F(AdsControllerTest, StagesOnlyMoveForward) {
     EXPECT_EQ(AdsController::AdFormatToDisabledAdTypes(static_cast<Ad>(9)), AdsController::DisableAdTypes::None);
     EXPECT_TRUE(log->Has("Check logic, adFormat out of range <9>"));
 }
+
+TEST_F(AdsControllerTest, AudioRequestsWithoutAnAudioUnitAreReportedAsNotInitialized) {
+    Rig rig;
+    std::vector<std::string> results;
+    auto keep = [&](const AdCallbackResult& r) { results.push_back(Outcome(r)); };
+    int errors = 0;
+    rig.controller->AnyAdErrorOccured += [&](const Placement&, Ad kind, Providers::IAdUnit*, const AdFailure&) {
+        EXPECT_EQ(kind, Ad::Audio);
+        ++errors;
+    };
+    rig.controller->ShowAudioIcon("menu", keep);
+    EXPECT_TRUE(log->Has("can't play audio ad while ads not initialized. placement=menu"));
+    rig.config->adUnits->Audio = Unit("   ");  // no valid id: no audio unit, nothing logged about it
+    rig.Initialize();
+    Vantor::Player::Step(2);
+    EXPECT_FALSE(log->Has("did not initialize"));
+    EXPECT_TRUE(rig.controller->AdUnits()->AudioAds.empty());
+    rig.controller->ShowAudioIcon("menu", keep);
+    EXPECT_TRUE(log->Has("audio unit is missing. placement=menu"));
+    EXPECT_EQ(results, (std::vector<std::string>{"NotInitialized", "NotInitialized"}));
+    EXPECT_EQ(errors, 2);
+}
