@@ -593,3 +593,38 @@ TEST_F(AdsControllerTest, AudioRequestsWithoutAnAudioUnitAreReportedAsNotInitial
     EXPECT_EQ(results, (std::vector<std::string>{"NotInitialized", "NotInitialized"}));
     EXPECT_EQ(errors, 2);
 }
+
+TEST_F(AdsControllerTest, DoubleListenerRoutingAndTheSingleCommandStandIn) {
+    Rig rig;
+    rig.config->adUnits->Interstitials.push_back(Unit("inter2"));
+    rig.network.QueueLoad("inter", Network::LoadAnswer::Filled(0.01));
+    rig.Initialize();
+    Vantor::Player::Step(4);
+    std::vector<std::string> events;
+    rig.controller->InterstitialDidShow += [&](const Placement& p) { events.push_back("shown:" + p.value_or("null")); };
+    rig.controller->InterstitialDidFail += [&](const Placement& p, const AdCallbackResult& r) {
+        events.push_back("fail:" + p.value_or("null") + ":" + Outcome(r));
+    };
+    rig.controller->DoubleInterstitialsDidShow += [&](const Placement&) { events.push_back("double"); };
+
+    // Two main units want the multi-unit command: the single one stands in, said once.
+    std::vector<std::string> results;
+    for (int i = 0; i < 2; ++i) {
+        rig.controller->ShowInterstitial("level", [&](const AdCallbackResult& r) { results.push_back(Outcome(r)); });
+        Vantor::Player::Step(4);
+    }
+    EXPECT_EQ(log->Count("Multi-unit and double commands are not available yet"), 1);
+    EXPECT_EQ(results, (std::vector<std::string>{"ok", "NotReady"}));  // the second time nothing was loaded yet
+
+    // The double listener: a skipped step fails; one shown of two records one interstitial show.
+    events.clear();
+    DoubleInterstitialCommand::IListener& listener = *rig.controller;
+    rig.controller->SessionValues().InterstitialTriggered("double");
+    listener.OnStepCompleted(DoubleInterstitialCommand::Step::ShowSecondAd, nullptr, AdCallbackResult::Skipped());
+    double before = *rig.controller->SessionValues().GetLastTimeAdWasShown(Ad::Interstitial);
+    Seconds(1);
+    listener.OnComplete("double", AdCallbackResult::Completed(), AdCallbackResult::NotReady());
+    EXPECT_GT(*rig.controller->SessionValues().GetLastTimeAdWasShown(Ad::Interstitial), before);
+    listener.OnComplete("double", AdCallbackResult::Completed(), AdCallbackResult::Completed());
+    EXPECT_EQ(events, (std::vector<std::string>{"fail:double:Skipped", "double"}));
+}
