@@ -14,6 +14,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(Vector3 value) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+    hasChanged_ = true;
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -21,6 +22,7 @@ Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * 
 void Transform::SetRotation(Quaternion value) {
     Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
     localRotation_ = Quaternion::Normalize(local);
+    hasChanged_ = true;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -30,11 +32,13 @@ Vector3 Transform::lossyScale() const {
 void Transform::SetLossyScale(Vector3 value) {
     if (!parent_) {
         localScale_ = value;
+        hasChanged_ = true;
         return;
     }
     Vector3 p = parent_->lossyScale();
     auto div = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
     localScale_ = {div(value.x, p.x), div(value.y, p.y), div(value.z, p.z)};
+    hasChanged_ = true;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

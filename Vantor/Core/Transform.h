@@ -25,17 +25,30 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        hasChanged_ = true;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion value) { localRotation_ = Quaternion::Normalize(value); }
+    void SetLocalRotation(Quaternion value) {
+        localRotation_ = Quaternion::Normalize(value);
+        hasChanged_ = true;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale_ = value;
+        hasChanged_ = true;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 value) { localRotation_ = Quaternion::Euler(value); }
+    void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
     void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
         SetLocalPosition(position);
         SetLocalRotation(rotation);
     }
+
+    // Set by every change of the local placement; cleared only by its reader.
+    bool hasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool value) { hasChanged_ = value; }
 
     Vector3 position() const;
     void SetPosition(Vector3 value);
@@ -92,6 +105,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
+    bool hasChanged_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
