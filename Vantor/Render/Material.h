@@ -42,6 +42,7 @@ public:
     const std::string& name() const { return materialName; }
     void SetName(std::string value) { materialName = std::move(value); }
     const Shader* shader() const { return materialShader; }
+    void SetShader(const Shader* value) { materialShader = value; }
 
     bool HasProperty(int32_t id) const;
     bool HasProperty(const std::string& name) const { return HasProperty(Shader::PropertyToID(name)); }
