@@ -22,8 +22,10 @@ Vantor::Routine EffectHintSystem::StartRoutine() {
         template_->sceneObject()->SetActive(false);
     }
     if (Vantor::Transform* parent = Hints()) {
+        // The preset may sit among them: it is the pool's template, never a hint on show.
         for (int32_t i = 0; i < parent->childCount(); ++i)
-            if (auto* placed = parent->GetChild(i)->GetComponent<EffectHintText>()) showHints.emplace_back(placed);
+            if (auto* placed = parent->GetChild(i)->GetComponent<EffectHintText>(); placed != nullptr && placed != preset.get())
+                showHints.emplace_back(placed);
     }
     started = true;
     Hide(Callback());
