@@ -12,6 +12,9 @@ namespace Quorvik::Engine {
 struct AnimatorLayer {
     static constexpr const char* EditorPropertyNameLayer = "nameLayer";
 
+    AnimatorLayer() = default;
+    explicit AnimatorLayer(std::string name) : nameLayer(std::move(name)) {}
+
     std::string nameLayer;
     Vantor::Ref<Vantor::Animator> lastAnimator;
     int32_t lastIndex = 0;
