@@ -3,29 +3,12 @@
 #include <cstdint>
 
 #include "Runtime/Engine/Components/AnimatorParameter.h"
-#include "Vantor/Animation/StateMachineBehaviour.h"
+#include "Runtime/Engine/Components/AnimationStateBehaviour.h"
 
 namespace Quorvik::Engine {
 
 // Sets a parameter when its state is entered, on each update or when it is left.
-class AnimationStateValue : public Vantor::StateMachineBehaviour {
-public:
-    enum class State : int32_t { Exit = 0, Enter = 1, Update = 2 };
-
-    State state = State::Enter;
-
-    virtual void OnState(Vantor::Animator* animator, const Vantor::AnimatorStateInfo& stateInfo, int32_t layerIndex) = 0;
-
-    void OnStateEnter(Vantor::Animator* animator, const Vantor::AnimatorStateInfo& info, int32_t layerIndex) override {
-        if (state == State::Enter) OnState(animator, info, layerIndex);
-    }
-    void OnStateUpdate(Vantor::Animator* animator, const Vantor::AnimatorStateInfo& info, int32_t layerIndex) override {
-        if (state == State::Update) OnState(animator, info, layerIndex);
-    }
-    void OnStateExit(Vantor::Animator* animator, const Vantor::AnimatorStateInfo& info, int32_t layerIndex) override {
-        if (state == State::Exit) OnState(animator, info, layerIndex);
-    }
-};
+class AnimationStateValue : public AnimationStateBehaviour {};
 
 class AnimationStateValueBool : public AnimationStateValue {
 public:
