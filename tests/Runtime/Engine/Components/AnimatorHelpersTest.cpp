@@ -5,6 +5,7 @@
 
 #include "Runtime/Engine/Components/AnimationEventEffect.h"
 #include "Runtime/Engine/Components/AnimationEventProxy.h"
+#include "Runtime/Engine/Components/AnimationKeyword.h"
 #include "Runtime/Engine/Components/AnimationStateLayer.h"
 #include "Runtime/Engine/Components/AnimationStateOffset.h"
 #include "Runtime/Engine/Components/AnimationStateProxy.h"
@@ -187,6 +188,25 @@ TEST_F(AnimatorHelpersTest, MeshHelpersPushAnimatedValuesAndAuthoredRecords) {
     animator->Step(0.1f);
     EXPECT_EQ(filter->mesh()->colors()[1], Vantor::Color::blue);
     EXPECT_EQ(renderer->material()->mainTextureOffset(), Vantor::Vector2(0.5f, 0));
+}
+
+TEST_F(AnimatorHelpersTest, KeywordEventsSwitchOnlyTheShadersKeywordsOnTheOwnMaterial) {
+    const Vantor::Shader* shader = Vantor::Shader::RegisterKeywords("Glow", {}, {"_GLOW"});
+    auto shared = std::make_shared<Vantor::Material>("glow", shader);
+    auto* object = Make("lamp");
+    auto* animator = object->AddComponent<Vantor::Animator>();
+    object->AddComponent<AnimationKeyword>();
+    animator->FireEvent(Vantor::AnimationEvent{"EnableKeyword", "_GLOW"});  // no renderer yet: nothing
+    auto* renderer = object->AddComponent<Vantor::MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    EXPECT_TRUE(animator->FireEvent(Vantor::AnimationEvent{"EnableKeyword", "_GLOW"}));
+    animator->FireEvent(Vantor::AnimationEvent{"EnableKeyword", "_NONE"});
+    EXPECT_TRUE(renderer->material()->IsKeywordEnabled("_GLOW"));
+    EXPECT_FALSE(renderer->material()->IsKeywordEnabled("_NONE"));
+    EXPECT_FALSE(shared->IsKeywordEnabled("_GLOW"));  // the shared material is untouched
+    animator->FireEvent(Vantor::AnimationEvent{"DisableKeyword", "_GLOW"});
+    EXPECT_FALSE(renderer->material()->IsKeywordEnabled("_GLOW"));
+    Vantor::Shader::Clear();
 }
 
 }  // namespace
