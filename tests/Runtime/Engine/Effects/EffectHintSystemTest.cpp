@@ -9,6 +9,7 @@
 #include "Runtime/Engine/Effects/EffectExtension.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/UI/RichText.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {
@@ -128,6 +129,7 @@ TEST_F(EffectHintSystemTest, APinnedHintKeepsItsWorldPositionWhenItsParentMoves)
 }
 
 TEST_F(EffectHintSystemTest, AnEmptyPoolShowsNothingAndTheHelpersAreNullSafe) {
+    DevCapture capture;
     PoolReferTemplate::Release(system->pool.get());
     Vantor::Player::Step();
     int shows = 0;
@@ -135,6 +137,9 @@ TEST_F(EffectHintSystemTest, AnEmptyPoolShowsNothingAndTheHelpersAreNullSafe) {
     Vantor::Player::Step(40);
     EXPECT_EQ(shows, 0);
     EXPECT_TRUE(Shown().empty());
+    bool logged = false;
+    for (const auto& text : capture.Texts()) logged = logged || text.find("pool gave no hint") != std::string::npos;
+    EXPECT_TRUE(logged);
     EffectExtension::ExtShow(nullptr, Vantor::Vector3(), "x", [&](EffectHintText*) { ++shows; });
     EffectExtension::ExtHideImmediate(nullptr);
     EXPECT_EQ(shows, 0);

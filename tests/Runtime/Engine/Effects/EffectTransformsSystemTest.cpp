@@ -6,6 +6,7 @@
 
 #include "Runtime/Engine/Effects/EffectExtension.h"
 #include "Vantor/Frame/Player.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {
@@ -135,6 +136,21 @@ TEST_F(EffectTransformsSystemTest, WithoutATemplateThePeriodStillEnds) {
     for (int i = 0; i < 10; ++i) bare->Append(0.05f);
     EXPECT_EQ(played, 1);
     EXPECT_FALSE(bare->IsAlive());
+}
+
+TEST_F(EffectTransformsSystemTest, APoolThatGivesNothingLaunchesNothingAndSaysSo) {
+    DevCapture capture;
+    PoolReferTemplate::Release(system->pool.get());
+    Vantor::Player::Step();  // the pool object goes at the frame's end
+    system->Play(5);
+    int32_t begun = 0;
+    system->CallbackParticleBegin([&] { ++begun; });
+    for (int i = 0; i < 10; ++i) system->Append(0.05f);
+    EXPECT_EQ(begun, 0);
+    EXPECT_EQ(system->AliveCount(), 0);
+    bool logged = false;
+    for (const auto& text : capture.Texts()) logged = logged || text.find("pool gave no particle") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(EffectTransformsSystemTest, ParticlesSharingACurveShareTheCapturedStartAngles) {
