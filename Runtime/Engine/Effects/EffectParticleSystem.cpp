@@ -9,13 +9,8 @@
 namespace Quorvik::Engine {
 
 EffectParticleSystem::EffectParticleSystem(const EffectParticleSystem& other)
-    : GameBehaviour(other),
-      IEffectSystem(other),
+    : EffectSystemBehaviour(other),
       IEffectSystemParts(other),
-      IEffectSystemBehaviour(other),
-      onAwake(other.onAwake),
-      onEnable(other.onEnable),
-      onDisable(other.onDisable),
       loop(other.loop),
       maxParticles(other.maxParticles),
       copied(true) {}
@@ -37,10 +32,6 @@ void EffectParticleSystem::Awake() {
         if (Vantor::ParticleSystem* system = entry.get()) system->main().loop = loop;
     EffectExtension::ExtBehaviourAwake(this);
 }
-
-void EffectParticleSystem::OnEnable() { EffectExtension::ExtBehaviourEnable(this); }
-
-void EffectParticleSystem::OnDisable() { EffectExtension::ExtBehaviourDisable(this); }
 
 void EffectParticleSystem::Layer(int32_t layer) {
     if (sceneObject() != nullptr) sceneObject()->SetLayer(layer);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Runtime/Engine/Async/GameBehaviour.h"
+#include "Runtime/Engine/Effects/EffectSystemBehaviour.h"
 #include "Runtime/Engine/Effects/IEffectSystem.h"
 #include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
 #include "Runtime/Engine/Effects/IEffectSystemParts.h"
@@ -15,22 +15,15 @@ namespace Quorvik::Engine {
 
 // A hierarchy of the engine's particle systems (a root and its children) as one effect, with
 // emission switching and a world-space shift of the live particles.
-class EffectParticleSystem : public GameBehaviour,
-                             public IEffectSystem,
-                             public IEffectSystemParts,
-                             public IEffectSystemBehaviour {
+class EffectParticleSystem : public EffectSystemBehaviour, public IEffectSystemParts {
 public:
-    using Behaviour = IEffectSystemBehaviour::Behaviour;
     static constexpr const char* FullTypeName = "Quorvik.Engine.EffectParticleSystem";
 
-    EffectParticleSystem() = default;
+    EffectParticleSystem() : EffectSystemBehaviour(Behaviour::StopAndClear, Behaviour::None, Behaviour::None) {}
     // A copy finds the systems of its own tree again when it wakes.
     EffectParticleSystem(const EffectParticleSystem& other);
     std::unique_ptr<Vantor::Component> Clone() const override;
 
-    Behaviour onAwake = Behaviour::StopAndClear;
-    Behaviour onEnable = Behaviour::None;
-    Behaviour onDisable = Behaviour::None;
     bool loop = false;
     // Filled by the authoring step.
     Vantor::Ref<Vantor::ParticleSystem> rootSystem;
@@ -50,9 +43,6 @@ public:
     float Time() override;
     void EmitParts(bool isEmit) override;
     void ShiftParts(Vantor::Vector3 shift) override;
-    Behaviour TypeAwake() const override { return onAwake; }
-    Behaviour TypeEnable() const override { return onEnable; }
-    Behaviour TypeDisable() const override { return onDisable; }
     virtual int32_t Layer() const;
     // The authoring step: finds the root and every system below it and sorts them.
     virtual void OnEditorSerialize();
@@ -62,8 +52,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool copied = false;

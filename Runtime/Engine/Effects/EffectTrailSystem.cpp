@@ -12,13 +12,8 @@
 namespace Quorvik::Engine {
 
 EffectTrailSystem::EffectTrailSystem(const EffectTrailSystem& other)
-    : GameBehaviour(other),
-      IEffectSystem(other),
+    : EffectSystemBehaviour(other),
       IEffectSystemParts(other),
-      IEffectSystemBehaviour(other),
-      onAwake(other.onAwake),
-      onEnable(other.onEnable),
-      onDisable(other.onDisable),
       lineVertexCount(other.lineVertexCount),
       copied(true) {}
 
@@ -75,10 +70,6 @@ void EffectTrailSystem::Awake() {
     bufferSize = 0;
     EffectExtension::ExtBehaviourAwake(this);
 }
-
-void EffectTrailSystem::OnEnable() { EffectExtension::ExtBehaviourEnable(this); }
-
-void EffectTrailSystem::OnDisable() { EffectExtension::ExtBehaviourDisable(this); }
 
 void EffectTrailSystem::Layer(int32_t layer) {
     if (sceneObject() != nullptr) sceneObject()->SetLayer(layer);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Runtime/Engine/Async/GameBehaviour.h"
+#include "Runtime/Engine/Effects/EffectSystemBehaviour.h"
 #include "Runtime/Engine/Effects/IEffectSystem.h"
 #include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
 #include "Runtime/Engine/Effects/IEffectSystemParts.h"
@@ -17,22 +17,15 @@ namespace Quorvik::Engine {
 // A trail drawn by a line renderer from the component's own ring of points (newest first),
 // so that it can be paused, cleared, shifted and read or written point by point. The trail
 // renderer only describes the look and the timing.
-class EffectTrailSystem : public GameBehaviour,
-                          public IEffectSystem,
-                          public IEffectSystemParts,
-                          public IEffectSystemBehaviour {
+class EffectTrailSystem : public EffectSystemBehaviour, public IEffectSystemParts {
 public:
-    using Behaviour = IEffectSystemBehaviour::Behaviour;
     static constexpr const char* FullTypeName = "Quorvik.Engine.EffectTrailSystem";
 
-    EffectTrailSystem() = default;
+    EffectTrailSystem() : EffectSystemBehaviour(Behaviour::Play, Behaviour::None, Behaviour::None) {}
     // A copy takes the renderers of its own object again and its own buffers.
     EffectTrailSystem(const EffectTrailSystem& other);
     std::unique_ptr<Vantor::Component> Clone() const override;
 
-    Behaviour onAwake = Behaviour::Play;
-    Behaviour onEnable = Behaviour::None;
-    Behaviour onDisable = Behaviour::None;
     Vantor::Ref<Vantor::TrailRenderer> trailRenderer;
     Vantor::Ref<Vantor::LineRenderer> lineRenderer;
     float lineVertexTime = 0.0f;
@@ -60,9 +53,6 @@ public:
     float Time() override { return 0.0f; }
     void EmitParts(bool isEmit) override { isEmitting = isEmit; }
     void ShiftParts(Vantor::Vector3 shift) override;
-    Behaviour TypeAwake() const override { return onAwake; }
-    Behaviour TypeEnable() const override { return onEnable; }
-    Behaviour TypeDisable() const override { return onDisable; }
     virtual int32_t Layer() const;
     // The authoring step: copies the trail renderer's look onto the line renderer.
     virtual void OnEditorSerialize();
@@ -74,8 +64,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -17,10 +17,6 @@ void EffectTransformsSystem::Awake() {
     EffectExtension::ExtBehaviourAwake(this);
 }
 
-void EffectTransformsSystem::OnEnable() { EffectExtension::ExtBehaviourEnable(this); }
-
-void EffectTransformsSystem::OnDisable() { EffectExtension::ExtBehaviourDisable(this); }
-
 void EffectTransformsSystem::Update() {
     if (ignoreFrameUpdate) return;
     Append(useUnscaledTime ? DateGlobal::UnscaledDeltaTime() : DateGlobal::DeltaTime());

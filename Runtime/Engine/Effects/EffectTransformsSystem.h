@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Effects/EffectTransformsParticle.h"
+#include "Runtime/Engine/Effects/EffectSystemBehaviour.h"
 #include "Runtime/Engine/Effects/IEffectSystem.h"
 #include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
 #include "Runtime/Engine/Pools/PoolReferTemplate.h"
@@ -19,15 +19,13 @@ namespace Quorvik::Engine {
 // another, telling the caller when each leaves and lands, when emission ends and when the last
 // one has landed. Register callbacks after Play: one made while nothing plays or flies runs
 // at once.
-class EffectTransformsSystem : public GameBehaviour, public IEffectSystem, public IEffectSystemBehaviour {
+class EffectTransformsSystem : public EffectSystemBehaviour {
 public:
-    using Behaviour = IEffectSystemBehaviour::Behaviour;
     static constexpr const char* FullTypeName = "Quorvik.Engine.EffectTransformsSystem";
     using Action = std::function<void()>;
 
-    Behaviour onAwake = Behaviour::None;
-    Behaviour onEnable = Behaviour::StopAndClear;
-    Behaviour onDisable = Behaviour::StopAndClear;
+    EffectTransformsSystem() : EffectSystemBehaviour(Behaviour::None, Behaviour::StopAndClear, Behaviour::StopAndClear) {}
+
     Vantor::Ref<EffectTransformsParticle> template_;
     Vantor::Ref<Vantor::Transform> root;
     bool loop = false;
@@ -67,9 +65,6 @@ public:
     float Duration() override { return duration; }
     // The configured period.
     float Time() override { return durationTime; }
-    Behaviour TypeAwake() const override { return onAwake; }
-    Behaviour TypeEnable() const override { return onEnable; }
-    Behaviour TypeDisable() const override { return onDisable; }
     virtual int32_t Layer() const;
     bool IsActive() const;
     int32_t AliveCount() const { return static_cast<int32_t>(aliveParticles.size()); }
@@ -93,8 +88,6 @@ protected:
     virtual void OnParticlePop(EffectTransformsParticle* /*particle*/) {}
     virtual void OnParticlePush(EffectTransformsParticle* /*particle*/) {}
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:
