@@ -40,7 +40,9 @@ int32_t EffectLineSystem::Layer() const { return sceneObject() != nullptr ? scen
 
 void EffectLineSystem::Layer(int32_t layer) { SceneObjectExtension::ExtSetLayerRecursively(sceneObject(), layer); }
 
-void EffectLineSystem::SetPositions(const Lines& positions) {
+void EffectLineSystem::SetPositions(const Lines& positions) { Draw(positions, nullptr); }
+
+void EffectLineSystem::Draw(const Lines& positions, const bool* worldSpace) {
     for (const auto& entry : PoolSystems()) {
         PoolReferTemplate* pool = entry.get();
         if (pool == nullptr) continue;
@@ -48,6 +50,7 @@ void EffectLineSystem::SetPositions(const Lines& positions) {
         for (const auto& points : positions) {
             Vantor::LineRenderer* line = nullptr;
             if (!pool->Pop(line) || line == nullptr) continue;
+            if (worldSpace != nullptr) line->SetUseWorldSpace(*worldSpace);
             line->SetPositionCount(static_cast<int32_t>(points.size()));
             line->SetPositions(points);
         }
@@ -55,13 +58,15 @@ void EffectLineSystem::SetPositions(const Lines& positions) {
 }
 
 void EffectLineSystem::SetWorldPositions(const Lines& worldPositions) {
-    UseWorldSpace(true);
-    SetPositions(worldPositions);
+    const bool world = true;
+    UseWorldSpace(world);
+    Draw(worldPositions, &world);
 }
 
 void EffectLineSystem::SetLocalPositions(const Lines& localPositions) {
-    UseWorldSpace(false);
-    SetPositions(localPositions);
+    const bool world = false;
+    UseWorldSpace(world);
+    Draw(localPositions, &world);
 }
 
 void EffectLineSystem::OnEditorSerialize() {

@@ -46,6 +46,9 @@ protected:
     void Awake() override;
 
 private:
+    // Draws; with a space, every instance drawn takes it (new instances start as the template).
+    void Draw(const Lines& positions, const bool* worldSpace);
+
     bool copied = false;
 };
 

@@ -111,6 +111,7 @@ TEST_F(EffectParticleSystemTest, ALineSystemDrawsEveryListWithEveryTemplate) {
     auto* lines = Make("lines");
     for (const char* name : {"outline", "fill"}) Make(name, lines)->AddComponent<Vantor::LineRenderer>();
     auto* system = lines->AddComponent<EffectLineSystem>();
+    system->useWorldSpace = true;  // the templates draw in world space
     system->OnEditorSerialize();
     ASSERT_EQ(system->allSystems.size(), 2u);
     const EffectLineSystem::Lines three = {{{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}}, {{0, 2, 0}, {1, 2, 0}, {2, 2, 0}}};
@@ -123,6 +124,7 @@ TEST_F(EffectParticleSystemTest, ALineSystemDrawsEveryListWithEveryTemplate) {
         ASSERT_EQ(instances.size(), 3u);
         EXPECT_EQ(instances[2]->positionCount(), 3);
         EXPECT_EQ(instances[2]->GetPosition(2), Vantor::Vector3(2, 2, 0));
+        for (auto* line : instances) EXPECT_FALSE(line->useWorldSpace());  // even those made by this call
     }
     EXPECT_EQ(shown, 6);
     EXPECT_FALSE(system->allSystems[0]->sceneObject()->activeSelf());  // templates put away
