@@ -1,5 +1,7 @@
 #include "Pelvane/AltTesterHelper.h"
 
+#include "Pelvane/Analytics/AltTesterTracker.h"
+
 #include <chrono>
 
 #include "Pelvane/Logs/Logger.h"
@@ -30,5 +32,7 @@ Vantor::Task<void> AltTesterHelper::WaitForAltTester() {
 void AltTesterHelper::EnableDebugLogs() { Logger::SetLogLevel(LogLevel::Info); }
 
 void AltTesterHelper::SetRemoteConfigOverrides(const std::string& json) { SDK::RemoteConfig().SetLocalOverrides(json); }
+
+std::vector<std::string> AltTesterHelper::GetLoggedAnalyticsEvents() { return Analytics::AltTesterTracker::GetLoggedEvents(); }
 
 }  // namespace Pelvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Vantor/Async/Task.h"
 
@@ -15,6 +16,8 @@ public:
     static void EnableDebugLogs();
     static void EnableAdsDebugLogs() {}
     static void SetRemoteConfigOverrides(const std::string& json);
+    // What the test tracker kept of the analytics events so far (its list starts again).
+    static std::vector<std::string> GetLoggedAnalyticsEvents();
 };
 
 }  // namespace Pelvane

@@ -184,7 +184,10 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     EXPECT_EQ(sent[0].url, "https://www.google.com/");
     // The game's settings assets in the shipped index are known and read.
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                            [](const std::string& t) { return t.find("doesn't exist type") != std::string::npos; }),
+                            [](const std::string& t) {
+                                return t.find("doesn't exist type") != std::string::npos ||
+                                       t.find("Check logic for type") != std::string::npos;
+                            }),
               0);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }

@@ -176,8 +176,6 @@ bool BuilderSettings::PresetRemake::TryParse(Line& line) {
 
 bool BuilderSettings::RegisterTypes() {
     static const bool once = [] {
-        Vantor::Type::Register<Preset>("Preset", "BuilderSettings+Preset");
-        Vantor::Type::Register<PresetRemake>("PresetRemake", "BuilderSettings+PresetRemake");
         return SettingAsset::Register<BuilderSettings>("BuilderSettings", "BuilderSettings");
     }();
     return once;

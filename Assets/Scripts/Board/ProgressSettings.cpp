@@ -186,21 +186,6 @@ void ProgressSettings::LoseScreenConfigJson::JsonFields(JsonAttribute::Table<Los
 
 bool ProgressSettings::RegisterTypes() {
     static const bool once = [] {
-        Vantor::Type::Register<ProgressSetup>("ProgressSetup", "ProgressSettings+ProgressSetup");
-        Vantor::Type::Register<BankMoneySetup>("BankMoneySetup", "ProgressSettings+BankMoneySetup");
-        Vantor::Type::Register<VehicleSetup>("VehicleSetup", "ProgressSettings+VehicleSetup");
-        Vantor::Type::Register<LightSetup>("LightSetup", "ProgressSettings+LightSetup");
-        Vantor::Type::Register<PedestrianSetup>("PedestrianSetup", "ProgressSettings+PedestrianSetup");
-        Vantor::Type::Register<AmbulanceSetup>("AmbulanceSetup", "ProgressSettings+AmbulanceSetup");
-        Vantor::Type::Register<CameraSetup>("CameraSetup", "ProgressSettings+CameraSetup");
-        Vantor::Type::Register<PresentationSetup>("PresentationSetup", "ProgressSettings+PresentationSetup");
-        Vantor::Type::Register<SetupVictory>("SetupVictory", "ProgressSettings+SetupVictory");
-        Vantor::Type::Register<FeatureContent>("FeatureContent", "ProgressSettings+FeatureContent");
-        Vantor::Type::Register<ProgressLevel>("ProgressLevel", "ProgressSettings+ProgressLevel");
-        Vantor::Type::Register<ProgressLevelRemake>("ProgressLevelRemake", "ProgressSettings+ProgressLevelRemake");
-        Vantor::Type::Register<ProgressConfigJson>("ProgressConfigJson", "ProgressSettings+ProgressConfigJson");
-        Vantor::Type::Register<CameraConfigJson>("CameraConfigJson", "ProgressSettings+CameraConfigJson");
-        Vantor::Type::Register<LoseScreenConfigJson>("LoseScreenConfigJson", "ProgressSettings+LoseScreenConfigJson");
         AbstractSettings::RegisterType();
         return SettingAsset::Register<ProgressSettings, AbstractSettings>("ProgressSettings", "ProgressSettings");
     }();

@@ -111,12 +111,6 @@ void AdsSettings::SetupRevive::JsonFields(JsonAttribute::Table<SetupRevive>& t) 
 
 bool AdsSettings::RegisterTypes() {
     static const bool once = [] {
-        Vantor::Type::Register<Setup>("Setup", "AdsSettings+Setup");
-        Vantor::Type::Register<SetupAds>("SetupAds", "AdsSettings+SetupAds");
-        Vantor::Type::Register<SetupPush>("SetupPush", "AdsSettings+SetupPush");
-        Vantor::Type::Register<SetupInterstitial>("SetupInterstitial", "AdsSettings+SetupInterstitial");
-        Vantor::Type::Register<SetupFeatures>("SetupFeatures", "AdsSettings+SetupFeatures");
-        Vantor::Type::Register<SetupRevive>("SetupRevive", "AdsSettings+SetupRevive");
         AbstractSettings::RegisterType();
         return SettingAsset::Register<AdsSettings, AbstractSettings>("AdsSettings", "AdsSettings");
     }();

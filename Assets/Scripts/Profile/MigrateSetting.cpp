@@ -94,15 +94,6 @@ MigrateSetting::Level MigrateSetting::Level::New(const LevelSetup& setup) {
 
 bool MigrateSetting::RegisterTypes() {
     static const bool once = [] {
-        Vantor::Type::Register<DecorConfigJson>("DecorConfigJson", "MigrateSetting+DecorConfigJson");
-        Vantor::Type::Register<DoubleRewardConfigJson>("DoubleRewardConfigJson", "MigrateSetting+DoubleRewardConfigJson");
-        Vantor::Type::Register<InterstitialConfigJson>("InterstitialConfigJson", "MigrateSetting+InterstitialConfigJson");
-        Vantor::Type::Register<ProgressConfigJson>("ProgressConfigJson", "MigrateSetting+ProgressConfigJson");
-        Vantor::Type::Register<SpeedBoostConfigJson>("SpeedBoostConfigJson", "MigrateSetting+SpeedBoostConfigJson");
-        Vantor::Type::Register<RewardsConfigJson>("RewardsConfigJson", "MigrateSetting+RewardsConfigJson");
-        Vantor::Type::Register<LoseScreenReviveConfigJson>("LoseScreenReviveConfigJson",
-                                                           "MigrateSetting+LoseScreenReviveConfigJson");
-        Vantor::Type::Register<LevelSetup>("LevelSetup", "MigrateSetting+LevelSetup");
         return SettingAsset::Register<MigrateSetting>("MigrateSetting", "MigrateSetting");
     }();
     return once;

@@ -34,7 +34,8 @@ public:
                 continue;
             }
             if constexpr (!std::is_same_v<Process, std::nullptr_t>) {
-                if constexpr (std::is_constructible_v<bool, Process&>) {
+                // Only function pointers and function objects that can be empty are tested.
+                if constexpr (std::is_pointer_v<Process> || requires { process.target_type(); }) {
                     if (process) {
                         process(item);
                     }

@@ -22,19 +22,19 @@ public:
     static bool Exists(IEffectSystem* system);
 
     static void ExtPlay(IEffectSystem* system) {
-        if (Exists(system)) system->Play();
+        if (system != nullptr && Exists(system)) system->Play();
     }
     static void ExtStop(IEffectSystem* system, EffectStopBehavior behavior) {
-        if (Exists(system)) system->Stop(behavior);
+        if (system != nullptr && Exists(system)) system->Stop(behavior);
     }
     static void ExtClear(IEffectSystem* system) {
-        if (Exists(system)) system->Clear();
+        if (system != nullptr && Exists(system)) system->Clear();
     }
-    static bool ExtIsAlive(IEffectSystem* system) { return Exists(system) && system->IsAlive(); }
-    static bool ExtIsPlaying(IEffectSystem* system) { return Exists(system) && system->IsPlaying(); }
+    static bool ExtIsAlive(IEffectSystem* system) { return system != nullptr && Exists(system) && system->IsAlive(); }
+    static bool ExtIsPlaying(IEffectSystem* system) { return system != nullptr && Exists(system) && system->IsPlaying(); }
     // 0 for a missing system.
-    static float ExtDuration(IEffectSystem* system) { return Exists(system) ? system->Duration() : 0.0f; }
-    static float ExtTime(IEffectSystem* system) { return Exists(system) ? system->Time() : 0.0f; }
+    static float ExtDuration(IEffectSystem* system) { return system != nullptr && Exists(system) ? system->Duration() : 0.0f; }
+    static float ExtTime(IEffectSystem* system) { return system != nullptr && Exists(system) ? system->Time() : 0.0f; }
 
     // Each element first to last; missing elements are skipped.
     template <typename T>
@@ -67,13 +67,13 @@ public:
     static void ExtHideImmediate(EffectHintSystem* system);
 
     static void ExtBehaviourAwake(IEffectSystemBehaviour* system) {
-        if (Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourAwake();
+        if (system != nullptr && Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourAwake();
     }
     static void ExtBehaviourEnable(IEffectSystemBehaviour* system) {
-        if (Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourEnable();
+        if (system != nullptr && Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourEnable();
     }
     static void ExtBehaviourDisable(IEffectSystemBehaviour* system) {
-        if (Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourDisable();
+        if (system != nullptr && Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourDisable();
     }
 };
 

@@ -14,10 +14,10 @@ namespace Quorvik::Engine {
 class RenderExtension {
 public:
     static void ExtColor(Vantor::MeshFilter* filter, Vantor::Color color) {
-        if (Vantor::Object::IsAlive(filter)) MeshExtension::ExtColor(filter->mesh(), color);
+        if (filter != nullptr && Vantor::Object::IsAlive(filter)) MeshExtension::ExtColor(filter->mesh(), color);
     }
     static void ExtAlpha(Vantor::MeshFilter* filter, float alpha) {
-        if (Vantor::Object::IsAlive(filter)) MeshExtension::ExtAlpha(filter->mesh(), alpha);
+        if (filter != nullptr && Vantor::Object::IsAlive(filter)) MeshExtension::ExtAlpha(filter->mesh(), alpha);
     }
     static void ExtMainTexture(Vantor::Renderer* renderer, const Vantor::Texture* texture) {
         MaterialExtension::ExtMainTexture(Own(renderer), texture);
@@ -40,7 +40,7 @@ public:
 
 private:
     static Vantor::Material* Own(Vantor::Renderer* renderer) {
-        return Vantor::Object::IsAlive(renderer) ? renderer->material() : nullptr;
+        return renderer != nullptr && Vantor::Object::IsAlive(renderer) ? renderer->material() : nullptr;
     }
 };
 

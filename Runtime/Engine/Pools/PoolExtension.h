@@ -17,29 +17,29 @@ public:
 
     template <typename T>
     static bool ExtPop(PoolReferAbstract* pool, const std::function<void(T*)>& complete) {
-        return Exists(pool) && pool->Pop<T>(complete);
+        return pool != nullptr && Exists(pool) && pool->Pop<T>(complete);
     }
     template <typename T>
     static bool ExtPop(PoolReferAbstract* pool, T*& instance) {
         instance = nullptr;
-        return Exists(pool) && pool->Pop(instance);
+        return pool != nullptr && Exists(pool) && pool->Pop(instance);
     }
     template <typename T>
     static bool ExtPush(PoolReferAbstract* pool, T* instance) {
-        return Exists(pool) && pool->Push(instance);
+        return pool != nullptr && Exists(pool) && pool->Push(instance);
     }
     template <typename T>
     static bool ExtTryTemplate(PoolReferAbstract* pool, T*& templateComponent) {
         templateComponent = nullptr;
-        return Exists(pool) && pool->TryTemplate(templateComponent);
+        return pool != nullptr && Exists(pool) && pool->TryTemplate(templateComponent);
     }
     // The number of leased instances; 0 for a missing pool.
-    static int32_t ExtActive(const PoolReferAbstract* pool) { return Exists(pool) ? pool->Active() : 0; }
+    static int32_t ExtActive(const PoolReferAbstract* pool) { return pool != nullptr && Exists(pool) ? pool->Active() : 0; }
     static void ExtCleanup(PoolReferAbstract* pool) {
-        if (Exists(pool)) pool->Cleanup();
+        if (pool != nullptr && Exists(pool)) pool->Cleanup();
     }
     static void ExtFlush(PoolReferAbstract* pool) {
-        if (Exists(pool)) pool->Flush();
+        if (pool != nullptr && Exists(pool)) pool->Flush();
     }
 
     // The first existing pool, in list order, for which the predicate holds.

@@ -173,7 +173,7 @@ TEST_F(AdsControllerTest, StartUpFailures) {
     }
     {
         SCOPED_TRACE("no provider");
-        Rig rig({});
+        Rig rig(std::vector<AdsProviderId>{});
         rig.Initialize();
         EXPECT_EQ(rig.callbacks, std::vector<bool>{false});
         EXPECT_TRUE(log->Has("No ads provider factory produced a provider. Initialization failed"));
@@ -275,7 +275,9 @@ TEST_F(AdsControllerTest, DisabledKindsAnswerCompletedOnlyWhileAdsAreOff) {
             else rig.controller->ShowAppOpenAd("p", keep);
             EXPECT_EQ(results, std::vector<std::string>{adsEnabled ? "NotInitialized" : "ok"});  // ok: Completed
             EXPECT_EQ(rig.controller->IsAdFormatEnabled(c.kind), adsEnabled);
-            if (!adsEnabled) EXPECT_EQ(events, 0);
+            if (!adsEnabled) {
+                EXPECT_EQ(events, 0);
+            }
         }
     }
 }

@@ -255,15 +255,20 @@ TEST_F(ShowCommandsTest, RewardedOutcomes) {
             EXPECT_TRUE(log->Has("rewarded ad is already loaded, placement=shop, channel=main"));
             EXPECT_EQ(rig.network.Loads().size(), loadsBefore);
         }
-        if (std::string(c.name) == "zero time-out") EXPECT_EQ(rig.network.Loads().size(), loadsBefore);
+        if (std::string(c.name) == "zero time-out") {
+            EXPECT_EQ(rig.network.Loads().size(), loadsBefore);
+        }
         if (std::string(c.name) == "time-out fires") {
             EXPECT_NEAR(ended - started, 1.0, 0.26);
             auto unit = std::static_pointer_cast<ScriptedRewardedAdUnit>(rig.controller->units->MainRewardedAd[0]);
             EXPECT_EQ(unit->PendingLoadCallbacks(), 0u);  // StopLoading completed them
         }
-        if (std::string(c.name) == "dismissed without fallback") EXPECT_EQ(rig.network.ShowCount("inter"), 0);
-        if (std::string(c.name) == "no unit, every fallback fails")
+        if (std::string(c.name) == "dismissed without fallback") {
+            EXPECT_EQ(rig.network.ShowCount("inter"), 0);
+        }
+        if (std::string(c.name) == "no unit, every fallback fails") {
             EXPECT_TRUE(log->Has("rewarded ad failed, reason=not_ready, placement=shop, unit=none"));
+        }
     }
 }
 

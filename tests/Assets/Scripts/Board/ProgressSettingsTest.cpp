@@ -213,7 +213,9 @@ TEST_F(ProgressSettingsTest, RowsFailOnAMissingOrUnreadableCell) {
         SCOPED_TRACE(c.line[0]);
         Level row;
         EXPECT_EQ(row.TryParse(c.line, "", 0), c.ok);
-        if (c.ok) EXPECT_EQ(row.builder, c.builder);
+        if (c.ok) {
+            EXPECT_EQ(row.builder, c.builder);
+        }
     }
     ProgressSettings::FeatureContent feature;
     EXPECT_TRUE(feature.TryParse({"3", "Garage", "true", "0", "Meet", "2"}, "", 0));
@@ -267,10 +269,9 @@ private:
 }  // namespace
 
 TEST_F(ProgressSettingsTest, DownloadedLevelListsReplaceTheOrderAndTracks) {
-    asset->ImportConfig(Downloads({}));
+    asset->ImportConfig(Downloads(std::map<std::string, std::string>{}));
     EXPECT_EQ(ProgressSettings::ValueProgressLevel().size(), 3u);  // nothing downloaded: unchanged
-    asset->ImportConfig(Downloads(
-        {{"level_order_config",
+    asset->ImportConfig(Downloads(std::map<std::string, std::string>{{"level_order_config",
           "{\"levels\":[{\"number\":1,\"moves\":9,\"cups\":2,\"coins\":3,\"lives\":0,\"id\":[\"x\"]},{\"number\":4}]}"}}));
     const auto& levels = ProgressSettings::ValueProgressLevel();
     ASSERT_EQ(levels.size(), 2u);
@@ -278,8 +279,7 @@ TEST_F(ProgressSettingsTest, DownloadedLevelListsReplaceTheOrderAndTracks) {
     EXPECT_EQ(levels[0].builder, (std::vector<std::string>{"x"}));
     EXPECT_TRUE(levels[1].builder.empty());
 
-    GameTests::GameScene::Asset<MigrateSetting>()->ImportConfig(Downloads(
-        {{"hard_level_order",
+    GameTests::GameScene::Asset<MigrateSetting>()->ImportConfig(Downloads(std::map<std::string, std::string>{{"hard_level_order",
           "{\"hardLevels\":[{\"number\":1,\"id\":\"h1\",\"costType\":\"Coins\",\"costValue\":5,\"requiredLevel\":3,"
           "\"rewardType1\":\"Hard\",\"rewardValue1\":2,\"rewardType2\":\"Nope\",\"rewardValue2\":1}]}"}}));
     ASSERT_EQ(MigrateSetting::LevelsHardBasic().size(), 1u);
@@ -290,8 +290,7 @@ TEST_F(ProgressSettingsTest, DownloadedLevelListsReplaceTheOrderAndTracks) {
     EXPECT_NE(std::find(logged.begin(), logged.end(), "[PelvaneImport]:Progress is missing"), logged.end());
     EXPECT_NE(std::find(logged.begin(), logged.end(), "[PelvaneImport]:SuperHard is missing"), logged.end());
 
-    GameTests::GameScene::Asset<BuilderSettings>()->ImportConfig(Downloads(
-        {{"level_source_config",
+    GameTests::GameScene::Asset<BuilderSettings>()->ImportConfig(Downloads(std::map<std::string, std::string>{{"level_source_config",
           "{\"levels\":[{\"id\":\"dl\",\"goals\":{\"grid\":[{\"line\":[\"env:Road|V obj:Amb\",\"env:Road|V\"]}]}}]}"}}));
     ASSERT_EQ(BuilderSettings::ValuePresets().size(), 1u);
     auto board = BuilderSettings::Level("dl");
