@@ -11,6 +11,7 @@
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Runtime/Engine/Values/DataUtils.h"
+#include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {
 
@@ -48,46 +49,6 @@ bool TryInteger(std::string_view s, T& result) {
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     result = value;
     return true;
-}
-
-// The platform's default number text: shortest round-trip digits, fixed notation unless the
-// decimal exponent is above `precision` digits or below -4, then "E+XX" scientific.
-template <typename F>
-std::string FormatNumber(F value, int precision) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0) return std::signbit(value) ? "-0" : "0";
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
-    (void)ec;
-    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
-    const size_t e = text.find('e');
-    std::string_view mantissa = text.substr(0, e);
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.remove_prefix(1);
-    std::string digits;
-    for (char c : mantissa) {
-        if (c != '.') digits += c;
-    }
-    const int position = exponent + 1;  // digits before the decimal point
-    std::string out = negative ? "-" : "";
-    if (position > precision || position < -3) {
-        out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        out += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) out += '0';
-        out += std::to_string(magnitude);
-    } else if (position <= 0) {
-        out += "0." + std::string(static_cast<size_t>(-position), '0') + digits;
-    } else if (static_cast<size_t>(position) >= digits.size()) {
-        out += digits + std::string(static_cast<size_t>(position) - digits.size(), '0');
-    } else {
-        out += digits.substr(0, static_cast<size_t>(position)) + "." + digits.substr(static_cast<size_t>(position));
-    }
-    return out;
 }
 
 // Length of the UTF-8 sequence that starts with lead byte c (1 for a stray byte).
@@ -153,7 +114,153 @@ std::string StringExtension::ExtTruncate(std::string_view s, int32_t maxLength) 
     return std::string(s);
 }
 
-std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std::string>& args) {
+namespace {
+
+// "1234567" to "1,234,567" (digits only).
+std::string Grouped(std::string_view digits) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// Fixed text of |value| with `decimals` digits after the point, split at the point.
+void FixedParts(double value, int decimals, std::string& whole, std::string& fraction) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+    const std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    const size_t dot = text.find('.');
+    whole = text.substr(0, dot);
+    fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+}
+
+std::string Signed(bool negative, std::string text) {
+    // A value that rounds to zero loses its sign, as the runtime writes it.
+    const bool zero = text.find_first_of("123456789") == std::string::npos;
+    return negative && !zero ? "-" + text : text;
+}
+
+bool FormatCustom(double value, std::string_view pattern, std::string& out) {
+    const size_t dot = pattern.find('.');
+    const std::string_view head = pattern.substr(0, dot);
+    const std::string_view tail = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+    int minWhole = 0, minFraction = 0, maxFraction = 0;
+    bool group = false;
+    for (const char c : head) {
+        if (c == '0') ++minWhole;
+        else if (c == ',') group = true;
+        else if (c != '#') return false;
+    }
+    for (const char c : tail) {
+        if (c == '0') {
+            if (maxFraction != minFraction) return false;
+            ++minFraction, ++maxFraction;
+        } else if (c == '#') {
+            ++maxFraction;
+        } else {
+            return false;
+        }
+    }
+    std::string whole, fraction;
+    FixedParts(value, maxFraction, whole, fraction);
+    while (static_cast<int>(fraction.size()) > minFraction && fraction.back() == '0') fraction.pop_back();
+    if (whole == "0" && minWhole == 0) whole.clear();
+    while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
+    if (group) whole = Grouped(whole);
+    out = Signed(value < 0, fraction.empty() ? whole : whole + "." + fraction);
+    return true;
+}
+
+// The text of a number under a format part, invariant culture; false for a format the runtime refuses.
+bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format, std::string& out) {
+    const bool integer = arg.kind == StringExtension::FormatArg::Kind::Integer;
+    const double value = integer ? static_cast<double>(arg.integer) : arg.real;
+    if (!integer && !std::isfinite(value)) {
+        out = std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+        return true;
+    }
+    const auto plain = [&] {
+        return integer ? std::to_string(arg.integer)
+                       : arg.single ? StringExtension::ExtToString(static_cast<float>(value)) : StringExtension::ExtToString(value);
+    };
+    if (format.empty()) {
+        out = plain();
+        return true;
+    }
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    const std::string_view digits = format.substr(1);
+    int precision = -1;
+    const bool standard = std::string_view("NFDPXEGC").find(kind) != std::string_view::npos && digits.size() <= 2 &&
+                          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!standard) return FormatCustom(value, format, out);
+    if (!digits.empty()) precision = std::stoi(std::string(digits));
+    std::string whole, fraction;
+    switch (kind) {
+        case 'N':
+        case 'F':
+        case 'C':
+        case 'P': {
+            const double scaled = kind == 'P' ? value * 100.0 : value;
+            FixedParts(scaled, precision < 0 ? 2 : precision, whole, fraction);
+            if (kind != 'F') whole = Grouped(whole);
+            std::string text = fraction.empty() ? whole : whole + "." + fraction;
+            if (kind == 'C') text = "\xC2\xA4" + text;
+            if (kind == 'P') text += " %";
+            out = Signed(scaled < 0, text);
+            return true;
+        }
+        case 'D':
+        case 'X': {
+            if (!integer) return false;
+            std::string text;
+            if (kind == 'D') {
+                text = std::to_string(arg.integer < 0 ? -(arg.integer + 1) + 1ull : static_cast<uint64_t>(arg.integer));
+            } else {
+                char buffer[17];
+                const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(arg.integer), 16);
+                text.assign(buffer, result.ptr);
+                if (format[0] == 'X') std::transform(text.begin(), text.end(), text.begin(), ::toupper);
+            }
+            while (static_cast<int>(text.size()) < precision) text.insert(text.begin(), '0');
+            out = kind == 'D' && arg.integer < 0 ? "-" + text : text;
+            return true;
+        }
+        case 'E': {
+            char buffer[64];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                              precision < 0 ? 6 : precision);
+            std::string text(buffer, result.ptr);
+            // The runtime writes at least three exponent digits: "1.000000E+003".
+            const size_t e = text.find('e');
+            std::string exponent = text.substr(e + 2);
+            while (exponent.size() < 3) exponent.insert(exponent.begin(), '0');
+            out = text.substr(0, e) + (format[0] == 'e' ? "e" : "E") + text[e + 1] + exponent;
+            return true;
+        }
+        default:  // 'G'
+            if (precision <= 0) {
+                out = plain();
+            } else {
+                char buffer[64];
+                const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+                std::string text(buffer, result.ptr);
+                const size_t e = text.find('e');
+                if (e != std::string::npos) {
+                    std::string exponent = text.substr(e + 2);
+                    while (exponent.size() < 2) exponent.insert(exponent.begin(), '0');
+                    text = text.substr(0, e) + (format[0] == 'g' ? "e" : "E") + text[e + 1] + exponent;
+                }
+                out = text;
+            }
+            return true;
+    }
+}
+
+}  // namespace
+
+std::string StringExtension::ExtFormat(std::string_view s, const std::vector<FormatArg>& args) {
     if (s.empty()) return std::string();
     std::string out;
     std::string error;
@@ -184,7 +291,8 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
         }
         std::string_view item = s.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
-        if (colon != std::string_view::npos) item = item.substr(0, colon);  // a format part has no effect on text
+        const std::string_view format = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        if (colon != std::string_view::npos) item = item.substr(0, colon);
         std::string_view indexText = item;
         int32_t alignment = 0;
         const size_t comma = item.find(',');
@@ -206,7 +314,12 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
             error = "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
             break;
         }
-        const std::string& arg = args[index];
+        std::string arg = args[index].text;
+        // A format part has no effect on text.
+        if (args[index].kind != FormatArg::Kind::Text && !FormatNumber(args[index], format, arg)) {
+            error = "Format specifier was invalid.";
+            break;
+        }
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         const size_t length = Utf16Length(arg);
         const std::string pad = length < width ? std::string(width - length, ' ') : std::string();
@@ -293,55 +406,21 @@ bool StringExtension::ExtTryToFloat(std::string_view s, float& result) {
     return true;
 }
 
+size_t StringExtension::ExtLengthUtf16(std::string_view s) {
+    size_t count = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++count;
+        if (c >= 0xF0) ++count;
+    }
+    return count;
+}
+
 std::string StringExtension::ExtToString(int32_t i) { return std::to_string(i); }
 std::string StringExtension::ExtToString(int64_t l) { return std::to_string(l); }
-std::string StringExtension::ExtToString(float f) { return FormatNumber(f, 7); }
-std::string StringExtension::ExtToString(double d) { return FormatNumber(d, 15); }
+std::string StringExtension::ExtToString(float f) { return ValueText::Float(f); }
+std::string StringExtension::ExtToString(double d) { return ValueText::Double(d); }
 std::string StringExtension::ExtToString(Vantor::Color color) { return ColorUtils::StringFromColor(color); }
 
-namespace {
-
-constexpr int64_t kTicksPerSecond = 10000000;
-constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
-// The platform's date range: years 1 to 9999.
-constexpr int64_t kMinTicks = -62135596800LL * kTicksPerSecond;
-constexpr int64_t kMaxTicks = 253402300799LL * kTicksPerSecond + (kTicksPerSecond - 1);
-
-// Reads exactly `count` digits at s[pos]; false when they are not all digits.
-bool Digits(std::string_view s, size_t& pos, size_t count, int64_t& value) {
-    if (pos + count > s.size()) return false;
-    value = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const char c = s[pos + i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    pos += count;
-    return true;
-}
-
-bool Literal(std::string_view s, size_t& pos, std::string_view text) {
-    if (s.substr(pos, text.size()) != text) return false;
-    pos += text.size();
-    return true;
-}
-
-struct Civil {
-    int64_t year, month, day, hour, minute, second, ticks;
-};
-
-bool FromCivil(const Civil& c, DateTime& date) {
-    if (c.year < 1 || c.year > 9999 || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
-    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(c.year)},
-                                          std::chrono::month{static_cast<unsigned>(c.month)},
-                                          std::chrono::day{static_cast<unsigned>(c.day)}};
-    if (!ymd.ok()) return false;
-    const int64_t days = std::chrono::sys_days{ymd}.time_since_epoch().count();
-    date = DateTime(TimeSpan(days * kTicksPerDay + ((c.hour * 60 + c.minute) * 60 + c.second) * kTicksPerSecond + c.ticks));
-    return true;
-}
-
-}  // namespace
 
 bool StringExtension::ExtTryToTimeSpan(std::string_view s, TimeSpan& result) {
     // The clock's form, except that a sign is never read here.
@@ -360,54 +439,7 @@ std::string StringExtension::ExtToString(TimeSpan span) {
 }
 
 bool StringExtension::ExtTryToDateTime(std::string_view s, DateTime& result) {
-    result = DateTime(TimeSpan(kMinTicks));
-    Civil c{};
-    size_t pos = 0;
-    if (!Digits(s, pos, 4, c.year) || !Literal(s, pos, "-") || !Digits(s, pos, 2, c.month) || !Literal(s, pos, "-") ||
-        !Digits(s, pos, 2, c.day)) {
-        return false;
-    }
-    if (pos >= s.size() || (s[pos] != 'T' && s[pos] != ' ')) return false;
-    const bool spaced = s[pos] == ' ';
-    ++pos;
-    if (!Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
-        !Digits(s, pos, 2, c.second)) {
-        return false;
-    }
-    if (pos < s.size() && s[pos] == '.') {
-        ++pos;
-        size_t count = 0;
-        while (pos + count < s.size() && s[pos + count] >= '0' && s[pos + count] <= '9') ++count;
-        if (count == 0 || count > 7 || (spaced && count != 3)) return false;
-        int64_t fraction = 0;
-        Digits(s, pos, count, fraction);
-        for (size_t i = count; i < 7; ++i) fraction *= 10;
-        c.ticks = fraction;
-    }
-    int64_t offsetTicks = 0;
-    if (pos < s.size()) {
-        if (s[pos] == 'Z') {
-            ++pos;
-        } else if (s[pos] == '+' || s[pos] == '-') {
-            const bool minus = s[pos] == '-';
-            ++pos;
-            int64_t hours = 0, minutes = 0;
-            if (!Digits(s, pos, 2, hours) || !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || hours > 14 ||
-                minutes > 59) {
-                return false;
-            }
-            offsetTicks = (hours * 60 + minutes) * 60 * kTicksPerSecond * (minus ? -1 : 1);
-        } else {
-            return false;
-        }
-    }
-    if (pos != s.size()) return false;
-    DateTime local;
-    if (!FromCivil(c, local)) return false;
-    const int64_t utc = local.time_since_epoch().count() - offsetTicks;
-    if (utc < kMinTicks || utc > kMaxTicks) return false;
-    result = DateTime(TimeSpan(utc));
-    return true;
+    return DateUtils::DatetimeFromString(s, result);
 }
 
 std::string StringExtension::ExtToString(DateTime date) {

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Quorvik::Engine {
@@ -57,6 +60,15 @@ private:
         }
         if (c == 0xE3) return b1 == 0x80 && b2 == 0x80 ? 3 : 0;
         return 0;
+    }
+
+    // The byte length of the whole UTF-8 character at `at` (1 for a stray byte), never past the end.
+    size_t CharAt(size_t at) const {
+        const uint8_t c = At(at);
+        const size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
+        size_t n = 1;
+        while (n < length && at + n < size && (At(at + n) & 0xC0) == 0x80) ++n;
+        return n;
     }
 
     bool BreakAt(size_t at) const {
@@ -259,7 +271,7 @@ private:
 
     std::string ParseString() {
         std::string out;
-        if (!Exhausted()) ++pos;  // the opening quote, whatever it is
+        if (!Exhausted()) pos += CharAt(pos);  // the opening quote, whatever character it is
         while (pos < size) {
             const size_t start = pos;
             while (pos < size && text[pos] != '"' && text[pos] != '\\') ++pos;
@@ -267,7 +279,8 @@ private:
             if (pos >= size) break;
             if (text[pos++] == '"') return out;
             if (pos >= size) break;
-            const char escape = text[pos++];
+            const char escape = text[pos];
+            pos += CharAt(pos);
             switch (escape) {
                 case '"':
                 case '\\':
@@ -295,7 +308,7 @@ private:
                     AppendUnit(out, unit);
                     break;
                 }
-                default: break;  // an unknown escape is dropped with its backslash
+                default: break;  // an unknown escape is dropped with its backslash, the whole character
             }
         }
         return out;
@@ -692,6 +705,41 @@ std::shared_ptr<JsonArray> JsonUtils::ArrayDecode(std::string_view text) {
     std::shared_ptr<JsonArray> list;
     ArrayDecode(text, list);
     return list;
+}
+
+namespace {
+
+struct VantorEncoders {
+    std::mutex lock;
+    std::unordered_map<std::type_index, JsonUtils::VantorEncoder> encoders;
+};
+
+VantorEncoders& Encoders() {
+    static VantorEncoders* encoders = new VantorEncoders();
+    return *encoders;
+}
+
+}  // namespace
+
+void JsonUtils::VantorRegister(const std::type_info& type, VantorEncoder encoder) {
+    auto& all = Encoders();
+    std::lock_guard guard(all.lock);
+    all.encoders.emplace(std::type_index(type), encoder);
+}
+
+bool JsonUtils::VantorObjectEncode(const std::type_info& type, const void* object, std::string& text) {
+    text.clear();
+    VantorEncoder encoder = nullptr;
+    {
+        auto& all = Encoders();
+        std::lock_guard guard(all.lock);
+        const auto found = all.encoders.find(std::type_index(type));
+        if (found != all.encoders.end()) encoder = found->second;
+    }
+    if (encoder == nullptr || object == nullptr) return false;
+    if (encoder(object, text)) return true;
+    text.clear();
+    return false;
 }
 
 }  // namespace Quorvik::Engine

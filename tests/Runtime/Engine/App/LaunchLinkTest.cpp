@@ -10,6 +10,7 @@
 #include "Runtime/Engine/App/AppUtils.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Values/AuthUtils.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -125,6 +126,20 @@ TEST(LaunchOptionsTest, AValidCodeFromAnotherToolUnlocksTheOptions) {
     EXPECT_EQ(channel, "C042");
 }
 
+TEST(LaunchOptionsTest, MembersOfTheWrongKindWarnThroughTheRecordAccessors) {
+    std::vector<std::string> lines;
+    Quorvik::Engine::ValueLog::SetSink([&](Vantor::LogType, const std::string& sender, const std::string& text) {
+        lines.push_back(sender + ": " + text);
+    });
+    const auto options = Decoded(Link("kinds"), Signature(), LinkTime());
+    Quorvik::Engine::ValueLog::SetSink(nullptr);
+    EXPECT_TRUE(options.Values().empty());
+    EXPECT_TRUE(options.Promos().empty());
+    // The kind is named, never the value: a link may carry secrets.
+    EXPECT_EQ(lines, (std::vector<std::string>{"JsonClass: Cannot convert String to Dictionary<string, object>",
+                                               "JsonClass: Cannot convert  to List<object>"}));
+}
+
 TEST(LaunchOptionsTest, AnotherDeviceOrAnExpiredCodeUnlocksNothing) {
     const std::string other = "Other:Pixel 7:ARM:Android OS 14(8192):Mali-G710(2048)";
     for (const auto& options : {Decoded(Link("valid"), other, LinkTime()),
@@ -176,7 +191,7 @@ void PhoneOpenedWith(const std::string& link, bool debug) {
     profile.absoluteURL = link;
     Vantor::Device::SetProfile(profile);
     const auto at = LinkTime(30);
-    Quorvik::Engine::DateGlobal::SetDeviceClock([at] { return std::chrono::system_clock::time_point(at); });
+    Quorvik::Engine::DateGlobal::SetDeviceClock([at] { return std::chrono::system_clock::time_point(at.time_since_epoch()); });
 }
 
 TEST_F(LaunchPrefsTest, ADevelopmentBuildKeepsValuesInThePrefsButNeverTheSecrets) {
