@@ -62,9 +62,22 @@ StoreItemPurchase StoreItemProduct::Purchase(StorePurchaseType purchaseType, std
     const bool seen = StorePrefs::Receipts::Has(productIdentifier, transaction);
     StorePrefs::Receipts::Set(productIdentifier, transaction, true);
     const bool granted = StorePrefs::Cheques::Has(productIdentifier, transaction);
+    return StoreItemPurchase::Purchase(purchaseType, productIdentifier, productType, std::move(currencyIsoCode),
+                                       currencyIsoPrice, std::move(currencyCode), currencyPrice, std::move(storeIdentifier),
+                                       std::move(storeReceipt), !seen,
+                                       {!granted, [productIdentifier, transaction](bool value) {
+                                            StorePrefs::Cheques::Set(productIdentifier, transaction, value);
+                                        }});
+}
+
+StoreItemPurchase StoreItemPurchase::Purchase(StorePurchaseType purchaseType, std::string productIdentifier,
+                                              StoreProductType productType, std::string currencyIsoCode,
+                                              double currencyIsoPrice, std::string currencyCode, float currencyPrice,
+                                              std::string storeIdentifier, StorePurchaseReceipt storeReceipt,
+                                              bool uniqueReceipt, Cheque uniqueCheque) {
     StoreItemPurchase purchase;
     purchase.purchaseType = purchaseType;
-    purchase.productIdentifier = productIdentifier;
+    purchase.productIdentifier = std::move(productIdentifier);
     purchase.productType = productType;
     purchase.currencyIsoCode = std::move(currencyIsoCode);
     purchase.currencyIsoPrice = currencyIsoPrice;
@@ -72,10 +85,8 @@ StoreItemPurchase StoreItemProduct::Purchase(StorePurchaseType purchaseType, std
     purchase.currencyPrice = currencyPrice;
     purchase.storeIdentifier = std::move(storeIdentifier);
     purchase.storeReceipt = std::move(storeReceipt);
-    purchase.uniqueReceipt = !seen;
-    purchase.uniqueCheque = {!granted, [productIdentifier, transaction](bool value) {
-                                 StorePrefs::Cheques::Set(productIdentifier, transaction, value);
-                             }};
+    purchase.uniqueReceipt = uniqueReceipt;
+    purchase.uniqueCheque = std::move(uniqueCheque);
     return purchase;
 }
 

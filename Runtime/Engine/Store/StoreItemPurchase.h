@@ -30,10 +30,15 @@ public:
     bool UniqueReceipt() const { return uniqueReceipt; }
     const Cheque& UniqueCheque() const { return uniqueCheque; }
 
+    // Takes every field in order; StoreItemProduct::Purchase builds the records with it.
+    static StoreItemPurchase Purchase(StorePurchaseType purchaseType, std::string productIdentifier,
+                                      StoreProductType productType, std::string currencyIsoCode, double currencyIsoPrice,
+                                      std::string currencyCode, float currencyPrice, std::string storeIdentifier,
+                                      StorePurchaseReceipt storeReceipt, bool uniqueReceipt, Cheque uniqueCheque);
+
     std::string ToString() const;
 
 private:
-    friend class StoreItemProduct;
     StoreItemPurchase() = default;
 
     StorePurchaseType purchaseType = StorePurchaseType::Default;

@@ -147,6 +147,10 @@ TEST_F(StoreFixture, RestorePrefsReplaysOnlyReceiptsWhoseGoodsWereNotGranted) {
     events.clear();
     ASSERT_TRUE(store->RestorePrefs());
     EXPECT_TRUE(events.empty());
+    // A book entry without an identifier is replayed under it as it stands.
+    StorePrefs::Receipts::Set("noads", "", true);
+    ASSERT_TRUE(store->RestorePrefs());
+    EXPECT_EQ(events, std::vector<std::string>{"complete:noads::Restore"});
 }
 
 TEST_F(StoreFixture, BuyRaisesCompleteOnceThenAnswersTrue) {
