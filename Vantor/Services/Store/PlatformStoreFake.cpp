@@ -44,11 +44,13 @@ bool PlatformStoreFake::TryProduct(const std::string& productId, Product& produc
 
 void PlatformStoreFake::Buy(const std::string& productId, std::function<void(const BuyAnswer&)> done) {
     ++buyCounts_[productId];
-    BuyAnswer answer = BuyAnswer::Completed("fake-" + std::to_string(++made_));
+    BuyAnswer answer;
     auto& queue = buys_[productId];
     if (!queue.empty()) {
         answer = std::move(queue.front());
         queue.pop_front();
+    } else {
+        answer = BuyAnswer::Completed("fake-" + std::to_string(++made_));
     }
     if (answer.kind == BuyKind::Completed) transactions_[productId].push_back(answer.receipt.transactionId);
     const int32_t frames = answer.frames < 1 ? 1 : answer.frames;
