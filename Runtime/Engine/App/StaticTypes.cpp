@@ -29,6 +29,7 @@
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
+#include "Runtime/Engine/Score/DataScore.h"
 #include "Runtime/Engine/Mode/ModeUtils.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
@@ -162,6 +163,13 @@ void Fill(State& state) {
     AddConverter<JsonVector3>(state, "JsonVector3");
     AddConverter<JsonVector3Int>(state, "JsonVector3Int");
     AddConverter<JsonVector4>(state, "JsonVector4");
+    // The score boards' save records.
+    state.catalogue["Quorvik.Engine.DataScoreBoard"] = {
+        "DataScoreBoard", [] { JsonClass<DataScoreBoard>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    state.catalogue["Quorvik.Engine.DataScoreReward"] = {
+        "DataScoreReward", [] { JsonClass<DataScoreReward>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    state.catalogue["Quorvik.Engine.DataScoreUser"] = {
+        "DataScoreUser", [] { JsonClass<DataScoreUser>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
 }
 
 State& Get() {

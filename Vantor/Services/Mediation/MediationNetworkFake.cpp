@@ -1,18 +1,10 @@
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 
-#include "Vantor/Async/MainThread.h"
 
 namespace Vantor {
 
-MediationNetworkFake::~MediationNetworkFake() {
-    *alive_ = false;
-    {
-        std::lock_guard guard(lock_);
-        stop_ = true;
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
+// The worker (the last member) finishes its queue first.
+MediationNetworkFake::~MediationNetworkFake() { *alive_ = false; }
 
 void MediationNetworkFake::QueueLoad(const std::string& unitId, LoadAnswer answer) {
     std::lock_guard guard(lock_);
@@ -97,18 +89,7 @@ void MediationNetworkFake::Deliver(std::function<void()> answer) {
         std::lock_guard guard(lock_);
         frames = delayFrames_;
     }
-    Post(std::move(answer), frames);
-}
-
-void MediationNetworkFake::Post(std::function<void()> answer, int32_t framesLeft) {
-    std::weak_ptr<bool> alive = alive_;
-    MainThread::Post([this, alive, answer = std::move(answer), framesLeft]() mutable {
-        auto still = alive.lock();
-        if (!still || !*still) return;
-        if (framesLeft > 1) {
-            Post(std::move(answer), framesLeft - 1);
-            return;
-        }
+    FakeDelivery::AfterFrames(alive_, frames, [this, answer = std::move(answer)]() mutable {
         bool worker = false;
         {
             std::lock_guard guard(lock_);
@@ -118,7 +99,7 @@ void MediationNetworkFake::Post(std::function<void()> answer, int32_t framesLeft
             answer();
             return;
         }
-        Enqueue(std::move(answer));
+        worker_.Run(std::move(answer));
     });
 }
 
@@ -147,35 +128,6 @@ std::vector<std::string> MediationNetworkFake::ShowPlacements(const std::string&
     return it == showRequests_.end() ? std::vector<std::string>{} : it->second;
 }
 
-void MediationNetworkFake::Enqueue(std::function<void()> answer) {
-    {
-        std::lock_guard guard(lock_);
-        jobs_.push_back(std::move(answer));
-        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
-    }
-    wake_.notify_one();
-}
-
-void MediationNetworkFake::WorkerLoop() {
-    std::unique_lock guard(lock_);
-    for (;;) {
-        wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;  // stopping, nothing left
-        auto job = std::move(jobs_.front());
-        jobs_.pop_front();
-        busy_ = true;
-        guard.unlock();
-        job();
-        job = nullptr;
-        guard.lock();
-        busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
-    }
-}
-
-void MediationNetworkFake::JoinWorkers() {
-    std::unique_lock guard(lock_);
-    idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
-}
+void MediationNetworkFake::JoinWorkers() { worker_.Join(); }
 
 }  // namespace Vantor

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "Vantor/Services/FakeDelivery.h"
+
 namespace Vantor {
 
 // A scriptable stand-in for an ad-mediation network: per unit id a queue of load answers,
@@ -90,9 +92,6 @@ public:
 
 private:
     void Deliver(std::function<void()> answer);
-    void Post(std::function<void()> answer, int32_t framesLeft);
-    void Enqueue(std::function<void()> answer);
-    void WorkerLoop();
 
     mutable std::mutex lock_;
     std::map<std::string, std::deque<LoadAnswer>> loads_;
@@ -103,13 +102,8 @@ private:
     std::map<std::string, std::vector<std::string>> showRequests_;
     int32_t delayFrames_ = 1;
     bool workerThread_ = false;
-    std::thread worker_;
-    std::deque<std::function<void()>> jobs_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    bool stop_ = false;
-    bool busy_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    FakeWorker worker_;
 };
 
 }  // namespace Vantor

@@ -10,9 +10,9 @@
 #include <random>
 #include <thread>
 
+#include "tests/Runtime/Engine/ChildProcess.h"
 #include "tests/Runtime/Engine/Profile/ProfileKit.h"
 
-extern char** environ;
 
 namespace ProfileTests {
 namespace {
@@ -87,23 +87,8 @@ TEST(ProfileDurabilityTest, KilledWhileSavingEveryNextStartReadsOneSavedDocument
         std::filesystem::remove(log);
         const std::string dirEnv = std::string(DirVariable) + "=" + dir;
         const std::string fromEnv = std::string(FromVariable) + "=" + std::to_string(next);
-        std::vector<std::string> args = {"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                                         "--gtest_filter=ProfileSaveChild.DISABLED_SavesInALoop"};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> envs = {dirEnv, fromEnv};
-        for (char** e = environ; *e; ++e) envs.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& env : envs) envp.push_back(env.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t child = TestProcess::SpawnSelf("ProfileSaveChild.DISABLED_SavesInALoop", {dirEnv, fromEnv});
+        ASSERT_GT(child, 0);
 
         // Once it saves, let it run a random moment and kill it mid-stride.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -111,10 +96,7 @@ TEST(ProfileDurabilityTest, KilledWhileSavingEveryNextStartReadsOneSavedDocument
                (!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
+        ASSERT_TRUE(TestProcess::Kill(child)) << "the child ended on its own";
         // The folder its fixture made, which it never got to remove.
         std::filesystem::remove_all(std::filesystem::temp_directory_path() /
                                     ("trevalo_launch_" + std::to_string(child) + "_DISABLED_SavesInALoop"));

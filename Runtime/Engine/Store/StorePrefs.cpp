@@ -1,0 +1,169 @@
+#include "Runtime/Engine/Store/StorePrefs.h"
+
+#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
+#include "Runtime/Engine/Json/JsonExtension.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
+#include "Runtime/Engine/Store/StoreManager.h"
+#include "Vantor/Prefs/Prefs.h"
+
+namespace Quorvik::Engine {
+
+const PrefsValue<std::string>& StorePrefs::PrefsBook() {
+    static const PrefsValue<std::string> value = PrefsValue<>::String(BookKey);
+    return value;
+}
+
+std::shared_ptr<JsonObject> StorePrefs::ReadBook(bool& damaged, std::string& stored) {
+    stored = PrefsBook().Value();
+    damaged = false;
+    if (stored.empty()) return JsonObject::New();
+    std::shared_ptr<JsonObject> book;
+    if (JsonUtils::ObjectDecode(stored, book) && book) return book;
+    damaged = true;
+    return JsonObject::New();
+}
+
+void StorePrefs::WriteBook(const JsonObject& book, bool damaged, const std::string& stored) {
+    // A stored text that does not read is kept aside before it is replaced; a backup from an
+    // earlier time stays as it is.
+    if (damaged && !PlayerPrefsUtils::HasKey(BackupKey)) {
+        PlayerPrefsUtils::SetString(BackupKey, stored, false);
+        if (auto* log = Dev::Log()) log->Warning(StoreManager::Sender(), "Book unreadable, kept as <" + std::string(BackupKey) + ">");
+    }
+    PrefsBook().Set(JsonUtils::ObjectEncode(book), false);
+    PlayerPrefsUtils::Save();
+}
+
+template <typename Change>
+std::shared_ptr<JsonObject> StorePrefs::Access(const std::string& productIdentifier, Change change) {
+    bool damaged = false;
+    std::string stored;
+    auto book = ReadBook(damaged, stored);
+    std::shared_ptr<JsonObject> transactions;
+    JsonExtension::JsonTryGetObject(book.get(), productIdentifier, transactions);
+    change(*transactions);
+    LegacyTransactions(productIdentifier, *transactions);
+    JsonExtension::JsonTrySetObject(book.get(), productIdentifier, transactions);
+    WriteBook(*book, damaged, stored);
+    return transactions;
+}
+
+std::shared_ptr<JsonObject> StorePrefs::GetTransactions(const std::string& productIdentifier) {
+    return Access(productIdentifier, [](JsonObject&) {});
+}
+
+void StorePrefs::SetTransactions(const std::string& productIdentifier, const JsonObject& given) {
+    Access(productIdentifier, [&](JsonObject& transactions) {
+        for (const auto& [key, value] : given) transactions.Set(key, value);
+    });
+}
+
+bool StorePrefs::LegacyTransactions(const std::string& productIdentifier, JsonObject& transactions) {
+    const std::string key = LegacyKey + productIdentifier;
+    if (!PlayerPrefsUtils::HasKey(key)) return false;
+    LegacyRecord record;
+    const std::string text = PlayerPrefsUtils::GetString(key);
+    if (!text.empty() && !JsonUtils::VantorObjectDecode(text, record)) {
+        if (auto* log = Dev::Log()) log->Warning(StoreManager::Sender(), "Legacy record unreadable <" + key + ">");
+    }
+    for (const auto& id : record.transactions) {
+        if (transactions.ContainsKey(id)) continue;
+        auto marks = JsonObject::New();
+        SetTransaction(*marks, {true, true});
+        transactions.Set(id, JsonValue(marks));
+    }
+    // Deleted without a save of its own: the migrated book goes into the same commit.
+    Vantor::Prefs::DeleteKey(key);
+    return true;
+}
+
+std::shared_ptr<JsonObject> StorePrefs::Transaction(const JsonObject& transactions, const std::string& transactionIdentifier) {
+    const JsonValue* value = transactions.Find(transactionIdentifier);
+    if (value && value->IsObject() && value->AsObject()) return std::make_shared<JsonObject>(*value->AsObject());
+    return JsonObject::New();
+}
+
+StorePrefs::Marks StorePrefs::GetTransaction(const JsonObject& transaction) {
+    const JsonValue* receipt = transaction.Find(MarkReceipt);
+    const JsonValue* cheque = transaction.Find(MarkCheque);
+    return {receipt && receipt->Boolean(), cheque && cheque->Boolean()};
+}
+
+void StorePrefs::SetTransaction(JsonObject& transaction, Marks marks) {
+    transaction.Set(MarkReceipt, JsonValue(marks.first));
+    transaction.Set(MarkCheque, JsonValue(marks.second));
+}
+
+StorePrefs::Marks StorePrefs::GetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier) {
+    Marks marks{false, false};
+    Access(productIdentifier, [&](JsonObject& transactions) {
+        // A value that is not an object reads as both marks false and goes back as an object.
+        auto transaction = Transaction(transactions, transactionIdentifier);
+        marks = GetTransaction(*transaction);
+        transactions.Set(transactionIdentifier, JsonValue(transaction));
+    });
+    return marks;
+}
+
+void StorePrefs::SetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier, Marks marks) {
+    Access(productIdentifier, [&](JsonObject& transactions) {
+        auto transaction = Transaction(transactions, transactionIdentifier);
+        SetTransaction(*transaction, marks);
+        transactions.Set(transactionIdentifier, JsonValue(transaction));
+    });
+}
+
+StorePrefs::Raw StorePrefs::RawTransactions(const std::string& productIdentifier) {
+    const auto transactions = GetTransactions(productIdentifier);
+    Raw raw;
+    for (const auto& [id, value] : *transactions) raw.emplace_back(id, Transaction(*transactions, id));
+    return raw;
+}
+
+std::vector<std::string> StorePrefs::Transactions(const std::string& productIdentifier) {
+    std::vector<std::string> ids;
+    for (const auto& [id, transaction] : RawTransactions(productIdentifier)) ids.push_back(id);
+    return ids;
+}
+
+bool StorePrefs::Receipts::Has(const std::string& productIdentifier) {
+    for (const auto& [id, transaction] : RawTransactions(productIdentifier))
+        if (GetTransaction(*transaction).first) return true;
+    return false;
+}
+
+bool StorePrefs::Receipts::Has(const std::string& productIdentifier, const std::string& transactionIdentifier) {
+    return GetTransaction(productIdentifier, transactionIdentifier).first;
+}
+
+void StorePrefs::Receipts::Set(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value) {
+    Marks marks = GetTransaction(productIdentifier, transactionIdentifier);
+    marks.first = value;
+    SetTransaction(productIdentifier, transactionIdentifier, marks);
+}
+
+bool StorePrefs::Cheques::Has(const std::string& productIdentifier) {
+    for (const auto& [id, transaction] : RawTransactions(productIdentifier))
+        if (GetTransaction(*transaction).second) return true;
+    return false;
+}
+
+bool StorePrefs::Cheques::Has(const std::string& productIdentifier, const std::string& transactionIdentifier) {
+    return GetTransaction(productIdentifier, transactionIdentifier).second;
+}
+
+void StorePrefs::Cheques::Set(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value) {
+    Marks marks = GetTransaction(productIdentifier, transactionIdentifier);
+    marks.second = value;
+    SetTransaction(productIdentifier, transactionIdentifier, marks);
+}
+
+std::vector<std::string> StorePrefs::Cheques::Await(const std::string& productIdentifier) {
+    std::vector<std::string> ids;
+    for (const auto& [id, transaction] : RawTransactions(productIdentifier))
+        if (!GetTransaction(*transaction).second) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace Quorvik::Engine

@@ -1,0 +1,59 @@
+#include "Vantor/Services/FakeDelivery.h"
+
+#include "Vantor/Async/MainThread.h"
+
+namespace Vantor {
+
+void FakeDelivery::AfterFrames(std::weak_ptr<bool> alive, int32_t frames, std::function<void()> answer) {
+    MainThread::Post([alive = std::move(alive), frames, answer = std::move(answer)]() mutable {
+        auto still = alive.lock();
+        if (!still || !*still) return;
+        if (frames > 1) {
+            AfterFrames(std::move(alive), frames - 1, std::move(answer));
+            return;
+        }
+        answer();
+    });
+}
+
+FakeWorker::~FakeWorker() {
+    {
+        std::lock_guard guard(lock_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void FakeWorker::Run(std::function<void()> job) {
+    {
+        std::lock_guard guard(lock_);
+        jobs_.push_back(std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    }
+    wake_.notify_one();
+}
+
+void FakeWorker::Loop() {
+    std::unique_lock guard(lock_);
+    for (;;) {
+        wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, nothing left
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        guard.unlock();
+        job();
+        job = nullptr;
+        guard.lock();
+        busy_ = false;
+        if (jobs_.empty()) idle_.notify_all();
+    }
+}
+
+void FakeWorker::Join() {
+    std::unique_lock guard(lock_);
+    idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
+}
+
+}  // namespace Vantor

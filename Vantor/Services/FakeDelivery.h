@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace Vantor {
+
+// How the service fakes answer: on a later frame through the main-thread queue, as long as the
+// fake that asked still lives.
+class FakeDelivery {
+public:
+    // Runs `answer` on the main thread `frames` frames from now (at least 1), unless `alive`
+    // has gone or turned false by then.
+    static void AfterFrames(std::weak_ptr<bool> alive, int32_t frames, std::function<void()> answer);
+};
+
+// One worker thread that runs jobs in the order given, as an SDK's callback thread does.
+class FakeWorker {
+public:
+    FakeWorker() = default;
+    ~FakeWorker();  // finishes the queue and stops
+    FakeWorker(const FakeWorker&) = delete;
+    FakeWorker& operator=(const FakeWorker&) = delete;
+
+    void Run(std::function<void()> job);
+    // Waits until every job handed over so far has run.
+    void Join();
+
+private:
+    void Loop();
+
+    std::mutex lock_;
+    std::thread thread_;
+    std::deque<std::function<void()>> jobs_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool stop_ = false;
+    bool busy_ = false;
+};
+
+}  // namespace Vantor
