@@ -23,7 +23,11 @@ public:
     // The downloaded bytes as text; absent without a request.
     std::optional<std::string> Download() const;
     const std::string& Uri() const { return uri; }
-    virtual void Dispose() { operation.reset(); }
+    // Gives the read up: a request still running is aborted, so nothing keeps it alive.
+    virtual void Dispose() {
+        if (operation && !operation->isDone() && operation->webRequest()) operation->webRequest()->Abort();
+        operation.reset();
+    }
 
 private:
     std::shared_ptr<Vantor::WebRequestAsyncOperation> operation;
