@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Profile/AudioSettings.h"
 
+#include "Runtime/Engine/Push/PushUtils.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
@@ -174,10 +175,12 @@ bool AdsSettings::AdsOnlyDefeatPedestrian() {
     return Read([](AdsSettings& a) -> auto& { return a.revive; }).adsOnlyDefeatPedestrian;
 }
 bool AdsSettings::AdsOnlyDefeatLives() { return Read([](AdsSettings& a) -> auto& { return a.revive; }).adsOnlyDefeatLives; }
-std::string AdsSettings::PushSettingsAwayBack() {
-    return Read([](AdsSettings& a) -> auto& { return a.push; }).settingsAwayBack;
+PushDate AdsSettings::PushSettingsAwayBack() {
+    return PushUtils::ExtParsePushDate(Read([](AdsSettings& a) -> auto& { return a.push; }).settingsAwayBack);
 }
-std::string AdsSettings::PushSettingsReturn() { return Read([](AdsSettings& a) -> auto& { return a.push; }).settingsReturn; }
+PushDate AdsSettings::PushSettingsReturn() {
+    return PushUtils::ExtParsePushDate(Read([](AdsSettings& a) -> auto& { return a.push; }).settingsReturn);
+}
 
 CostValue AdsSettings::CostSkipAdvertisement() {
     const auto type = SettingAsset::SettingsValue<AdsSettings>([](AdsSettings& a) { return a.costRewardSkipType; },

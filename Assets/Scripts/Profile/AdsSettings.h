@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Flow/FeatureType.h"
 #include "Assets/Scripts/Profile/AbstractSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Push/PushDate.h"
 #include "Runtime/Engine/Values/CostValue.h"
 
 // Advertisement and offer tuning: defeat bonuses and prices, proposal intervals, the
@@ -119,9 +120,9 @@ public:
     static bool AdsOnlyDefeatMoves();
     static bool AdsOnlyDefeatPedestrian();
     static bool AdsOnlyDefeatLives();
-    // The push texts stay texts until the push service reads them.
-    static std::string PushSettingsAwayBack();
-    static std::string PushSettingsReturn();
+    // The push times of the reminders; the zero push time when a text does not parse.
+    static Quorvik::Engine::PushDate PushSettingsAwayBack();
+    static Quorvik::Engine::PushDate PushSettingsReturn();
     static Quorvik::Engine::CostValue CostSkipAdvertisement();
     static Quorvik::Engine::CostValue CostSkipReward() { return CostSkipAdvertisement(); }
 

@@ -28,6 +28,7 @@
 #include "Runtime/Engine/Json/JsonVector4.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
+#include "Runtime/Engine/Push/PushGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Score/DataScore.h"
 #include "Runtime/Engine/Mode/ModeUtils.h"
@@ -49,7 +50,7 @@ const AppGlobal::Initializer globals[] = {
     AppGlobal::Initializer(&LocaleGlobal::RegisterTypes),   AppGlobal::Initializer(&SheetGlobal::RegisterTypes),
     AppGlobal::Initializer(&LinkGlobal::RegisterTypes),     AppGlobal::Initializer(&LocationGlobal::RegisterTypes),
     AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes),
-    AppGlobal::Initializer(&TouchGlobal::RegisterTypes)};
+    AppGlobal::Initializer(&TouchGlobal::RegisterTypes),    AppGlobal::Initializer(&PushGlobal::RegisterTypes)};
 
 struct State {
     std::recursive_mutex lock;

@@ -185,7 +185,8 @@ TEST_F(ProgressSettingsTest, SheetFillsProgressAdsAndBuilderAssets) {
     EXPECT_EQ(AdsSettings::PresentationVehiclePerVictory(), 15);
     ASSERT_EQ(AdsSettings::AdsFeatures().size(), 2u);
     EXPECT_EQ(AdsSettings::AdsFeatures()[1].level, 20);
-    EXPECT_EQ(AdsSettings::PushSettingsReturn(), "1;09:30");
+    EXPECT_EQ(AdsSettings::PushSettingsAwayBack(), Quorvik::Engine::PushDate(0, 18, 0));
+    EXPECT_EQ(AdsSettings::PushSettingsReturn(), Quorvik::Engine::PushDate::Zero);  // "1;09:30" is no push time
 
     GameTests::GameScene::Asset<BuilderSettings>()->ImportSheet(*sheet);
     ASSERT_EQ(BuilderSettings::ValuePresets().size(), 1u);
