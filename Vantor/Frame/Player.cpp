@@ -19,6 +19,7 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Render/QualitySettings.h"
 #include "Vantor/Resources/Addressables.h"
+#include "Vantor/UI/GUI.h"
 
 namespace Vantor {
 namespace {
@@ -96,6 +97,9 @@ void Player::RunFrame() {
     Lifecycle::RunUpdate();
     RoutineRunner::ResumeAfterUpdate();
     Lifecycle::RunLateUpdate();
+    GUI::BeginPass();
+    Lifecycle::RunGUI();
+    GUI::EndPass();
     RoutineRunner::ResumeEndOfFrame();
     Object::ProcessPendingDestroys();
     ++t.frameCount;
@@ -191,6 +195,7 @@ void Player::Reset() {
     Templates::Reset();
     Addressables::Reset();
     QualitySettings::Reset();
+    GUI::Reset();
     Timers::Reset();
     Time::Reset();
     Application::Reset();
