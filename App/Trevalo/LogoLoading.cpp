@@ -1,9 +1,9 @@
 #include "App/Trevalo/LogoLoading.h"
 
-#include <charconv>
 #include <string>
 
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Values/ValueText.h"
 
 namespace Trevalo {
 
@@ -12,9 +12,7 @@ using Quorvik::Engine::Dev;
 void LogoLoading::Awake() {
     if (!launcher) return;
     subscription = launcher->OnLoading.Add([](float progress) {
-        char text[32];
-        auto [end, ec] = std::to_chars(text, text + sizeof(text), progress);
-        if (auto* log = Dev::Log()) log->Message("Loading", "Progress:<" + std::string(text, ec == std::errc() ? end : text) + ">");
+        if (auto* log = Dev::Log()) log->Message("Loading", "Progress:<" + Quorvik::Engine::ValueText::Float(progress) + ">");
     });
 }
 

@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Date/LocationGlobal.h"
+#include "Runtime/Engine/Locale/LocaleGlobal.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
@@ -23,8 +31,9 @@ namespace {
 // so the tests never reach the network.
 class OfflineWeb {
 public:
-    OfflineWeb() { Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>()); }
+    OfflineWeb() : fake(std::make_shared<Vantor::FakeWebTransport>()) { Vantor::WebTransport::Set(fake); }
     ~OfflineWeb() { Vantor::WebTransport::Set(nullptr); }
+    std::shared_ptr<Vantor::FakeWebTransport> fake;
 };
 
 TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
@@ -68,6 +77,13 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     std::vector<std::string> lines;
     Vantor::Debug::SetConsoleWriter([&](const std::string& line) { lines.push_back(line); });
     Vantor::Player::Reset();
+    // The start-up pass runs once per process and a frame reset drops templates, so a second run
+    // in one process makes the services' types and templates again.
+    using namespace Quorvik::Engine;
+    for (void (*registerTypes)() : {&AsyncGlobal::RegisterTypes, &DateGlobal::RegisterTypes, &SettingGlobal::RegisterTypes,
+                                    &BundleGlobal::RegisterTypes, &LocaleGlobal::RegisterTypes, &SheetGlobal::RegisterTypes,
+                                    &LinkGlobal::RegisterTypes, &LocationGlobal::RegisterTypes})
+        registerTypes();
 
     Options options;
     options.frames = 200;
@@ -108,6 +124,24 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         if (at == texts.end()) return;
     }
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "[GameLauncher]:Game:<Start>"), 1);
+    // Every shipped global service launches; the lookups without an address each say so once
+    // and ask nobody: the clock's sync is the one request.
+    for (const char* service : {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal",
+                                "SheetGlobal", "LinkGlobal", "LocationGlobal"}) {
+        const std::string line = "[" + std::string(service) + "]:Launch complete:" + service;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line;
+    }
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) {
+                                return t.rfind("[SettingGlobal]:Use settings:", 0) == 0 &&
+                                       t.find("\nLinkSetting\n") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "[LinkGlobal]:Skip app info: no address"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "[LocationGlobal]:Skip location: no address"), 1);
+    const auto sent = offline.fake->Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].url, "https://www.google.com/");
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 

@@ -114,6 +114,8 @@ void App::AppInfo::MetadataUser(const std::string& system, const Metas& metas) {
 
 const std::map<std::string, std::string>& App::AppInfo::CrashMetadata() { return Crash(); }
 
+void App::AppInfo::SetCrashMetadata(const std::string& key, const std::string& value) { Crash()[key] = value; }
+
 void App::AppInfo::ClearCrashMetadata() { Crash().clear(); }
 
 }  // namespace Quorvik::Engine

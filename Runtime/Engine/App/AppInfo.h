@@ -54,6 +54,8 @@ public:
     // The crash reporter's user metadata (lower-case "group_key" to lower-case value); the
     // stand-in for the engine's reporter.
     static const std::map<std::string, std::string>& CrashMetadata();
+    // One entry as given (outside services name their own keys).
+    static void SetCrashMetadata(const std::string& key, const std::string& value);
     static void ClearCrashMetadata();
 
 private:

@@ -10,7 +10,7 @@
 namespace Quorvik::Engine {
 namespace {
 
-DateTime GameNow() { return std::chrono::time_point_cast<TimeSpan>(DateGlobal::UtcNow()); }
+DateTime GameNow() { return DateGlobal::UtcNow(); }
 
 void WarnKind(const char* key, const JsonValue& value) {
     if (auto* log = Dev::Log()) {

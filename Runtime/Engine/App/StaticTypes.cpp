@@ -6,6 +6,8 @@
 #include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Date/LocationGlobal.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonBool.h"
 #include "Runtime/Engine/Json/JsonDateTime.h"
@@ -27,6 +29,7 @@
 #include "Runtime/Engine/Pools/PoolGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Sheet/SheetGlobal.h"
 
 namespace Quorvik::Engine {
 
@@ -84,7 +87,7 @@ void Fill(State& state) {
           "Quorvik.Engine.MaskUpdate+Marker", "Quorvik.Engine.TextMeshUpdate+Marker",
           // Services without a class initialiser of their own that still need their type and
           // template before the splash hook reads the asset index.
-          "Quorvik.Engine.SettingGlobal", "Quorvik.Engine.BundleGlobal"})
+          "Quorvik.Engine.SettingGlobal", "Quorvik.Engine.BundleGlobal", "Quorvik.Engine.LinkGlobal"})
         statics.push_back(name);
     auto& dynamic = SourceOf(state.sources, "Dynamic");
     auto& game = AssemblyOf(dynamic, "Trevalo.Game");
@@ -122,6 +125,9 @@ void Fill(State& state) {
     AddService<BundleGlobal>(state, "BundleGlobal");
     AddService<PoolGlobal>(state, "PoolGlobal");
     AddService<QualityGlobal>(state, "QualityGlobal");
+    AddService<SheetGlobal>(state, "SheetGlobal");
+    AddService<LinkGlobal>(state, "LinkGlobal");
+    AddService<LocationGlobal>(state, "LocationGlobal");
 
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
     state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute"] = {

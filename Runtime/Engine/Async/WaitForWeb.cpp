@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Async/WaitForWeb.h"
 
-#include <charconv>
 
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -11,11 +11,7 @@ void Warn(const WaitForWeb* sender, const std::string& text) {
     if (auto* log = Dev::Log()) log->Warning(Dev::LogSender(sender), text);
 }
 
-std::string Fraction(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof(text), value);
-    return ec == std::errc() ? std::string(text, end) : std::string("0");
-}
+std::string Fraction(float value) { return ValueText::Float(value); }
 
 }  // namespace
 

@@ -1,5 +1,9 @@
 #include "Runtime/Engine/Bundle/BundleAsset.h"
 
+#include "Runtime/Engine/App/AppUtils.h"
+#include "Runtime/Engine/App/Reflection/ReflectionTable.h"
+#include "Runtime/Engine/Extensions/ObjectExtension.h"
+#include "Runtime/Engine/Setting/SettingValue.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/AssetRegistry.h"
 
@@ -88,13 +92,22 @@ std::vector<BundleAsset::Pair> PairsOf(const Entries& entries) {
 }  // namespace
 
 bool BundleAsset::Register() {
-    Vantor::Type::Register<BundleAsset>("BundleAsset", TypeName);
+    ReflectionTable<BundleAsset>::Register("BundleAsset", TypeName, ReflectionAssembly::Runtime);
     if (Vantor::AssetRegistry::Has(TypeName)) return true;
     return Vantor::AssetRegistry::Register(TypeName, [](const Json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
         auto bundle = std::make_shared<BundleAsset>();
         if (!Read(data, *bundle, error)) return nullptr;
         return bundle;
     });
+}
+
+void BundleAsset::OnEditorSerialize() {
+    fields.clear();
+    const auto values =
+        AppUtils::Reflection::Serialize::ObjectsValuesAndLists<std::shared_ptr<SettingValue>>(ReflectionObject::Of(*this));
+    for (const std::shared_ptr<SettingValue>& value : values) {
+        if (value) fields.push_back(RawField{value->Code(), ObjectExtension::ExtToJson(*value)});
+    }
 }
 
 bool BundleAsset::Read(const Json& data, BundleAsset& bundle, std::string& error) {

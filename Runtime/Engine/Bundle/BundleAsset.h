@@ -71,6 +71,12 @@ public:
     int32_t PriorityBundle() const override { return Priority(); }
     bool TryBundleJson(const std::string& key, std::string& json) const override { return Try(key, json); }
 
+    // The authoring tools' serialisation hook: `fields` becomes one entry per setting value the
+    // asset's saved members hold (those held directly, then the elements of lists of them),
+    // keyed by the value's code with its JSON text; empty members are skipped. A derived kind
+    // declares its members in a ReflectionTable registered over BundleAsset.
+    virtual void OnEditorSerialize();
+
     // Authoring-side contents.
     virtual void Jsons(const std::string& key, const std::string& value);
     virtual void InsertJsons(const std::vector<Pair>& pairs);

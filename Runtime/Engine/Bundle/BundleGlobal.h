@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/AppUtils.h"
 #include "Runtime/Engine/App/AppVariant.h"
 #include "Runtime/Engine/Bundle/BundleAsset.h"
 #include "Vantor/Events/EventHandle.h"
@@ -77,10 +79,38 @@ public:
     // One bundle into every settings asset.
     static void Import(const std::shared_ptr<BundleAsset>& bundle, const Report& report);
 
-    // The authoring tools' lookups; nothing in a running app.
+    // The authoring tools' lookups (for the editor's platform or a chosen one); in a running
+    // app they find nothing: false with an empty value, and no sequence.
     static bool ResolveEditor(const std::string&, std::string& value) {
         value.clear();
         return false;
+    }
+    static bool ResolveEditor(const std::string&, const std::string&, std::string& value) {
+        value.clear();
+        return false;
+    }
+    template <typename T>
+    static bool ResolveEditor(std::shared_ptr<T>& asset) {
+        asset = nullptr;
+        return false;
+    }
+    template <typename T>
+    static bool ResolveEditor(const std::string&, std::shared_ptr<T>& asset) {
+        asset = nullptr;
+        return false;
+    }
+    static Bundles ResolveEditor() { return {}; }
+    // Every asset of kind T the authoring tools know, by Priority ascending (equal ones keep
+    // the tools' order).
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> AssetsEditor() {
+        std::vector<std::shared_ptr<T>> assets;
+        for (auto& asset : AppUtils::Editor::AllScriptable<T>(AppUtils::Editor::Location::RootAssets)) {
+            if (asset) assets.push_back(std::move(asset));
+        }
+        std::stable_sort(assets.begin(), assets.end(),
+                         [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+        return assets;
     }
 
     const Bundles& Assets() const { return bundles; }

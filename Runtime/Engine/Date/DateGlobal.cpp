@@ -34,9 +34,9 @@ TimeSpan ProcessZone(DateTime utc) {
 // "MM/dd/yyyy HH:mm:ss", the invariant culture's default date form.
 std::string DateText(DateTime date) {
     using namespace std::chrono;
-    const auto day = floor<days>(date);
+    const auto day = floor<days>(date.Sys());
     const year_month_day ymd(day);
-    const hh_mm_ss<seconds> clock(floor<seconds>(date - day));
+    const hh_mm_ss<seconds> clock(floor<seconds>(date.Sys() - day));
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%02u/%02u/%04d %02ld:%02ld:%02ld", static_cast<unsigned>(ymd.month()),
                   static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()),
@@ -107,10 +107,7 @@ DateTime DateGlobal::DeviceUtc() {
 
 DateTime DateGlobal::UtcNow() { return DeviceUtc() + AdjustUtc(); }
 
-DateTime DateGlobal::Now() {
-    const DateTime utc = UtcNow();
-    return utc + LocalOffset(utc);
-}
+DateTime DateGlobal::Now() { return DateUtils::ExtToLocalTime(UtcNow()); }
 
 float DateGlobal::Time() { return Vantor::Time::time(); }
 float DateGlobal::DeltaTime() { return Vantor::Time::deltaTime(); }
@@ -233,7 +230,7 @@ void DateGlobal::OnDebug(IDevDebug& debug) {
                         std::to_string(adjust % 60),
                     nullptr);
         const DateTime sync = SyncTime();
-        const std::chrono::hh_mm_ss<TimeSpan> at(sync - std::chrono::floor<std::chrono::days>(sync));
+        const std::chrono::hh_mm_ss<TimeSpan> at(sync.Sys() - std::chrono::floor<std::chrono::days>(sync.Sys()));
         menu.Button("UtcSync\n" + std::to_string(at.hours().count()) + ":" + std::to_string(at.minutes().count()),
                     nullptr);
         struct Shift {

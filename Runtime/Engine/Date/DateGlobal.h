@@ -33,8 +33,9 @@ public:
     static constexpr const char* ServerLinux = "https://www.linux.com/";
     static constexpr const char* ServerAdobe = "https://www.adobe.com/";
 
+    // Kind UTC.
     static DateTime UtcNow();
-    // UtcNow as the device's local wall time (ticks of the local date and time).
+    // UtcNow on the device's local clock face, kind local.
     static DateTime Now();
     static float Time();
     static float DeltaTime();

@@ -119,6 +119,13 @@ void Pad(std::string& text, int64_t value, size_t width) {
 
 bool InRange(int64_t ticks) { return ticks >= MinTicks && ticks <= MaxTicks; }
 
+// The instant a local wall time names: the offset at the wall time itself, then at the instant
+// it gives (zone changes).
+int64_t LocalToUtc(int64_t wall) {
+    const int64_t first = wall - DateGlobal::LocalOffset(DateTime(TimeSpan(wall))).count();
+    return wall - DateGlobal::LocalOffset(DateTime(TimeSpan(first))).count();
+}
+
 void TimeWarning(const std::string& error) {
     if (auto* log = Dev::Log()) log->Warning("DateUtils", "Time exception " + error);
 }
@@ -220,22 +227,24 @@ bool DateUtils::DatetimeFromString(std::string_view text, DateTime& date) {
     if (!at.End()) return false;
     int64_t wall = 0;
     if (!FromCivil(c, wall)) return false;
-    int64_t utc = 0;
-    if (local) {
-        // The offset at the wall time itself, then at the instant it names (zone changes).
-        const TimeSpan first = DateGlobal::LocalOffset(DateTime(TimeSpan(wall)));
-        utc = wall - first.count();
-        utc = wall - DateGlobal::LocalOffset(DateTime(TimeSpan(utc))).count();
-    } else {
-        utc = wall - offset;
-    }
+    const int64_t utc = local ? LocalToUtc(wall) : wall - offset;
     if (!InRange(utc)) return false;
     date = DateTime(TimeSpan(utc));
     return true;
 }
 
+DateTime DateUtils::ExtToUniversalTime(DateTime date) {
+    if (date.Kind() == DateTimeKind::Utc) return date;
+    return DateTime(TimeSpan(LocalToUtc(date.time_since_epoch().count())), DateTimeKind::Utc);
+}
+
+DateTime DateUtils::ExtToLocalTime(DateTime date) {
+    if (date.Kind() != DateTimeKind::Utc) return DateTime(date.time_since_epoch(), DateTimeKind::Local);
+    return DateTime(date.time_since_epoch() + DateGlobal::LocalOffset(date), DateTimeKind::Local);
+}
+
 std::string DateUtils::StringFromDatetime(DateTime date) {
-    const int64_t ticks = date.time_since_epoch().count();
+    const int64_t ticks = ExtToUniversalTime(date).time_since_epoch().count();
     if (!InRange(ticks)) return std::string();
     const Civil c = ToCivil(ticks);
     std::string text;
@@ -305,7 +314,13 @@ std::string DateUtils::StringFromNettime(DateTime date) {
 }
 
 bool DateUtils::TimespanFromString(std::string_view text, TimeSpan& span) {
+    bool overflow = false;
+    return TimespanFromString(text, span, overflow);
+}
+
+bool DateUtils::TimespanFromString(std::string_view text, TimeSpan& span, bool& overflow) {
     span = TimeSpan::zero();
+    overflow = false;
     if (text.empty()) return false;
     Cursor at(text);
     const bool negative = at.Literal("-");
@@ -316,11 +331,14 @@ bool DateUtils::TimespanFromString(std::string_view text, TimeSpan& span) {
         !at.Digits(3, milliseconds) || !at.End()) {
         return false;
     }
-    if (hours > 23 || minutes > 59 || seconds > 59 || days > MaxSpanDays) return false;
+    if (hours > 23 || minutes > 59 || seconds > 59) return false;
     const int64_t rest =
         hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + milliseconds * TicksPerMillisecond;
     int64_t ticks = 0;
-    if (__builtin_add_overflow(days * TicksPerDay, rest, &ticks)) return false;  // past the span range
+    if (days > MaxSpanDays || __builtin_add_overflow(days * TicksPerDay, rest, &ticks)) {
+        overflow = true;  // past the span range
+        return false;
+    }
     span = TimeSpan(negative ? -ticks : ticks);
     return true;
 }

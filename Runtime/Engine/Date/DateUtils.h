@@ -9,8 +9,9 @@
 
 namespace Quorvik::Engine {
 
-// How dates and spans become numbers and texts. Dates are UTC tick counts from the Unix epoch;
-// every division of ticks truncates toward zero. Parsers give false and a neutral value (the
+// How dates and spans become numbers and texts, the one reader and writer of each text form.
+// Dates are tick counts from the Unix epoch with their kind; every division of ticks truncates
+// toward zero. Parsers give false and a neutral value (the
 // minimum date, a zero span) and log nothing.
 class DateUtils {
 public:
@@ -52,16 +53,24 @@ public:
     static TimeSpan ExtSafe(DateTime left, DateTime right);
     static bool ExtSafe(DateTime left, DateTime right, TimeSpan& difference);
 
-    // One of DateTimePatterns3339; a text without a zone is the device's local time.
+    // A local (or unspecified) date as the UTC instant it names under the device's zone; a UTC
+    // date as it is.
+    static DateTime ExtToUniversalTime(DateTime date);
+    // A UTC date on the device's local clock face; any other date keeps its ticks, marked local.
+    static DateTime ExtToLocalTime(DateTime date);
+
+    // One of DateTimePatterns3339, as a UTC date; a text without a zone is the device's local time.
     static bool DatetimeFromString(std::string_view text, DateTime& date);
-    // Always UTC with three fraction digits ("2024-05-01T12:00:00.000Z"); the empty text for a
-    // date outside years 1 to 9999.
+    // A date that is not UTC is converted first; always UTC with three fraction digits
+    // ("2024-05-01T12:00:00.000Z"); the empty text for a date outside years 1 to 9999.
     static std::string StringFromDatetime(DateTime date);
     // English names, the day name matching the date, the time taken as UTC.
     static bool NettimeFromString(std::string_view text, DateTime& date);
     static std::string StringFromNettime(DateTime date);
     // A negative span carries a leading "-" both ways; a text without it reads as before.
     static bool TimespanFromString(std::string_view text, TimeSpan& span);
+    // As above; overflow tells a text of the right form whose days pass the span range.
+    static bool TimespanFromString(std::string_view text, TimeSpan& span, bool& overflow);
     static std::string StringFromTimespan(TimeSpan span, bool withFraction = true);
 };
 

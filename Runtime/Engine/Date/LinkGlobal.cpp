@@ -56,11 +56,16 @@ std::string Setting(std::string LinkSetting::*field) {
     return SettingAsset::SettingsValue<LinkSetting>([field](LinkSetting& asset) { return asset.*field; });
 }
 
+// Every link and the mail need the studio's settings: without them nothing opens, store pages
+// included.
+bool HasSetting() { return SettingGlobal::Is<LinkSetting>(); }
+
 }  // namespace
 
 void LinkGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<LinkGlobal>("LinkGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<LinkGlobal>("LinkGlobal");
     LinkSetting::Register();
 }
 
@@ -106,6 +111,10 @@ void LinkGlobal::AndroidRefresh() {
 }
 
 Vantor::Routine LinkGlobal::PlatformRefresh() {
+    if (SettingAsset::IsBlank(apps)) {
+        Message("Skip app info: no address");
+        co_return;
+    }
     const int32_t today = Today();
     if (prefsLastPlatform.Value() + 5 >= today) co_return;
     auto web = std::make_unique<WaitForWeb>(apps + "/" + Escape(App::Info().Bundle()), RequestTimeout);
@@ -227,7 +236,7 @@ bool LinkGlobal::IsLink(const std::string& check, std::optional<std::string>& li
 
 void LinkGlobal::Open(const std::string& link) {
     std::optional<std::string> checked;
-    if (IsLink(link, checked)) Vantor::NativeShell::OpenURL(*checked);
+    if (HasSetting() && IsLink(link, checked)) Vantor::NativeShell::OpenURL(*checked);
 }
 
 std::string LinkGlobal::HomepageLink() { return Setting(&LinkSetting::homepage); }
@@ -308,7 +317,7 @@ std::string LinkGlobal::EmailBody(const std::optional<std::string>& identity) {
 void LinkGlobal::EmailUs(const std::optional<std::string>& identity) {
     const std::string email = Setting(&LinkSetting::email);
     std::optional<std::string> recipient;
-    if (!IsLink(email, recipient)) return;
+    if (!HasSetting() || !IsLink(email, recipient)) return;
     MailNative::SendEmail(*recipient, App::Info().Bundle(), EmailBody(identity));
 }
 

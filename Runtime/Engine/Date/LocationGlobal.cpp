@@ -22,6 +22,7 @@ void Warn(const std::string& text) {
 void LocationGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<LocationGlobal>("LocationGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<LocationGlobal>("LocationGlobal");
 }
 
 Vantor::Routine LocationGlobal::LaunchGlobal() {
@@ -37,16 +38,28 @@ Vantor::Routine LocationGlobal::LocationRequest(LocationServer server, int32_t t
         case LocationServer::IpApi: return IpApiRequest(timeout);
         case LocationServer::None: break;
     }
+    Skip();
     return Vantor::Routine();
 }
 
-Vantor::Routine LocationGlobal::IpInfoRequest(int32_t timeoutSec) { return Request(IpInfoServer + "/", "country", timeoutSec); }
+void LocationGlobal::Skip() {
+    if (auto* log = Dev::Log()) log->Message(Sender, "Skip location: no address");
+}
+
+// A blank deployment address names no service at all.
+Vantor::Routine LocationGlobal::IpInfoRequest(int32_t timeoutSec) {
+    return Request(IpInfoServer.empty() ? "" : IpInfoServer + "/", "country", timeoutSec);
+}
 
 Vantor::Routine LocationGlobal::IpApiRequest(int32_t timeoutSec) {
-    return Request(IpApiServer + "/json/", "country_code", timeoutSec);
+    return Request(IpApiServer.empty() ? "" : IpApiServer + "/json/", "country_code", timeoutSec);
 }
 
 Vantor::Routine LocationGlobal::Request(std::string address, std::string key, int32_t timeoutSec) {
+    if (address.empty()) {
+        Skip();
+        co_return;
+    }
     // A named local: the wait must outlive the suspension.
     auto web = std::make_unique<WaitForWeb>(address, timeoutSec);
     co_await *web;

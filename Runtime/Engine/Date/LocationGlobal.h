@@ -43,6 +43,8 @@ public:
 private:
     static Vantor::Routine Request(std::string address, std::string key, int32_t timeoutSec);
     static void Parse(const std::string& body, const std::string& key);
+    // The one line of a lookup without an address: no request is made.
+    static void Skip();
 
     static inline CountryCode countrySync = CountryCode::GB;
 };

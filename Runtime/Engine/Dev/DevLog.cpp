@@ -20,7 +20,7 @@ constexpr std::size_t StreamBuffer = 4096;
 // "HH:mm:ss" of the corrected clock, 24-hour.
 std::string TimeStamp() {
     using namespace std::chrono;
-    auto now = floor<seconds>(DateGlobal::UtcNow());
+    auto now = floor<seconds>(DateGlobal::UtcNow().Sys());
     auto day = floor<days>(now);
     hh_mm_ss<seconds> clock(now - day);
     char text[9];

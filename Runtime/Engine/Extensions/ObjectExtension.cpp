@@ -1,7 +1,11 @@
 #include "Runtime/Engine/Extensions/ObjectExtension.h"
 
+#include <typeindex>
+
 #include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
+#include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {
 
@@ -30,6 +34,11 @@ std::string ObjectExtension::ExtToJson(const std::shared_ptr<JsonObject>& value)
 std::string ObjectExtension::ExtToJson(const std::shared_ptr<JsonArray>& value) {
     std::string text;
     return value && JsonUtils::ArrayEncode(*value, text) ? text : "{}";
+}
+
+std::string ObjectExtension::TypeText(const std::type_info& type) {
+    if (const Vantor::Type* known = Vantor::Type::Of(std::type_index(type))) return known->FullName();
+    return Dev::FullTypeName(type);
 }
 
 std::string ObjectExtension::ExtToString(const Vantor::Object* object) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonArray.h"
 #include "Runtime/Engine/Json/JsonObject.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Json/JsonValue.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/Core/Scene.h"
@@ -52,18 +57,71 @@ public:
     static void ExtDestroy(Vantor::Object* object, float delay = 0.0f);
     // -1 when missing.
     static int32_t ExtInstanceID(const Vantor::Object* object) { return Vantor::Object::InstanceID(object); }
-    // A list as a JSON array, a dictionary as a JSON object; "{}" for none, for anything
-    // else and when writing fails.
+    // A list as a JSON array and a dictionary as a JSON object by the engine's JSON writer; any
+    // other value by the engine's plain serializer (its static type's fields, or those of its
+    // run-time type when that class is registered with it). "{}" for none, for a value neither
+    // knows and when writing fails.
     static std::string ExtToJson(const JsonValue& value);
     static std::string ExtToJson(const std::shared_ptr<JsonObject>& value);
     static std::string ExtToJson(const std::shared_ptr<JsonArray>& value);
-    // The object's text; empty for none.
+    template <typename T>
+    static std::string ExtToJson(const T& value) {
+        std::string text;
+        if constexpr (JsonPlainType<T>) {
+            if (JsonUtils::VantorObjectEncode(value, text)) return text;
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            if (JsonUtils::VantorObjectEncode(typeid(value), dynamic_cast<const void*>(&value), text)) return text;
+        }
+        return "{}";
+    }
+    template <typename T>
+    static std::string ExtToJson(const std::shared_ptr<T>& value) {
+        return value ? ExtToJson(*value) : std::string("{}");
+    }
+    template <typename T>
+    static std::string ExtToJson(const T* value) {
+        return value != nullptr ? ExtToJson(*value) : std::string("{}");
+    }
+
+    // The value's text; empty for none. Numbers, flags and enumerations in the engine's
+    // invariant forms, texts as they are, engine objects and values with a ToString of their
+    // own through it, any other value its type's full name.
     static std::string ExtToString(const Vantor::Object* object);
+    template <typename T>
+    static std::string ExtToString(const T& value) {
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else if constexpr (std::is_arithmetic_v<T> || NamedEnum<T>) {
+            if constexpr (std::is_same_v<T, int8_t> || std::is_same_v<T, int16_t>) return StringExtension::ExtToString(int32_t{value});
+            else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>) return StringExtension::ExtToString(int32_t{value});
+            else if constexpr (std::is_same_v<T, uint32_t> || std::is_same_v<T, uint64_t>) return std::to_string(value);
+            else return StringExtension::ExtToString(value);
+        } else if constexpr (std::is_base_of_v<Vantor::Object, T>) {
+            return ExtToString(static_cast<const Vantor::Object*>(&value));
+        } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+            return value.ToString();
+        } else {
+            return TypeText(typeid(value));
+        }
+    }
+    template <typename T>
+    static std::string ExtToString(const std::shared_ptr<T>& value) {
+        return value ? ExtToString(*value) : std::string();
+    }
+    template <typename T>
+        requires(!std::is_base_of_v<Vantor::Object, T> && !std::is_same_v<T, char>)
+    static std::string ExtToString(const T* value) {
+        return value != nullptr ? ExtToString(*value) : std::string();
+    }
+    static std::string ExtToString(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
+    static std::string ExtToString(std::nullptr_t) { return std::string(); }
 
     // The authoring environment outside play mode.
     static bool Authoring();
 
 private:
+    // The registered full name of the type, else its C++ name.
+    static std::string TypeText(const std::type_info& type);
     static Vantor::SceneObject* Root(const Vantor::SceneObject* object) {
         return const_cast<Vantor::SceneObject*>(object);
     }

@@ -11,6 +11,7 @@
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Runtime/Engine/Values/DataUtils.h"
+#include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {
 
@@ -48,46 +49,6 @@ bool TryInteger(std::string_view s, T& result) {
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     result = value;
     return true;
-}
-
-// The platform's default number text: shortest round-trip digits, fixed notation unless the
-// decimal exponent is above `precision` digits or below -4, then "E+XX" scientific.
-template <typename F>
-std::string FormatNumber(F value, int precision) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    if (value == 0) return std::signbit(value) ? "-0" : "0";
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
-    (void)ec;
-    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
-    const size_t e = text.find('e');
-    std::string_view mantissa = text.substr(0, e);
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.remove_prefix(1);
-    std::string digits;
-    for (char c : mantissa) {
-        if (c != '.') digits += c;
-    }
-    const int position = exponent + 1;  // digits before the decimal point
-    std::string out = negative ? "-" : "";
-    if (position > precision || position < -3) {
-        out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        out += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) out += '0';
-        out += std::to_string(magnitude);
-    } else if (position <= 0) {
-        out += "0." + std::string(static_cast<size_t>(-position), '0') + digits;
-    } else if (static_cast<size_t>(position) >= digits.size()) {
-        out += digits + std::string(static_cast<size_t>(position) - digits.size(), '0');
-    } else {
-        out += digits.substr(0, static_cast<size_t>(position)) + "." + digits.substr(static_cast<size_t>(position));
-    }
-    return out;
 }
 
 // Length of the UTF-8 sequence that starts with lead byte c (1 for a stray byte).
@@ -293,55 +254,21 @@ bool StringExtension::ExtTryToFloat(std::string_view s, float& result) {
     return true;
 }
 
+size_t StringExtension::ExtLengthUtf16(std::string_view s) {
+    size_t count = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++count;
+        if (c >= 0xF0) ++count;
+    }
+    return count;
+}
+
 std::string StringExtension::ExtToString(int32_t i) { return std::to_string(i); }
 std::string StringExtension::ExtToString(int64_t l) { return std::to_string(l); }
-std::string StringExtension::ExtToString(float f) { return FormatNumber(f, 7); }
-std::string StringExtension::ExtToString(double d) { return FormatNumber(d, 15); }
+std::string StringExtension::ExtToString(float f) { return ValueText::Float(f); }
+std::string StringExtension::ExtToString(double d) { return ValueText::Double(d); }
 std::string StringExtension::ExtToString(Vantor::Color color) { return ColorUtils::StringFromColor(color); }
 
-namespace {
-
-constexpr int64_t kTicksPerSecond = 10000000;
-constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
-// The platform's date range: years 1 to 9999.
-constexpr int64_t kMinTicks = -62135596800LL * kTicksPerSecond;
-constexpr int64_t kMaxTicks = 253402300799LL * kTicksPerSecond + (kTicksPerSecond - 1);
-
-// Reads exactly `count` digits at s[pos]; false when they are not all digits.
-bool Digits(std::string_view s, size_t& pos, size_t count, int64_t& value) {
-    if (pos + count > s.size()) return false;
-    value = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const char c = s[pos + i];
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    pos += count;
-    return true;
-}
-
-bool Literal(std::string_view s, size_t& pos, std::string_view text) {
-    if (s.substr(pos, text.size()) != text) return false;
-    pos += text.size();
-    return true;
-}
-
-struct Civil {
-    int64_t year, month, day, hour, minute, second, ticks;
-};
-
-bool FromCivil(const Civil& c, DateTime& date) {
-    if (c.year < 1 || c.year > 9999 || c.hour > 23 || c.minute > 59 || c.second > 59) return false;
-    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(c.year)},
-                                          std::chrono::month{static_cast<unsigned>(c.month)},
-                                          std::chrono::day{static_cast<unsigned>(c.day)}};
-    if (!ymd.ok()) return false;
-    const int64_t days = std::chrono::sys_days{ymd}.time_since_epoch().count();
-    date = DateTime(TimeSpan(days * kTicksPerDay + ((c.hour * 60 + c.minute) * 60 + c.second) * kTicksPerSecond + c.ticks));
-    return true;
-}
-
-}  // namespace
 
 bool StringExtension::ExtTryToTimeSpan(std::string_view s, TimeSpan& result) {
     // The clock's form, except that a sign is never read here.
@@ -360,54 +287,7 @@ std::string StringExtension::ExtToString(TimeSpan span) {
 }
 
 bool StringExtension::ExtTryToDateTime(std::string_view s, DateTime& result) {
-    result = DateTime(TimeSpan(kMinTicks));
-    Civil c{};
-    size_t pos = 0;
-    if (!Digits(s, pos, 4, c.year) || !Literal(s, pos, "-") || !Digits(s, pos, 2, c.month) || !Literal(s, pos, "-") ||
-        !Digits(s, pos, 2, c.day)) {
-        return false;
-    }
-    if (pos >= s.size() || (s[pos] != 'T' && s[pos] != ' ')) return false;
-    const bool spaced = s[pos] == ' ';
-    ++pos;
-    if (!Digits(s, pos, 2, c.hour) || !Literal(s, pos, ":") || !Digits(s, pos, 2, c.minute) || !Literal(s, pos, ":") ||
-        !Digits(s, pos, 2, c.second)) {
-        return false;
-    }
-    if (pos < s.size() && s[pos] == '.') {
-        ++pos;
-        size_t count = 0;
-        while (pos + count < s.size() && s[pos + count] >= '0' && s[pos + count] <= '9') ++count;
-        if (count == 0 || count > 7 || (spaced && count != 3)) return false;
-        int64_t fraction = 0;
-        Digits(s, pos, count, fraction);
-        for (size_t i = count; i < 7; ++i) fraction *= 10;
-        c.ticks = fraction;
-    }
-    int64_t offsetTicks = 0;
-    if (pos < s.size()) {
-        if (s[pos] == 'Z') {
-            ++pos;
-        } else if (s[pos] == '+' || s[pos] == '-') {
-            const bool minus = s[pos] == '-';
-            ++pos;
-            int64_t hours = 0, minutes = 0;
-            if (!Digits(s, pos, 2, hours) || !Literal(s, pos, ":") || !Digits(s, pos, 2, minutes) || hours > 14 ||
-                minutes > 59) {
-                return false;
-            }
-            offsetTicks = (hours * 60 + minutes) * 60 * kTicksPerSecond * (minus ? -1 : 1);
-        } else {
-            return false;
-        }
-    }
-    if (pos != s.size()) return false;
-    DateTime local;
-    if (!FromCivil(c, local)) return false;
-    const int64_t utc = local.time_since_epoch().count() - offsetTicks;
-    if (utc < kMinTicks || utc > kMaxTicks) return false;
-    result = DateTime(TimeSpan(utc));
-    return true;
+    return DateUtils::DatetimeFromString(s, result);
 }
 
 std::string StringExtension::ExtToString(DateTime date) {

@@ -22,6 +22,8 @@ class StringExtension {
 public:
     static std::string ExtToSnakeCase(std::string_view s);
     static std::string ExtTruncate(std::string_view s, int32_t maxLength);
+    // The length as the platform counts text: UTF-16 code units.
+    static size_t ExtLengthUtf16(std::string_view s);
     // Composite formatting with "{index[,alignment][:format]}" items over text arguments (a format
     // part has no effect on text); a malformed format gives empty text and a "Format" warning.
     static std::string ExtFormat(std::string_view s, const std::vector<std::string>& args);
@@ -60,8 +62,8 @@ public:
     // positive span.
     static bool ExtTryToTimeSpan(std::string_view s, TimeSpan& result);
     static std::string ExtToString(TimeSpan span);
-    // Written as "yyyy-MM-dd'T'HH:mm:ss.fffZ"; read with a "T" or a space before the time, zero to
-    // seven fraction digits, and "Z", an offset "+hh:mm" or nothing (taken as UTC) after it.
+    // The clock's date text (DateUtils): written as UTC "yyyy-MM-dd'T'HH:mm:ss.fffZ", read by its
+    // patterns, a text without a zone as local time.
     static bool ExtTryToDateTime(std::string_view s, DateTime& result);
     static std::string ExtToString(DateTime date);
     // "ddd, dd MMM yyyy HH:mm:ss 'GMT'" with English day and month names, the day matching the date.

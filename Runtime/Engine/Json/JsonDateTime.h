@@ -20,8 +20,8 @@ public:
     static std::string ToObject(const DateTime& value);
     static DateTime ToValue(std::string_view text);
 
-    // The UTC text form and its reader (the forms with a "T" or a space, zero to seven fraction
-    // digits, and a zone of Z, +hh:mm, -hh:mm or none, taken as UTC).
+    // The clock's date text and reader (DateUtils): a date is written as UTC, a text without a
+    // zone reads as local time.
     static std::string StringFromDatetime(const DateTime& value);
     static bool DatetimeFromString(std::string_view text, DateTime& value);
 };

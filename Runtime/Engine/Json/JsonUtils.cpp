@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Quorvik::Engine {
@@ -692,6 +695,41 @@ std::shared_ptr<JsonArray> JsonUtils::ArrayDecode(std::string_view text) {
     std::shared_ptr<JsonArray> list;
     ArrayDecode(text, list);
     return list;
+}
+
+namespace {
+
+struct VantorEncoders {
+    std::mutex lock;
+    std::unordered_map<std::type_index, JsonUtils::VantorEncoder> encoders;
+};
+
+VantorEncoders& Encoders() {
+    static VantorEncoders* encoders = new VantorEncoders();
+    return *encoders;
+}
+
+}  // namespace
+
+void JsonUtils::VantorRegister(const std::type_info& type, VantorEncoder encoder) {
+    auto& all = Encoders();
+    std::lock_guard guard(all.lock);
+    all.encoders.emplace(std::type_index(type), encoder);
+}
+
+bool JsonUtils::VantorObjectEncode(const std::type_info& type, const void* object, std::string& text) {
+    text.clear();
+    VantorEncoder encoder = nullptr;
+    {
+        auto& all = Encoders();
+        std::lock_guard guard(all.lock);
+        const auto found = all.encoders.find(std::type_index(type));
+        if (found != all.encoders.end()) encoder = found->second;
+    }
+    if (encoder == nullptr || object == nullptr) return false;
+    if (encoder(object, text)) return true;
+    text.clear();
+    return false;
 }
 
 }  // namespace Quorvik::Engine

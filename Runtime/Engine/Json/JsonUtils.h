@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Runtime/Engine/Json/JsonArray.h"
@@ -51,6 +52,19 @@ public:
         if (!VantorObjectDecode(text, value)) return T{};
         return value;
     }
+    // The plain serializer over an object's run-time type: a class registered here is written
+    // from a reference of any of its bases (object: the most derived address). False and the
+    // empty text for a class never registered.
+    template <JsonPlainType T>
+    static void VantorRegister() {
+        VantorRegister(typeid(T), [](const void* object, std::string& text) {
+            return VantorObjectEncode(*static_cast<const T*>(object), text);
+        });
+    }
+    using VantorEncoder = bool (*)(const void* object, std::string& text);
+    static void VantorRegister(const std::type_info& type, VantorEncoder encoder);
+    static bool VantorObjectEncode(const std::type_info& type, const void* object, std::string& text);
+
     // The list inside the holder Json::Array<T>: an object with the single key "array".
     template <typename T>
     static bool VantorArrayEncode(const std::vector<T>& list, std::string& json) {

@@ -1,9 +1,9 @@
 #include "Runtime/Engine/Launcher/SceneLauncher.h"
 
-#include <charconv>
 
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {
 
@@ -28,9 +28,7 @@ Vantor::Routine SceneLauncher::FirstFrame() {
 Vantor::Routine SceneLauncher::LoadRoutine() {
     Message("Yield:<WaitForEndOfFrame>");
     co_await Vantor::WaitForEndOfFrame{};
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof(text), delay);
-    Message("Yield:<" + std::string(text, ec == std::errc() ? end : text) + ">");
+    Message("Yield:<" + ValueText::Float(delay) + ">");
     co_await Vantor::WaitForSeconds{delay};
     // A copy: a second load routine runs beside this one with its own record.
     SceneName load = scene;

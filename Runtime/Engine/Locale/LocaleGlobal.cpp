@@ -4,10 +4,12 @@
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/DevMenu.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Runtime/Engine/Sheet/TableRemote.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/AssetRegistry.h"
 
@@ -118,6 +120,13 @@ void LocaleGlobal::OnDebug(IDevDebug& debug) {
         const bool enable = debugValueEnable.Get(fetchLocales);
         menu.Button("Fetch<" + StringExtension::ExtToString(enable) + ">",
                     [this, enable] { debugValueEnable.Set(!enable); });
+        const Log devLog = [](const std::string& line) { Message(line); };
+        menu.Button("Force Fetch <ALL>", [this] { Force(FetchRoutine(true, ForceTimeout)); });
+        for (const auto& asset : locales) {
+            if (!asset) continue;
+            menu.Button("Force Fetch <" + asset->name() + ">",
+                        [this, asset, devLog] { Force(FetchRoutine(true, ForceTimeout, asset, devLog)); });
+        }
         if (!IsLaunch()) return;
         for (SystemLanguage language : allSupport) {
             menu.Button(EnumUtils::Name(language), [language] { Change(language); });
@@ -166,8 +175,58 @@ Vantor::Routine LocaleGlobal::LaunchGlobal() {
     co_await AppGlobal::LaunchGlobal();
 }
 
-// The remote refresh of the tables needs the remote tables, which this build does not have.
-void LocaleGlobal::PostLaunchGlobal() { AppGlobal::PostLaunchGlobal(); }
+void LocaleGlobal::PostLaunchGlobal() {
+    AppGlobal::PostLaunchGlobal();
+    const bool flag = App::Platform().IsDebug() && debugValueEnable.Get(fetchLocales);
+    StartCoroutine(FetchRoutine(flag, fetchLocalesTimeout));
+}
+
+Vantor::Routine LocaleGlobal::FetchRoutine(bool flag, int32_t timeout) {
+    Message("Prepare fetches");
+    auto lines = std::make_shared<PoolStackLog::StringLog>(20);
+    const Log collect = [lines](const std::string& line) { lines->Append(line); };
+    // A copy: a forced fetch may run beside the launch's.
+    const auto tables = allTables;
+    for (const auto& [language, table] : tables) {
+        std::shared_ptr<LocaleAsset> asset;
+        ResolveVariant(locales, language, asset);
+        co_await FetchRoutine(flag, timeout, asset, collect);
+    }
+    Message(lines->Message("Use fetches:"));
+}
+
+Vantor::Routine LocaleGlobal::FetchRoutine(bool flag, int32_t timeout, std::shared_ptr<LocaleAsset> asset, Log log) {
+    if (!flag || !asset) co_return;
+    auto wait = TableRemote::RemoteTable(timeout, asset->Remote());
+    co_await *wait;
+    const std::string text = wait->Source();
+    log(asset->name() + ":" + std::to_string(StringExtension::ExtLengthUtf16(text)) + "c");
+    const auto [update, status] = TableRemote::CompareTable(text, asset->version, App::Info().Version());
+    log(asset->name() + ":" + status);
+    if (update) {
+        if (auto table = TableOf(asset->language)) {
+            const int32_t before = table->Count();
+            asset->Extend(*table, text);
+            std::string additional;
+            for (SystemLanguage extra : asset->additional) additional += (additional.empty() ? "" : ", ") + LanguageName(extra);
+            log(asset->name() + ":(" + LanguageName(asset->language) + ", [" + additional + "]):" + std::to_string(before) +
+                "-" + std::to_string(table->Count()));
+        }
+    }
+    wait->Dispose();
+}
+
+void LocaleGlobal::Force(Vantor::Routine fetch) {
+    std::shared_ptr<void> hold;
+    if (auto* menu = Dev::Menu()) hold = menu->PopupWhile("WAIT....");
+    StartCoroutine(Hold(std::move(hold), std::move(fetch)));
+}
+
+Vantor::Routine LocaleGlobal::Hold(std::shared_ptr<void> hold, Vantor::Routine fetch) {
+    co_await std::move(fetch);
+    hold.reset();
+    co_await RaiseChanged(Table().Language());
+}
 
 void LocaleGlobal::DestroyGlobal() {
     Dev::OnDebugRemove(debugHandle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,9 +68,23 @@ public:
     void SelectLanguage(SystemLanguage language);
     void ChangeLanguage(SystemLanguage language);
 
+    using Log = std::function<void(const std::string& line)>;
+    // The debug refresh of every table from its asset's remote table: "Prepare fetches", one
+    // fetch per table, then "Use fetches:" with the collected lines.
+    Vantor::Routine FetchRoutine(bool flag, int32_t timeout);
+    // One asset's remote table: its length and comparison logged, and the table of the asset's
+    // language extended when the remote one is newer. Nothing unless flag is on.
+    Vantor::Routine FetchRoutine(bool flag, int32_t timeout, std::shared_ptr<LocaleAsset> asset, Log log);
+
+    static constexpr int32_t ForceTimeout = 60;
+
 private:
     std::shared_ptr<LocaleTable> TableOf(SystemLanguage language) const;
     Vantor::Routine RaiseChanged(SystemLanguage language);
+    // Shows "WAIT...." while the forced fetch runs, then raises the change a frame later so the
+    // texts on show are read again.
+    void Force(Vantor::Routine fetch);
+    Vantor::Routine Hold(std::shared_ptr<void> hold, Vantor::Routine fetch);
     // "Locales": the fetch switch and, once launched, one button per supported language.
     void OnDebug(IDevDebug& debug);
 

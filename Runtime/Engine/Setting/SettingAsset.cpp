@@ -89,14 +89,14 @@ std::string SettingAsset::SettingsCode(const SettingFetch& field, CodeType type)
     return code;
 }
 
-void SettingAsset::LogImport(bool ok, const std::string& text) {
+void SettingAsset::LogImport(bool ok, SettingAsset& asset, const std::string& text) {
     auto* log = Dev::Log();
     if (log == nullptr) return;
-    const std::string line = (ok ? "<IMPORT>" : "<ISSUE>") + text + "+<" + SettingsName() + ">";
+    const std::string line = (ok ? "<IMPORT>" : "<ISSUE>") + text + "+<" + asset.SettingsName() + ">";
     if (ok) {
-        log->Message(SettingsType(), line);
+        log->Message(asset.SettingsType(), line);
     } else {
-        log->Warning(SettingsType(), line);
+        log->Warning(asset.SettingsType(), line);
     }
 }
 
@@ -113,7 +113,6 @@ void SettingAsset::ImportBundle(const ISettingBundle& bundle) {
 
 void SettingAsset::StepBundle(const ISettingBundle& bundle, const std::string& key, const std::string& code,
                               SettingAsset& setting, SettingFetch& field, const std::string& word) {
-    (void)setting;
     if (IsBlank(code)) return;
     const int32_t priority = bundle.PriorityBundle();
     if (!field.CanRuntime(code, priority)) return;
@@ -124,7 +123,7 @@ void SettingAsset::StepBundle(const ISettingBundle& bundle, const std::string& k
     const std::string source = bundle.SourceBundle();
     bool ok = word == "object" ? field.ImportRuntimeBundleJsonAsObject(json) : field.ImportRuntimeBundleJsonAsArray(json);
     ok = ok && field.TryRuntime(code, priority, source);
-    LogImport(ok, "<" + source + "(" + std::to_string(priority) + ")>=runtime-bundle-json-" + word + "=<" + key + ">=<" +
+    LogImport(ok, setting, "<" + source + "(" + std::to_string(priority) + ")>=runtime-bundle-json-" + word + "=<" + key + ">=<" +
                       code + ">");
 }
 
@@ -149,7 +148,6 @@ void SettingAsset::ImportConfig(const ISettingConfig& config) {
 void SettingAsset::StepConfig(const ISettingConfig& config, const std::string& key, const std::string& code,
                               SettingAsset& setting, SettingFetch& field, const std::string& word,
                               const std::function<bool(const std::any&, bool&)>& parse) {
-    (void)setting;
     if (IsBlank(code)) return;
     const int32_t priority = config.PriorityConfig();
     if (!field.CanRuntime(code, priority)) return;
@@ -159,7 +157,7 @@ void SettingAsset::StepConfig(const ISettingConfig& config, const std::string& k
     if (!parse(external, ok)) return;
     const std::string source = config.SourceConfig();
     ok = ok && field.TryRuntime(code, priority, source);
-    LogImport(ok, "<" + source + "(" + std::to_string(priority) + ")>=runtime-config-external-" + word + "=<" + key +
+    LogImport(ok, setting, "<" + source + "(" + std::to_string(priority) + ")>=runtime-config-external-" + word + "=<" + key +
                       ">:<" + code + ">");
 }
 
@@ -203,7 +201,6 @@ const ISettingSheet* SettingAsset::FindSheet(const ISettingSheet& sheet, const K
 
 void SettingAsset::StepSheet(const ISettingSheet& sheet, const Key& key, const std::string& code, SettingAsset& setting,
                              SettingFetch& field, const std::string& kind) {
-    (void)setting;
     if (IsBlank(code)) return;
     const int32_t priority = sheet.PrioritySheet();
     if (!field.CanRuntime(code, priority)) return;
@@ -238,7 +235,7 @@ void SettingAsset::StepSheet(const ISettingSheet& sheet, const Key& key, const s
     }
     const std::string source = sheet.SourceSheet();
     ok = ok && field.TryRuntime(code, priority, source);
-    LogImport(ok, "<" + source + "(" + std::to_string(priority) + ")>=runtime-sheet-table-" + kind + "=<" + code + ">=<" +
+    LogImport(ok, setting, "<" + source + "(" + std::to_string(priority) + ")>=runtime-sheet-table-" + kind + "=<" + code + ">=<" +
                       code + ">");
 }
 

@@ -138,7 +138,8 @@ public:
     // other type is a logic error: logged, false and the empty text.
     virtual bool SettingsCode(const SettingFetch& field, CodeType type, std::string& code);
 
-    // The effective value of a field under its code of the given type (Part of the readers).
+    // The effective value of a field under its code of the given type; the static readers below
+    // come down to it.
     template <typename T>
     const T& SettingsValue(SettingValue::Object<T>& field, CodeType type = CodeType::Local);
     template <typename T>
@@ -314,8 +315,9 @@ protected:
     //   }
     virtual void SettingsMembers(Members& members);
 
-    // "<IMPORT>" message or "<ISSUE>" warning, sender SettingsType().
-    void LogImport(bool ok, const std::string& text);
+    // "<IMPORT>" message or "<ISSUE>" warning naming the asset the step was given (its type as
+    // sender, its settings name at the end), which need not be the importing one.
+    static void LogImport(bool ok, SettingAsset& asset, const std::string& text);
 
     void StepBundle(const ISettingBundle& bundle, const std::string& key, const std::string& code, SettingAsset& setting,
                     SettingFetch& field, const std::string& word);

@@ -105,6 +105,7 @@ public:
 template <typename T, typename U>
 class SettingFetchOf : public SettingFetch {
     static_assert(std::is_base_of_v<SettingValue, T>, "a settings field holds SettingValue payloads");
+    static_assert(SettingPayload<T>, "a payload class names itself: static constexpr const char* FullTypeName");
 
 public:
     // One default value per field type: what readers of a missing asset return.
@@ -113,7 +114,8 @@ public:
         return value;
     }
 
-    SettingFetchOf() : runtimeSources{Source("Built", 0, 0)} {}
+    // The payload class's name is registered before any code is asked of it.
+    SettingFetchOf() : runtimeSources{Source("Built", 0, 0)} { SettingValue::Register<T>(); }
 
     std::string ReferCode() const override { return refer.Code(); }
     SettingType ReferType() const override { return refer.Type(); }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "Runtime/Engine/App/Reflection/ReflectionTable.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Setting/SettingType.h"
 
@@ -14,6 +17,13 @@ namespace Quorvik::Engine {
 
 class SettingFetch;
 class SettingAsset;
+
+// A payload class gives its full name (as the system prints it, "Ns.Outer+Inner"): its setting
+// code, and so its preferences key, comes from that name and never from the compiler's.
+template <typename T>
+concept SettingPayload = requires {
+    { T::FullTypeName } -> std::convertible_to<const char*>;
+};
 
 // The base of every payload class: one record of tunable values. Its JSON form is that of the
 // engine's plain serializer, so a payload class declares its persisted fields in a static
@@ -36,8 +46,29 @@ public:
     SettingValue& operator=(const SettingValue&) = default;
     virtual ~SettingValue() = default;
 
+    // Registers the payload class under its FullTypeName (idempotent); every field does it for
+    // its class.
+    // The class also becomes known to the reflection walks (as a SettingValue) and to the plain
+    // serializer over run-time types, so a holder of payloads can write each as it is.
+    template <SettingPayload T>
+    static void Register() {
+        static const bool once = [] {
+            const std::string fullName = T::FullTypeName;
+            const size_t scope = fullName.find_last_of(".+");
+            Declare(typeid(T), fullName);
+            ReflectionTable<SettingValue>::Register("SettingValue", "Quorvik.Engine.SettingValue");
+            ReflectionTable<T>::template Register<SettingValue>(
+                scope == std::string::npos ? fullName : fullName.substr(scope + 1), fullName);
+            if constexpr (JsonPlainType<T>) JsonUtils::VantorRegister<T>();
+            return true;
+        }();
+        (void)once;
+    }
+
     virtual SettingType Type() const { return SettingType::MemorySync; }
-    // SettingUtils::Name of the class's full name, computed once per payload object.
+    // SettingUtils::Name of the class's declared full name (FullTypeName, registered by
+    // Register), computed once per payload object; a class never registered has no code (the
+    // empty text, and a "Check logic" error).
     virtual std::string Code() const;
     // Added to every import priority: a higher version outranks values accepted under a lower one.
     virtual int32_t Version() const { return 0; }
@@ -94,6 +125,9 @@ private:
     friend class Object;
 
     void FetchMain(const std::string& source);
+    // The declared full names of the registered payload classes: the only source of codes.
+    static void Declare(const std::type_info& type, const std::string& fullName);
+    static bool Declared(const std::type_info& type, std::string& fullName);
 
     mutable std::string cacheKeyCode;
     std::pair<SettingFetch*, std::string> cacheDev{nullptr, std::string()};

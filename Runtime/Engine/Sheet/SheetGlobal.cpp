@@ -19,23 +19,10 @@
 #include "Vantor/Resources/AssetRegistry.h"
 
 namespace Quorvik::Engine {
-namespace {
-
-// The length as the log has always counted it: UTF-16 code units.
-size_t Utf16Length(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++count;
-        if (c >= 0xF0) ++count;
-    }
-    return count;
-}
-
-}  // namespace
-
 void SheetGlobal::RegisterTypes() {
     App::AppScene::RegisterTypes();
     Vantor::Type::Register<SheetGlobal>("SheetGlobal", FullTypeName, Vantor::Type::Of<AppGlobal>());
+    RegisterTemplate<SheetGlobal>("SheetGlobal");
     Vantor::Type::Register<SheetAsset>("SheetAsset", "Quorvik.Engine.SheetAsset");
     Vantor::Type::Register<SheetSettings>("SheetSettings", "Quorvik.Engine.SheetSettings");
     if (!Vantor::AssetRegistry::Has(SheetAsset::TypeName)) SheetAsset::Register();
@@ -142,7 +129,7 @@ Vantor::Routine SheetGlobal::LaunchGlobal(int32_t timeout, std::shared_ptr<Sheet
     auto wait = TableRemote::RemoteTable(timeout, asset->Remote());
     co_await *wait;
     const std::string text = wait->Source();
-    if (log) log(asset->name() + ":" + std::to_string(Utf16Length(text)) + "c");
+    if (log) log(asset->name() + ":" + std::to_string(StringExtension::ExtLengthUtf16(text)) + "c");
     const auto [update, status] = TableType::Compare(TableType::ExtToChar(asset->version), text, App::Info().Version());
     if (log) log(asset->name() + ":" + status);
     if (update) co_await LaunchGlobal(asset->Table(text), log);

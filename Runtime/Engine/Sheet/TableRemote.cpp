@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <vector>
 
+#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/UriExtension.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Runtime/Engine/Pools/PoolStackBuilder.h"
+#include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -241,17 +244,97 @@ bool CellReference(std::string_view reference, int64_t& column, int64_t& row) {
     return ec == std::errc() && end == reference.data() + reference.size() && row >= 1;
 }
 
-std::string NumberText(std::string_view value) {
+// Which cell styles show their number as a date, from the workbook's styles part, and the
+// workbook's day count origin.
+struct Styles {
+    std::vector<bool> date;
+    bool date1904 = false;
+
+    bool IsDate(const pugi::xml_node& cell) const {
+        const std::string_view value = cell.attribute("s").value();
+        size_t index = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), index);
+        return !value.empty() && ec == std::errc() && end == value.data() + value.size() && index < date.size() &&
+               date[index];
+    }
+};
+
+// The built-in number formats that show dates and times.
+bool BuiltInDate(int64_t id) {
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+// A format code shows a date or time when a date or time letter stands outside its quoted
+// texts, escaped characters and bracketed parts (colours, conditions, locales).
+bool CodeIsDate(std::string_view code) {
+    bool quoted = false;
+    int bracket = 0;
+    for (size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (quoted) {
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;
+        } else if (c == '[') {
+            ++bracket;
+        } else if (c == ']') {
+            bracket = bracket > 0 ? bracket - 1 : 0;
+        } else if (bracket == 0) {
+            const char lower = static_cast<char>(c | 0x20);
+            if (lower == 'y' || lower == 'm' || lower == 'd' || lower == 'h' || lower == 's') return true;
+        }
+    }
+    return false;
+}
+
+// A serial day number of the workbook as the engine's date text: a wall time, so local.
+// Day 60 of the 1900 system is the day that calendar wrongly has; it reads as 1 March.
+bool SerialDate(double serial, bool date1904, std::string& text) {
+    constexpr int64_t TicksPerDay = 864000000000LL;
+    if (!(serial >= 0.0) || serial > 2958465.0) return false;  // past 9999-12-31
+    // Days from the origin (1899-12-30, or 1904-01-01) to 1970-01-01.
+    const double origin = date1904 ? 24107.0 : (serial < 61.0 ? 25568.0 : 25569.0);
+    const double ticks = (serial - origin) * static_cast<double>(TicksPerDay);
+    // Whole milliseconds, as the workbook's own text shows them.
+    const int64_t rounded = static_cast<int64_t>(std::llround(ticks / 10000.0)) * 10000;
+    text = DateUtils::StringFromDatetime(DateTime(TimeSpan(rounded), DateTimeKind::Local));
+    return !text.empty();
+}
+
+bool ReadStyles(const Archive& archive, const std::string& path, Styles& styles, std::string& error) {
+    const zip_int64_t index = archive.Locate(path);
+    if (index < 0) return true;
+    std::string data;
+    pugi::xml_document document;
+    if (!archive.Read(index, data, error) || !LoadXml(data, path, document, error)) return false;
+    std::map<int64_t, bool> custom;
+    for (pugi::xml_node format : Child(document.document_element(), "numFmts").children()) {
+        if (format.type() != pugi::node_element || LocalName(format) != "numFmt") continue;
+        custom[format.attribute("numFmtId").as_llong(-1)] = CodeIsDate(format.attribute("formatCode").value());
+    }
+    for (pugi::xml_node xf : Child(document.document_element(), "cellXfs").children()) {
+        if (xf.type() != pugi::node_element || LocalName(xf) != "xf") continue;
+        const int64_t id = xf.attribute("numFmtId").as_llong(0);
+        const auto found = custom.find(id);
+        styles.date.push_back(found != custom.end() ? found->second : BuiltInDate(id));
+    }
+    return true;
+}
+
+// A number in the engine's own text form; a text that is no number stays as it is.
+std::string NumberText(std::string_view value, bool date, bool date1904) {
     double number = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (ec != std::errc() || end != value.data() + value.size()) return std::string(value);
-    char text[64];
-    const auto [tail, error] = std::to_chars(text, text + sizeof(text), number);
-    return error == std::errc() ? std::string(text, tail) : std::string(value);
+    std::string text;
+    if (date && SerialDate(number, date1904, text)) return text;
+    return ValueText::Double(number);
 }
 
-bool CellValue(const pugi::xml_node& cell, const std::vector<std::string>& shared, std::string& text,
-               std::string& error) {
+bool CellValue(const pugi::xml_node& cell, const std::vector<std::string>& shared, const Styles& styles,
+               std::string& text, std::string& error) {
     const std::string_view type = cell.attribute("t").value();
     const pugi::xml_node v = Child(cell, "v");
     text.clear();
@@ -271,16 +354,20 @@ bool CellValue(const pugi::xml_node& cell, const std::vector<std::string>& share
         text = shared[index];
     } else if (type == "b") {
         text = value == "1" ? "True" : "False";
-    } else if (type == "str" || type == "e" || type == "d") {
+    } else if (type == "d") {
+        // An ISO date text: the engine's date text of the same instant, else the text as it is.
+        DateTime date;
+        text = DateUtils::DatetimeFromString(value, date) ? DateUtils::StringFromDatetime(date) : std::string(value);
+    } else if (type == "str" || type == "e") {
         text = value;
     } else {
-        text = NumberText(value);
+        text = NumberText(value, styles.IsDate(cell), styles.date1904);
     }
     return true;
 }
 
-bool ConvertSheet(const pugi::xml_document& document, const std::vector<std::string>& shared, char separator,
-                  char warp, std::string& table, std::string& error) {
+bool ConvertSheet(const pugi::xml_document& document, const std::vector<std::string>& shared, const Styles& styles,
+                  char separator, char warp, std::string& table, std::string& error) {
     const pugi::xml_node data = Child(document.document_element(), "sheetData");
     std::map<int64_t, std::map<int64_t, std::string>> rows;
     int64_t lastRow = 0;
@@ -312,7 +399,7 @@ bool ConvertSheet(const pugi::xml_document& document, const std::vector<std::str
                 return false;
             }
             std::string text;
-            if (!CellValue(cell, shared, text, error)) return false;
+            if (!CellValue(cell, shared, styles, text, error)) return false;
             if (text.empty()) continue;
             rows[rowIndex][column] = std::move(text);
             if (column > columns) columns = column;
@@ -378,6 +465,15 @@ bool ConvertWorkbook(const Archive& archive, char separator, char warp, std::str
         }
     }
 
+    Styles styles;
+    std::string stylesPath = Folder(workbookPath) + "styles.xml";
+    for (const auto& [id, rel] : rels) {
+        if (EndsWith(rel.second, "/styles")) stylesPath = rel.first;
+    }
+    if (!ReadStyles(archive, stylesPath, styles, error)) return false;
+    const std::string_view origin = Child(workbook.document_element(), "workbookPr").attribute("date1904").value();
+    styles.date1904 = origin == "1" || origin == "true";
+
     const pugi::xml_node sheets = Child(workbook.document_element(), "sheets");
     for (pugi::xml_node sheet : sheets.children()) {
         if (sheet.type() != pugi::node_element || LocalName(sheet) != "sheet") continue;
@@ -393,16 +489,17 @@ bool ConvertWorkbook(const Archive& archive, char separator, char warp, std::str
         }
         pugi::xml_document document;
         if (!archive.Read(index, data, error) || !LoadXml(data, rel->second.first, document, error)) return false;
-        if (!ConvertSheet(document, shared, separator, warp, table, error)) return false;
+        if (!ConvertSheet(document, shared, styles, separator, warp, table, error)) return false;
     }
     return true;
 }
 
 // ---- OpenDocument ----
 
-// A paragraph's whole text: the text of its spans and links too, a space element as its count of
-// spaces, a tab and a line break as themselves. Taking only the paragraph's own text nodes would
-// drop every word a writer wrapped in a span and split the text at each space element.
+// A paragraph's whole text, as the cell shows it: the text of its spans and links too, a space
+// element as its count of spaces, a tab and a line break as themselves. Taking only the
+// paragraph's own text nodes would drop every word a writer wrapped in a span and split the text
+// at each space element.
 std::string ParagraphText(const pugi::xml_node& paragraph) {
     constexpr int MaxDepth = 64;
     std::string line;
@@ -432,10 +529,38 @@ std::string ParagraphText(const pugi::xml_node& paragraph) {
     return line;
 }
 
+constexpr std::string_view OfficeNamespace = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+
+// The namespace an element's name is bound to: the nearest declaration of its prefix (or of the
+// default namespace) on it or an ancestor.
+std::string_view NamespaceOf(const pugi::xml_node& element) {
+    const std::string_view name = element.name();
+    const size_t colon = name.find(':');
+    const std::string declaration =
+        colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(name.substr(0, colon));
+    for (pugi::xml_node node = element; node; node = node.parent()) {
+        if (node.type() != pugi::node_element) continue;
+        if (const pugi::xml_attribute bound = node.attribute(declaration.c_str())) return bound.value();
+    }
+    return {};
+}
+
+// The child element of that name in the office namespace, whatever prefix the writer bound it to.
+pugi::xml_node OfficeChild(const pugi::xml_node& node, std::string_view local) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element && LocalName(child) == local && NamespaceOf(child) == OfficeNamespace) {
+            return child;
+        }
+    }
+    return {};
+}
+
+// The spreadsheet element is found by its namespace; the elements below it by their names as the
+// document writes them.
 bool ConvertContent(const pugi::xml_document& document, char separator, char warp, std::string& table,
                     std::string& error) {
-    const pugi::xml_node root = document.child("office:document-content");
-    const pugi::xml_node spreadsheet = root.child("office:body").child("office:spreadsheet");
+    const pugi::xml_node spreadsheet =
+        OfficeChild(OfficeChild(OfficeChild(document, "document-content"), "body"), "spreadsheet");
     if (!spreadsheet) return true;
     for (pugi::xml_node sheet : spreadsheet.children("table:table")) {
         for (pugi::xml_node child : sheet.children()) {

@@ -2,49 +2,55 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace Quorvik::Engine {
+namespace {
 
-std::string ValueText::Float(float value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    if (value == 0.0f) {
-        return std::signbit(value) ? "-0" : "0";
-    }
-    // The shortest round-trip digits, then laid out: digits past them are zeros, not the
-    // float's exact binary expansion.
+// The platform's default number text: shortest round-trip digits, fixed notation unless the
+// decimal exponent is above `precision` digits or below -4, then "E+XX" scientific.
+template <typename F>
+std::string FormatNumber(F value, int precision) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
     char buffer[64];
-    auto sci = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string text(buffer, sci.ptr);
-    const std::size_t mark = text.find('e');
-    const int exponent = std::atoi(text.c_str() + mark + 1);
-    if (exponent < -4 || exponent >= 15) {
-        text[mark] = 'E';
-        return text;
-    }
-    std::string sign;
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+    (void)ec;
+    const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = text.find('e');
+    std::string_view mantissa = text.substr(0, e);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    const bool negative = mantissa[0] == '-';
+    if (negative) mantissa.remove_prefix(1);
     std::string digits;
-    for (std::size_t i = 0; i < mark; ++i) {
-        if (text[i] == '-') {
-            sign = "-";
-        } else if (text[i] != '.') {
-            digits += text[i];
-        }
+    for (char c : mantissa) {
+        if (c != '.') digits += c;
     }
-    const int point = exponent + 1;  // digits before the decimal point
-    if (point <= 0) {
-        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    const int position = exponent + 1;  // digits before the decimal point
+    std::string out = negative ? "-" : "";
+    if (position > precision || position < -3) {
+        out += digits[0];
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        out += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (position <= 0) {
+        out += "0." + std::string(static_cast<size_t>(-position), '0') + digits;
+    } else if (static_cast<size_t>(position) >= digits.size()) {
+        out += digits + std::string(static_cast<size_t>(position) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<size_t>(position)) + "." + digits.substr(static_cast<size_t>(position));
     }
-    if (static_cast<std::size_t>(point) >= digits.size()) {
-        return sign + digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-    }
-    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    return out;
 }
+
+}  // namespace
+
+std::string ValueText::Float(float value) { return FormatNumber(value, 7); }
+std::string ValueText::Double(double value) { return FormatNumber(value, 15); }
 
 std::string ValueText::Fixed(float value, int digits) {
     char text[64];

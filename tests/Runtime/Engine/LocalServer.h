@@ -3,21 +3,39 @@
 #include <civetweb.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Quorvik::Engine {
 
-// An HTTP server on 127.0.0.1 with canned answers by path (the query is ignored) and a count
-// of the requests each path received. Unknown paths answer 404.
+// An HTTP server on 127.0.0.1 with canned answers by path (the query is ignored), a count of
+// the requests each path received and a record of each request. A path may hold a script of
+// answers used in turn (the last one repeats); an answer may never come (held until the
+// server stops). Unknown paths answer 404.
 class LocalServer {
 public:
     struct Answer {
         int status = 200;
         std::string body;
         int delayMs = 0;
+        bool never = false;
+    };
+    struct Request {
+        std::string method;
+        std::string path;
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+        std::string Header(const std::string& name) const {
+            for (const auto& [key, value] : headers)
+                if (mg_strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+            return "";
+        }
     };
 
     LocalServer() {
@@ -30,33 +48,65 @@ public:
         if (mg_get_server_ports(context, 1, ports) == 1) base = "http://127.0.0.1:" + std::to_string(ports[0].port);
     }
     ~LocalServer() {
+        {
+            std::lock_guard guard(lock);
+            stopping = true;
+        }
+        released.notify_all();
         if (context != nullptr) mg_stop(context);
     }
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
     const std::string& Base() const { return base; }
-    void Set(const std::string& path, Answer answer) {
+    void Set(const std::string& path, Answer answer) { Script(path, {std::move(answer)}); }
+    void Script(const std::string& path, std::vector<Answer> script) {
         std::lock_guard guard(lock);
-        answers[path] = std::move(answer);
+        answers[path] = std::deque<Answer>(script.begin(), script.end());
     }
     int Hits(const std::string& path) const {
         std::lock_guard guard(lock);
         auto it = hits.find(path);
         return it == hits.end() ? 0 : it->second;
     }
+    std::vector<Request> Requests() const {
+        std::lock_guard guard(lock);
+        return requests;
+    }
+    // Forgets every answer, count and record (a server shared by several tests).
+    void Reset() {
+        std::lock_guard guard(lock);
+        answers.clear();
+        hits.clear();
+        requests.clear();
+    }
 
 private:
     static int Handle(mg_connection* conn, void* data) {
         auto* self = static_cast<LocalServer*>(data);
         const mg_request_info* info = mg_get_request_info(conn);
-        const std::string path = info->local_uri != nullptr ? info->local_uri : "";
-        Answer answer{404, "missing", 0};
+        Request request;
+        request.method = info->request_method != nullptr ? info->request_method : "";
+        request.path = info->local_uri != nullptr ? info->local_uri : "";
+        for (int i = 0; i < info->num_headers; ++i)
+            request.headers.emplace_back(info->http_headers[i].name, info->http_headers[i].value);
+        char buffer[4096];
+        for (int read = 0; (read = mg_read(conn, buffer, sizeof buffer)) > 0;) request.body.append(buffer, read);
+        Answer answer{404, "missing", 0, false};
         {
             std::lock_guard guard(self->lock);
-            ++self->hits[path];
-            auto it = self->answers.find(path);
-            if (it != self->answers.end()) answer = it->second;
+            ++self->hits[request.path];
+            self->requests.push_back(request);
+            auto it = self->answers.find(request.path);
+            if (it != self->answers.end() && !it->second.empty()) {
+                answer = it->second.front();
+                if (it->second.size() > 1) it->second.pop_front();
+            }
+        }
+        if (answer.never) {
+            std::unique_lock guard(self->lock);
+            self->released.wait(guard, [self] { return self->stopping; });
+            return 0;
         }
         if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         mg_printf(conn, "HTTP/1.1 %d Answer\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n", answer.status,
@@ -68,8 +118,11 @@ private:
     mg_context* context = nullptr;
     std::string base;
     mutable std::mutex lock;
-    std::map<std::string, Answer> answers;
+    std::condition_variable released;
+    bool stopping = false;
+    std::map<std::string, std::deque<Answer>> answers;
     std::map<std::string, int> hits;
+    std::vector<Request> requests;
 };
 
 }  // namespace Quorvik::Engine

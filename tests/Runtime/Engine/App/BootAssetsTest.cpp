@@ -12,11 +12,14 @@
 #include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Date/LocationGlobal.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Debug/Debug.h"
@@ -30,8 +33,8 @@
 namespace Quorvik::Engine {
 namespace {
 
-const char* const Services[] = {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal",
-                                "LocaleGlobal", "PoolGlobal", "QualityGlobal"};
+const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal", "BundleGlobal",  "LocaleGlobal",
+                                "SheetGlobal",  "LinkGlobal",  "LocationGlobal", "PoolGlobal",   "QualityGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -117,13 +120,17 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     SettingGlobal::RegisterTypes();
     BundleGlobal::RegisterTypes();
     LocaleGlobal::RegisterTypes();
+    SheetGlobal::RegisterTypes();
+    LinkGlobal::RegisterTypes();
+    LocationGlobal::RegisterTypes();
     PoolGlobal::RegisterTypes();
     QualityGlobal::RegisterTypes();
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
               "\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
-              "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\n");
+              "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\nruntime:<SheetGlobal>"
+              "\nruntime:<LinkGlobal>\nruntime:<LocationGlobal>\n");
     Vantor::Player::Step(20);
 
     size_t lastLaunch = 0, firstPost = std::string::npos;

@@ -176,7 +176,7 @@ void PhoneOpenedWith(const std::string& link, bool debug) {
     profile.absoluteURL = link;
     Vantor::Device::SetProfile(profile);
     const auto at = LinkTime(30);
-    Quorvik::Engine::DateGlobal::SetDeviceClock([at] { return std::chrono::system_clock::time_point(at); });
+    Quorvik::Engine::DateGlobal::SetDeviceClock([at] { return std::chrono::system_clock::time_point(at.time_since_epoch()); });
 }
 
 TEST_F(LaunchPrefsTest, ADevelopmentBuildKeepsValuesInThePrefsButNeverTheSecrets) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,44 @@ TEST_F(DateUtilsTest, IsoTextIsUtcWithMillisecondsAndRoundTrips) {
     DateTime back;
     ASSERT_TRUE(DateUtils::DatetimeFromString(DateUtils::StringFromDatetime(instant), back));
     EXPECT_EQ(back, Utc(May1Noon, 4560000));
+}
+
+// A date carries its kind: the local clock face is converted before it is written, so the one
+// instant gives one text whichever clock reading it came from.
+TEST_F(DateUtilsTest, LocalDatesAreWrittenAsTheirUtcInstant) {
+    DateGlobal::SetDeviceClock([] { return DateGlobal::Clock::time_point(std::chrono::seconds(May1Noon)); });
+    const DateTime local = DateGlobal::Now();
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateGlobal::UtcNow().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(local - DateGlobal::UtcNow(), TimeSpan(2 * Hour));  // 14:00 on the device's face
+    for (const DateTime date : {local, DateGlobal::UtcNow(), DateTime(local.time_since_epoch(), DateTimeKind::Unspecified)}) {
+        EXPECT_EQ(DateUtils::StringFromDatetime(date), "2024-05-01T12:00:00.000Z");
+        EXPECT_EQ(DateUtils::ExtToUniversalTime(date), Utc(May1Noon));
+        EXPECT_EQ(DateUtils::ExtToUniversalTime(date).Kind(), DateTimeKind::Utc);
+    }
+    EXPECT_EQ(DateUtils::ExtToLocalTime(local), local);
+    EXPECT_EQ((local + TimeSpan(Hour)).Kind(), DateTimeKind::Local);
+    DateGlobal::SetDeviceClock(nullptr);
+}
+
+// The real zone database: at Paris in summer the local 14:00 is 12:00Z.
+TEST_F(DateUtilsTest, TheProcessZoneConvertsLocalDates) {
+    DateGlobal::SetDeviceZone(nullptr);
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    ::setenv("TZ", "Europe/Paris", 1);
+    ::tzset();
+    DateGlobal::SetDeviceClock([] { return DateGlobal::Clock::time_point(std::chrono::seconds(May1Noon)); });
+    EXPECT_EQ(DateUtils::StringFromDatetime(DateGlobal::Now()), "2024-05-01T12:00:00.000Z");
+    EXPECT_EQ(DateUtils::StringFromDatetime(DateGlobal::UtcNow()), "2024-05-01T12:00:00.000Z");
+    EXPECT_EQ(DateGlobal::Now() - DateGlobal::UtcNow(), TimeSpan(2 * Hour));
+    DateGlobal::SetDeviceClock(nullptr);
+    if (before) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
 }
 
 TEST_F(DateUtilsTest, NetworkDatesAreEnglishGmtWithAMatchingDay) {

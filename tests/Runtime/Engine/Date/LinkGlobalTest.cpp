@@ -99,7 +99,7 @@ protected:
             object->AddComponent<SettingGlobal>();
             return object;
         });
-        const std::string apps = server.Base() + "/apps";
+        const std::string apps = blankApps ? std::string() : server.Base() + "/apps";
         Vantor::Templates::Register("Globals/LinkGlobal", [apps] {
             auto* object = Vantor::SceneObject::Create("LinkGlobal");
             object->AddComponent<LinkGlobal>()->apps = apps;
@@ -118,6 +118,7 @@ protected:
     int Requests() { return server.Hits("/store/lookup") + server.Hits("/apps/" + std::string(Bundle)); }
 
     fs::path dir;
+    bool blankApps = false;
 };
 
 TEST_F(LinkGlobalTest, TheStoreLookupRunsOncePerDayAndGivesTheIdentity) {
@@ -226,15 +227,31 @@ TEST_F(LinkGlobalTest, TheSupportMailMasksWhatIsUnknown) {
     EXPECT_NE(second.find("User: user-7\n"), std::string::npos);
 }
 
-TEST_F(LinkGlobalTest, WithoutTheLinkSettingNothingOpens) {
-    ASSERT_NE(Launch("LinuxPlayer", "2.0", 0, false), nullptr);
-    const JsonObject before = MailNative::Message();
-    LinkGlobal::RateUs(true);
-    LinkGlobal::FollowUs();
-    LinkGlobal::InstagramUs();
-    LinkGlobal::EmailUs(std::nullopt);
-    EXPECT_TRUE(Vantor::NativeShell::OpenedURLs().empty());
-    EXPECT_EQ(JsonUtils::ObjectEncode(MailNative::Message()), JsonUtils::ObjectEncode(before));
+TEST_F(LinkGlobalTest, ABlankAppInfoAddressSkipsTheFetchWithOneLine) {
+    blankApps = true;
+    ASSERT_NE(Launch("LinuxPlayer", "2.0"), nullptr);
+    EXPECT_EQ(server.Hits("/apps/" + std::string(Bundle)), 0);
+    EXPECT_EQ(Count("Skip app info: no address"), 1);
+    EXPECT_FALSE(Logged("Download error:<"));
+}
+
+TEST_F(LinkGlobalTest, WithoutTheLinkSettingNothingOpensOnAnyPlatform) {
+    for (const char* platform : {"LinuxPlayer", "Android", "IPhonePlayer"}) {
+        SCOPED_TRACE(platform);
+        ASSERT_NE(Launch(platform, "2.0", 0, false), nullptr);
+        Vantor::NativeShell::Reset();
+        const JsonObject before = MailNative::Message();
+        LinkGlobal::RateUs(true);
+        LinkGlobal::RateUs(false);
+        LinkGlobal::FollowUs();
+        LinkGlobal::Test();
+        LinkGlobal::InstagramUs();
+        LinkGlobal::FacebookUs();
+        LinkGlobal::RedditUs();
+        LinkGlobal::EmailUs(std::string("user-7"));
+        EXPECT_TRUE(Vantor::NativeShell::OpenedURLs().empty());
+        EXPECT_EQ(JsonUtils::ObjectEncode(MailNative::Message()), JsonUtils::ObjectEncode(before));
+    }
 }
 
 }  // namespace

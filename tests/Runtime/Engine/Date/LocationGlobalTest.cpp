@@ -95,5 +95,23 @@ TEST_F(LocationGlobalTest, NoServerAsksNobody) {
     EXPECT_EQ(LocationGlobal::CountrySync(), CountryCode::GB);
 }
 
+// A service whose deployment address is blank, or no service at all: one line and no request.
+TEST_F(LocationGlobalTest, ABlankAddressSkipsTheLookupWithOneLine) {
+    for (LocationServer kind : {LocationServer::IpInfo, LocationServer::IpApi, LocationServer::None}) {
+        SCOPED_TRACE(EnumUtils::Name(kind));
+        ClearLog();
+        LocationGlobal::IpInfoServer = "";
+        LocationGlobal::IpApiServer = "";
+        Vantor::Player::Reset();
+        host = Vantor::SceneObject::Create("host")->AddComponent<Host>();
+        auto* service = Vantor::SceneObject::Create("LocationGlobal")->AddComponent<LocationGlobal>();
+        service->syncServer = kind;
+        ASSERT_TRUE(StepUntil([service] { return service->IsLaunch(); }, 5));
+        Vantor::Player::Step(3);
+        EXPECT_EQ(Count("Skip location: no address"), 1);
+        EXPECT_FALSE(Logged("Download error:<"));
+    }
+}
+
 }  // namespace
 }  // namespace Quorvik::Engine

@@ -75,6 +75,12 @@ protected:
         }
         return false;
     }
+    int Count(const std::string& text) {
+        std::lock_guard guard(linesLock);
+        int count = 0;
+        for (const auto& line : lines) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
     void ClearLog() {
         std::lock_guard guard(linesLock);
         lines.clear();

@@ -239,5 +239,57 @@ TEST_F(SceneObjectExtensionTest, ToJsonFallsBackToAnEmptyObject) {
     EXPECT_EQ(ObjectExtension::ExtToString(nullptr), "");
 }
 
+// Plain records: one known by its static type, one written through a base reference.
+struct Reward {
+    int32_t coins = 5;
+    std::string name = "gift";
+    static void JsonFields(JsonAttribute::Table<Reward>& table) {
+        table.Json("coins", &Reward::coins);
+        table.Json("name", &Reward::name);
+    }
+};
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Square : Shape {
+    float side = 1.5f;
+    static void JsonFields(JsonAttribute::Table<Square>& table) { table.Json("side", &Square::side); }
+};
+struct Unknown : Shape {};
+struct Labelled {
+    std::string ToString() const { return "labelled"; }
+};
+
+TEST_F(SceneObjectExtensionTest, ToJsonWritesAnyOtherValueThroughThePlainSerializer) {
+    JsonUtils::VantorRegister<Square>();
+    const Square square;
+    const Shape& shape = square;
+    const Unknown unknown;
+    EXPECT_EQ(ObjectExtension::ExtToJson(Reward()), R"({"coins":5,"name":"gift"})");
+    EXPECT_EQ(ObjectExtension::ExtToJson(shape), R"({"side":1.5})");
+    EXPECT_EQ(ObjectExtension::ExtToJson(std::make_shared<Square>()), R"({"side":1.5})");
+    EXPECT_EQ(ObjectExtension::ExtToJson(std::shared_ptr<Reward>()), "{}");
+    EXPECT_EQ(ObjectExtension::ExtToJson(static_cast<const Shape&>(unknown)), "{}");
+    EXPECT_EQ(ObjectExtension::ExtToJson(42), "{}");
+}
+
+TEST_F(SceneObjectExtensionTest, ToStringGivesEveryValueItsText) {
+    auto* object = Vantor::SceneObject::Create("Named");
+    EXPECT_EQ(ObjectExtension::ExtToString(3.5f), "3.5");
+    EXPECT_EQ(ObjectExtension::ExtToString(1e20), "1E+20");
+    EXPECT_EQ(ObjectExtension::ExtToString(int32_t{-7}), "-7");
+    EXPECT_EQ(ObjectExtension::ExtToString(int64_t{1} << 40), "1099511627776");
+    EXPECT_EQ(ObjectExtension::ExtToString(true), "True");
+    EXPECT_EQ(ObjectExtension::ExtToString(std::string("text")), "text");
+    EXPECT_EQ(ObjectExtension::ExtToString("text"), "text");
+    EXPECT_EQ(ObjectExtension::ExtToString(static_cast<const char*>(nullptr)), "");
+    EXPECT_EQ(ObjectExtension::ExtToString(Labelled()), "labelled");
+    EXPECT_EQ(ObjectExtension::ExtToString(std::make_shared<Labelled>()), "labelled");
+    EXPECT_EQ(ObjectExtension::ExtToString(std::shared_ptr<Labelled>()), "");
+    EXPECT_EQ(ObjectExtension::ExtToString(*object), object->ToString());
+    EXPECT_EQ(ObjectExtension::ExtToString(static_cast<const Vantor::Object*>(object)), object->ToString());
+    EXPECT_NE(ObjectExtension::ExtToString(Unknown()).find("Unknown"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Quorvik::Engine

@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Json/JsonDateTime.h"
 #include "Runtime/Engine/Json/JsonTimeSpan.h"
@@ -180,11 +183,44 @@ TEST_F(JsonRecordTest, NegativeSpanIsWrittenWithoutSign) {
     EXPECT_EQ(JsonTimeSpan::ToObject(TimeSpan(15)), "0:00:00:00.000");
 }
 
+// A stored day count past the tick range is a span that does not read: zero and a warning.
+TEST_F(JsonRecordTest, SpanPastTheTickRangeReadsAsZeroWithAWarning) {
+    JsonLogCapture log;
+    for (const char* text : {"99999999:00:00:00.000", "10675200:00:00:00.000", "10675199:23:59:59.999"}) {
+        SCOPED_TRACE(text);
+        log.lines.clear();
+        EXPECT_EQ(JsonTimeSpan::ToValue(text), TimeSpan::zero());
+        EXPECT_TRUE(log.Has("JsonTimeSpan: Span out of range:<" + std::string(text) + ">"));
+    }
+    log.lines.clear();
+    EXPECT_EQ(JsonTimeSpan::ToValue("10675199:02:48:05.477").count(),
+              10675199LL * 864000000000LL + (2 * 3600 + 48 * 60 + 5) * 10000000LL + 4770000);
+    EXPECT_EQ(JsonTimeSpan::ToValue("-0:00:05:00.000"), TimeSpan::zero());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// The record readers and the string readers are the clock's: a text without a zone is local
+// time, so on a device two hours east it names 10:00Z.
+TEST_F(JsonRecordTest, EveryDateReaderTakesAZonelessTextAsLocalTime) {
+    DateGlobal::SetDeviceZone([](DateTime) { return std::chrono::duration_cast<TimeSpan>(std::chrono::hours(2)); });
+    const DateTime expected = DateUtils::ExtUnixTimestamp(int64_t{1714557600});  // 2024-05-01T10:00:00Z
+    DateTime json, text, clock;
+    EXPECT_TRUE(JsonDateTime::DatetimeFromString("2024-05-01T12:00:00", json));
+    EXPECT_TRUE(StringExtension::ExtTryToDateTime("2024-05-01T12:00:00", text));
+    EXPECT_TRUE(DateUtils::DatetimeFromString("2024-05-01T12:00:00", clock));
+    EXPECT_EQ(json, expected);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(clock, expected);
+    // The stored form of a local date is its UTC instant.
+    EXPECT_EQ(JsonDateTime::ToObject(DateUtils::ExtToLocalTime(expected)), JsonDateTime::ToObject(expected));
+    DateGlobal::SetDeviceZone(nullptr);
+}
+
 TEST_F(JsonRecordTest, DateReadsAnyAcceptedFormAsTheSameInstant) {
     using namespace std::chrono;
     const DateTime expected(duration_cast<TimeSpan>(sys_days(year{2024} / May / 1).time_since_epoch() + hours(12) + minutes(34) +
                                                     seconds(56) + milliseconds(789)));
-    for (const char* text : {"2024-05-01T12:34:56.789Z", "2024-05-01T14:34:56.789+02:00", "2024-05-01 12:34:56.7890000Z"}) {
+    for (const char* text : {"2024-05-01T12:34:56.789Z", "2024-05-01T14:34:56.789+02:00", "2024-05-01 12:34:56.789Z"}) {
         DateTime value;
         ASSERT_TRUE(JsonDateTime::DatetimeFromString(text, value)) << text;
         EXPECT_EQ(value, expected) << text;

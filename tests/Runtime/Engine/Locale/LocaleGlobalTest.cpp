@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevMenu.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Locale/LocaleExtension.h"
 #include "Vantor/Async/MainThread.h"
@@ -24,7 +28,10 @@
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
+#include "Vantor/Web/CurlWebTransport.h"
+#include "Vantor/Web/WebTransport.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"
+#include "tests/Runtime/Engine/LocalServer.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -75,6 +82,7 @@ protected:
         Vantor::Prefs::Close();
         Vantor::Resources::SetRoot("");
         Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
+        Vantor::WebTransport::Set(nullptr);
         fs::remove_all(dir);
     }
 
@@ -99,6 +107,28 @@ protected:
         for (int frame = 0; service && !service->IsLaunch() && frame < 10; ++frame) Vantor::Player::Step(1);
         EXPECT_TRUE(service && service->IsLaunch());
         return service;
+    }
+    // The English asset's remote table on the local server, and the real web stack.
+    void RemoteEnglish(const std::string& address) {
+        std::ofstream(dir / "Resources/Locales/LocaleEnglish.json") << R"({"$type": "LocaleAsset", "remote": ")" << address
+                                                                     << R"(", "source": "Locales/Texts/english", "language": "English", "additional": [],
+  "type": "Table", "separator": "Comma", "warp": "Line", "version": "PlusMinus",
+  "variant": {"packages": [], "platforms": [], "versions": []}})";
+        Vantor::WebTransport::Set(std::make_shared<Vantor::CurlWebTransport>());
+    }
+    // Plays frames until `done` holds; the bound only keeps a broken run from hanging.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Vantor::Player::Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    int Count(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : lines) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
     }
     bool Logged(const std::string& text) const {
         for (const auto& line : lines) {
@@ -137,9 +167,10 @@ TEST_F(LocaleGlobalTest, DeveloperPageTogglesTheFetchSwitchAndChangesTheLanguage
     ASSERT_NE(service, nullptr);
     DevRecorder recorder;
     ASSERT_TRUE(recorder.Collect());
-    std::vector<std::string> expected{"Fetch<True>"};
+    std::vector<std::string> expected{"Fetch<True>", "Force Fetch <ALL>"};
+    for (const auto& asset : service->locales) expected.push_back("Force Fetch <" + asset->name() + ">");
     for (SystemLanguage language : service->allSupport) expected.push_back(EnumUtils::Name(language));
-    ASSERT_GE(expected.size(), 3u);
+    ASSERT_GE(expected.size(), 6u);
     EXPECT_EQ(recorder.PageTexts("Locales"), expected);
     ASSERT_TRUE(recorder.Click("Locales", "Fetch<True>"));
     EXPECT_EQ(Vantor::Prefs::GetInt("global.locale.debug", -1), 0);
@@ -147,6 +178,86 @@ TEST_F(LocaleGlobalTest, DeveloperPageTogglesTheFetchSwitchAndChangesTheLanguage
     ASSERT_TRUE(recorder.Click("Locales", "English"));
     EXPECT_EQ(LocaleGlobal::Table().Language(), SystemLanguage::English);
     EXPECT_EQ(PlayerPrefsUtils::GetString(LocaleGlobal::LOCALIZATION_LANGUAGE, ""), "English");
+}
+
+// After launch a debug build refreshes each table from its remote copy in place, without a change
+// event; a forced fetch from the page does the same and then raises the change a frame later.
+TEST_F(LocaleGlobalTest, RemoteTablesExtendTheTablesAndAForcedFetchRaisesTheChange) {
+    LocalServer server;
+    ASSERT_FALSE(server.Base().empty());
+    server.Set("/english.csv", {200, "button_ok,Okay\nremote_only,Fresh\n", 0});
+    RemoteEnglish(server.Base() + "/english.csv");
+    int changes = 0;
+    auto handle = LocaleGlobal::OnLanguageChanged.Add([&changes] { ++changes; });
+    LocaleGlobal* service = Launch("English");
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return Logged("[LocaleGlobal]:Use fetches:"); }));
+    EXPECT_EQ(server.Hits("/english.csv"), 1);
+    EXPECT_EQ(LocaleExtension::ExtLocale("remote_only"), "Fresh");
+    EXPECT_EQ(LocaleExtension::ExtLocale("button_ok"), "Okay");
+    EXPECT_EQ(LocaleExtension::ExtLocale("button_cancel"), "Cancel");  // extended, not replaced
+    const int keys = LocaleGlobal::Table().Count();
+    EXPECT_TRUE(Logged("LocaleEnglish:33c"));
+    EXPECT_TRUE(Logged("LocaleEnglish:status<update>"));
+    EXPECT_TRUE(Logged("LocaleEnglish:(English, []):" + std::to_string(keys - 1) + "-" + std::to_string(keys)));
+    EXPECT_EQ(changes, 1);  // the selection's only
+
+    server.Set("/english.csv", {200, "button_ok,Fine\n", 0});
+    DevRecorder recorder;
+    ASSERT_TRUE(recorder.Collect());
+    ASSERT_TRUE(recorder.Click("Locales", "Force Fetch <LocaleEnglish>"));
+    auto shown = Dev::Menu()->PopupRaw();
+    ASSERT_TRUE(shown.message);
+    EXPECT_EQ(*shown.message, "WAIT....");
+    ASSERT_TRUE(StepUntil([&shown] { return shown.close(); }));
+    EXPECT_EQ(LocaleExtension::ExtLocale("button_ok"), "Fine");
+    EXPECT_EQ(changes, 1);
+    Vantor::Player::Step(1);
+    EXPECT_EQ(changes, 2);
+    shown.dismiss();
+
+    ASSERT_TRUE(recorder.Click("Locales", "Force Fetch <ALL>"));
+    shown = Dev::Menu()->PopupRaw();
+    ASSERT_TRUE(shown.close);
+    ASSERT_TRUE(StepUntil([&shown] { return shown.close(); }));
+    EXPECT_EQ(server.Hits("/english.csv"), 3);
+    EXPECT_EQ(Count("[LocaleGlobal]:Use fetches:"), 2);
+    LocaleGlobal::OnLanguageChanged.Remove(handle);
+}
+
+// Each request of the launch's fetch ends at fetchLocalesTimeout; the table stays as it was.
+TEST_F(LocaleGlobalTest, ASlowRemoteTableTimesOutAndChangesNothing) {
+    LocalServer server;
+    server.Set("/english.csv", {200, "button_ok,Late\n", 2000});
+    RemoteEnglish(server.Base() + "/english.csv");
+    Vantor::Player::Reset();
+    LocaleGlobal::Reset();
+    Vantor::Templates::Register("Globals/LocaleGlobal", [] {
+        auto* object = Vantor::SceneObject::Create("LocaleGlobal");
+        object->AddComponent<LocaleGlobal>()->fetchLocalesTimeout = 1;
+        return object;
+    });
+    App::SetDatabase(AppDatabase::Launch(App::Platform()));
+    App::SetInfo(App::AppInfo(App::Platform()));
+    App::SetScene(App::AppScene::Launch(*App::Database()));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(StepUntil([this] { return Logged("[LocaleGlobal]:Use fetches:"); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(Logged("LocaleEnglish:0c"));
+    EXPECT_TRUE(Logged("LocaleEnglish:status<skip>"));
+    EXPECT_EQ(LocaleExtension::ExtLocale("button_ok"), "OK");
+}
+
+// Outside debug builds, or with the switch off, the launch fetches nothing.
+TEST_F(LocaleGlobalTest, TheLaunchFetchNeedsADebugBuildAndTheSwitch) {
+    LocalServer server;
+    server.Set("/english.csv", {200, "button_ok,Okay\n", 0});
+    RemoteEnglish(server.Base() + "/english.csv");
+    Vantor::Prefs::SetInt("global.locale.debug", 0);
+    ASSERT_NE(Launch("English"), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return Logged("[LocaleGlobal]:Use fetches:"); }));
+    EXPECT_EQ(server.Hits("/english.csv"), 0);
+    EXPECT_EQ(LocaleExtension::ExtLocale("button_ok"), "OK");
 }
 
 TEST_F(LocaleGlobalTest, AnUnsupportedDeviceFallsBackToEnglish) {

@@ -118,6 +118,24 @@ TEST_F(SettingAssetTest, KeyedImportLogsKeyAndCodeAndAFailedParseWarnsAndChanges
               "+<progress_settings>");
 }
 
+// An asset importing a field of another asset: the line names the asset the field belongs to,
+// once for each kind of step.
+TEST_F(SettingAssetTest, ImportIntoAnotherAssetLogsThatAsset) {
+    auto store = Vantor::Resources::Load<StoreSettings>("Settings/StoreSettings");
+    ASSERT_TRUE(store);
+    FixedBundle remote("FirebaseServer", 1001, {{"progress_config", "{\"level\":5}"}});
+    store->ImportBundleJson(remote, "progress_config", *asset, asset->progressConfig, CodeType::Global);
+    FakeSheet sheet("Sheets", 7, {{"level_2_setup", {{"1", "a"}}}});
+    store->ImportSheetTableAsLine(sheet, SettingAsset::Key("", ""), *asset, asset->rewardRows, CodeType::Local);
+    EXPECT_EQ(asset->SettingsValue(asset->progressConfig, CodeType::Global).level, 5);
+    EXPECT_EQ(Logged(), (std::vector<std::string>{
+                            "[ProgressSettings]:<IMPORT><FirebaseServer(1001)>=runtime-bundle-json-object="
+                            "<progress_config>=<progress_settings.progress_config>+<progress_settings>",
+                            "[ProgressSettings]:<IMPORT><Sheets(7)>=runtime-sheet-table-line-array="
+                            "<level_2_setup>=<level_2_setup>+<progress_settings>",
+                        }));
+}
+
 class Config : public ISettingConfig {
 public:
     std::string SourceConfig() const override { return "PelvaneManager"; }

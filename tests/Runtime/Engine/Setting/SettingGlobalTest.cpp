@@ -19,6 +19,7 @@ public:
 
 // A payload filled from an external object: a number sets its level.
 struct Remote : SettingValue, SettingAsset::IImportConfig {
+    static constexpr const char* FullTypeName = "Remote";
     int32_t level = 0;
     bool TryParseBuilt(SettingFetch&, const std::any&) override { return false; }
     bool TryParseRuntime(SettingFetch& fetch, const std::any& obj) override {
@@ -61,7 +62,7 @@ protected:
     void SetUp() override {
         RegisterTypes();
         static const bool once = [] {
-            Vantor::Type::Register<Remote>("Remote", "Remote");
+            SettingValue::Register<Remote>();
             return SettingAsset::Register<RemoteSettings>("RemoteSettings", "RemoteSettings");
         }();
         (void)once;

@@ -24,6 +24,7 @@ using namespace Quorvik::Engine;
 
 // A payload whose mode and version each test sets.
 struct Tunable : SettingValue, SettingAsset::ImportBundleJsonOf<Tunable> {
+    static constexpr const char* FullTypeName = "ProgressSettings+ProgressConfigJson";
     static inline SettingType mode = SettingType::MemorySync;
     static inline int32_t version = 0;
 
@@ -42,6 +43,7 @@ struct Tunable : SettingValue, SettingAsset::ImportBundleJsonOf<Tunable> {
 
 // A payload that no import source can fill.
 struct Plain : SettingValue {
+    static constexpr const char* FullTypeName = "Quorvik.Engine.TutorialSettings+GUI";
     int32_t count = 0;
     static void JsonFields(JsonAttribute::Table<Plain>& table) { table.Json("count", &Plain::count); }
 };
@@ -50,6 +52,7 @@ struct Plain : SettingValue {
 // writing its name, so a failed import that leaked would show.
 struct Row : SettingValue, SettingAsset::ImportBundleJsonOf<Row>, SettingAsset::IImportSheetTableLine,
              SettingAsset::IImportSheetTableArray {
+    static constexpr const char* FullTypeName = "Level2Setup";
     int32_t level = 0;
     std::string name;
     std::string head;
@@ -113,9 +116,9 @@ protected:
 // Registers the test types under the names the asset files and codes use.
 inline void RegisterTypes() {
     static const bool once = [] {
-        Vantor::Type::Register<Tunable>("Tunable", "ProgressSettings+ProgressConfigJson");
-        Vantor::Type::Register<Plain>("Plain", "Quorvik.Engine.TutorialSettings+GUI");
-        Vantor::Type::Register<Row>("Row", "Level2Setup");
+        SettingValue::Register<Tunable>();
+        SettingValue::Register<Plain>();
+        SettingValue::Register<Row>();
         SettingAsset::Register<ProgressSettings>("ProgressSettings", "ProgressSettings");
         SettingAsset::Register<StoreSettings, ProgressSettings>("StoreSettings", "StoreSettings");
         SettingGlobal::RegisterTypes();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Setting/SettingTestKit.h"
 
 namespace SettingTests {
@@ -7,6 +8,14 @@ namespace {
 
 struct Unregistered : SettingValue {
     static void JsonFields(JsonAttribute::Table<Unregistered>&) {}
+};
+
+// A persisted payload that names itself as the game's classes do.
+struct Named : SettingValue, SettingAsset::ImportBundleJsonOf<Named> {
+    static constexpr const char* FullTypeName = "Quorvik.Engine.LevelSettings+StarConfig";
+    int32_t level = 0;
+    SettingType Type() const override { return SettingType::PrefsSync; }
+    static void JsonFields(JsonAttribute::Table<Named>& table) { table.Json("level", &Named::level); }
 };
 
 class SettingValueTest : public ::testing::Test {
@@ -19,8 +28,25 @@ TEST_F(SettingValueTest, CodeIsTheSnakeCaseOfTheRegisteredFullName) {
     EXPECT_EQ(Tunable().Code(), "progress_settings_progress_config_json");
     EXPECT_EQ(Plain().Code(), "quorvik_engine_tutorial_settings_gui");
     EXPECT_EQ(Row().Code(), "level_2_setup");
-    // Without a registration the C++ scopes stand in for namespaces and outer classes.
-    EXPECT_EQ(Unregistered().Code(), "setting_tests_(anonymous namespace)_unregistered");
+    // A class that never named itself has no code at all: the compiler's name never becomes a key.
+    DevCapture capture;
+    EXPECT_EQ(Unregistered().Code(), "");
+    const auto texts = capture.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("[SettingValue]:Check logic, payload class without a registered name:<", 0), 0u);
+}
+
+// A field registers its payload class by the name the class gives, so the stored keys are the
+// same in every build: the persisted record of each field sits under exactly these keys.
+TEST_F(SettingValueTest, StoredKeysComeFromTheDeclaredNames) {
+    PrefsFile prefs;
+    SettingValue::Object<Named> field;
+    EXPECT_EQ(field.ReferCode(), "quorvik_engine_level_settings_star_config");
+    ASSERT_TRUE(field.ImportRuntimeBundleJsonAsObject("{\"level\":3}"));
+    ASSERT_TRUE(field.TryRuntime(field.ReferCode(), 1, "test"));
+    ASSERT_TRUE(field.TryRuntime("level_settings.star_config", 1, "test"));
+    EXPECT_TRUE(Vantor::Prefs::HasKey("quorvik_engine_level_settings_star_config"));
+    EXPECT_TRUE(Vantor::Prefs::HasKey("level_settings.star_config"));
 }
 
 TEST_F(SettingValueTest, BundleJsonIntoAListTakesOnlyObjectsOfAnArray) {

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Sheet/TableArray.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"
@@ -106,6 +109,32 @@ TEST_F(TableRemoteTest, OpenDocumentCellsKeepTheTextOfSpansSpacesAndTabs) {
     // its paragraph's whole text.
     EXPECT_EQ(TableRemote::ConvertTableContentOpen(Fixture("rich.ods"), Sep::Comma, Warp::Line),
               "bold and plain,a  b\tc d,\"outer inner\nsecond\",\n");
+}
+
+// A styled date cell is the engine's date text of its wall time, read as local time; every
+// other number is the engine's own number text.
+TEST_F(TableRemoteTest, WorkbookDatesAndNumbersAreWrittenInTheEnginesTextForms) {
+    for (int hours : {0, 2}) {
+        SCOPED_TRACE(hours);
+        DateGlobal::SetDeviceZone([hours](DateTime) { return std::chrono::duration_cast<TimeSpan>(std::chrono::hours(hours)); });
+        const std::string table = TableRemote::ConvertTableContentExcel(Fixture("dates.xlsx"), Sep::Comma, Warp::Line);
+        EXPECT_EQ(table, hours == 0 ? "2024-05-01T00:00:00.000Z,2024-05-01T12:00:00.000Z,1E+20,0.25,7,45413,0.1,"
+                                      "2024-05-01T12:00:00.000Z,soon,\n"
+                                    : "2024-04-30T22:00:00.000Z,2024-05-01T10:00:00.000Z,1E+20,0.25,7,45413,0.1,"
+                                      "2024-05-01T10:00:00.000Z,soon,\n");
+        // The date text reads back as the cell's wall time on the device.
+        DateTime date;
+        ASSERT_TRUE(DateUtils::DatetimeFromString(table.substr(0, table.find(',')), date));
+        EXPECT_EQ(DateUtils::ExtToLocalTime(date).time_since_epoch(), TimeSpan(1714521600LL * 10000000));
+    }
+    DateGlobal::SetDeviceZone(nullptr);
+    EXPECT_EQ(StringExtension::ExtToString(1e20), "1E+20");
+}
+
+// The spreadsheet element is found by the namespace its prefix is bound to, not by the prefix.
+TEST_F(TableRemoteTest, OpenDocumentSpreadsheetIsFoundByItsNamespace) {
+    EXPECT_EQ(TableRemote::ConvertTableContentOpen(Fixture("prefixed.ods"), Sep::Comma, Warp::Line), "k,v,\n");
+    EXPECT_EQ(TableRemote::ConvertTableContentOpen(Fixture("foreign.ods"), Sep::Comma, Warp::Line), "");
 }
 
 TEST_F(TableRemoteTest, SeparatorAndRowEndFollowTheirKinds) {

@@ -41,12 +41,17 @@ TEST(ValueTextTest, FloatIsShortestInvariantText) {
     };
     const Case cases[] = {
         {0.5f, "0.5"},        {1.0f, "1"},           {-2.25f, "-2.25"},        {0.1f, "0.1"}, {0.0001f, "0.0001"}, {-0.0f, "-0"},
-        {100000.0f, "100000"}, {1e-5f, "1E-05"},     {1e15f, "1E+15"},         {123456789.0f, "123456790"},
+        {100000.0f, "100000"}, {1e-5f, "1E-05"},     {1e15f, "1E+15"},         {123456789.0f, "1.2345679E+08"},
+        {1234567.0f, "1234567"}, {1e7f, "1E+07"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {std::numeric_limits<float>::infinity(), "Infinity"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ValueText::Float(c.value), c.text);
     }
+    // Doubles keep plain digits up to 15 of them.
+    EXPECT_EQ(ValueText::Double(123456789012345.0), "123456789012345");
+    EXPECT_EQ(ValueText::Double(1e20), "1E+20");
+    EXPECT_EQ(ValueText::Double(0.1), "0.1");
 }
 
 TEST(StackLogTest, NullAndFalseConditionAddNothing) {

@@ -1,0 +1,210 @@
+#include "Pelvane/Network/VantorHttpClient.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+
+#include "Pelvane/Crypto.h"
+#include "Pelvane/Logs/ExceptionLog.h"
+#include "Pelvane/Logs/Logs.h"
+#include "Runtime/Engine/Helpers/Uri.h"
+#include "Runtime/Engine/Helpers/WebUtils.h"
+#include "Vantor/Async/TaskCompletionSource.h"
+#include "Vantor/Web/WebRequest.h"
+
+namespace Pelvane::Network {
+namespace {
+
+std::string Trimmed(const std::string& text, char c) {
+    size_t start = 0, end = text.size();
+    while (start < end && text[start] == c) ++start;
+    while (end > start && text[end - 1] == c) --end;
+    return text.substr(start, end - start);
+}
+
+bool BuildUrl(const std::string& base, const std::string& path, std::string& url) {
+    Quorvik::Engine::Uri uri;
+    if (!Quorvik::Engine::Uri::TryParse(Trimmed(base, '/'), uri) || !uri.IsAbsoluteUri() || uri.Host().empty())
+        return false;
+    url = uri.Scheme() + "://" + uri.Host();
+    if (uri.Port() >= 0) url += ":" + std::to_string(uri.Port());
+    url += path.empty() || path[0] != '/' ? "/" + path : path;
+    return true;
+}
+
+double MillisecondsSince(Quorvik::Engine::DateTime start) {
+    const auto span = Quorvik::Engine::DateGlobal::DeviceUtc() - start;
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+std::string Number(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return buffer;
+}
+
+// Skips a JSON string starting at `at` (the opening quote); returns the index after its end.
+size_t SkipString(const std::string& text, size_t at) {
+    size_t i = at + 1;
+    while (i < text.size()) {
+        if (text[i] == '\\') i += 2;
+        else if (text[i] == '"') return i + 1;
+        else ++i;
+    }
+    return text.size();
+}
+
+}  // namespace
+
+std::string VantorHttpClient::ToHttpVerb(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get: return "GET";
+        case HttpMethod::Post: return "POST";
+        case HttpMethod::Put: return "PUT";
+        case HttpMethod::Delete: return "DELETE";
+        default: return "";
+    }
+}
+
+bool VantorHttpClient::GetQuery(const std::string& postContent, std::string& query) {
+    JSON::Json json;
+    std::string error;
+    if (!JSON::TryParse(postContent, json, error) || !json.is_object()) return false;
+    query.clear();
+    for (const auto& [name, value] : json.items()) {
+        if (!query.empty()) query += "&";
+        const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+        query += Quorvik::Engine::WebUtils::Data::EncodeUrlEscape(name) + "=" +
+                 Quorvik::Engine::WebUtils::Data::EncodeUrlEscape(text);
+    }
+    return true;
+}
+
+std::optional<std::string> VantorHttpClient::ComputeSignature(const std::string& message) const {
+    if (signatureKeyBytes.empty()) {
+        if (auto* sink = Logging::Logs::Error())
+            sink->Log("[PVSSDK][Http] Please set non-empty signature key to compute signatures.");
+        return std::nullopt;
+    }
+    return Crypto::HmacSha256Hex(std::string(signatureKeyBytes.begin(), signatureKeyBytes.end()), message);
+}
+
+std::string VantorHttpClient::RedactTokens(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            out += text[i++];
+            continue;
+        }
+        const size_t end = SkipString(text, i);
+        const std::string literal = text.substr(i, end - i);
+        out += literal;
+        i = end;
+        if (literal != "\"token\"") continue;
+        size_t j = i;
+        while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        if (j >= text.size() || text[j] != ':') continue;
+        ++j;
+        while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        out.append(text, i, j - i);
+        i = j;
+        if (i >= text.size() || text[i] == '{' || text[i] == '[') continue;
+        // The member's value: a string (possibly cut off) or a plain literal.
+        size_t valueEnd = text[i] == '"' ? SkipString(text, i) : i;
+        if (text[i] != '"') {
+            while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' && text[valueEnd] != ']' &&
+                   !std::isspace(static_cast<unsigned char>(text[valueEnd])))
+                ++valueEnd;
+        }
+        out += "\"<redacted>\"";
+        i = valueEnd;
+    }
+    return out;
+}
+
+void VantorHttpClient::ReportUnserializable(const std::string& error) {
+    if (auto* sink = Logging::Logs::Error()) sink->Log("[PVSSDK][Http] Failed to serialize request");
+    ExceptionLog::Write("JsonSerializationException", error);
+}
+
+void VantorHttpClient::ReportUnreadable(const HttpExchange& exchange, const std::string& path,
+                                        const std::string& error) {
+    if (auto* sink = Logging::Logs::Error())
+        sink->Log("[PVSSDK][Http] Failed to deserialize response " + exchange.verb + " \"" + exchange.url + "\" " +
+                  std::to_string(exchange.code) + " isDone: " + (exchange.isDone ? "True" : "False") +
+                  " result: " + exchange.result + "\n" + RedactTokens(exchange.text) + "\n");
+    // ServerResponseDeserializationException: the reader's message, and the endpoint first in
+    // its stack text.
+    ExceptionLog::Write("ServerResponseDeserializationException", error, path + "\nJsonReaderException\n");
+}
+
+Vantor::Task<HttpExchange> VantorHttpClient::Exchange(std::string path, HttpMethod method, std::string postContent,
+                                                      bool isSigned) {
+    HttpExchange exchange;
+    exchange.start = Quorvik::Engine::DateGlobal::DeviceUtc();
+    if (baseUri.empty()) co_return exchange;
+    exchange.verb = ToHttpVerb(method);
+    if (!BuildUrl(baseUri, path, exchange.url)) {
+        if (auto* sink = Logging::Logs::Error()) sink->Log("[PVSSDK][Http] Invalid base address \"" + baseUri + "\"");
+        co_return exchange;
+    }
+    if (method == HttpMethod::Get) {
+        std::string query;
+        if (!GetQuery(postContent, query)) throw std::invalid_argument("GET content is not a JSON object");
+        if (!query.empty()) exchange.url += "?" + query;
+    }
+    if (auto* sink = Logging::Logs::Info())
+        sink->Log("[PVSSDK][Http] Request " + exchange.verb + " \"" + exchange.url + "\"\n" + RedactTokens(postContent) +
+                  "\n");
+
+    auto request = std::make_shared<Vantor::WebRequest>(exchange.verb, exchange.url);
+    if (method == HttpMethod::Post || method == HttpMethod::Put) {
+        request->SetBodyText(postContent);
+        request->SetRequestHeader("Content-Type", "application/json");
+        if (isSigned) {
+            if (auto signature = ComputeSignature(postContent)) request->SetRequestHeader("Signature", *signature);
+        }
+    }
+    if (!BearerTokenAuthorization.empty())
+        request->SetRequestHeader("Authorization", "Bearer " + BearerTokenAuthorization);
+
+    Vantor::Task<size_t> waiting;
+    {
+        // Only the request in flight holds the answer signal and only the timers the time-out:
+        // when both are dropped, nothing is left that could end the wait, and this frame goes.
+        Vantor::TaskCompletionSource<bool> answered;
+        request->SendWebRequest()->completed(
+            [answered](Vantor::WebRequestAsyncOperation&) { answered.TrySetResult(true); });
+        waiting = Vantor::Tasks::WhenAny(answered.Task(), Vantor::Tasks::Delay(RequestTimeoutSeconds));
+    }
+    co_await waiting;
+    if (!request->isDone()) {
+        if (auto* sink = Logging::Logs::Info())
+            sink->Log("[PVSSDK][Http] Request " + exchange.verb + " \"" + exchange.url + "\" timed out after " +
+                      Number(RequestTimeoutSeconds) + " s");
+        request->Abort();
+    }
+
+    exchange.code = static_cast<int32_t>(request->responseCode());
+    exchange.isDone = request->isDone();
+    exchange.result = Vantor::WebRequest::ResultName(request->result());
+    exchange.text = request->downloadedText();
+    if (auto* sink = Logging::Logs::Info())
+        sink->Log("[PVSSDK][Http] Response " + exchange.verb + " \"" + exchange.url + "\" " +
+                  std::to_string(exchange.code) + " isDone: " + (exchange.isDone ? "True" : "False") +
+                  " result: " + exchange.result + " time: " + Number(MillisecondsSince(exchange.start)) + " ms\n" +
+                  RedactTokens(exchange.text) + "\n");
+    const auto result = request->result();
+    if (result == Vantor::WebRequest::Result::ConnectionError ||
+        result == Vantor::WebRequest::Result::DataProcessingError) {
+        if (auto* sink = Logging::Logs::Info())
+            sink->Log("[PVSSDK][Http] webRequest failed with error code: " + std::to_string(exchange.code));
+        co_return exchange;
+    }
+    exchange.failed = false;
+    co_return exchange;
+}
+
+}  // namespace Pelvane::Network

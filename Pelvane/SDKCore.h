@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Vantor/Async/CancellationTokenSource.h"
+#include "Vantor/Async/Task.h"
+#include "Vantor/Core/Ref.h"
+
+namespace Vantor {
+class SceneObject;
+}
+
+namespace Pelvane {
+
+class AppLifecycleHelper;
+class AppsFlyerManager;
+class DataRegulationsManager;
+class SDKStats;
+struct SDKSettings;
+namespace Analytics {
+class Analytics;
+}
+namespace GameServer {
+class GameServer;
+}
+namespace RemoteConfig {
+class RemoteConfig;
+}
+namespace Rewards {
+class RewardsManager;
+}
+
+// One instance of each SDK service for the life of the process, each made on first access.
+class SDKCore {
+public:
+    static SDKStats& Stats();
+    static RemoteConfig::RemoteConfig& RemoteConfig();
+    static Analytics::Analytics& Analytics();
+    static AppsFlyerManager& AppsFlyer();
+    static Rewards::RewardsManager& Rewards();
+    static GameServer::GameServer& GameServer();
+    static std::shared_ptr<GameServer::GameServer> GameServerShared();
+    static DataRegulationsManager& DataRegulations();
+    static SDKSettings& Settings();
+    static Vantor::SceneObject* SceneObject();
+    static AppLifecycleHelper* LifecycleHelper();
+    static bool Initialized();
+
+    static void SetStats(std::shared_ptr<SDKStats> value);
+    static void SetRemoteConfig(std::shared_ptr<RemoteConfig::RemoteConfig> value);
+    static void SetAnalytics(std::shared_ptr<Analytics::Analytics> value);
+    static void SetAppsFlyer(std::shared_ptr<AppsFlyerManager> value);
+    static void SetRewards(std::shared_ptr<Rewards::RewardsManager> value);
+    static void SetGameServer(std::shared_ptr<GameServer::GameServer> value);
+    static void SetDataRegulations(std::shared_ptr<DataRegulationsManager> value);
+
+    static void InitSceneObject();
+    static void MarkInitialized();
+    // The engine crash reporter at once; the Crashlytics key once the Firebase dependency
+    // check has finished (never, while the Firebase tracker is not started).
+    static void SetCrashMetadata(const std::string& key, const std::string& value);
+    // The Crashlytics custom keys set so far (this platform's stand-in for that service).
+    static const std::map<std::string, std::string>& CrashlyticsKeys();
+    // Completes after cooldownScale × min(seconds, maxCooldown) ms (whole ms); a cancellation
+    // ends it early; it never fails.
+    static Vantor::Task<void> RetryCooldown(float seconds, float maxCooldown,
+                                            const Vantor::CancellationTokenSource* cts = nullptr);
+    static float CooldownScale();
+    // Tests: empties the holder (rewards and data regulations stay), destroys the scene object,
+    // and shortens later cool-downs to a tenth.
+    static void UnitTestCleanup();
+    // Tests: every service, the flag, the cool-down scale back to process start.
+    static void ResetAll();
+};
+
+}  // namespace Pelvane

@@ -1,0 +1,183 @@
+#include "Pelvane/AppLifecycleHelper.h"
+#include "Pelvane/GameServer/GameServer.h"
+#include "Pelvane/RemoteConfig/RemoteConfig.h"
+#include "Pelvane/SDKSettings.h"
+#include "Pelvane/SDKStats.h"
+#include "Pelvane/PlayerPrefsEx.h"
+#include "Vantor/Async/Tasks.h"
+#include "Vantor/Core/SceneObject.h"
+#include "tests/Pelvane/PelvaneFixture.h"
+
+namespace Pelvane::Tests {
+namespace {
+
+class SDKTest : public PelvaneFixture {};
+
+class ThrowingDefaults : public RemoteConfig::IDefaultValuesProvider {
+public:
+    JSON::Json LoadDefaultValues() override { throw std::runtime_error("defaults broken"); }
+};
+
+TEST_F(SDKTest, InitRunsOnceAndStartsTheInstancesReachedBefore) {
+    Logger::SetLogLevel(LogLevel::Info);
+    auto recorder = Record();
+    auto* server = &SDK::GameServer();
+    int failed = 0;
+    server->InitCallFailed.Add([&](int64_t) { ++failed; });
+    SDK::Init();
+    SDK::Init();
+    EXPECT_TRUE(SDK::Initialized());
+    EXPECT_EQ(Count("[PVSSDK] Init", Vantor::LogType::Log), 1);
+    EXPECT_EQ(Count("[PVSSDK] Already initialized", Vantor::LogType::Error), 1);
+    ASSERT_NE(SDK::SceneObject(), nullptr);
+    EXPECT_EQ(SDK::SceneObject()->name(), "PelvaneSDK");
+    EXPECT_NE(SDK::LifecycleHelper(), nullptr);
+    EXPECT_EQ(&SDK::GameServer(), server);
+    // No configuration resource: the client stays idle and says so once.
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(Logged("Failed to load config"));
+    EXPECT_FALSE(server->InitCallTask().IsCompleted());
+    EXPECT_EQ(SDK::Analytics().ActiveTrackers().size(), 1u);
+    EXPECT_FALSE(recorder->Named("App_First_Open").empty());
+}
+
+TEST_F(SDKTest, AFailingStepIsLoggedByNameAndTheLaterStepsRun) {
+    SDK::RemoteConfig().DefaultValuesProvider = std::make_shared<ThrowingDefaults>();
+    auto recorder = Record();
+    SDK::Init();
+    EXPECT_EQ(Count("[PVSSDK] Init step SetLogLevelFromRemoteConfig failed", Vantor::LogType::Error), 1);
+    EXPECT_NE(SDK::SceneObject(), nullptr);
+    EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
+    EXPECT_FALSE(recorder->Named("App_First_Open").empty());
+}
+
+TEST_F(SDKTest, RemoteLogLevelSetsTheOverrideExactly) {
+    struct Case {
+        std::string text;
+        LogLevel expected;
+    };
+    const Case cases[] = {{"verbose", LogLevel::Verbose}, {"Verbose", LogLevel::None}, {"info", LogLevel::Info},
+                          {"loud", LogLevel::None},       {"error", LogLevel::Error},  {"warning", LogLevel::Warning}};
+    for (const auto& c : cases) {
+        Logger::Reset();
+        Logger::SetLogLevelOverride(LogLevel::Warning);
+        SDK::RemoteConfig().SetLocalOverrides(R"({"debug": {"log_level": ")" + c.text + R"("}})");
+        SDK::SetLogLevelFromRemoteConfig();
+        EXPECT_EQ(Logger::LogLevelOverride(), c.expected) << c.text;
+    }
+    Logger::Reset();
+    Logger::SetLogLevelOverride(LogLevel::Warning);
+    SDK::RemoteConfig().SetLocalOverrides(R"({"debug": {"log_level": ""}})");
+    SDK::SetLogLevelFromRemoteConfig();
+    EXPECT_EQ(Logger::LogLevelOverride(), LogLevel::Warning);
+    Logger::SetLogLevel(LogLevel::Info);
+    const int before = Count("[PVSSDK] Custom log level \"verbose\"");
+    SDK::RemoteConfig().SetLocalOverrides(R"({"debug": {"log_level": "verbose"}})");
+    SDK::SetLogLevelFromRemoteConfig();
+    EXPECT_EQ(Count("[PVSSDK] Custom log level \"verbose\""), before + 1);
+}
+
+TEST_F(SDKTest, StatsCountStartsAndMoveTheOldVersionKey) {
+    SDK::Stats().Init();
+    EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
+    EXPECT_TRUE(SDK::Stats().FirstStartup());
+    EXPECT_EQ(SDK::Stats().PrevAppVersion, "1.0.0");
+    EXPECT_EQ(SDK::Stats().InstallDate, Quorvik::Engine::DateGlobal::DeviceUtc());
+    SDKStats second;
+    second.Init();
+    EXPECT_EQ(second.AppStartCount(), 2);
+    EXPECT_FALSE(second.FirstStartup());
+    EXPECT_EQ(second.InstallDate, SDK::Stats().InstallDate);
+
+    // An upgrade of an install that has only the old key, and counted 7 sessions.
+    Vantor::Prefs::DeleteAll();
+    Vantor::Prefs::SetString("AppVersion", "0.9.0");
+    Vantor::Prefs::SetInt("PVS_SessionNumber", 7);
+    SDKStats upgraded;
+    upgraded.Init();
+    EXPECT_EQ(upgraded.PrevAppVersion, "0.9.0");
+    EXPECT_FALSE(Vantor::Prefs::HasKey("AppVersion"));
+    EXPECT_EQ(Vantor::Prefs::GetString("PVS_AppVersion"), "1.0.0");
+    EXPECT_EQ(upgraded.AppStartCount(), 8);
+}
+
+TEST_F(SDKTest, RetryCooldownWaitsTheCappedTimeAndNeverFails) {
+    struct Case {
+        float seconds, max;
+        double expected;
+    };
+    const Case cases[] = {{10, 120, 10}, {300, 120, 120}, {0, 120, 0}};
+    for (const auto& c : cases) {
+        const double start = Now();
+        auto task = SDK::RetryCooldown(c.seconds, c.max);
+        StepUntil([&] { return task.IsCompleted(); }, 400, 0.05);
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+        EXPECT_NEAR(Now() - start, c.expected, 0.06) << c.seconds;
+    }
+    Vantor::CancellationTokenSource cts;
+    auto cancelled = SDK::RetryCooldown(90, 120, &cts);
+    StepFor(5);
+    cts.Cancel();
+    Vantor::Player::Step(1);
+    EXPECT_TRUE(cancelled.IsCompletedSuccessfully());
+    // After the test cleanup a cool-down lasts a tenth.
+    SDKCore::UnitTestCleanup();
+    const double start = Now();
+    auto shortened = SDK::RetryCooldown(10, 120);
+    StepUntil([&] { return shortened.IsCompleted(); }, 20, 0.01);
+    EXPECT_NEAR(Now() - start, 1.0, 0.02);
+}
+
+TEST_F(SDKTest, CrashMetadataReachesTheEngineAtOnceAndCrashlyticsOnlyAfterTheCheck) {
+    Record();
+    SDK::Init();
+    Vantor::Player::Step(2);
+    const auto& engine = Quorvik::Engine::App::AppInfo::CrashMetadata();
+    EXPECT_EQ(engine.at("external_id"), SDK::GameServer().ExternalId());
+    EXPECT_EQ(engine.at("idfv"), "device-1");
+    EXPECT_EQ(engine.at("total_disk_space"), "0.00 b");
+    EXPECT_EQ(engine.at("idfa"), IDFAPlugin::ZeroIDFA);
+    // The publisher tracker alone: the Firebase check never runs.
+    EXPECT_TRUE(SDKCore::CrashlyticsKeys().empty());
+    Analytics::FirebaseAnalyticsTracker().Init();
+    Vantor::Player::Step(1);
+    EXPECT_EQ(SDKCore::CrashlyticsKeys().at("idfa"), IDFAPlugin::ZeroIDFA);
+    EXPECT_EQ(SDKCore::CrashlyticsKeys().count("total_disk_space"), 0u);
+}
+
+TEST_F(SDKTest, DebugLogsSwitchTheBaseLevel) {
+    SDKSettings settings;
+    EXPECT_FALSE(settings.DebugLogsEnabled());
+    settings.SetDebugLogsEnabled(true);
+    EXPECT_EQ(Logger::LogLevel(), LogLevel::Info);
+    EXPECT_TRUE(settings.DebugLogsEnabled());
+    settings.SetDebugLogsEnabled(false);
+    EXPECT_EQ(Logger::LogLevel(), LogLevel::Error);
+}
+
+TEST_F(SDKTest, LifecycleHelperCountsPausesOnTheDeviceClock) {
+    SDKCore::InitSceneObject();
+    auto* helper = SDK::LifecycleHelper();
+    std::vector<std::pair<bool, float>> pauses;
+    helper->OnApplicationPauseEvent.Add([&](bool paused, float seconds) { pauses.emplace_back(paused, seconds); });
+    helper->OnApplicationPause(false);  // a resume with no pause recorded
+    helper->OnApplicationPause(true);
+    StepFor(5);
+    helper->OnApplicationPause(true);  // a second pause report replaces the start
+    StepFor(7);
+    EXPECT_NEAR(helper->TotalPauseTime(), 7.0f, 0.05f);
+    helper->OnApplicationPause(false);
+    ASSERT_EQ(pauses.size(), 4u);
+    EXPECT_EQ(pauses[0], std::make_pair(false, 0.0f));
+    EXPECT_EQ(pauses[1], std::make_pair(true, 0.0f));
+    EXPECT_NEAR(pauses[2].second, 5.0f, 0.05f);
+    EXPECT_NEAR(pauses[3].second, 7.0f, 0.05f);
+    EXPECT_NEAR(helper->TotalPauseTime(), 7.0f, 0.05f);
+    helper->OnApplicationFocus(false);
+    StepFor(4);
+    helper->OnApplicationFocus(true);
+    EXPECT_NEAR(helper->TimeFromLastUnfocus(), 4.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace Pelvane::Tests
