@@ -17,6 +17,7 @@
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/TimeState.h"
 #include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Input/Input.h"
 #include "Vantor/Render/QualitySettings.h"
 #include "Vantor/Resources/Addressables.h"
 #include "Vantor/UI/GUI.h"
@@ -198,6 +199,7 @@ void Player::Reset() {
     GUI::Reset();
     Timers::Reset();
     Time::Reset();
+    Input::Reset();
     Application::Reset();
     Application::SetPlaying(true);
     auto& s = S();

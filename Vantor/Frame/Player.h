@@ -42,7 +42,7 @@ public:
     // Quits at once (outside a frame).
     static void Quit(int32_t exitCode = 0);
 
-    // Tests: drops every object, scene, routine, template, timer and callback; time to zero;
+    // Tests: drops every object, scene, routine, template, timer, input and callback; time to zero;
     // a fresh VirtualClock; Application playing.
     static void Reset();
 

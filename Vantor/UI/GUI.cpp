@@ -23,6 +23,15 @@ State& S() {
     return state;
 }
 
+GUI::Element Make(GUI::Element::Kind kind, std::string text, Rect rect, GUIStyle style) {
+    GUI::Element element;
+    element.kind = kind;
+    element.text = std::move(text);
+    element.rect = rect;
+    element.style = std::move(style);
+    return element;
+}
+
 }  // namespace
 
 GUISkin& GUI::skin() { return S().skin; }
@@ -46,12 +55,12 @@ bool GUI::Press(const std::string& text) {
 }
 
 bool GUI::Button(const Rect& rect, const std::string& text, const GUIStyle& style) {
-    Record({Element::Kind::Button, text, rect, style});
+    Record(Make(Element::Kind::Button, text, rect, style));
     return Press(text);
 }
 
 void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style) {
-    Record({Element::Kind::Label, text, rect, style});
+    Record(Make(Element::Kind::Label, text, rect, style));
 }
 
 const std::vector<GUI::Element>& GUI::Recorded() { return S().last; }
@@ -98,7 +107,7 @@ void GUI::Reset() { S() = State(); }
 void GUILayout::Window(int32_t id, const Rect& rect, const std::function<void(int32_t)>& content,
                        const std::string& title) {
     auto& s = S();
-    GUI::Element element{GUI::Element::Kind::Window, title, rect, GUIStyle{"window"}};
+    GUI::Element element = Make(GUI::Element::Kind::Window, title, rect, GUIStyle{"window"});
     element.id = id;
     GUI::Record(std::move(element));
     ++s.depth;
@@ -110,7 +119,7 @@ void GUILayout::Window(int32_t id, const Rect& rect, const std::function<void(in
 
 Vector2 GUILayout::BeginScrollView(Vector2 position) {
     auto& s = S();
-    GUI::Record({GUI::Element::Kind::ScrollView, "", Rect(), GUIStyle{"scrollview"}});
+    GUI::Record(Make(GUI::Element::Kind::ScrollView, "", Rect(), GUIStyle{"scrollview"}));
     ++s.depth;
     Vector2 moved = position + s.scroll;
     s.scroll = Vector2();
@@ -123,16 +132,16 @@ void GUILayout::EndScrollView() {
 }
 
 bool GUILayout::Button(const std::string& text, const GUIStyle& style) {
-    GUI::Record({GUI::Element::Kind::Button, text, Rect(), style});
+    GUI::Record(Make(GUI::Element::Kind::Button, text, Rect(), style));
     return GUI::Press(text);
 }
 
 void GUILayout::Label(const std::string& text, const GUIStyle& style) {
-    GUI::Record({GUI::Element::Kind::Label, text, Rect(), style});
+    GUI::Record(Make(GUI::Element::Kind::Label, text, Rect(), style));
 }
 
 void GUILayout::Space(float pixels) {
-    GUI::Record({GUI::Element::Kind::Space, "", Rect(0.0f, 0.0f, 0.0f, pixels), GUIStyle{"space"}});
+    GUI::Record(Make(GUI::Element::Kind::Space, "", Rect(0.0f, 0.0f, 0.0f, pixels), GUIStyle{"space"}));
 }
 
 }  // namespace Vantor

@@ -6,6 +6,8 @@
 #include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Date/LocationGlobal.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
@@ -128,6 +130,8 @@ void Fill(State& state) {
     AddService<SheetGlobal>(state, "SheetGlobal");
     AddService<LinkGlobal>(state, "LinkGlobal");
     AddService<LocationGlobal>(state, "LocationGlobal");
+    AddService<EventGlobal>(state, "EventGlobal");
+    AddService<DevGlobal>(state, "DevGlobal");
 
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
     state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute"] = {

@@ -16,7 +16,10 @@ void DevGlobal::RegisterTypes() {
     RegisterTemplate<DevGlobal>("DevGlobal");
 }
 
-DevGlobal::~DevGlobal() { Dev::OnDebugRemove(debugHandle); }
+DevGlobal::~DevGlobal() {
+    Dev::OnDebugRemove(debugHandle);
+    Gizmo = false;
+}
 
 void DevGlobal::AwakeGlobal() {
     Gizmo = false;

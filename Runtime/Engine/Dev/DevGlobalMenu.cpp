@@ -194,7 +194,7 @@ void DevGlobalMenu::Rebuild() {
 }
 
 void DevGlobalMenu::Layout() {
-    const Vantor::Rect area = Vantor::Device::Profile().safeArea;
+    const auto& area = Vantor::Device::Profile().safeArea;
     const float m = std::min(area.width, area.height);
     guiHeight = 0.105f * m;
     guiStep = 0.01f * m;

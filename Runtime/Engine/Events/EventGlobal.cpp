@@ -90,10 +90,10 @@ void EventGlobal::AwakeGlobal() {
 void EventGlobal::PreLaunchGlobal() {
     enable = debugValueEnable.Value();
     auto names = PoolStackLog::Stack();
-    Collect<EventActionAsset>(action, "action", *names,
+    Collect<EventActionAsset>(action, "action", names.Unit(),
                               [](const EventActionAsset& a) { return a.Name() + ":" + a.name(); });
-    Collect<EventUserAsset>(user, "user", *names, [](const EventUserAsset& a) { return a.Name() + ":" + a.name(); });
-    Collect<EventProgressAsset>(progress, "progress", *names,
+    Collect<EventUserAsset>(user, "user", names.Unit(), [](const EventUserAsset& a) { return a.Name() + ":" + a.name(); });
+    Collect<EventProgressAsset>(progress, "progress", names.Unit(),
                                 [](const EventProgressAsset& a) { return a.name() + ":" + a.name(); });
     Message(names->Message("Use events:"));
     AppGlobal::PreLaunchGlobal();

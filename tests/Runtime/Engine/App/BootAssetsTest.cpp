@@ -14,6 +14,8 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Date/LocationGlobal.h"
+#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
@@ -34,7 +36,8 @@ namespace Quorvik::Engine {
 namespace {
 
 const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal", "BundleGlobal",  "LocaleGlobal",
-                                "SheetGlobal",  "LinkGlobal",  "LocationGlobal", "PoolGlobal",   "QualityGlobal"};
+                                "SheetGlobal",  "LinkGlobal",  "LocationGlobal", "PoolGlobal",   "QualityGlobal",
+                                "EventGlobal",  "DevGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -125,10 +128,12 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     LocationGlobal::RegisterTypes();
     PoolGlobal::RegisterTypes();
     QualityGlobal::RegisterTypes();
+    EventGlobal::RegisterTypes();
+    DevGlobal::RegisterTypes();
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
+              "\nruntime:<DevGlobal>\nruntime:<EventGlobal>\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
               "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\nruntime:<SheetGlobal>"
               "\nruntime:<LinkGlobal>\nruntime:<LocationGlobal>\n");
     Vantor::Player::Step(20);
