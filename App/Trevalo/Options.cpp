@@ -39,6 +39,7 @@ bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::
 
 std::string Options::Usage() {
     return "usage: trevalo [--frames N] [--data DIR] [--device FILE] [--help]\n"
+           "       trevalo board CODE|IDENTITY\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
            "\n"
@@ -47,7 +48,10 @@ std::string Options::Usage() {
            "                 (default: $XDG_DATA_HOME/trevalo or ~/.local/share/trevalo)\n"
            "  --device FILE  read the device profile (JSON facts and folders) from FILE\n"
            "                 (default: a desktop profile)\n"
-           "  --help         show this text\n";
+           "  --help         show this text\n"
+           "\n"
+           "  board CODE|IDENTITY  draw the board of a level code, a shipped preset or a compressed\n"
+           "                       builder document\n";
 }
 
 }  // namespace Trevalo

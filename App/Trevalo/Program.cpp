@@ -5,8 +5,10 @@
 #include <iostream>
 #include <memory>
 
+#include "App/Trevalo/BoardCommand.h"
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Scenes.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -46,6 +48,13 @@ void Message(const std::string& text) {
 
 int Program::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "board") {
+        if (args.size() != 2) {
+            std::cerr << "trevalo: board needs one level code or identity\n" << Options::Usage();
+            return 2;
+        }
+        return BoardCommand::Run(args[1], std::cout, std::cerr);
+    }
     Options options;
     std::string error;
     if (!Options::TryParse(args, options, error)) {
@@ -73,6 +82,7 @@ int Program::Run(const Options& options) {
         if (interrupted.load()) Vantor::Application::Quit(0);
     });
 
+    GameSettings::RegisterTypes();
     // The engine's four start-up hooks, then the first scene; the logo scene loads the rest.
     App::SetAnnounce([&device] {
         Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");
@@ -99,11 +109,12 @@ int Program::Run(const Options& options) {
 
     Vantor::Prefs::Save();
     Vantor::Player::SetInputHook(nullptr);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
     Dev::Shutdown();
     Vantor::Prefs::Close();
+    // Only now: a second stop request during shutdown must not cut the log short.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     return code;
 }
 

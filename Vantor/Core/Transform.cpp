@@ -14,6 +14,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(Vector3 value) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -21,6 +22,7 @@ Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * 
 void Transform::SetRotation(Quaternion value) {
     Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
     localRotation_ = Quaternion::Normalize(local);
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -28,6 +30,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetLossyScale(Vector3 value) {
+    MarkChanged();
     if (!parent_) {
         localScale_ = value;
         return;
@@ -95,7 +98,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(wr);
         SetLossyScale(ws);
     }
+    MarkChanged();
     if (wasActive != self->activeInHierarchy()) Lifecycle::Sync(self);
+}
+
+void Transform::MarkChanged() {
+    hasChanged_ = true;
+    for (Transform* child : children_) child->MarkChanged();
 }
 
 Transform* Transform::root() const {

@@ -25,13 +25,22 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition_ = value;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion value) { localRotation_ = Quaternion::Normalize(value); }
+    void SetLocalRotation(Quaternion value) {
+        localRotation_ = Quaternion::Normalize(value);
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 value) { localScale_ = value; }
+    void SetLocalScale(Vector3 value) {
+        localScale_ = value;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 value) { localRotation_ = Quaternion::Euler(value); }
+    void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
     void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
         SetLocalPosition(position);
         SetLocalRotation(rotation);
@@ -71,6 +80,11 @@ public:
     void Rotate(Vector3 eulers, bool relativeToSelf = true);
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
 
+    // The changed mark: set by every change of placement or parent, here or up the chain
+    // (new transforms start marked); only the holder clears it.
+    bool hasChanged() const { return hasChanged_; }
+    void SetHasChanged(bool value) { hasChanged_ = value; }
+
     Transform* parent() const { return parent_; }
     // Refused with a log line when parent is this transform or one of its descendants.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -89,9 +103,12 @@ public:
 
 private:
     friend class SceneObject;
+    // Marks this transform and every descendant.
+    void MarkChanged();
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;
+    bool hasChanged_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

@@ -97,6 +97,7 @@ const std::map<std::string, Reader>& Readers() {
         {"internetReachability", Text(&DeviceProfile::internetReachability)},
         {"screenWidth", Whole(&DeviceProfile::screenWidth, 1, kMaxPixels)},
         {"screenHeight", Whole(&DeviceProfile::screenHeight, 1, kMaxPixels)},
+        {"screenRefreshRate", Whole(&DeviceProfile::screenRefreshRate, 1, 1000)},
         {"dpi",
          [](const Json& v, DeviceProfile& p) {
              if (!v.is_number()) return false;

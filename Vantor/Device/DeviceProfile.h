@@ -37,6 +37,7 @@ struct DeviceProfile {
     // Screen (pixels); the safe area and cutouts use the engine's bottom-left origin.
     int32_t screenWidth = 1080;
     int32_t screenHeight = 1920;
+    int32_t screenRefreshRate = 60;  // Hz
     float dpi = 401.0f;
     Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
     std::vector<Rect> cutouts;

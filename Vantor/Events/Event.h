@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -12,12 +14,14 @@
 
 namespace Vantor {
 
-// A list of handlers called in subscription order. Main thread only.
+// A list of handlers called in subscription order.
 //
-// Raise works on the handlers subscribed when it starts: ones added meanwhile wait for the
-// next raise; ones removed meanwhile that have not run yet are skipped (so are all of them once
-// the event itself is destroyed or cleared). A handler that throws is reported (FaultReport)
-// and the next one still runs.
+// Subscribing and unsubscribing are safe from any thread: the handler list is copied on write
+// and the new list swapped in under a short lock. Raising belongs to the main thread and walks
+// the list that was current when it started: handlers added meanwhile wait for the next raise;
+// ones removed meanwhile that have not run yet are skipped (so are all of them once the event
+// itself is destroyed or cleared). A handler that throws is reported (FaultReport) and the next
+// one still runs.
 template <class... Args>
 class Event {
 public:
@@ -26,11 +30,13 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    Event(Event&& other) noexcept : entries_(std::move(other.entries_)) {}
+    Event(Event&& other) noexcept : entries_(other.Take()) {}
     Event& operator=(Event&& other) noexcept {
         if (this != &other) {
             Clear();
-            entries_ = std::move(other.entries_);
+            auto taken = other.Take();
+            std::lock_guard lock(lock_);
+            entries_ = std::move(taken);
         }
         return *this;
     }
@@ -39,26 +45,35 @@ public:
     // An empty handler is not added (invalid handle).
     EventHandle Add(Handler handler) {
         if (!handler) return {};
-        auto entry = std::make_shared<Entry>(Entry{EventHandle::Next(), std::move(handler), false});
-        entries_.push_back(entry);
-        return entry->handle;
+        auto entry = std::make_shared<Entry>(EventHandle::Next(), std::move(handler));
+        const EventHandle handle = entry->handle;
+        std::lock_guard lock(lock_);
+        auto next = std::make_shared<List>(*entries_);
+        next->push_back(std::move(entry));
+        entries_ = std::move(next);
+        return handle;
     }
     // False when `handle` is not subscribed here.
     bool Remove(EventHandle handle) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->handle == handle; });
-        if (it == entries_.end()) return false;
+        std::lock_guard lock(lock_);
+        const auto it = std::find_if(entries_->begin(), entries_->end(), [&](const auto& e) { return e->handle == handle; });
+        if (it == entries_->end()) return false;
         (*it)->removed = true;
-        entries_.erase(it);
+        auto next = std::make_shared<List>();
+        next->reserve(entries_->size() - 1);
+        for (const auto& entry : *entries_) {
+            if (entry->handle != handle) next->push_back(entry);
+        }
+        entries_ = std::move(next);
         return true;
     }
     EventHandle operator+=(Handler handler) { return Add(std::move(handler)); }
     bool operator-=(EventHandle handle) { return Remove(handle); }
 
     void Raise(const Args&... args) const {
-        if (entries_.empty()) return;
         // The snapshot keeps each entry (and its handler) alive, even if removed while it runs.
-        auto snapshot = entries_;
-        for (const auto& entry : snapshot) {
+        const std::shared_ptr<const List> snapshot = Snapshot();
+        for (const auto& entry : *snapshot) {
             if (entry->removed) continue;
             try {
                 entry->handler(args...);
@@ -68,19 +83,36 @@ public:
         }
     }
 
-    std::size_t Count() const { return entries_.size(); }
+    std::size_t Count() const { return Snapshot()->size(); }
     void Clear() {
-        for (auto& entry : entries_) entry->removed = true;
-        entries_.clear();
+        const auto taken = Take();
+        for (const auto& entry : *taken) entry->removed = true;
     }
 
 private:
     struct Entry {
+        Entry(EventHandle handle, Handler handler) : handle(handle), handler(std::move(handler)) {}
         EventHandle handle;
         Handler handler;
-        bool removed;
+        std::atomic<bool> removed{false};
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    using List = std::vector<std::shared_ptr<Entry>>;
+
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(lock_);
+        return entries_;
+    }
+    std::shared_ptr<const List> Take() {
+        std::lock_guard lock(lock_);
+        return std::exchange(entries_, Empty());
+    }
+    static std::shared_ptr<const List> Empty() {
+        static const std::shared_ptr<const List> empty = std::make_shared<const List>();
+        return empty;
+    }
+
+    mutable std::mutex lock_;
+    std::shared_ptr<const List> entries_ = Empty();
 };
 
 }  // namespace Vantor

@@ -127,7 +127,7 @@ public:
         float result = target + (change + temp) * e;
         if ((original - current > 0.0f) == (result > original)) {
             result = original;
-            currentVelocity = (result - original) / deltaTime;
+            currentVelocity = 0.0f;  // at the target; also no 0/0 for a zero step
         }
         return result;
     }

@@ -60,6 +60,33 @@ struct Vector3 {
         return {current.x + d.x / m * maxDistanceDelta, current.y + d.y / m * maxDistanceDelta,
                 current.z + d.z / m * maxDistanceDelta};
     }
+    // The critically damped spring step towards target; the caller keeps the velocity between
+    // steps. It never overshoots: on reaching the target it stops there with zero velocity.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                              float maxSpeed, float deltaTime) {
+        smoothTime = Mathf::Max(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const Vector3 original = target;
+        Vector3 change = ClampMagnitude(Vector3(current.x - target.x, current.y - target.y, current.z - target.z),
+                                        maxSpeed * smoothTime);
+        target = {current.x - change.x, current.y - change.y, current.z - change.z};
+        const Vector3 temp((currentVelocity.x + omega * change.x) * deltaTime,
+                           (currentVelocity.y + omega * change.y) * deltaTime,
+                           (currentVelocity.z + omega * change.z) * deltaTime);
+        currentVelocity = {(currentVelocity.x - omega * temp.x) * e, (currentVelocity.y - omega * temp.y) * e,
+                           (currentVelocity.z - omega * temp.z) * e};
+        Vector3 result(target.x + (change.x + temp.x) * e, target.y + (change.y + temp.y) * e,
+                       target.z + (change.z + temp.z) * e);
+        const Vector3 toTarget(original.x - current.x, original.y - current.y, original.z - current.z);
+        const Vector3 past(result.x - original.x, result.y - original.y, result.z - original.z);
+        if (Dot(toTarget, past) > 0.0f) {
+            result = original;
+            currentVelocity = {0.0f, 0.0f, 0.0f};
+        }
+        return result;
+    }
     static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
         float sq = v.sqrMagnitude();
         if (sq > maxLength * maxLength) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Vantor/Math/Vector3.h"
+#include "Vantor/Math/VectorText.h"
 
 namespace Vantor {
 
@@ -12,6 +15,7 @@ struct Ray {
     Ray() = default;
     Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(direction.normalized()) {}
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    std::string ToString() const { return "Origin: " + ToText(origin) + ", Dir: " + ToText(direction); }
 };
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -31,6 +32,7 @@ struct State {
     std::map<std::string, Value> values;
     std::set<std::string> dirty;  // keys changed or deleted since the last Save
     bool clearAll = false;        // DeleteAll since the last Save
+    bool failSaves = false;
 };
 
 State& Shared() {
@@ -59,6 +61,29 @@ void CloseDb(State& s) {
     s.db = nullptr;
 }
 
+// True when one unique index covers the key column alone (the primary key gives one), so a save
+// replaces a key's row instead of adding a second one.
+bool UniqueKey(sqlite3* db) {
+    Statement indexes(db, "SELECT name FROM pragma_index_list('prefs') WHERE \"unique\" = 1 AND partial = 0");
+    if (!indexes.ok()) return false;
+    while (sqlite3_step(indexes.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 0));
+        if (name == nullptr) continue;
+        Statement columns(db, "SELECT name FROM pragma_index_info(?1)");
+        if (!columns.ok()) return false;
+        sqlite3_bind_text(columns.get(), 1, name, -1, SQLITE_TRANSIENT);
+        int count = 0;
+        bool key = false;
+        while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+            const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+            ++count;
+            key = key || (column != nullptr && std::string_view(column) == "key");
+        }
+        if (count == 1 && key) return true;
+    }
+    return false;
+}
+
 // Reads the whole table into `values`; false (with a reason) when the file is not a prefs store.
 bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::string& reason) {
     {
@@ -84,6 +109,10 @@ bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::string& r
         }
         if (!prefs && !Exec(db, kCreate)) {
             reason = sqlite3_errmsg(db);
+            return false;
+        }
+        if (prefs && !UniqueKey(db)) {
+            reason = "prefs table without a unique key";
             return false;
         }
     }
@@ -205,8 +234,12 @@ bool StepDone(sqlite3_stmt* stmt) {
     return done;
 }
 
-bool WritePending(State& s) {
-    if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
+// False with the store's own error text, read before the rollback replaces it.
+bool WritePending(State& s, std::string& error) {
+    if (!Exec(s.db, "BEGIN IMMEDIATE")) {
+        error = sqlite3_errmsg(s.db);
+        return false;
+    }
     Statement upsert(s.db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
     Statement erase(s.db, "DELETE FROM prefs WHERE key = ?1");
     bool ok = upsert.ok() && erase.ok();
@@ -222,6 +255,7 @@ bool WritePending(State& s) {
         }
     }
     if (ok && Exec(s.db, "COMMIT")) return true;
+    error = sqlite3_errmsg(s.db);
     Exec(s.db, "ROLLBACK");
     return false;
 }
@@ -270,6 +304,7 @@ void Prefs::Close() {
     s.values.clear();
     s.dirty.clear();
     s.clearAll = false;
+    s.failSaves = false;
 }
 
 const std::string& Prefs::File() {
@@ -351,13 +386,24 @@ bool Prefs::Save() {
     std::lock_guard guard(s.lock);
     if (s.db == nullptr) return false;  // memory only: nothing can be made durable
     if (s.dirty.empty() && !s.clearAll) return true;
-    if (!WritePending(s)) {
-        Debug::LogError("Prefs: save to " + s.file + " failed (" + sqlite3_errmsg(s.db) + ")");
+    if (s.failSaves) {
+        Debug::LogError("Prefs: save to " + s.file + " failed (disk full)");
+        return false;
+    }
+    std::string error;
+    if (!WritePending(s, error)) {
+        Debug::LogError("Prefs: save to " + s.file + " failed (" + error + ")");
         return false;
     }
     s.dirty.clear();
     s.clearAll = false;
     return true;
+}
+
+void Prefs::FailSaves(bool fail) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.failSaves = fail;
 }
 
 }  // namespace Vantor

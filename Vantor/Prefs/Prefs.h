@@ -28,6 +28,8 @@ public:
     static void DeleteAll();
     // Writes every change since the last Save in one transaction; false when it could not.
     static bool Save();
+    // Tests: while set, every Save fails as a full disk would, writing nothing. Close clears it.
+    static void FailSaves(bool fail);
 };
 
 }  // namespace Vantor

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,14 +14,7 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
-#include "Runtime/Engine/Bundle/BundleGlobal.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Date/LinkGlobal.h"
-#include "Runtime/Engine/Date/LocationGlobal.h"
-#include "Runtime/Engine/Locale/LocaleGlobal.h"
-#include "Runtime/Engine/Setting/SettingGlobal.h"
-#include "Runtime/Engine/Sheet/SheetGlobal.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
@@ -60,6 +57,56 @@ TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
     std::filesystem::remove_all(data);
 }
 
+bool StopSignalsCaught() {
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    return current.sa_handler != SIG_DFL;
+}
+
+TEST(ProgramTest, ASecondStopSignalDuringShutdownLetsTheLogFinish) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-signal-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::vector<std::string> lines;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> raised{false};
+    // A worker stands in for a person stopping the process again while it shuts down: from the
+    // "Stop" line on it watches the stop signals, and once they would kill the process before
+    // the developer log is closed it sends one. It gives up a little after the "Stop" line.
+    bool queued = false;
+    Vantor::Debug::SetConsoleWriter([&](const std::string& line) {
+        lines.push_back(line);
+        if (!queued && line.find("Start:<") != std::string::npos) {
+            queued = true;
+            Quorvik::Engine::Async::Background([&] {
+                while (!stopping.load()) std::this_thread::yield();
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+                while (std::chrono::steady_clock::now() < until) {
+                    if (!StopSignalsCaught()) {
+                        raised = true;
+                        std::raise(SIGTERM);
+                        return;
+                    }
+                    std::this_thread::yield();
+                }
+            });
+        }
+        if (line.find("Stop:<") != std::string::npos) stopping = true;
+    });
+    Vantor::Player::Reset();
+    Options options;
+    options.frames = 3;
+    options.data = data.string();
+    EXPECT_EQ(Program::Run(options), 0);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+    EXPECT_TRUE(queued);
+    EXPECT_FALSE(raised.load());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().substr(10), ":[Log]:[Trevalo]:Stop:<0>");
+}
+
 // The texts of the lines without their "[time]:[type]:" head.
 std::vector<std::string> Texts(const std::vector<std::string>& lines) {
     std::vector<std::string> texts;
@@ -77,13 +124,6 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     std::vector<std::string> lines;
     Vantor::Debug::SetConsoleWriter([&](const std::string& line) { lines.push_back(line); });
     Vantor::Player::Reset();
-    // The start-up pass runs once per process and a frame reset drops templates, so a second run
-    // in one process makes the services' types and templates again.
-    using namespace Quorvik::Engine;
-    for (void (*registerTypes)() : {&AsyncGlobal::RegisterTypes, &DateGlobal::RegisterTypes, &SettingGlobal::RegisterTypes,
-                                    &BundleGlobal::RegisterTypes, &LocaleGlobal::RegisterTypes, &SheetGlobal::RegisterTypes,
-                                    &LinkGlobal::RegisterTypes, &LocationGlobal::RegisterTypes})
-        registerTypes();
 
     Options options;
     options.frames = 200;
@@ -127,7 +167,7 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     // Every shipped global service launches; the lookups without an address each say so once
     // and ask nobody: the clock's sync is the one request.
     for (const char* service : {"AsyncGlobal", "DateGlobal", "SettingGlobal", "BundleGlobal", "LocaleGlobal",
-                                "SheetGlobal", "LinkGlobal", "LocationGlobal"}) {
+                                "SheetGlobal", "LinkGlobal", "LocationGlobal", "PoolGlobal", "QualityGlobal"}) {
         const std::string line = "[" + std::string(service) + "]:Launch complete:" + service;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line;
     }
@@ -142,6 +182,10 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     const auto sent = offline.fake->Requests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].url, "https://www.google.com/");
+    // The game's settings assets in the shipped index are known and read.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("doesn't exist type") != std::string::npos; }),
+              0);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
 }
 

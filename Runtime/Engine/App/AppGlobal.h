@@ -28,6 +28,15 @@ public:
         });
     }
 
+    // A service's own initialiser, one static object in the service's source file: it lists the
+    // service's registration of its type and template, which `InitializeGlobals` runs before the
+    // index is read and before the global scene is made (a reset player drops templates).
+    class Initializer {
+    public:
+        explicit Initializer(void (*registerTypes)());
+    };
+    static void InitializeGlobals();
+
     template <typename T>
     static T* Instance() {
         return Instance<T>(std::type_index(typeid(T)));

@@ -10,6 +10,7 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Native/AppNative.h"
 #include "Vantor/Device/Device.h"
+#include "Vantor/Device/TimeZones.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Quorvik::Engine {
@@ -71,10 +72,13 @@ App::AppInfo::AppInfo(const AppPlatform& platform) {
     if (platform.IsRuntime()) {
         // The native reply first; when it names no listed zone, the device's local zone.
         CountryCode code = CountryCode::GB;
-        if (CountryCodeUtils::TryFromTimeZone(AppNative::Info::TimeZone(), code)) {
+        if (CountryCodeUtils::TryFromTimeZone(AppNative::Info::TimeZone(), code) ||
+            CountryCodeUtils::TryFromTimeZone(device.timeZone, code)) {
             zone = code;
         } else {
-            zone = CountryCodeExtension::ExtCountryCodeZone(device.timeZone);
+            // A local zone the table lacks (an alias such as "US/Eastern") stands in by the
+            // first system zone with the same rules.
+            zone = CountryCodeExtension::ExtCountryCodeZone(Vantor::TimeZones::SameRules(device.timeZone));
         }
     }
     install = device.installMode;

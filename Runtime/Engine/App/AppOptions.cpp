@@ -5,19 +5,13 @@
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Json/JsonArray.h"
+#include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Values/AuthUtils.h"
 
 namespace Quorvik::Engine {
 namespace {
 
 DateTime GameNow() { return DateGlobal::UtcNow(); }
-
-void WarnKind(const char* key, const JsonValue& value) {
-    if (auto* log = Dev::Log()) {
-        log->Warning("AppOptions", std::string("Check logic, key <") + key + "> holds <" +
-                                       std::string(value.TypeName()) + ">");
-    }
-}
 
 }  // namespace
 
@@ -63,8 +57,10 @@ void App::AppOptions::Decode(std::string_view launch, std::string_view bundle, c
 }
 
 void App::AppOptions::Read(const JsonObject& options) {
-    if (const JsonValue* found = options.Find("values")) {
-        if (const auto& map = found->AsObject()) {
+    // A member of the wrong kind (null included) is the record accessors' warning.
+    std::shared_ptr<JsonObject> map;
+    if (options.Find("values") && JsonExtension::JsonTryGetObject(&options, "values", map)) {
+        {
             for (const auto& [key, value] : *map) {
                 if (const bool* b = value.AsBoolean()) {
                     values[key] = *b;
@@ -79,17 +75,12 @@ void App::AppOptions::Read(const JsonObject& options) {
                     values[key] = number;
                 }
             }
-        } else if (!found->IsNull()) {
-            WarnKind("values", *found);
         }
     }
-    if (const JsonValue* found = options.Find("promos")) {
-        if (const auto& list = found->AsArray()) {
-            for (const auto& item : *list) {
-                if (const std::string* s = item.AsString()) promos.push_back(*s);
-            }
-        } else if (!found->IsNull()) {
-            WarnKind("promos", *found);
+    std::shared_ptr<JsonArray> list;
+    if (options.Find("promos") && JsonExtension::JsonTryGetList(&options, "promos", list)) {
+        for (const auto& item : *list) {
+            if (const std::string* s = item.AsString()) promos.push_back(*s);
         }
     }
     if (const JsonValue* found = options.Find("devs")) {
@@ -97,8 +88,6 @@ void App::AppOptions::Read(const JsonObject& options) {
             for (const auto& [key, value] : *map) {
                 if (const bool* b = value.AsBoolean()) devs[key] = *b;
             }
-        } else if (!found->IsNull()) {
-            WarnKind("devs", *found);
         }
     }
 }

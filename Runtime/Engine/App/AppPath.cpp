@@ -46,6 +46,13 @@ App::AppPath::AppPath(const std::string& uid) {
     std::string project = absoluteData;
     for (size_t at = project.find("Assets"); at != std::string::npos; at = project.find("Assets")) project.erase(at, 6);
     absoluteProject = project;
+    const fs::path root(project);
+    absoluteAssets = (root / RelativeAssets).string();
+    absolutePackages = (root / RelativePackages).string();
+    absoluteProjectSettings = (root / RelativeProjectSettings).string();
+    absolutePlugins = (root / RelativeAssetsPlugins).string();
+    absolutePluginsAndroid = (fs::path(absolutePlugins) / RelativeAndroid).string();
+    absolutePluginsIOS = (fs::path(absolutePlugins) / RelativeIOS).string();
     Files(uid);
 }
 

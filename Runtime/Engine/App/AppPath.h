@@ -24,8 +24,23 @@ public:
     const std::string& AbsoluteStreaming() const { return absoluteStreaming; }
     const std::string& AbsoluteStreamingRequest() const { return absoluteStreamingRequest; }
     const std::string& AbsoluteLogQuor() const { return absoluteLogQuor; }
+    // The project folders, for editor tools: the root is the data folder without "Assets".
     const std::string& AbsoluteProject() const { return absoluteProject; }
+    const std::string& AbsoluteAssets() const { return absoluteAssets; }
+    const std::string& AbsolutePackages() const { return absolutePackages; }
+    const std::string& AbsoluteProjectSettings() const { return absoluteProjectSettings; }
+    const std::string& AbsolutePlugins() const { return absolutePlugins; }
+    const std::string& AbsolutePluginsAndroid() const { return absolutePluginsAndroid; }
+    const std::string& AbsolutePluginsIOS() const { return absolutePluginsIOS; }
+    static constexpr const char* RelativeAssets = "Assets";
+    static constexpr const char* RelativePackages = "Packages";
+    static constexpr const char* RelativeProjectSettings = "ProjectSettings";
     static constexpr const char* RelativeAssetsResources = "Assets/Resources";
+    static constexpr const char* RelativeAssetsStreamingAssets = "Assets/StreamingAssets";
+    static constexpr const char* RelativeAssetsPrefabs = "Assets/Prefabs";
+    static constexpr const char* RelativeAssetsPlugins = "Assets/Plugins";
+    static constexpr const char* RelativeAndroid = "Android";
+    static constexpr const char* RelativeIOS = "iOS";
 
     bool HasLog(std::string& log) const;
     bool HasGpu(std::pair<std::string, std::string>& gpu) const;
@@ -55,6 +70,12 @@ private:
     std::string absoluteGpuSnap;
     std::string absoluteGpuZip;
     std::string absoluteProject;
+    std::string absoluteAssets;
+    std::string absolutePackages;
+    std::string absoluteProjectSettings;
+    std::string absolutePlugins;
+    std::string absolutePluginsAndroid;
+    std::string absolutePluginsIOS;
 };
 
 }  // namespace Quorvik::Engine

@@ -69,6 +69,7 @@ void App::AppScene::RegisterTypes() {
 
 App::AppScene* App::AppScene::Launch(const AppDatabase& database) {
     RegisterTypes();
+    AppGlobal::InitializeGlobals();
     Vantor::SceneObject* object = Vantor::SceneObject::Create("App");
     AppScene* scene = object->AddComponent<AppScene>();
     if (scene == nullptr) return nullptr;
@@ -98,8 +99,9 @@ bool App::AppScene::TryGlobal(std::type_index type, Global*& global) const {
     global = nullptr;
     for (const Entry& entry : globals) {
         if (entry.type == type) {
+            // An entry whose service was destroyed still answers, with no service.
             global = entry.global.get();
-            return global != nullptr;
+            return true;
         }
     }
     return false;

@@ -78,6 +78,11 @@ Vantor::Vector2 App::AppWindow::DQP() const {
             renderResolution.y > 0 ? static_cast<float>(screen.y) / static_cast<float>(renderResolution.y) : 1.0f};
 }
 
+App::AppWindow::Resolution App::AppWindow::ScreenResolution() {
+    const auto& device = Vantor::Device::Profile();
+    return {device.screenWidth, device.screenHeight, device.screenRefreshRate};
+}
+
 Vantor::Vector2Int App::AppWindow::RuntimeSize() {
     const auto& device = Vantor::Device::Profile();
     return {device.screenWidth, device.screenHeight};

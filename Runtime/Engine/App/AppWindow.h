@@ -35,6 +35,14 @@ public:
     class UtilityConvertor;
     class UtilityBanner;
 
+    // A screen mode of the engine: pixels and refresh rate.
+    struct Resolution {
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t refreshRate = 0;
+        bool operator==(const Resolution&) const = default;
+    };
+
     static inline Vantor::Event<> OnUpdateSize;
     static inline Vantor::Event<> OnUpdateSafe;
 
@@ -67,6 +75,8 @@ public:
     Vantor::Rect Safe() const { return cacheSafe; }
     const std::vector<Vantor::Rect>& Cutouts() const { return cacheCutouts; }
     static Vantor::Vector2Int RuntimeSize();
+    // The engine's current screen resolution, asked at every call.
+    static Resolution ScreenResolution();
     Vantor::Vector2 Center() const;
     Vantor::Vector3 Center(float distance) const;
     Vantor::Vector2 Center(const PaddingValue& padding) const;

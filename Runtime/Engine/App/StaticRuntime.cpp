@@ -45,6 +45,17 @@ bool StaticRuntime::Launch(bool) {
     return true;
 }
 
+void StaticRuntime::Reset() {
+    State& state = Get();
+    {
+        std::lock_guard lock(state.lock);
+        state.sceneInitialize.clear();
+        state.sceneDone = false;
+    }
+    state.init = false;
+    StaticUtils::Reset();
+}
+
 void StaticRuntime::InterfaceInitialize(const std::string& reason) {
     if (Get().init.exchange(true)) return;
     StaticUtils::BuiltinInitialize(reason, nullptr);

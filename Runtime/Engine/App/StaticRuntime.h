@@ -40,6 +40,9 @@ public:
         };
     }
 
+    // Forgets the pass and the scene hook, so a test can boot again in the same process.
+    static void Reset();
+
     // The platform's batch and development-build flags, for the start-up lines.
     static void SetPlatform(bool batch, bool debug);
 

@@ -3,13 +3,14 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevGlobal.h"
-#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Date/LocationGlobal.h"
+#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonBool.h"
 #include "Runtime/Engine/Json/JsonDateTime.h"
@@ -30,14 +31,27 @@
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
+#include "Runtime/Engine/Mode/ModeUtils.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
+#include "Runtime/Engine/Touch/TouchGlobal.h"
 
 namespace Quorvik::Engine {
 
 namespace {
 
 constexpr const char* Runtime = "Quorvik.Runtime";
+
+// The engine's global services, each through its own initialiser, which the index and the global
+// scene run; naming them here keeps them in every program that starts the engine.
+const AppGlobal::Initializer globals[] = {
+    AppGlobal::Initializer(&AsyncGlobal::RegisterTypes),    AppGlobal::Initializer(&DateGlobal::RegisterTypes),
+    AppGlobal::Initializer(&SettingGlobal::RegisterTypes),  AppGlobal::Initializer(&BundleGlobal::RegisterTypes),
+    AppGlobal::Initializer(&LocaleGlobal::RegisterTypes),   AppGlobal::Initializer(&SheetGlobal::RegisterTypes),
+    AppGlobal::Initializer(&LinkGlobal::RegisterTypes),     AppGlobal::Initializer(&LocationGlobal::RegisterTypes),
+    AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes),
+    AppGlobal::Initializer(&TouchGlobal::RegisterTypes),    AppGlobal::Initializer(&EventGlobal::RegisterTypes),
+    AppGlobal::Initializer(&DevGlobal::RegisterTypes)};
 
 struct State {
     std::recursive_mutex lock;
@@ -66,9 +80,12 @@ void AddConverter(State& state, const std::string& name) {
     state.catalogue["Quorvik.Engine." + name] = {name, [] { Converter::Initialize(); }, {}, true};
 }
 
-template <typename Service>
-void AddService(State& state, const std::string& name) {
-    state.catalogue[Service::FullTypeName] = {name, [] { Service::RegisterTypes(); }, {}, true};
+// A record type and its constructed record base, whose initialiser queues the record's table.
+void RecordEntries(std::unordered_map<std::string, StaticTypes::Type>& catalogue, const std::string& fullName,
+                   const std::string& simpleName, std::function<void()> initialize) {
+    const std::string base = "Quorvik.Engine.JsonClass`1[[" + fullName + "]]";
+    catalogue[base] = {"JsonClass`1", std::move(initialize), {}, true};
+    catalogue[fullName] = {simpleName, [] {}, {base}, true};
 }
 
 void Fill(State& state) {
@@ -86,10 +103,7 @@ void Fill(State& state) {
           "Quorvik.Engine.ServiceAbstract`1", "Quorvik.Engine.ServiceApplication", "Quorvik.Engine.ServiceConfig",
           "Quorvik.Engine.ServiceFacebook", "Quorvik.Engine.ServiceGlobal", "Quorvik.Engine.SheetGlobal",
           "Quorvik.Engine.TouchGlobal", "Quorvik.Engine.EventUser+Variables", "Quorvik.Engine.LayoutRebuild+Marker",
-          "Quorvik.Engine.MaskUpdate+Marker", "Quorvik.Engine.TextMeshUpdate+Marker",
-          // Services without a class initialiser of their own that still need their type and
-          // template before the splash hook reads the asset index.
-          "Quorvik.Engine.SettingGlobal", "Quorvik.Engine.BundleGlobal", "Quorvik.Engine.LinkGlobal"})
+          "Quorvik.Engine.MaskUpdate+Marker", "Quorvik.Engine.TextMeshUpdate+Marker"})
         statics.push_back(name);
     auto& dynamic = SourceOf(state.sources, "Dynamic");
     auto& game = AssemblyOf(dynamic, "Trevalo.Game");
@@ -119,25 +133,22 @@ void Fill(State& state) {
           "Quorvik.Engine.ModeUtils+DataModeValue"})
         engine.push_back(name);
 
-    // The global services: their types and templates, so the global scene can make them.
-    AddService<AsyncGlobal>(state, "AsyncGlobal");
-    AddService<DateGlobal>(state, "DateGlobal");
-    AddService<LocaleGlobal>(state, "LocaleGlobal");
-    AddService<SettingGlobal>(state, "SettingGlobal");
-    AddService<BundleGlobal>(state, "BundleGlobal");
-    AddService<PoolGlobal>(state, "PoolGlobal");
-    AddService<QualityGlobal>(state, "QualityGlobal");
-    AddService<SheetGlobal>(state, "SheetGlobal");
-    AddService<LinkGlobal>(state, "LinkGlobal");
-    AddService<LocationGlobal>(state, "LocationGlobal");
-    AddService<EventGlobal>(state, "EventGlobal");
-    AddService<DevGlobal>(state, "DevGlobal");
-
+    // The "Static" rows name services and helpers without the marker: they run nothing, and the
+    // services register through their own initialisers.
     state.catalogue["Quorvik.Engine.JsonClass`1"] = {"JsonClass`1", nullptr, {}, true};
-    state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute"] = {
-        "JsonTestAttribute", [] { JsonClass<JsonTest::JsonTestAttribute>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
-    state.catalogue["Quorvik.Engine.JsonTest+JsonTestAttribute2"] = {
-        "JsonTestAttribute2", [] { JsonClass<JsonTest::JsonTestAttribute2>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    RecordEntries(state.catalogue, "Quorvik.Engine.JsonTest+JsonTestAttribute", "JsonTestAttribute",
+                  [] { JsonTest::JsonTestAttribute::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.JsonTest+JsonTestAttribute2", "JsonTestAttribute2",
+                  [] { JsonTest::JsonTestAttribute2::StaticInitialize(); });
+    // The mode server's records: known by name, nothing here reads them.
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataCategory", "DataCategory",
+                  [] { ModeUtils::DataCategory::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataModeGame", "DataModeGame",
+                  [] { ModeUtils::DataModeGame::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataModeVersion", "DataModeVersion",
+                  [] { ModeUtils::DataModeVersion::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.ModeUtils+DataModeValue", "DataModeValue",
+                  [] { ModeUtils::DataModeValue::StaticInitialize(); });
     AddConverter<JsonBigValue>(state, "JsonBigValue");
     AddConverter<JsonBool>(state, "JsonBool");
     AddConverter<JsonDateTime>(state, "JsonDateTime");
@@ -175,6 +186,13 @@ bool StaticTypes::Extend(const std::string& source, const std::vector<std::pair<
     auto& assemblies = SourceOf(state.sources, source);
     for (const auto& [assembly, type] : values) AssemblyOf(assemblies, assembly).push_back(type);
     return true;
+}
+
+void StaticTypes::DefineRecord(const std::string& fullName, const std::string& simpleName,
+                               std::function<void()> initialize) {
+    State& state = Get();
+    std::lock_guard lock(state.lock);
+    RecordEntries(state.catalogue, fullName, simpleName, std::move(initialize));
 }
 
 void StaticTypes::Define(const std::string& fullName, Type type) {

@@ -29,6 +29,13 @@ public:
 
     // Makes a type known by its full name; later definitions replace earlier ones.
     static void Define(const std::string& fullName, Type type);
+    // A record type of `JsonClass<T>`: the record, then its constructed record base, whose
+    // initialiser (`T::StaticInitialize`) queues the field table; both log in the pass.
+    template <typename Record>
+    static void DefineRecord(const std::string& fullName, const std::string& simpleName) {
+        DefineRecord(fullName, simpleName, [] { Record::StaticInitialize(); });
+    }
+    static void DefineRecord(const std::string& fullName, const std::string& simpleName, std::function<void()> initialize);
     // The catalogue entry; null when no type has that name.
     static Type* Find(const std::string& fullName);
 };

@@ -23,6 +23,11 @@ std::string StaticUtils::Message(const std::string& prefix, const std::vector<st
     return text + "\n---";
 }
 
+void StaticUtils::Reset() {
+    std::lock_guard lock(runLock);
+    Ran().clear();
+}
+
 bool StaticUtils::TypeInitialize(const std::string& fullName, const Log& log) {
     StaticTypes::Type* type = StaticTypes::Find(fullName);
     if (!type || !type->marked) return false;

@@ -21,6 +21,9 @@ public:
     // Appends the type's name to the list of its assembly.
     static void TypeMap(Map* map, const std::string& assembly, const std::string& fullName);
 
+    // Forgets which class initialisers ran (tests boot more than once per process).
+    static void Reset();
+
     // "{prefix}{count}\n---\n{lines}\n---"; lines are collected only in development builds.
     static std::string Message(const std::string& prefix, const std::vector<std::string>& lines);
 };

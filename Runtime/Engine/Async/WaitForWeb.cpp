@@ -30,6 +30,8 @@ WaitForWeb::WaitForWeb(std::shared_ptr<Vantor::WebRequest> request, int32_t time
 WaitForWeb::WaitForWeb(const std::string& request, int32_t timeoutSec)
     : WaitForWeb(Vantor::WebRequest::Get(request), timeoutSec) {}
 
+WaitForWeb::WaitForWeb(const Uri& uri, int32_t timeoutSec) : WaitForWeb(uri.ToString(), timeoutSec) {}
+
 bool WaitForWeb::keepWaiting() { return operation && !operation->isDone(); }
 
 bool WaitForWeb::TryRequest(std::shared_ptr<Vantor::WebRequest>& request) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Runtime/Engine/Helpers/Uri.h"
 #include "Vantor/Frame/CustomYield.h"
 #include "Vantor/Web/WebRequest.h"
 
@@ -18,6 +19,7 @@ public:
     WaitForWeb(std::shared_ptr<Vantor::WebRequest> request, int32_t timeoutSec);
     // A GET request for the address.
     WaitForWeb(const std::string& request, int32_t timeoutSec);
+    WaitForWeb(const Uri& uri, int32_t timeoutSec);
     ~WaitForWeb() override { Dispose(); }
 
     bool keepWaiting() override;

@@ -151,8 +151,9 @@ public:
         auto* l = Ref(list);
         if (l != nullptr) {
             for (std::size_t i = 0; i < l->size(); ++i) {
-                if (predicate((*l)[i])) {
-                    result = (*l)[i];
+                auto item = (*l)[i];  // a copy: the call may grow the list under it
+                if (predicate(item)) {
+                    result = std::move(item);
                     return true;
                 }
             }
@@ -179,8 +180,9 @@ public:
         bool any = false;
         if (l != nullptr) {
             for (std::size_t i = 0; i < l->size(); ++i) {
-                if (predicate((*l)[i])) {
-                    result.push_back((*l)[i]);
+                auto item = (*l)[i];  // a copy: the call may grow the list under it
+                if (predicate(item)) {
+                    result.push_back(std::move(item));
                     any = true;
                 }
             }
@@ -230,7 +232,8 @@ public:
         auto* l = Ref(list);
         if (l != nullptr) {
             for (std::size_t i = 0; i < l->size(); ++i) {
-                result.push_back(converter((*l)[i]));
+                auto item = (*l)[i];  // a copy: the call may grow the list under it
+                result.push_back(converter(item));
             }
         }
     }
@@ -270,7 +273,8 @@ public:
         auto* l = Ref(list);
         if (l != nullptr) {
             for (std::size_t i = 0; i < l->size(); ++i) {
-                action((*l)[i]);
+                auto item = (*l)[i];  // a copy: the call may grow the list under it
+                action(item);
             }
         }
     }
@@ -280,7 +284,8 @@ public:
         auto* l = Ref(list);
         if (l != nullptr) {
             for (std::size_t i = 0; i < l->size(); ++i) {
-                action((*l)[i], value);
+                auto item = (*l)[i];  // a copy: the call may grow the list under it
+                action(item, value);
             }
         }
     }
@@ -292,7 +297,8 @@ public:
         bool all = true;
         if (l != nullptr) {
             for (std::size_t i = 0; i < l->size(); ++i) {
-                all = check((*l)[i]) && all;
+                auto item = (*l)[i];  // a copy: the call may grow the list under it
+                all = check(item) && all;
             }
         }
         return all;
@@ -307,10 +313,11 @@ public:
             return false;
         }
         for (std::size_t i = 0; i < l->size(); ++i) {
+            auto item = (*l)[i];  // a copy: the call may grow the list under it
             if constexpr (std::is_same_v<std::decay_t<std::invoke_result_t<Check&, const Element<L>&>>, bool>) {
-                count += check((*l)[i]) ? 1 : 0;
+                count += check(item) ? 1 : 0;
             } else {
-                count += static_cast<int32_t>(check((*l)[i]));
+                count += static_cast<int32_t>(check(item));
             }
         }
         return true;

@@ -1,5 +1,6 @@
 #include "Runtime/Engine/Database/AppDatabase.h"
 
+#include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Resources/AssetRegistry.h"
 #include "Vantor/Resources/Resources.h"
@@ -84,6 +85,8 @@ std::shared_ptr<AppDatabase> AppDatabase::Launch(const App::AppPlatform& platfor
 }
 
 void AppDatabase::PrepareRaw() {
+    // The index names service types, which their own initialisers make known.
+    AppGlobal::InitializeGlobals();
     FilterRaw(databaseResource, DatabaseToRaw<DatabaseResource, ResourceRefer>(recordsResource));
     FilterRaw(databaseStream, DatabaseToRaw<DatabaseStream, StreamRefer>(recordsStream));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Database/ResourceRefer.h"
 #include "Runtime/Engine/Database/StreamRefer.h"
+#include "Runtime/Engine/Pools/PoolStackList.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/Asset.h"
 
@@ -55,10 +57,14 @@ public:
         ResourceAssets<T>("", result);
     }
     template <typename T>
-    std::vector<ResourceRefer> ResourceAssets() const {
-        std::vector<ResourceRefer> result;
-        ResourceAssets<T>(result);
-        return result;
+    class ResourceSequence;
+    template <typename T>
+    class StreamSequence;
+    // A lazy sequence of the same references: each walk leases a pooled list on its first step
+    // and returns it when it ends or is dropped.
+    template <typename T>
+    ResourceSequence<T> ResourceAssets() const {
+        return ResourceSequence<T>(this);
     }
     template <typename T>
     void StreamAssets(const std::string& asset, std::vector<StreamRefer>& result) const {
@@ -67,6 +73,12 @@ public:
     template <typename T>
     void StreamAssets(std::vector<StreamRefer>& result) const {
         StreamAssets<T>("", result);
+    }
+    // A lazy sequence of started streaming reads, one per reference; advancing (or dropping the
+    // walk) disposes the previous read, so take what is needed from a read before going on.
+    template <typename T>
+    StreamSequence<T> StreamAssets() const {
+        return StreamSequence<T>(this);
     }
 
     // Counts of indexed types.
@@ -85,6 +97,88 @@ private:
 
     Raw<ResourceRefer> databaseResource;
     Raw<StreamRefer> databaseStream;
+};
+
+template <typename T>
+class AppDatabase::ResourceSequence {
+public:
+    class iterator {
+    public:
+        explicit iterator(const AppDatabase* database) {
+            if (database == nullptr) return;
+            list = PoolStackList<ResourceRefer>::Stack();
+            database->ResourceAssets<T>(list.Unit());
+            if (list->empty()) list.Dispose();
+        }
+        const ResourceRefer& operator*() const { return list.Unit()[at]; }
+        const ResourceRefer* operator->() const { return &list.Unit()[at]; }
+        iterator& operator++() {
+            if (++at >= list->size()) list.Dispose();
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return !list.Leased(); }
+
+    private:
+        PoolStack::Stack<std::vector<ResourceRefer>> list;
+        size_t at = 0;
+    };
+
+    explicit ResourceSequence(const AppDatabase* database) : database(database) {}
+    iterator begin() const { return iterator(database); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const AppDatabase* database;
+};
+
+template <typename T>
+class AppDatabase::StreamSequence {
+public:
+    class iterator {
+    public:
+        explicit iterator(const AppDatabase* database) {
+            if (database == nullptr) return;
+            list = PoolStackList<StreamRefer>::Stack();
+            database->StreamAssets<T>(list.Unit());
+            Start();
+        }
+        ~iterator() { Stop(); }
+        iterator(iterator&&) = default;
+        iterator& operator=(iterator&&) = default;
+        const std::shared_ptr<WaitForStream>& operator*() const { return read; }
+        iterator& operator++() {
+            ++at;
+            Start();
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return read == nullptr; }
+
+    private:
+        void Stop() {
+            if (read) read->Dispose();
+            read.reset();
+        }
+        // The previous read is disposed before the next one starts.
+        void Start() {
+            Stop();
+            if (!list.Leased()) return;
+            if (at >= list->size()) {
+                list.Dispose();
+                return;
+            }
+            read = list.Unit()[at].ResourceRequest();
+        }
+        PoolStack::Stack<std::vector<StreamRefer>> list;
+        size_t at = 0;
+        std::shared_ptr<WaitForStream> read;
+    };
+
+    explicit StreamSequence(const AppDatabase* database) : database(database) {}
+    iterator begin() const { return iterator(database); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const AppDatabase* database;
 };
 
 template <typename R>

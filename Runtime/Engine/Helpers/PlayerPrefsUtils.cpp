@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Values/DataUtils.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Quorvik::Engine {
@@ -75,9 +76,9 @@ TimeSpan PlayerPrefsUtils::GetTime(const std::string& key, TimeSpan defaultValue
 
 bool PlayerPrefsUtils::HasKey(const std::string& key) { return Vantor::Prefs::HasKey(key); }
 
-void PlayerPrefsUtils::DeleteKey(const std::string& key) {
+void PlayerPrefsUtils::DeleteKey(const std::string& key, bool saveImmediately) {
     Vantor::Prefs::DeleteKey(key);
-    Save();
+    SaveIf(saveImmediately);
 }
 
 void PlayerPrefsUtils::DeleteAll() {
@@ -85,10 +86,39 @@ void PlayerPrefsUtils::DeleteAll() {
     Save();
 }
 
-void PlayerPrefsUtils::Save() {
-    if (!Vantor::Prefs::Save() && ValueLog::HasSink()) {
-        ValueLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
+bool PlayerPrefsUtils::Save() {
+    if (Vantor::Prefs::Save()) return true;
+    if (ValueLog::HasSink()) ValueLog::Warning("PlayerPrefsUtils", "Save failed: the preferences store could not be written");
+    return false;
+}
+
+namespace {
+
+bool ValidText(const JsonValue& value) {
+    if (const std::string* text = value.AsString()) return DataUtils::ToUTF8(DataUtils::FromUTF8(*text)) == *text;
+    if (const auto& object = value.AsObject()) {
+        for (const auto& [name, member] : *object) {
+            if (!ValidText(JsonValue(name)) || !ValidText(member)) return false;
+        }
     }
+    if (const auto& list = value.AsArray()) {
+        for (const auto& element : *list) {
+            if (!ValidText(element)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PlayerPrefsUtils::ObjectText(const std::string& key, const JsonObject& object) {
+    std::string text;
+    JsonUtils::ObjectEncode(object, text);
+    bool valid = true;
+    for (const auto& [name, member] : object) valid = valid && ValidText(JsonValue(name)) && ValidText(member);
+    if (!valid && ValueLog::HasSink())
+        ValueLog::Warning("PlayerPrefsUtils", "Check logic, key <" + key + "> holds text that is not UTF-8");
+    return text;
 }
 
 void PlayerPrefsUtils::Damaged(const std::string& key, const std::string& text) {

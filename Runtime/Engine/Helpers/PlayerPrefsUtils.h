@@ -1,23 +1,20 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <string>
 
+#include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 
-// A record kept in the store as JSON: serialisable through nlohmann's to_json/from_json and
-// default constructible (the defaults are what missing members keep).
+// A record kept in the store as the engine's JSON: a plain record with its field table
+// (`static void JsonFields(JsonAttribute::Table<T>&)`), default constructible (the defaults are
+// what missing members keep).
 template <typename T>
-concept PrefsRecord = std::is_default_constructible_v<T> && requires(const T& value, nlohmann::json& j) {
-    nlohmann::json(value);
-    j.get<T>();
-};
+concept PrefsRecord = std::is_default_constructible_v<T> && JsonPlainType<T>;
 
 // Typed access to the preferences store. The stored forms are a file format of the player's
 // device: bool as int 1/0 (1010 reads as absent), time spans as whole milliseconds in decimal
@@ -55,28 +52,27 @@ public:
 
     template <PrefsRecord T>
     static void SetObject(const std::string& key, const T& value, bool saveImmediately = true) {
-        SetString(key, nlohmann::json(value).dump(), saveImmediately);
+        SetString(key, ObjectText(key, *JsonFieldKinds::EncodePlain(value)), saveImmediately);
     }
     template <PrefsRecord T>
     static T GetObject(const std::string& key, const T& defaultValue = T{}) {
         const std::string text = GetString(key, "");
         if (text.empty()) return defaultValue;
-        nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
-        if (stored.is_discarded() || !stored.is_object()) {
-            Damaged(key, text);
-            return defaultValue;
-        }
         // Members missing from the text keep the record's defaults.
-        nlohmann::json merged = nlohmann::json(T{});
-        if (!merged.is_object()) merged = nlohmann::json::object();
-        for (const auto& [name, member] : stored.items()) merged[name] = member;
-        try {
-            return merged.get<T>();
-        } catch (const nlohmann::json::exception&) {
+        T value{};
+        if (!JsonUtils::VantorObjectDecode(text, value)) {
             Damaged(key, text);
             return defaultValue;
         }
+        return value;
     }
+    // The record's JSON text, fields in table order; a text that is not UTF-8 is written as its
+    // replacement characters, with a warning naming the key.
+    template <PrefsRecord T>
+    static std::string ObjectText(const std::string& key, const T& value) {
+        return ObjectText(key, *JsonFieldKinds::EncodePlain(value));
+    }
+    static std::string ObjectText(const std::string& key, const JsonObject& object);
     template <PrefsRecord T>
     static bool TryObject(const std::string& key, T& value) {
         value = GetObject<T>(key, T{});
@@ -84,9 +80,10 @@ public:
     }
 
     static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
+    static void DeleteKey(const std::string& key, bool saveImmediately = true);
     static void DeleteAll();
-    static void Save();
+    // The commit's result: false (with a warning) when the store could not be written.
+    static bool Save();
 
 private:
     static void Damaged(const std::string& key, const std::string& text);

@@ -30,7 +30,7 @@ template <PrefsRecord R>
     requires(!std::is_arithmetic_v<R> && !std::is_enum_v<R> && !std::is_same_v<R, std::string> &&
              !std::is_same_v<R, TimeSpan>)
 std::string Of(const R& v) {
-    return nlohmann::json(v).dump();
+    return PlayerPrefsUtils::ObjectText("", v);
 }
 }  // namespace PrefsValueText
 

@@ -114,7 +114,153 @@ std::string StringExtension::ExtTruncate(std::string_view s, int32_t maxLength) 
     return std::string(s);
 }
 
-std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std::string>& args) {
+namespace {
+
+// "1234567" to "1,234,567" (digits only).
+std::string Grouped(std::string_view digits) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// Fixed text of |value| with `decimals` digits after the point, split at the point.
+void FixedParts(double value, int decimals, std::string& whole, std::string& fraction) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
+    const std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    const size_t dot = text.find('.');
+    whole = text.substr(0, dot);
+    fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+}
+
+std::string Signed(bool negative, std::string text) {
+    // A value that rounds to zero loses its sign, as the runtime writes it.
+    const bool zero = text.find_first_of("123456789") == std::string::npos;
+    return negative && !zero ? "-" + text : text;
+}
+
+bool FormatCustom(double value, std::string_view pattern, std::string& out) {
+    const size_t dot = pattern.find('.');
+    const std::string_view head = pattern.substr(0, dot);
+    const std::string_view tail = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+    int minWhole = 0, minFraction = 0, maxFraction = 0;
+    bool group = false;
+    for (const char c : head) {
+        if (c == '0') ++minWhole;
+        else if (c == ',') group = true;
+        else if (c != '#') return false;
+    }
+    for (const char c : tail) {
+        if (c == '0') {
+            if (maxFraction != minFraction) return false;
+            ++minFraction, ++maxFraction;
+        } else if (c == '#') {
+            ++maxFraction;
+        } else {
+            return false;
+        }
+    }
+    std::string whole, fraction;
+    FixedParts(value, maxFraction, whole, fraction);
+    while (static_cast<int>(fraction.size()) > minFraction && fraction.back() == '0') fraction.pop_back();
+    if (whole == "0" && minWhole == 0) whole.clear();
+    while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
+    if (group) whole = Grouped(whole);
+    out = Signed(value < 0, fraction.empty() ? whole : whole + "." + fraction);
+    return true;
+}
+
+// The text of a number under a format part, invariant culture; false for a format the runtime refuses.
+bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format, std::string& out) {
+    const bool integer = arg.kind == StringExtension::FormatArg::Kind::Integer;
+    const double value = integer ? static_cast<double>(arg.integer) : arg.real;
+    if (!integer && !std::isfinite(value)) {
+        out = std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+        return true;
+    }
+    const auto plain = [&] {
+        return integer ? std::to_string(arg.integer)
+                       : arg.single ? StringExtension::ExtToString(static_cast<float>(value)) : StringExtension::ExtToString(value);
+    };
+    if (format.empty()) {
+        out = plain();
+        return true;
+    }
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    const std::string_view digits = format.substr(1);
+    int precision = -1;
+    const bool standard = std::string_view("NFDPXEGC").find(kind) != std::string_view::npos && digits.size() <= 2 &&
+                          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!standard) return FormatCustom(value, format, out);
+    if (!digits.empty()) precision = std::stoi(std::string(digits));
+    std::string whole, fraction;
+    switch (kind) {
+        case 'N':
+        case 'F':
+        case 'C':
+        case 'P': {
+            const double scaled = kind == 'P' ? value * 100.0 : value;
+            FixedParts(scaled, precision < 0 ? 2 : precision, whole, fraction);
+            if (kind != 'F') whole = Grouped(whole);
+            std::string text = fraction.empty() ? whole : whole + "." + fraction;
+            if (kind == 'C') text = "\xC2\xA4" + text;
+            if (kind == 'P') text += " %";
+            out = Signed(scaled < 0, text);
+            return true;
+        }
+        case 'D':
+        case 'X': {
+            if (!integer) return false;
+            std::string text;
+            if (kind == 'D') {
+                text = std::to_string(arg.integer < 0 ? -(arg.integer + 1) + 1ull : static_cast<uint64_t>(arg.integer));
+            } else {
+                char buffer[17];
+                const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(arg.integer), 16);
+                text.assign(buffer, result.ptr);
+                if (format[0] == 'X') std::transform(text.begin(), text.end(), text.begin(), ::toupper);
+            }
+            while (static_cast<int>(text.size()) < precision) text.insert(text.begin(), '0');
+            out = kind == 'D' && arg.integer < 0 ? "-" + text : text;
+            return true;
+        }
+        case 'E': {
+            char buffer[64];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                              precision < 0 ? 6 : precision);
+            std::string text(buffer, result.ptr);
+            // The runtime writes at least three exponent digits: "1.000000E+003".
+            const size_t e = text.find('e');
+            std::string exponent = text.substr(e + 2);
+            while (exponent.size() < 3) exponent.insert(exponent.begin(), '0');
+            out = text.substr(0, e) + (format[0] == 'e' ? "e" : "E") + text[e + 1] + exponent;
+            return true;
+        }
+        default:  // 'G'
+            if (precision <= 0) {
+                out = plain();
+            } else {
+                char buffer[64];
+                const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+                std::string text(buffer, result.ptr);
+                const size_t e = text.find('e');
+                if (e != std::string::npos) {
+                    std::string exponent = text.substr(e + 2);
+                    while (exponent.size() < 2) exponent.insert(exponent.begin(), '0');
+                    text = text.substr(0, e) + (format[0] == 'g' ? "e" : "E") + text[e + 1] + exponent;
+                }
+                out = text;
+            }
+            return true;
+    }
+}
+
+}  // namespace
+
+std::string StringExtension::ExtFormat(std::string_view s, const std::vector<FormatArg>& args) {
     if (s.empty()) return std::string();
     std::string out;
     std::string error;
@@ -145,7 +291,8 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
         }
         std::string_view item = s.substr(i + 1, close - i - 1);
         const size_t colon = item.find(':');
-        if (colon != std::string_view::npos) item = item.substr(0, colon);  // a format part has no effect on text
+        const std::string_view format = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        if (colon != std::string_view::npos) item = item.substr(0, colon);
         std::string_view indexText = item;
         int32_t alignment = 0;
         const size_t comma = item.find(',');
@@ -167,7 +314,12 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<std
             error = "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
             break;
         }
-        const std::string& arg = args[index];
+        std::string arg = args[index].text;
+        // A format part has no effect on text.
+        if (args[index].kind != FormatArg::Kind::Text && !FormatNumber(args[index], format, arg)) {
+            error = "Format specifier was invalid.";
+            break;
+        }
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         const size_t length = Utf16Length(arg);
         const std::string pad = length < width ? std::string(width - length, ' ') : std::string();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Runtime/Engine/Values/CodecResult.h"
@@ -24,9 +25,29 @@ public:
     static std::string ExtTruncate(std::string_view s, int32_t maxLength);
     // The length as the platform counts text: UTF-16 code units.
     static size_t ExtLengthUtf16(std::string_view s);
-    // Composite formatting with "{index[,alignment][:format]}" items over text arguments (a format
-    // part has no effect on text); a malformed format gives empty text and a "Format" warning.
-    static std::string ExtFormat(std::string_view s, const std::vector<std::string>& args);
+    // One argument of a composite format: a text, a whole number or a floating-point number.
+    struct FormatArg {
+        FormatArg(std::string text) : text(std::move(text)) {}
+        FormatArg(const char* text) : text(text ? text : "") {}
+        FormatArg(std::string_view text) : text(text) {}
+        template <typename N>
+            requires std::is_integral_v<N> && (!std::is_same_v<N, bool>) && (!std::is_same_v<N, char>)
+        FormatArg(N number) : kind(Kind::Integer), integer(static_cast<int64_t>(number)) {}
+        template <typename N>
+            requires std::is_floating_point_v<N>
+        FormatArg(N number) : kind(Kind::Real), real(static_cast<double>(number)), single(std::is_same_v<N, float>) {}
+        enum class Kind { Text, Integer, Real };
+        Kind kind = Kind::Text;
+        std::string text;
+        int64_t integer = 0;
+        double real = 0.0;
+        bool single = false;
+    };
+    // Composite formatting with "{index[,alignment][:format]}" items, invariant culture: numbers
+    // honour the standard formats (N, F, D, P, X, E, G, C with a precision) and the custom digit
+    // patterns ("0.00", "#,##0"); a format part has no effect on text. A malformed format gives
+    // empty text and a "Format" warning.
+    static std::string ExtFormat(std::string_view s, const std::vector<FormatArg>& args);
 
     static bool ExtTryToString(std::string_view s, std::string& result);
     static bool ExtTryToBool(std::string_view s, bool& result);
@@ -93,6 +114,9 @@ public:
     static bool ExtTryEncodeUrlBase64(std::string_view initial, std::string& base64);
     static CodecResult<std::string> ExtDecodeUrlCompressBase64(std::string_view base64);
     static bool ExtTryDecodeUrlCompressBase64(std::string_view base64, std::string& initial);
+
+    // Empty, or white space only.
+    static bool ExtIsBlank(std::string_view s) { return s.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
 };
 
 }  // namespace Quorvik::Engine

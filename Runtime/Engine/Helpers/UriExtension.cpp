@@ -1,8 +1,7 @@
 #include "Runtime/Engine/Helpers/UriExtension.h"
 
-#include <random>
-
 #include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Vantor/Math/Random.h"
 
 namespace Quorvik::Engine {
 
@@ -90,9 +89,7 @@ Uri UriExtension::ExtAppendQuery(const Uri& uri, const QueryMap& queries) {
 }
 
 Uri UriExtension::ExtAppendRandom(const Uri& uri) {
-    static thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<int> draw(1, 4241);
-    return ExtAppendQuery(uri, {{"qkg", std::to_string(draw(generator))}});
+    return ExtAppendQuery(uri, {{"qkg", std::to_string(Vantor::Random::Range(1, 4242))}});
 }
 
 }  // namespace Quorvik::Engine

@@ -3,15 +3,47 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "Runtime/Engine/Json/JsonClass.h"
 
 #include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 
+namespace {
+
+struct Binders {
+    std::shared_mutex lock;
+    std::unordered_map<std::type_index, JsonAttribute::Binder> byType;
+};
+
+Binders& SharedBinders() {
+    static Binders binders;
+    return binders;
+}
+
+}  // namespace
+
+bool JsonAttribute::RegisterBinder(std::type_index type, Binder binder) {
+    Binders& binders = SharedBinders();
+    std::unique_lock lock(binders.lock);
+    binders.byType[type] = binder;
+    return true;
+}
+
+JsonAttribute::Binder JsonAttribute::FindBinder(std::type_index type) {
+    Binders& binders = SharedBinders();
+    std::shared_lock lock(binders.lock);
+    const auto found = binders.byType.find(type);
+    return found == binders.byType.end() ? nullptr : found->second;
+}
+
 void JsonAttribute::Field::Failed(const char* direction, const std::string& error) const {
     if (!ValueLog::HasSink()) return;
-    ValueLog::Warning("JsonClass", std::string("Can't ") + direction + " json field <" + NameJson() + ">");
-    ValueLog::Warning("JsonClass", error);
+    ValueLog::Warning(JsonClass<void>::Sender, std::string("Can't ") + direction + " json field <" + NameJson() + ">");
+    ValueLog::Warning(JsonClass<void>::Sender, error);
 }
 
 void JsonAttribute::Field::Missing(const std::string& text) {

@@ -70,6 +70,18 @@ public:
     template <typename T>
     class Table;
 
+    // A record's field table and the record seen as the table's type.
+    struct Bound {
+        const Fields* fields = nullptr;
+        void* self = nullptr;
+        const std::type_info* type = nullptr;
+    };
+    // The binding of each record type by its actual type, registered when the program loads by the
+    // type's own field table (see `JsonBinder`), so no record names its table by hand.
+    using Binder = Bound (*)(const JsonClass<void>* record);
+    static bool RegisterBinder(std::type_index type, Binder binder);
+    static Binder FindBinder(std::type_index type);
+
     // The field table of T, built on first request (safely from any thread) and kept.
     template <typename T>
     static const Fields& TryFields();
@@ -83,11 +95,24 @@ public:
 template <typename T>
 concept JsonRecordType = std::is_base_of_v<JsonClass<void>, T> && !std::is_same_v<T, JsonClass<void>>;
 
+// The binder of record type T: the record as a T (never another type's memory) and T's table.
+template <typename T>
+struct JsonBinder {
+    static JsonAttribute::Bound Bind(const JsonClass<void>* record) {
+        auto* self = const_cast<T*>(dynamic_cast<const T*>(record));
+        if (self == nullptr) return {};
+        return {&JsonAttribute::TryFields<T>(), self, &typeid(T)};
+    }
+    static inline const bool registered = JsonAttribute::RegisterBinder(typeid(T), &Bind);
+};
+
 template <typename T>
 concept JsonPlainType = !JsonRecordType<T> && requires(JsonAttribute::Table<T>& table) { T::JsonFields(table); };
 
 template <typename T>
-struct JsonIsVector : std::false_type {};
+struct JsonIsVector : std::false_type {
+    using Element = void;
+};
 template <typename E, typename A>
 struct JsonIsVector<std::vector<E, A>> : std::true_type {
     using Element = E;
@@ -375,6 +400,7 @@ public:
     template <typename Converter = void, typename M>
     void Json(std::string nameJson, M T::*member, bool optionalJson = false) {
         using namespace JsonFieldKinds;
+        Bind();
         if constexpr (!std::is_void_v<Converter>) {
             if constexpr (JsonIsVector<M>::value && std::is_same_v<typename JsonIsVector<M>::Element, typename Converter::Type>)
                 Add<ValueListField<T, typename JsonIsVector<M>::Element, Converter>>(std::move(nameJson), member, optionalJson);
@@ -402,6 +428,7 @@ public:
     template <typename B>
     void Inherit() {
         static_assert(std::is_base_of_v<B, T>);
+        Bind();
         for (const auto& field : JsonAttribute::TryFields<B>())
             fields.push_back(std::make_shared<const JsonFieldKinds::BaseField<T, B>>(field));
     }
@@ -409,6 +436,14 @@ public:
     Fields fields;
 
 private:
+    // A record's table registers the record's binding by its own type.
+    static void Bind() {
+        if constexpr (JsonRecordType<T>) {
+            static_assert(std::is_polymorphic_v<T>, "a record is found by its actual type");
+            (void)JsonBinder<T>::registered;
+        }
+    }
+
     template <typename F, typename Member>
     void Add(std::string name, Member member, bool optional) {
         fields.push_back(std::make_shared<const F>(std::move(name), member, optional));

@@ -66,7 +66,7 @@ std::string JsonClass<void>::ToJsonString() const {
 }
 
 bool JsonClass<void>::DecodeJson(const JsonObject* object) {
-    const Binding binding = JsonBinding();
+    const Binding binding = ActualBinding();
     if (!binding.fields) return true;
     bool ok = true;
     // Every field decodes, also after a failure.
@@ -75,7 +75,7 @@ bool JsonClass<void>::DecodeJson(const JsonObject* object) {
 }
 
 void JsonClass<void>::EncodeJson(JsonObject& object) const {
-    const Binding binding = JsonBinding();
+    const Binding binding = ActualBinding();
     if (!binding.fields) return;
     for (const auto& field : *binding.fields) field->EncodeJson(binding.self, *binding.type, object);
 }

@@ -21,7 +21,8 @@ namespace Quorvik::Engine {
 template <>
 class JsonClass<void> {
 public:
-    static constexpr const char* Sender = "JsonClass";
+    // The tag "JsonClass" in the colour mark of brown (#A52A2A).
+    static constexpr const char* Sender = "<color=#A52A2A>JsonClass</color>";
 
     explicit JsonClass(bool isValid) : isValid(isValid) {}
     JsonClass(const JsonClass&) = default;
@@ -55,19 +56,24 @@ public:
 
 protected:
     // The field table of the record's actual type and the record as that type.
-    struct Binding {
-        const JsonAttribute::Fields* fields = nullptr;
-        void* self = nullptr;
-        const std::type_info* type = nullptr;
-    };
+    using Binding = JsonAttribute::Bound;
+    // The binding when the actual type has no table of its own (a record derived from a record
+    // without fields of its own): the nearest record base's; a subclass may still name another.
     virtual Binding JsonBinding() const { return {}; }
 
     bool isValid = false;
+
+private:
+    // Found by the record's actual type, whatever T its record base names.
+    Binding ActualBinding() const {
+        if (const auto binder = JsonAttribute::FindBinder(typeid(*this))) return binder(this);
+        return JsonBinding();
+    }
 };
 
 // The base that records derive from as `class DataBank : public JsonClass<DataBank>`: T's field
-// table is prepared ahead, before the first scene, instead of at the first decode. A record whose
-// T is another type, or that derives from another record, overrides JsonBinding with BindingOf.
+// table is prepared ahead, before the first scene, instead of at the first decode. The table
+// used for a record is always its actual type's, also when T names another record type.
 template <typename T>
 class JsonClass : public JsonClass<void>, public IStaticInitialize {
 public:
@@ -100,7 +106,11 @@ protected:
     Binding BindingOf(const R* self) const {
         return {&JsonAttribute::TryFields<R>(), const_cast<R*>(self), &typeid(R)};
     }
-    Binding JsonBinding() const override { return BindingOf(static_cast<const T*>(this)); }
+    // Only when this record really is a T: a record naming another type as T gets no table here.
+    Binding JsonBinding() const override {
+        const T* self = dynamic_cast<const T*>(this);
+        return self ? BindingOf(self) : Binding{};
+    }
 
 private:
     static const std::function<bool()>& InternalInitialize() {

@@ -1,5 +1,6 @@
 #include "Runtime/Engine/Json/JsonExtension.h"
 
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -48,5 +49,13 @@ bool JsonExtension::JsonTrySetList(JsonObject* json, std::string key, std::share
 }
 
 bool JsonExtension::ExtIsNullOrInvalid(const JsonClass<void>* record) { return JsonClass<void>::IsNullOrInvalid(record); }
+
+TimeSpan JsonExtension::JsonGetTimeSpan(const JsonObject* json, std::string_view key) {
+    const JsonValue* raw = json ? json->Find(key) : nullptr;
+    TimeSpan span = TimeSpan::zero();
+    if (raw == nullptr || !raw->IsString() || !StringExtension::ExtTryToTimeSpan(*raw->AsString(), span))
+        return TimeSpan::zero();
+    return span;
+}
 
 }  // namespace Quorvik::Engine

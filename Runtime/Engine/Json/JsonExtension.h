@@ -10,6 +10,7 @@
 #include "Runtime/Engine/Json/JsonArray.h"
 #include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Json/JsonValue.h"
+#include "Runtime/Engine/Values/TimeSpan.h"
 
 namespace Quorvik::Engine {
 
@@ -28,6 +29,8 @@ public:
     // Stores the list, a new empty list in place of null.
     static bool JsonTrySetList(JsonObject* json, std::string key, std::shared_ptr<JsonArray> list);
     static bool ExtIsNullOrInvalid(const JsonClass<void>* record);
+    // The member's text read as a time span ("d:hh:mm:ss.fff"); zero when it is absent or does not match.
+    static TimeSpan JsonGetTimeSpan(const JsonObject* json, std::string_view key);
 
     // The stored value taken strictly as T: bool, int64_t, double, std::string (null gives the
     // empty text), a shared object or list (null gives null) or JsonValue. A stored value of

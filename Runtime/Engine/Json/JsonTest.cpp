@@ -5,6 +5,7 @@
 #include "Runtime/Engine/Json/DataJsonList.h"
 #include "Runtime/Engine/Json/DataJsonObject.h"
 #include "Runtime/Engine/Json/DataJsonString.h"
+#include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -80,7 +81,7 @@ void JsonTest::JsonTestAttribute::JsonFields(JsonAttribute::Table<JsonTestAttrib
     table.Json("values", &JsonTestAttribute::values);
 }
 
-bool JsonTest::TestBuilt() {
+std::string JsonTest::SampleBuilt() {
     Log("Test Built");
     BuiltSample sample;
     sample.level = 12;
@@ -89,7 +90,11 @@ bool JsonTest::TestBuilt() {
     sample.items = {{1, "one"}, {2, "two"}};
     sample.values = Floats;
     std::string reference;
-    bool valid = JsonUtils::VantorObjectEncode(sample, reference);
+    JsonUtils::VantorObjectEncode(sample, reference);
+    return reference;
+}
+
+bool JsonTest::CheckBuilt(const std::string& reference, bool valid) {
     BuiltSample reused;
     for (int32_t i = 0; i < count; ++i) {
         std::string text;
@@ -101,7 +106,12 @@ bool JsonTest::TestBuilt() {
     return valid;
 }
 
-bool JsonTest::TestData() {
+bool JsonTest::TestBuilt() {
+    const std::string reference = SampleBuilt();
+    return CheckBuilt(reference, !reference.empty());
+}
+
+std::string JsonTest::SampleData(bool& valid) {
     Log("Test Data");
     DataSample sample;
     sample.level.Value(12);
@@ -117,8 +127,11 @@ bool JsonTest::TestData() {
     sample.items.Value({first, second});
     sample.values.Value(Floats);
     auto written = JsonObject::New();
-    bool valid = sample.WriteJson(written);
-    const std::string reference = JsonUtils::ObjectEncode(*written);
+    valid = sample.WriteJson(written);
+    return JsonUtils::ObjectEncode(*written);
+}
+
+bool JsonTest::CheckData(const std::string& reference, bool valid) {
     DataSample fresh;
     for (int32_t i = 0; i < count; ++i) {
         std::string text;
@@ -130,7 +143,13 @@ bool JsonTest::TestData() {
     return valid;
 }
 
-bool JsonTest::TestAttributes() {
+bool JsonTest::TestData() {
+    bool valid = false;
+    const std::string reference = SampleData(valid);
+    return CheckData(reference, valid);
+}
+
+std::string JsonTest::SampleAttributes() {
     Log("Test Attributes");
     JsonTestAttribute sample(true);
     sample.level = 12;
@@ -138,8 +157,10 @@ bool JsonTest::TestAttributes() {
     sample.inner = std::make_shared<JsonTestAttribute2>(7, "inner");
     sample.items = {std::make_shared<JsonTestAttribute2>(1, "one"), std::make_shared<JsonTestAttribute2>(2, "two")};
     sample.values = Floats;
-    const std::string reference = sample.ToJsonString();
-    bool valid = !reference.empty();
+    return sample.ToJsonString();
+}
+
+bool JsonTest::CheckAttributes(const std::string& reference, bool valid) {
     for (int32_t i = 0; i < count; ++i) {
         const auto record = JsonClass<void>::New<JsonTestAttribute>(JsonValue(reference));
         valid = record->IsValid() && record->ToJsonString() == reference && valid;
@@ -148,10 +169,36 @@ bool JsonTest::TestAttributes() {
     return valid;
 }
 
-void JsonTest::Start() {
+bool JsonTest::TestAttributes() {
+    const std::string reference = SampleAttributes();
+    return CheckAttributes(reference, !reference.empty());
+}
+
+void JsonTest::TestAll() {
     TestBuilt();
     TestData();
     TestAttributes();
+}
+
+void JsonTest::Start() { StartCoroutine(Test()); }
+
+Vantor::Routine JsonTest::Test() {
+    co_await Vantor::WaitForSeconds{StartWait};
+    co_await Vantor::WaitForSeconds{delay};
+    const std::string built = SampleBuilt();
+    co_await Vantor::WaitForSeconds{SampleWait};
+    CheckBuilt(built, !built.empty());
+    co_await Vantor::WaitForSeconds{delay};
+    bool written = false;
+    const std::string data = SampleData(written);
+    co_await Vantor::WaitForSeconds{SampleWait};
+    CheckData(data, written);
+    co_await Vantor::WaitForSeconds{delay};
+    const std::string attributes = SampleAttributes();
+    co_await Vantor::WaitForSeconds{SampleWait};
+    CheckAttributes(attributes, !attributes.empty());
+    co_await Vantor::WaitForSeconds{EndWait};
+    Dev::EngineBreak();
 }
 
 }  // namespace Quorvik::Engine

@@ -62,6 +62,15 @@ private:
         return 0;
     }
 
+    // The byte length of the whole UTF-8 character at `at` (1 for a stray byte), never past the end.
+    size_t CharAt(size_t at) const {
+        const uint8_t c = At(at);
+        const size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
+        size_t n = 1;
+        while (n < length && at + n < size && (At(at + n) & 0xC0) == 0x80) ++n;
+        return n;
+    }
+
     bool BreakAt(size_t at) const {
         switch (text[at]) {
             case '{':
@@ -262,7 +271,7 @@ private:
 
     std::string ParseString() {
         std::string out;
-        if (!Exhausted()) ++pos;  // the opening quote, whatever it is
+        if (!Exhausted()) pos += CharAt(pos);  // the opening quote, whatever character it is
         while (pos < size) {
             const size_t start = pos;
             while (pos < size && text[pos] != '"' && text[pos] != '\\') ++pos;
@@ -270,7 +279,8 @@ private:
             if (pos >= size) break;
             if (text[pos++] == '"') return out;
             if (pos >= size) break;
-            const char escape = text[pos++];
+            const char escape = text[pos];
+            pos += CharAt(pos);
             switch (escape) {
                 case '"':
                 case '\\':
@@ -298,7 +308,7 @@ private:
                     AppendUnit(out, unit);
                     break;
                 }
-                default: break;  // an unknown escape is dropped with its backslash
+                default: break;  // an unknown escape is dropped with its backslash, the whole character
             }
         }
         return out;

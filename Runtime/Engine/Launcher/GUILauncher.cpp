@@ -1,6 +1,7 @@
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 
 #include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneManager.h"
@@ -144,20 +145,21 @@ Vantor::Routine GUILauncher::UserRoutine() {
         co_await wait;
         wait.Reset();
         co_await Vantor::NextFrame{};
-        OnUserUpdate().Raise(Vantor::Time::deltaTime(), Vantor::Time::unscaledDeltaTime());
+        OnUserUpdate().Raise(DateGlobal::DeltaTime(), DateGlobal::UnscaledDeltaTime());
     }
 }
 
 void GUILauncher::Update() {
     if (!launchGui) return;
-    const float delta = Vantor::Time::deltaTime();
-    const float unscaled = Vantor::Time::unscaledDeltaTime();
+    // The game clock's deltas: the unscaled one is capped after a stall, as the game's is.
+    const float delta = DateGlobal::DeltaTime();
+    const float unscaled = DateGlobal::UnscaledDeltaTime();
     OnUpdate().Raise(delta, unscaled);
     OnPostUpdate().Raise(delta, unscaled);
 }
 
 void GUILauncher::LateUpdate() {
-    if (launchGui) OnLateUpdate().Raise(Vantor::Time::deltaTime(), Vantor::Time::unscaledDeltaTime());
+    if (launchGui) OnLateUpdate().Raise(DateGlobal::DeltaTime(), DateGlobal::UnscaledDeltaTime());
 }
 
 void GUILauncher::OnApplicationFocus(bool focused) {

@@ -18,6 +18,7 @@
 namespace Quorvik::Engine {
 
 class IDevDebug;
+class IDevMenu;
 
 // The game scene's launcher: finds the managers, runs them through their lifecycle, reports
 // the launch and relays the application's lifecycle. One live instance per process.
@@ -81,11 +82,14 @@ public:
     }
     template <typename T>
     static bool Manager(const std::string& name, T*& manager);
-    // Every loaded manager that is or holds a T, in list order; no cache, no redirect.
+    // A lazy walk of the live launcher's loaded managers, in list order, giving each T that a
+    // manager is or holds (under `name` first, when one is given); no cache, no redirect.
     template <typename T>
-    static std::vector<T*> Managers();
+    class ManagerSequence;
     template <typename T>
-    static std::vector<T*> Managers(const std::string& name);
+    static ManagerSequence<T> Managers();
+    template <typename T>
+    static ManagerSequence<T> Managers(const std::string& name);
 
     const std::vector<Vantor::Ref<AbstractManager>>& LoadedManagers() const { return loadedManagers; }
     bool LaunchGame() const { return launchGame; }

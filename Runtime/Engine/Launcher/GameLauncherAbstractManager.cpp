@@ -4,6 +4,8 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/IDevMenu.h"
+#include "Runtime/Engine/Dev/IDevWindow.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -266,6 +268,18 @@ bool GameLauncher::AbstractManager::TryManager(const std::string& check, Abstrac
 
 std::string GameLauncher::AbstractManager::StateStatus() { return proxy ? proxy->StateStatus() : Text(status); }
 std::string GameLauncher::AbstractManager::StateThird() { return proxy ? proxy->StateThird() : Text(third); }
+
+void GameLauncher::AbstractManager::DebugManager(IDevMenu& menu) {
+    menu.Window("State", [self = Vantor::Ref<AbstractManager>(this)](IDevWindow& window) {
+        AbstractManager* manager = self.get();
+        if (manager == nullptr) return;  // the window outlived its manager
+        window.Label("Self\nStatus=" + manager->StateStatus() + "\nThird=" + manager->StateThird());
+        for (auto it = manager->child.rbegin(); it != manager->child.rend(); ++it) {
+            if (AbstractManager* each = it->get())
+                window.Label(each->Name() + "\nStatus=" + each->StateStatus() + "\nThird=" + each->StateThird());
+        }
+    });
+}
 
 bool GameLauncher::AbstractManager::IsStatus(const StatusCheck& check) {
     if (proxy) return proxy->IsStatus(check);

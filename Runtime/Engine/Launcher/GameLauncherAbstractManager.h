@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,8 @@ protected:
     virtual bool ProxyManager(AbstractManager*& manager) = 0;
     virtual bool ChildManager(std::vector<Vantor::Ref<AbstractManager>>& manager) = 0;
     virtual bool ThirdManager(ThirdFactory& manager) = 0;
+    // The "State" window: this manager's state, then each child's from the last to the first.
+    virtual void DebugManager(IDevMenu& menu);
 
     void Awake() override;
     void OnEnable() override;
@@ -134,29 +138,68 @@ bool GameLauncher::Manager(const std::string& name, T*& manager) {
 }
 
 template <typename T>
-std::vector<T*> GameLauncher::Managers() {
-    std::vector<T*> managers;
-    GameLauncher* live = Launcher();
-    if (live == nullptr) return managers;
-    for (const auto& loaded : live->loadedManagers) {
-        T* manager = nullptr;
-        if (loaded && loaded->TryManager<T>(manager)) managers.push_back(manager);
+class GameLauncher::ManagerSequence {
+public:
+    class iterator {
+    public:
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const ManagerSequence* sequence, size_t at) : sequence(sequence), at(at) { Settle(); }
+        T* operator*() const { return current; }
+        iterator& operator++() {
+            ++at;
+            Settle();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return Done() == other.Done() && (Done() || at == other.at); }
+
+    private:
+        bool Done() const { return sequence == nullptr || current == nullptr; }
+        // Moves to the next loaded manager that answers, reading the list again at each step.
+        void Settle() {
+            current = nullptr;
+            GameLauncher* live = sequence ? Launcher() : nullptr;
+            if (live == nullptr) return;
+            for (; at < live->loadedManagers.size(); ++at) {
+                if (sequence->Answer(live->loadedManagers[at].get(), current)) return;
+            }
+            current = nullptr;
+        }
+        const ManagerSequence* sequence = nullptr;
+        size_t at = 0;
+        T* current = nullptr;
+    };
+
+    explicit ManagerSequence(std::optional<std::string> name) : name(std::move(name)) {}
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(); }
+    std::vector<T*> ToList() const { return std::vector<T*>(begin(), end()); }
+
+private:
+    bool Answer(AbstractManager* loaded, T*& manager) const {
+        manager = nullptr;
+        if (loaded == nullptr) return false;
+        if (!name) return loaded->TryManager<T>(manager);
+        AbstractManager* found = nullptr;
+        return loaded->TryManager(*name, found) && found != nullptr && found->TryManager<T>(manager);
     }
-    return managers;
+    std::optional<std::string> name;
+};
+
+template <typename T>
+GameLauncher::ManagerSequence<T> GameLauncher::Managers() {
+    return ManagerSequence<T>(std::nullopt);
 }
 
 template <typename T>
-std::vector<T*> GameLauncher::Managers(const std::string& name) {
-    std::vector<T*> managers;
-    GameLauncher* live = Launcher();
-    if (live == nullptr) return managers;
-    for (const auto& loaded : live->loadedManagers) {
-        AbstractManager* found = nullptr;
-        T* manager = nullptr;
-        if (loaded && loaded->TryManager(name, found) && found != nullptr && found->TryManager<T>(manager))
-            managers.push_back(manager);
-    }
-    return managers;
+GameLauncher::ManagerSequence<T> GameLauncher::Managers(const std::string& name) {
+    return ManagerSequence<T>(name);
 }
 
 }  // namespace Quorvik::Engine

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Native/NativeChannel.h"
@@ -166,8 +167,8 @@ std::optional<std::string> TrackNative::SharpManager::Receive(const std::string&
     }
     if (key == "gdpr_tcf") return std::nullopt;
     if (key == "identity_advertise" || key == "identity_vendor") return identifier;
-    // The application's user id comes from the device's identifier.
-    if (key == "identity_device") return Vantor::Device::Profile().deviceUniqueIdentifier;
+    // The application's user id: a device without an identifier ("n/a") still gets its own.
+    if (key == "identity_device") return App::Info().UID();
     return std::nullopt;
 }
 

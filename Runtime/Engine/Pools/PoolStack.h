@@ -40,6 +40,7 @@ public:
     ~Stack() { Dispose(); }
 
     T& Unit() const { return *unit; }
+    bool Leased() const { return unit != nullptr; }
     T* operator->() const { return unit.get(); }
     // Returns the unit; a second call does nothing.
     void Dispose() {

@@ -650,7 +650,7 @@ TableRemote::WaitForTable::WaitForTable(int32_t timeoutSeconds, const std::strin
     : type(type), version(version), separator(separator), warp(warp) {
     Uri uri;
     if (!WebUtils::TryUri(remote, uri)) return;
-    web = std::make_unique<WaitForWeb>(UriExtension::ExtAppendRandom(uri).ToString(), timeoutSeconds);
+    web = std::make_unique<WaitForWeb>(UriExtension::ExtAppendRandom(uri), timeoutSeconds);
 }
 
 bool TableRemote::WaitForTable::keepWaiting() { return web && web->keepWaiting(); }

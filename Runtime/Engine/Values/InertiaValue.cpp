@@ -37,7 +37,9 @@ bool InertiaValue::Inertia(float deltaTime, float& deltaPosition) {
 }
 
 void InertiaValue::Move(float deltaTime, float deltaPosition) {
-    if (!isDrag) {
+    // A step of no time (a paused game, a touch before the first frame) says nothing of the
+    // speed, and would make it not a number.
+    if (!isDrag || !(deltaTime > 0.0f)) {
         return;
     }
     velocity += std::clamp(10.0f * deltaTime, 0.0f, 1.0f) * (deltaPosition / deltaTime - velocity);

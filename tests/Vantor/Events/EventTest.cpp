@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <atomic>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -115,6 +119,28 @@ TEST_F(EventTest, NestedRaiseSeesTheCurrentHandlers) {
     });
     ev.Raise(0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(EventTest, SubscribingFromOtherThreadsWhileTheMainThreadRaises) {
+    Event<int> ev;
+    std::atomic<int> calls{0};
+    const EventHandle kept = ev.Add([&](int) { calls.fetch_add(1); });
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([&] {
+            while (!stop.load()) {
+                const EventHandle handle = ev.Add([](int) {});
+                EXPECT_TRUE(ev.Remove(handle));
+            }
+        });
+    }
+    for (int i = 0; i < 2000; ++i) ev.Raise(i);
+    stop = true;
+    for (auto& worker : workers) worker.join();
+    EXPECT_EQ(calls.load(), 2000);  // the kept handler saw every raise
+    EXPECT_EQ(ev.Count(), 1u);
+    EXPECT_TRUE(ev.Remove(kept));
 }
 
 }  // namespace

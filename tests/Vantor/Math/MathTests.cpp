@@ -185,3 +185,35 @@ TEST(Color, ArithmeticAndEquality) {
     EXPECT_EQ(Color::red * 0.5f, Color(0.5f, 0, 0, 0.5f));
     EXPECT_NE(Color::red, Color::green);
 }
+
+TEST(SmoothDamp, VectorEasesWithKeptVelocityAndStopsAtTheTarget) {
+    Vector3 velocity;
+    Vector3 current(0, 0, 0);
+    const Vector3 target(10, 0, -5);
+    float last = Vector3::Distance(current, target);
+    for (int i = 0; i < 30; ++i) {
+        current = Vector3::SmoothDamp(current, target, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
+        const float now = Vector3::Distance(current, target);
+        EXPECT_LT(now, last);  // every step closer, never past
+        last = now;
+    }
+    EXPECT_GT(velocity.magnitude(), 0.0f);
+    // A fast approach that would pass the target lands on it and stops.
+    velocity = {1000, 0, -500};
+    current = Vector3::SmoothDamp(current, target, velocity, 0.3f, Mathf::Infinity, 0.1f);
+    ExpectNear(current, target);
+    ExpectNear(velocity, Vector3::zero);
+    // A capped speed moves no farther than the cap allows.
+    Vector3 slow;
+    const Vector3 step = Vector3::SmoothDamp(Vector3::zero, {100, 0, 0}, slow, 0.1f, 1.0f, 0.1f);
+    EXPECT_LE(step.x, 0.1f + 1e-5f);
+}
+
+TEST(SmoothDamp, ZeroStepAtTheTargetKeepsAFiniteVelocity) {
+    float velocity = 0.0f;
+    EXPECT_EQ(Mathf::SmoothDamp(2.0f, 2.0f, velocity, 0.5f, Mathf::Infinity, 0.0f), 2.0f);
+    EXPECT_EQ(velocity, 0.0f);
+    Vector3 v;
+    ExpectNear(Vector3::SmoothDamp(Vector3::one, Vector3::one, v, 0.5f, Mathf::Infinity, 0.0f), Vector3::one);
+    EXPECT_TRUE(std::isfinite(v.x));
+}

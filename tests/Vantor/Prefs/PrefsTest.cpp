@@ -174,6 +174,13 @@ TEST_F(PrefsTest, BadFileIsLoggedMovedAsideAndReplacedByAnEmptyStore) {
         {"truncated header", [](const fs::path& f) { WriteAll(f, "SQLite format 3"); }},
         {"foreign schema", [](const fs::path& f) { Sql(f, "CREATE TABLE other (a, b); INSERT INTO other VALUES (1, 2)"); }},
         {"prefs without value column", [](const fs::path& f) { Sql(f, "CREATE TABLE prefs (key TEXT, kind INTEGER)"); }},
+        // Saves would add a second row for a key.
+        {"prefs without a unique key", [](const fs::path& f) {
+             Sql(f, "CREATE TABLE prefs (key TEXT, kind INTEGER NOT NULL, value); INSERT INTO prefs VALUES ('b', 0, 1)");
+         }},
+        {"prefs keyed on two columns", [](const fs::path& f) {
+             Sql(f, "CREATE TABLE prefs (key TEXT, kind INTEGER NOT NULL, value, PRIMARY KEY (key, kind))");
+         }},
         {"a directory", [](const fs::path& f) { fs::create_directory(f); WriteAll(f / "inside", "kept"); }},
     };
     for (const auto& c : cases) {
@@ -228,6 +235,16 @@ TEST_F(PrefsTest, RowsOfUnknownKindAreSkippedAndTheRestIsRead) {
     EXPECT_FALSE(Prefs::HasKey("int as text"));
     EXPECT_FALSE(Prefs::HasKey("too big"));
     EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+}
+
+TEST_F(PrefsTest, AFailedSaveLogsTheStoresOwnError) {
+    Prefs::Open(file.string());
+    Sql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+    Prefs::SetInt("a", 1);
+    EXPECT_FALSE(Prefs::Save());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("(refused by the store)"), std::string::npos) << errors[0];
+    EXPECT_EQ(Prefs::GetInt("a"), 1);  // still held, for the next save
 }
 
 TEST_F(PrefsTest, UnopenedStoreWorksInMemoryOnly) {

@@ -100,6 +100,9 @@ TEST_F(AppFactsTest, FallbacksOfBuildVersionAndZone) {
         {"1.8", "", "Europe/Kyiv", {1, 8}, "1.8(-)", CountryCode::UA},
         {"1.8.0-beta", "  ", "UTC", {0, 0}, "1.8.0-beta(-)", CountryCode::GB},
         {"2.0.1.7", "9", "Nowhere/City", {2, 0, 1, 7}, "2.0.1.7(9)", CountryCode::GB},
+        // Aliases the table lacks stand in by the first system zone with the same rules.
+        {"1.8", "", "US/Eastern", {1, 8}, "1.8(-)", CountryCode::US},
+        {"1.8", "", "Japan", {1, 8}, "1.8(-)", CountryCode::JP},
     };
     for (const auto& c : cases) {
         profile.deviceUniqueIdentifier = "x";
@@ -168,6 +171,22 @@ TEST(AppPathTest, FilesAreNamedAfterTheUserId) {
     EXPECT_EQ(gpu, (std::pair<std::string, std::string>{"/data/persist/abc.gpu", "/data/persist/abc.zip"}));
     std::string log;
     EXPECT_FALSE(App::AppPath().HasLog(log));
+}
+
+TEST(AppPathTest, ProjectFoldersHangOffTheDataFolderWithoutAssets) {
+    auto profile = Vantor::DeviceProfile::Defaults();
+    profile.dataPath = "/work/game/Assets";
+    Vantor::Device::SetProfile(profile);
+    App::AppPath path("u");
+    EXPECT_EQ(path.AbsoluteProject(), "/work/game/");
+    EXPECT_EQ(path.AbsoluteAssets(), "/work/game/Assets");
+    EXPECT_EQ(path.AbsolutePackages(), "/work/game/Packages");
+    EXPECT_EQ(path.AbsoluteProjectSettings(), "/work/game/ProjectSettings");
+    EXPECT_EQ(path.AbsolutePlugins(), "/work/game/Assets/Plugins");
+    EXPECT_EQ(path.AbsolutePluginsAndroid(), "/work/game/Assets/Plugins/Android");
+    EXPECT_EQ(path.AbsolutePluginsIOS(), "/work/game/Assets/Plugins/iOS");
+    EXPECT_STREQ(App::AppPath::RelativeAssetsStreamingAssets, "Assets/StreamingAssets");
+    Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
 }
 
 TEST(AppPathTest, StreamingRequestRoot) {

@@ -34,6 +34,14 @@ TEST_F(AppWindowTest, ResolutionsFallBackAxisByAxis) {
     EXPECT_EQ(window.DQP(), Vector2(1, 1));
 }
 
+TEST_F(AppWindowTest, ScreenResolutionIsAskedAtEveryCall) {
+    EXPECT_EQ(App::AppWindow::ScreenResolution(), (App::AppWindow::Resolution{1080, 2400, 60}));
+    profile.screenWidth = 1440;
+    profile.screenRefreshRate = 120;
+    Vantor::Device::SetProfile(profile);
+    EXPECT_EQ(App::AppWindow::ScreenResolution(), (App::AppWindow::Resolution{1440, 2400, 120}));
+}
+
 TEST_F(AppWindowTest, BannerSizeAndPlacement) {
     App::AppWindow::NativeScreen native;
     native.density = 2.0f;

@@ -11,17 +11,17 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Date/LocationGlobal.h"
-#include "Runtime/Engine/Dev/DevGlobal.h"
-#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
 #include "Runtime/Engine/Pools/PoolGlobal.h"
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
+#include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Debug/Debug.h"
@@ -35,9 +35,9 @@
 namespace Quorvik::Engine {
 namespace {
 
-const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal", "BundleGlobal",  "LocaleGlobal",
-                                "SheetGlobal",  "LinkGlobal",  "LocationGlobal", "PoolGlobal",   "QualityGlobal",
-                                "EventGlobal",  "DevGlobal"};
+const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal",  "BundleGlobal", "LocaleGlobal", "SheetGlobal",
+                                "LinkGlobal",   "LocationGlobal", "PoolGlobal", "QualityGlobal", "TouchGlobal",
+                                "EventGlobal", "DevGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -64,8 +64,12 @@ protected:
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         listener = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
             lines.push_back(text);
-            if (type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||
-                text.find("Check logic") != std::string::npos)
+            // The index also lists the game's settings, whose types only the game registers.
+            const bool gameType = text.find("doesn't exist type <") != std::string::npos &&
+                                  (text.find("Settings>") != std::string::npos || text.find("MigrateSetting>") != std::string::npos);
+            if ((type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||
+                 text.find("Check logic") != std::string::npos) &&
+                !gameType)
                 errors.push_back(text);
         });
     }
@@ -75,6 +79,9 @@ protected:
         Vantor::Player::Reset();
         AsyncGlobal::Reset();
         LocaleGlobal::Reset();
+        // The clock server's answer shifts the game clock, and the start-up passes ran once.
+        DateGlobal::SetOffset(DateGlobal::Clock::duration::zero());
+        StaticRuntime::Reset();
         Dev::Shutdown();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
@@ -104,11 +111,13 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(BootAssetsTest, TheStartUpPassRegistersEveryServiceBeforeTheIndexIsRead) {
+TEST_F(BootAssetsTest, EveryServiceRegistersThroughItsOwnInitialiserBeforeTheIndexIsRead) {
     StaticRuntime::Launch(true);
+    ASSERT_NE(AppDatabase::Launch(App::Platform()), nullptr);
     for (const char* name : Services) {
         const std::string full = std::string("Quorvik.Engine.") + name;
-        ASSERT_NE(StaticTypes::Find(full), nullptr) << name;
+        // Their "Static" rows run nothing.
+        EXPECT_EQ(StaticTypes::Find(full), nullptr) << name;
         const Vantor::Type* type = Vantor::Type::Find(full);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(Vantor::Type::IsA(type, Vantor::Type::Of<AppGlobal>())) << name;
@@ -116,24 +125,12 @@ TEST_F(BootAssetsTest, TheStartUpPassRegistersEveryServiceBeforeTheIndexIsRead) 
 }
 
 TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
-    // The start-up pass runs once per process and a frame reset drops templates, so a test run
-    // of many cases makes them again.
-    AsyncGlobal::RegisterTypes();
-    DateGlobal::RegisterTypes();
-    SettingGlobal::RegisterTypes();
-    BundleGlobal::RegisterTypes();
-    LocaleGlobal::RegisterTypes();
-    SheetGlobal::RegisterTypes();
-    LinkGlobal::RegisterTypes();
-    LocationGlobal::RegisterTypes();
-    PoolGlobal::RegisterTypes();
-    QualityGlobal::RegisterTypes();
-    EventGlobal::RegisterTypes();
-    DevGlobal::RegisterTypes();
+    // A frame reset dropped every template: the services' own initialisers make them again.
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<DevGlobal>\nruntime:<EventGlobal>\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
+              "\nruntime:<DevGlobal>\nruntime:<EventGlobal>"
+              "\nruntime:<TouchGlobal>\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
               "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\nruntime:<SheetGlobal>"
               "\nruntime:<LinkGlobal>\nruntime:<LocationGlobal>\n");
     Vantor::Player::Step(20);

@@ -7,6 +7,8 @@
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -111,6 +113,8 @@ protected:
         Vantor::Debug::RemoveThreaded(listener);
         Quorvik::Engine::Async::Reset();
         Vantor::Player::Reset();
+        Quorvik::Engine::DateGlobal::SetOffset(Quorvik::Engine::DateGlobal::Clock::duration::zero());
+        Quorvik::Engine::StaticRuntime::Reset();
         Dev::Shutdown();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
@@ -220,6 +224,12 @@ TEST_F(BootFixture, AServiceDestroyedBeforeItLaunchedDoesNotBlockTheOthers) {
     std::sort(calls.begin(), calls.end());
     EXPECT_EQ(calls, (std::vector<std::string>{"post:Alpha", "post:Beta@4"}));
     EXPECT_NE(IndexOf("Destroy complete:SlowGlobal"), std::string::npos);
+    // The entry stays: the lookup answers true, with no service.
+    App::AppScene::Global* found = slow;
+    EXPECT_TRUE(App::Scene()->TryGlobal(std::type_index(typeid(BootTest::SlowGlobal)), found));
+    EXPECT_EQ(found, nullptr);
+    BootTest::SlowGlobal* typed = nullptr;
+    EXPECT_FALSE(AppGlobal::TryInstance(typed));
 }
 
 TEST_F(BootFixture, TicksFollowRealTimeAndFrameEventsComeEveryFrame) {
@@ -299,6 +309,19 @@ TEST_F(BootFixture, TheIndexFindsTypesAndTheirDerivedTypes) {
     database->StreamAssets<AppGlobal>(streams);
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_EQ(streams[0].Path(), "Levels/one.json");
+
+    // The lazy walks: the list goes back to its pool at the end, and each streaming read is
+    // started for its step and disposed when the walk goes on.
+    EXPECT_GE(Quorvik::Engine::PoolStackList<Quorvik::Engine::ResourceRefer>::Pool().IdleCount(), 1u);
+    std::vector<std::shared_ptr<Quorvik::Engine::WaitForStream>> reads;
+    for (const auto& read : database->StreamAssets<AppGlobal>()) {
+        ASSERT_NE(read, nullptr);
+        EXPECT_NE(read->Request(), nullptr);
+        reads.push_back(read);
+    }
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_NE(reads[0]->Uri().find("Levels/one.json"), std::string::npos);
+    EXPECT_EQ(reads[0]->Request(), nullptr);
 }
 
 TEST_F(BootFixture, WithoutTheDeveloperLogTheHooksRunAndLogNothing) {

@@ -10,6 +10,7 @@
 #include "Runtime/Engine/App/AppUtils.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Values/AuthUtils.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -123,6 +124,20 @@ TEST(LaunchOptionsTest, AValidCodeFromAnotherToolUnlocksTheOptions) {
     std::string channel;
     EXPECT_TRUE(options.ValueString("dev.web.slack.channel.string", "", channel));
     EXPECT_EQ(channel, "C042");
+}
+
+TEST(LaunchOptionsTest, MembersOfTheWrongKindWarnThroughTheRecordAccessors) {
+    std::vector<std::string> lines;
+    Quorvik::Engine::ValueLog::SetSink([&](Vantor::LogType, const std::string& sender, const std::string& text) {
+        lines.push_back(sender + ": " + text);
+    });
+    const auto options = Decoded(Link("kinds"), Signature(), LinkTime());
+    Quorvik::Engine::ValueLog::SetSink(nullptr);
+    EXPECT_TRUE(options.Values().empty());
+    EXPECT_TRUE(options.Promos().empty());
+    // The kind is named, never the value: a link may carry secrets.
+    EXPECT_EQ(lines, (std::vector<std::string>{"JsonClass: Cannot convert String to Dictionary<string, object>",
+                                               "JsonClass: Cannot convert  to List<object>"}));
 }
 
 TEST(LaunchOptionsTest, AnotherDeviceOrAnExpiredCodeUnlocksNothing) {

@@ -83,6 +83,21 @@ TEST_F(WaitForWebTest, OutcomesOfTheDownload) {
     }
 }
 
+TEST_F(WaitForWebTest, AnAddressIsSentAsAGetWithItsTimeOut) {
+    fake->Script("GET", "https://cfg.test/t.csv?x=1", Vantor::FakeWebTransport::Reply(200, "a,b"));
+    Uri uri;
+    ASSERT_TRUE(Uri::TryParse("https://cfg.test/t.csv?x=1", uri));
+    WaitForWeb wait(uri, 7);
+    Drains(wait);
+    std::string download;
+    EXPECT_TRUE(wait.TryDownload(download));
+    EXPECT_EQ(download, "a,b");
+    std::shared_ptr<Vantor::WebRequest> request;
+    ASSERT_TRUE(wait.TryRequest(request));
+    EXPECT_EQ(request->timeout(), 7);
+    EXPECT_EQ(request->method(), "GET");
+}
+
 TEST_F(WaitForWebTest, StreamAndResourceWaitsWithoutAnOperationAreDone) {
     WaitForStream stream(std::shared_ptr<Vantor::WebRequest>{});
     EXPECT_FALSE(stream.keepWaiting());

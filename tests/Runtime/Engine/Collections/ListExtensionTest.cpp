@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <array>
 #include <deque>
 #include <map>
@@ -83,6 +86,37 @@ TEST(ListExtensionTest, LoopsVisitItemsAppendedMeanwhile) {
     float sum = 0;
     L::ExtForeach(list, 0.5f, [&](int v, float f) { sum += v * f; });
     EXPECT_FLOAT_EQ(sum, 3.0f);
+}
+
+TEST(ListExtensionTest, AnActionThatGrowsTheListNeverReadsFreedItems) {
+    // Each walk gets its item by reference and then appends enough to move the storage.
+    std::vector<std::string> list;
+    std::vector<std::string> seen;
+    const auto grow = [&](const std::string& item) {
+        if (item == "a") {
+            for (int i = 0; i < 64; ++i) list.push_back("x");
+        }
+        seen.push_back(item);
+        return item == "a";
+    };
+    const std::vector<std::function<void()>> walks = {
+        [&] { L::ExtForeach(list, [&](const std::string& item) { grow(item); }); },
+        [&] { L::ExtForeach(list, 1, [&](const std::string& item, int) { grow(item); }); },
+        [&] { L::ExtTrue(list, grow); },
+        [&] { L::ExtMeasure(list, grow); },
+        [&] {
+            std::string found;
+            EXPECT_TRUE(L::ExtTryGet(list, grow, found));
+            EXPECT_EQ(found, "a");
+        },
+    };
+    for (size_t w = 0; w < walks.size(); ++w) {
+        list = {"a", "b"};
+        seen.clear();
+        walks[w]();
+        ASSERT_FALSE(seen.empty()) << w;
+        EXPECT_EQ(seen.front(), "a") << w;
+    }
 }
 
 TEST(ListExtensionTest, MeasuresAndFinds) {

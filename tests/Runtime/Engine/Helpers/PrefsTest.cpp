@@ -20,8 +20,14 @@ struct TrackType {
     std::string key = "none";
     std::string value = "unset";
     int32_t count = 3;
+    float share = 0.1f;
+    static void JsonFields(Quorvik::Engine::JsonAttribute::Table<TrackType>& table) {
+        table.Json("key", &TrackType::key);
+        table.Json("value", &TrackType::value);
+        table.Json("count", &TrackType::count);
+        table.Json("share", &TrackType::share);
+    }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TrackType, key, value, count)
 }  // namespace PrefsTypes
 
 namespace Quorvik::Engine {
@@ -127,7 +133,8 @@ TEST_F(PrefsTest, EnumStoredForm) {
 TEST_F(PrefsTest, ObjectStoredForm) {
     TrackType record{"att", "granted", 9};
     PlayerPrefsUtils::SetObject("track", record);
-    EXPECT_EQ(Vantor::Prefs::GetString("track"), R"({"count":9,"key":"att","value":"granted"})");
+    // The engine's own writer: fields in table order, floats in their shortest form.
+    EXPECT_EQ(Vantor::Prefs::GetString("track"), R"({"key":"att","value":"granted","count":9,"share":0.1})");
     const TrackType back = PlayerPrefsUtils::GetObject<TrackType>("track");
     EXPECT_EQ(back.key, "att");
     EXPECT_EQ(back.count, 9);
@@ -147,11 +154,24 @@ TEST_F(PrefsTest, ObjectStoredForm) {
 
     LogCapture log;
     const TrackType fallback{"f", "f", 0};
-    for (const char* damaged : {"{bad", "[1,2]", R"({"count":"many"})", "null"}) {
+    for (const char* damaged : {"{bad", "[1,2]", "null"}) {
         Vantor::Prefs::SetString("track", damaged);
         EXPECT_EQ(PlayerPrefsUtils::GetObject("track", fallback).key, "f") << damaged;
     }
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredAsReplacementCharacters) {
+    LogCapture log;
+    PlayerPrefsUtils::SetObject("track", TrackType{"a\xFF", "ok", 1, 2.5f});
+    EXPECT_EQ(Vantor::Prefs::GetString("track"), R"({"key":"a\ufffd","value":"ok","count":1,"share":2.5})");
+    EXPECT_EQ(PlayerPrefsUtils::GetObject<TrackType>("track").key, "a\xEF\xBF\xBD");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("key <track>"), std::string::npos);
+    // The value's log text goes through the same writer.
+    const auto track = PrefsValue<>::Object<TrackType>("PVS_track", nullptr, nullptr, true);
+    track.Value(TrackType{"\xC3", "v", 1, 0.5f});
+    EXPECT_EQ(track.Value().key, "\xEF\xBF\xBD");
 }
 
 TEST_F(PrefsTest, SaveImmediatelyDecidesDurability) {

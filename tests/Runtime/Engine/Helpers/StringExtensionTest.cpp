@@ -115,7 +115,7 @@ TEST(StringExtensionTest, FormatCatchesBadFormats) {
     LogCapture log;
     EXPECT_EQ(StringExtension::ExtFormat("{0} of {1}", {"3", "5"}), "3 of 5");
     EXPECT_EQ(StringExtension::ExtFormat("[{0,4}|{0,-4}] {{x}}", {"ab"}), "[  ab|ab  ] {x}");
-    EXPECT_EQ(StringExtension::ExtFormat("{0:N0}", {"1000"}), "1000");
+    EXPECT_EQ(StringExtension::ExtFormat("{0:N0}", {"1000"}), "1000");  // a text ignores its format
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(StringExtension::ExtFormat("{1}", {"a"}), "");
     EXPECT_EQ(StringExtension::ExtFormat("{0", {"a"}), "");
@@ -124,6 +124,27 @@ TEST(StringExtensionTest, FormatCatchesBadFormats) {
     ASSERT_EQ(log.lines.size(), 3u);
     EXPECT_NE(log.lines[0].text.find("string={1} args=1 error=<"), std::string::npos);
     EXPECT_EQ(log.lines[0].type, Vantor::LogType::Warning);
+}
+
+TEST(StringExtensionTest, FormatItemsOfNumbersUseTheInvariantCulture) {
+    using Arg = StringExtension::FormatArg;
+    const struct {
+        const char* format;
+        Arg arg;
+        const char* text;
+    } cases[] = {
+        {"{0:N0}", 1000, "1,000"},          {"{0:N}", 1234567.891, "1,234,567.89"}, {"{0:N1}", -0.04, "0.0"},
+        {"{0:F2}", 3.14159, "3.14"},        {"{0:F0}", 2.5f, "2"},                 {"{0:D5}", -42, "-00042"},
+        {"{0:X}", 255, "FF"},               {"{0:x4}", 255, "00ff"},               {"{0:P1}", 0.125, "12.5 %"},
+        {"{0:E2}", 12345.0, "1.23E+004"},   {"{0:G3}", 0.000012345, "1.23E-05"},   {"{0}", 0.1f, "0.1"},
+        {"{0}", int64_t{-9000000000}, "-9000000000"}, {"{0:0.00}", 7.0, "7.00"}, {"{0:#,##0.#}", 12345.67, "12,345.7"},
+        {"{0:00}", 7, "07"},                {"{0,6:N0}", 1000, " 1,000"},          {"{0:C}", 5, "\xC2\xA4" "5.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringExtension::ExtFormat(c.format, {c.arg}), c.text) << c.format;
+    LogCapture log;
+    EXPECT_EQ(StringExtension::ExtFormat("{0:D2}", {1.5}), "");  // whole-number formats refuse a fraction
+    EXPECT_EQ(StringExtension::ExtFormat("{0:Q}", {1}), "");
+    ASSERT_EQ(log.lines.size(), 2u);
 }
 
 TEST(StringExtensionTest, TryCodecsWarnOnBadInputOnly) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Vantor/Math/Random.h"
+
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
 
@@ -94,4 +96,10 @@ TEST(UriExtensionTest, AppendRandomSetsQkg) {
             EXPECT_EQ(query.size(), 1u + (std::string(text).find("x=1") != std::string::npos ? 1u : 0u));
         }
     }
+    // The number is the engine generator's draw, so a seeded run repeats it.
+    Vantor::Random::InitState(11);
+    const int32_t expected = Vantor::Random::Range(1, 4242);
+    Vantor::Random::InitState(11);
+    EXPECT_EQ(UriExtension::ExtGetQuery(UriExtension::ExtAppendRandom(Parse("https://h/t.csv"))).back().second,
+              std::to_string(expected));
 }

@@ -9,6 +9,10 @@
 #include "Runtime/Engine/Json/DataJsonString.h"
 #include "Runtime/Engine/Json/JsonTest.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
 #include "tests/Runtime/Engine/Json/LogCapture.h"
 
 using namespace Quorvik::Engine;
@@ -97,8 +101,43 @@ TEST(DataJsonTest, SelfTestLogsThreeValidLines) {
     JsonLogCapture log;
     JsonTest test;
     test.count = 20;
-    test.Start();
+    test.TestAll();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"JsonTest: Test Built", "JsonTest: Built-valid=True", "JsonTest: Test Data",
                                                    "JsonTest: Data-valid=True", "JsonTest: Test Attributes",
                                                    "JsonTest: Attributes-valid=True"}));
+}
+
+TEST(DataJsonTest, SelfTestComponentWaitsBetweenItsStepsAndEndsWithABreak) {
+    Vantor::Player::Reset();
+    std::vector<std::pair<std::string, double>> lines;
+    ValueLog::SetSink([&](Vantor::LogType, const std::string&, const std::string& text) {
+        if (text.rfind("Attributes - ", 0) != 0) lines.emplace_back(text, Vantor::Time::timeAsDouble());
+    });
+    const int32_t breaks = Vantor::Debug::BreakCount();
+    auto* test = Vantor::SceneObject::Create("JsonTest")->AddComponent<JsonTest>();
+    test->count = 2;
+    double brokeAt = -1.0;
+    for (int frame = 0; frame < 11 * 60 && brokeAt < 0.0; ++frame) {
+        Vantor::Player::Step();
+        if (Vantor::Debug::BreakCount() != breaks) brokeAt = Vantor::Time::timeAsDouble();
+    }
+    ValueLog::SetSink(nullptr);
+    // 8 s, then per test the 0.4 s delay and the 0.1 s sample wait, then 0.2 s: each wait ends
+    // on the first frame at or after its time (the first also waits for the start frame).
+    const std::pair<const char*, double> expected[] = {{"Test Built", 8.4},      {"Built-valid=True", 0.1},
+                                                       {"Test Data", 0.4},       {"Data-valid=True", 0.1},
+                                                       {"Test Attributes", 0.4}, {"Attributes-valid=True", 0.1}};
+    ASSERT_EQ(lines.size(), 6u);
+    const double frame = 1.0 / 60.0;
+    double before = 0.0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].first, expected[i].first);
+        const double waited = lines[i].second - before;
+        EXPECT_GE(waited, expected[i].second - 1e-6) << expected[i].first;
+        EXPECT_LE(waited, expected[i].second + (i == 0 ? 3 : 1) * frame + 1e-6) << expected[i].first;
+        before = lines[i].second;
+    }
+    EXPECT_GE(brokeAt - before, 0.2 - 1e-6);
+    EXPECT_LE(brokeAt - before, 0.2 + frame + 1e-6);
+    Vantor::Player::Reset();
 }

@@ -253,7 +253,7 @@ TEST_F(JsonRecordTest, FailedFieldKeepsItsValueAndTheRestDecode) {
     EXPECT_EQ(three.second, "default");
     EXPECT_EQ(three.third, 3);
     EXPECT_FALSE(three.IsValid());
-    EXPECT_TRUE(log.Has("JsonClass: Can't decode json field <second>"));
+    EXPECT_TRUE(log.Has("<color=#A52A2A>JsonClass</color>: Can't decode json field <second>"));
     EXPECT_EQ(three.ToJsonString(), "{}");  // an invalid record writes as the empty object
 }
 
@@ -311,7 +311,7 @@ TEST_F(JsonRecordTest, TryJsonKinds) {
     JsonLogCapture log;
     DataInner broken;
     EXPECT_FALSE(broken.TryJsonString("{"));
-    EXPECT_TRUE(log.Has("JsonClass: Can't decode json string <{>"));
+    EXPECT_TRUE(log.Has("<color=#A52A2A>JsonClass</color>: Can't decode json string <{>"));
     EXPECT_TRUE(JsonClass<void>::IsNullOrInvalid(nullptr));
     EXPECT_EQ(JsonClass<void>::New<DataInner>(JsonValue(R"({"value":8})"))->value, 8);
 }
@@ -330,6 +330,21 @@ TEST_F(JsonRecordTest, DerivedRecordsAndUnconvertedTypes) {
     EXPECT_EQ(odd.ToJsonString(), R"({"value":4})");
     EXPECT_TRUE(log.Has("JsonAttribute: Can't find decode for <Quorvik.Engine.Testing.DataOdd>:<shade>"));
     EXPECT_TRUE(log.Has("JsonAttribute: Can't find encode for <Quorvik.Engine.Testing.DataOdd>:<shade>"));
+}
+
+TEST_F(JsonRecordTest, ARecordNamingAnotherRecordTypeBindsItsOwnFields) {
+    // Its generic argument is another record: the table used is still its own type's.
+    DataAvatarLike avatar;
+    EXPECT_TRUE(avatar.TryJsonString(R"({"avatar":"fox","frames":[3,4],"value":9})"));
+    EXPECT_TRUE(avatar.IsValid());
+    EXPECT_EQ(avatar.avatar, "fox");
+    EXPECT_EQ(avatar.frames, (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(avatar.ToJsonString(), R"({"avatar":"fox","frames":[3,4]})");
+    const auto made = JsonClass<void>::New<DataAvatarLike>(JsonValue(R"({"avatar":"owl"})"));
+    EXPECT_EQ(made->avatar, "owl");
+    // Seen through its base, the same record keeps its own table.
+    const JsonClass<void>& base = avatar;
+    EXPECT_EQ(base.ToJsonString(), R"({"avatar":"fox","frames":[3,4]})");
 }
 
 TEST_F(JsonRecordTest, UniversalKeepsTheDocument) {

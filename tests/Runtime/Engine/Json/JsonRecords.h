@@ -137,9 +137,18 @@ public:
         table.Json("label", &DataDerived::label, true);
         table.Inherit<DataInner>();
     }
+};
 
-protected:
-    Binding JsonBinding() const override { return BindingOf(this); }
+// Names another record type as its generic argument, as the avatar record names the player's.
+class DataAvatarLike : public JsonClass<DataInner> {
+public:
+    DataAvatarLike() : JsonClass(false) {}
+    std::string avatar = "none";
+    std::vector<int32_t> frames;
+    static void JsonFields(JsonAttribute::Table<DataAvatarLike>& table) {
+        table.Json("avatar", &DataAvatarLike::avatar);
+        table.Json("frames", &DataAvatarLike::frames, true);
+    }
 };
 
 enum class Shade { Light, Dark };

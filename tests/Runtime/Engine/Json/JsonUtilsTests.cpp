@@ -95,6 +95,10 @@ TEST(JsonUtilsTest, LenientReads) {
         {R"({"a" 1})", "null"},
         {R"("abc)", R"("abc")"},
         {R"("a\qb")", R"("ab")"},
+        // The reader skips whole characters, never one byte of a longer one.
+        {"{null\xC2\xA0\":1}", R"({"":1})"},
+        {"\"\\\xC3\xA9\"", R"("")"},
+        {"\"a\\\xE2\x82\xAC" "b\"", R"("ab")"},
         {R"("\u00e9")", R"("\u00e9")"},
         {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
         {R"("\ud83d")", R"("\ud83d")"},

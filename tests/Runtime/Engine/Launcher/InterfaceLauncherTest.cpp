@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Launcher/SceneLauncher.h"
+#include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Frame/Time.h"
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"
 
@@ -65,6 +67,31 @@ TEST_F(InterfaceLauncherTest, WithoutCanvasesLaunchesOneFrameAfterTheGlobals) {
     Vantor::Player::Focus(false);
     Vantor::Player::Focus(true);
     EXPECT_EQ(focused, 2);
+}
+
+TEST_F(InterfaceLauncherTest, EveryEventPassesTheGameClocksCappedDeltas) {
+    auto* clock = Vantor::SceneObject::Create("DateGlobal")->AddComponent<DateGlobal>();
+    clock->config.syncServer = DateServer::None;
+    std::vector<std::pair<float, float>> updates, posts, lates;
+    auto a = GUILauncher::OnUpdate().Add([&](float d, float u) { updates.emplace_back(d, u); });
+    auto b = GUILauncher::OnPostUpdate().Add([&](float d, float u) { posts.emplace_back(d, u); });
+    auto c = GUILauncher::OnLateUpdate().Add([&](float d, float u) { lates.emplace_back(d, u); });
+    Interface([] {});
+    ASSERT_LT(StepUntil([] { return GUILauncher::Launcher()->LaunchGui(); }), 30);
+    Vantor::Player::Step(2);
+    updates.clear(), posts.clear(), lates.clear();
+    Vantor::Player::virtualClock()->SetFrameSeconds(5.0);  // one five-second frame
+    Vantor::Player::Step(1);
+    Vantor::Player::virtualClock()->SetFrameSeconds(1.0 / 60.0);
+    const float most = Vantor::Time::maximumDeltaTime();
+    for (const auto* seen : {&updates, &posts, &lates}) {
+        ASSERT_EQ(seen->size(), 1u);
+        EXPECT_FLOAT_EQ(seen->front().first, most);
+        EXPECT_FLOAT_EQ(seen->front().second, most);  // not the raw five seconds
+    }
+    GUILauncher::OnUpdate().Remove(a);
+    GUILauncher::OnPostUpdate().Remove(b);
+    GUILauncher::OnLateUpdate().Remove(c);
 }
 
 TEST_F(InterfaceLauncherTest, WaitsForEveryRootCanvasButNotNestedOnes) {

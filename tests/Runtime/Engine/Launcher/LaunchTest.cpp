@@ -71,6 +71,10 @@ protected:
 };
 
 TEST_F(ThreeScenes, LogoToPlayPauseReloadAndRedirectedLookup) {
+    // Made before any launcher is live, the walks read the loaded managers only when walked.
+    const auto all = GameLauncher::Managers<GameLauncher::AbstractManager>();
+    const auto named = GameLauncher::Managers<BetaManager>("BetaManager");
+    EXPECT_EQ(all.begin(), all.end());
     OpenLogo();
     ASSERT_LT(StepUntil([&] { return didLaunch > 0; }), 60);
     StepUntil([] { return false; }, 10);
@@ -83,6 +87,11 @@ TEST_F(ThreeScenes, LogoToPlayPauseReloadAndRedirectedLookup) {
     GameLauncher* launcher = GameLauncher::Launcher();
     ASSERT_NE(launcher, nullptr);
     ASSERT_EQ(launcher->LoadedManagers().size(), 2u);
+    EXPECT_EQ(all.ToList(), (std::vector<GameLauncher::AbstractManager*>{launcher->LoadedManagers()[0].get(),
+                                                                          launcher->LoadedManagers()[1].get()}));
+    ASSERT_EQ(named.ToList().size(), 1u);
+    EXPECT_EQ(named.ToList()[0]->Name(), "BetaManager");
+    EXPECT_TRUE(GameLauncher::Managers<BetaManager>("Nobody").ToList().empty());
     EXPECT_EQ(Count("AlphaManager:Awake"), 1);
     EXPECT_GT(Count("BetaManager:Update"), 5);
     EXPECT_TRUE(LoggedLine("[GameLauncher]:Game:<Start>"));

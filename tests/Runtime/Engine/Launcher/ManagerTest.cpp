@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Runtime/Engine/Dev/IDevMenu.h"
+#include "Runtime/Engine/Dev/IDevWindow.h"
 #include "Runtime/Engine/Launcher/GameLauncherExtension.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"
@@ -58,6 +60,7 @@ protected:
         static void Start(Base* m) { (m->*(&Access::StartManager))(); }
         static void Stop(Base* m) { (m->*(&Access::StopManager))(); }
         static void Destroy(Base* m) { (m->*(&Access::DestroyManager))(); }
+        static void Debug(Base* m, IDevMenu& menu) { (m->*(&Access::DebugManager))(menu); }
     };
 
     static void Awake(Base* manager) { Access::Awake(manager); }
@@ -127,6 +130,43 @@ TEST_F(ManagerTest, FirstManagerOfAnObjectAdoptsTheOthersLastToFirst) {
     Destroy(single);
     EXPECT_FALSE(single->IsStatusLaunch());
     EXPECT_EQ(single->StateStatus(), "Launch");
+}
+
+TEST_F(ManagerTest, StateWindowShowsSelfThenEachChildLastToFirst) {
+    struct Menu : IDevMenu {
+        void Button(const std::string&, std::function<void()>, const std::string&, int32_t) override {}
+        void Window(const std::string& text, std::function<void(IDevWindow&)> callback, const std::string&,
+                    int32_t) override {
+            titles.push_back(text);
+            build = std::move(callback);
+        }
+        std::vector<std::string> titles;
+        std::function<void(IDevWindow&)> build;
+    };
+    struct Window : IDevWindow {
+        void Button(const std::string&, std::function<void()>, const std::string&, int32_t) override {}
+        void Label(const std::string& text, const std::string&, int32_t) override { labels.push_back(text); }
+        std::vector<std::string> labels;
+    };
+    auto* holder = Vantor::SceneObject::Create("Holder");
+    auto* first = holder->AddComponent<AlphaManager>();
+    holder->AddComponent<BetaManager>();
+    holder->AddComponent<ServiceManager>();
+    Awake(first);
+    Launch(first);
+    Menu menu;
+    Access::Debug(first, menu);
+    ASSERT_EQ(menu.titles, (std::vector<std::string>{"State"}));
+    Window window;
+    menu.build(window);
+    EXPECT_EQ(window.labels, (std::vector<std::string>{"Self\nStatus=Create, Launch\nThird=None",
+                                                       "ServiceManager\nStatus=Create, Launch\nThird=None",
+                                                       "BetaManager\nStatus=Create, Launch\nThird=None"}));
+    // A window built after its manager is gone shows nothing.
+    Vantor::Object::DestroyImmediate(holder);
+    Window late;
+    menu.build(late);
+    EXPECT_TRUE(late.labels.empty());
 }
 
 TEST_F(ManagerTest, SecondLaunchIsLoggedAsDuplicate) {

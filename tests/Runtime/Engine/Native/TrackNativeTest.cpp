@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "Runtime/Engine/Native/TrackNative.h"
+
+#include "Runtime/Engine/App/App.h"
 #include "Vantor/Device/Device.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Native/NativeFixture.h"
@@ -53,8 +55,9 @@ protected:
 TEST_F(TrackNativeTest, WithoutANativeSideConsentAppliesAndBothPromptsEndAtOnce) {
     LaunchEditor();
     Vantor::DeviceProfile profile = Vantor::Device::Profile();
-    profile.deviceUniqueIdentifier = "device-7";
+    profile.deviceUniqueIdentifier = "n/a";
     Vantor::Device::SetProfile(profile);
+    App::SetInfo(App::AppInfo(App::AppPlatform()));
     std::optional<std::string> tcf = "stale";
     EXPECT_EQ(TrackNative::ConsentGdpr(tcf), TrackNative::GdprStatus::Applies);
     EXPECT_EQ(tcf, std::nullopt);
@@ -68,9 +71,12 @@ TEST_F(TrackNativeTest, WithoutANativeSideConsentAppliesAndBothPromptsEndAtOnce)
     EXPECT_FALSE(TrackNative::VendorIdentifier(id));
     EXPECT_EQ(id, std::optional<std::string>(""));
     EXPECT_TRUE(TrackNative::DeviceIdentifier(id));
-    EXPECT_EQ(id, std::optional<std::string>("device-7"));
+    // The application's user id, never the device's raw identifier.
+    EXPECT_NE(App::Info().UID(), "n/a");
+    EXPECT_EQ(id, std::optional<std::string>(App::Info().UID()));
     TrackNative::ExternalConsent(true);
     EXPECT_FALSE(TrackNative::ExternalConsent());
+    App::SetInfo(App::AppInfo());
 }
 
 TEST_F(TrackLive, ConsentPromptIsSentOnlyWhenConsentDoesNotApply) {

@@ -53,7 +53,9 @@ TEST(LayerTypeTest, NameIsResolvedThroughTheProjectTable) {
 }
 
 TEST(LayerTypeTest, TheStaticTableResolvesAllNamesAtFirstUseAndWarnsOnce) {
-    // A fresh process, so the table is built here, in a project without a "Touch" layer.
+    // A fresh process, so the table is built here, in a project without a "Touch" layer; a
+    // re-run of the binary rather than a fork, as earlier tests of this process may have built it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             DevCapture capture;

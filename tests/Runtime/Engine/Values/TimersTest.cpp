@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -126,6 +127,20 @@ TEST(InertiaValueTest, DragSmoothsSpeedAndReportsNoStep) {
     inertia.Move(0.05f, 100.0f);  // ignored once released
     EXPECT_TRUE(inertia.Inertia(0.05f, step));
     EXPECT_GT(step, 0.0f);
+}
+
+TEST(InertiaValueTest, AStepOfNoTimeKeepsTheSpeed) {
+    InertiaValue inertia(1.0f, 0.1f);
+    inertia.IsDrag(true);
+    inertia.Move(0.05f, 1.0f);
+    for (float distance : {0.0f, 1.0f, -3.0f}) {
+        inertia.Move(0.0f, distance);
+        EXPECT_FLOAT_EQ(inertia.Velocity(), 10.0f) << distance;
+    }
+    inertia.IsDrag(false);
+    float step = 0.0f;
+    EXPECT_TRUE(inertia.Inertia(0.05f, step));
+    EXPECT_TRUE(std::isfinite(step));
 }
 
 TEST(InertiaValueTest, ZeroSettingsBecomeTheLargestFloat) {

@@ -1,0 +1,15 @@
+#include "Assets/Scripts/GameSettings.h"
+
+#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
+
+bool GameSettings::RegisterTypes() {
+    static const bool once = [] {
+        return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
+               AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes();
+    }();
+    return once;
+}

@@ -1,0 +1,165 @@
+#include "Runtime/Engine/Network/NetworkManager.h"
+
+#include "Runtime/Engine/Async/Async.h"
+#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Locale/LocaleExtension.h"
+#include "Runtime/Engine/Native/PopupNative.h"
+#include "Runtime/Engine/Network/IApplicationManager.h"
+#include "Runtime/Engine/Network/IDatabaseManager.h"
+
+namespace Quorvik::Engine {
+
+namespace {
+
+std::string Size(size_t length) { return std::to_string(length); }
+
+}  // namespace
+
+void NetworkManager::Log(const std::string& text) {
+    if (auto* log = Dev::Log()) log->Message(Sender, text);
+}
+
+void NetworkManager::LoadUser(const std::string& uid, Profile profile, bool silent, Callback callback) {
+    if (uid.empty()) {
+        CheckErrorReload(!silent, std::move(callback));
+        return;
+    }
+    Async::Background([uid, profile, silent, callback] {
+        Async::Foreground([uid, profile, silent, callback] {
+            IDatabaseManager::LoadUser(uid, [uid, profile, silent, callback](const std::optional<std::string>& answer) {
+                CheckErrorReload(!silent && !answer, [uid, profile, answer, callback] {
+                    std::optional<std::string> text = answer;
+                    if (text && StringExtension::ExtIsBlank(*text)) text.reset();
+                    Log("Load <" + uid + "> = <" + Size(answer ? answer->size() : 0) +
+                        "b>, isUserProfileStored: " + StringExtension::ExtToString(text.has_value()));
+                    if (profile) profile->FromRaw(text);
+                    if (callback) callback();
+                });
+            });
+        });
+    });
+}
+
+void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback) {
+    if (!profile) {
+        CheckErrorReload(!silent, std::move(callback));
+        return;
+    }
+    // Made here and now: no worker ever reads a profile the main thread goes on changing.
+    std::optional<std::string> text = profile->ToRaw();
+    const std::string owner = profile->UserId();
+    Async::Background([uid, owner, text = std::move(text), silent, callback] {
+        Async::Foreground([uid, owner, text, silent, callback] {
+            auto answer = [owner, size = text ? text->size() : 0, silent, callback](bool ok) {
+                CheckErrorReload(!silent && !ok, [owner, size, callback] {
+                    Log("Save <" + owner + "> = <" + Size(size) + "b>");
+                    if (callback) callback();
+                });
+            };
+            // A profile that could not be written is a failed save, never an empty one.
+            if (!text) return answer(false);
+            IDatabaseManager::SaveUser(uid, *text, answer);
+        });
+    });
+}
+
+void NetworkManager::DeleteUser(const std::string& uid, Profile profile, bool silent, Callback callback) {
+    if (!profile) {
+        CheckErrorReload(!silent, std::move(callback));
+        return;
+    }
+    const std::string owner = profile->UserId();
+    Async::Background([uid, owner, silent, callback] {
+        Async::Foreground([uid, owner, silent, callback] {
+            IDatabaseManager::DeleteUser(uid, [owner, silent, callback](bool ok) {
+                CheckErrorReload(!silent && !ok, [owner, callback] {
+                    Log("Delete <" + owner + ">");
+                    if (callback) callback();
+                });
+            });
+        });
+    });
+}
+
+void NetworkManager::BackupUser(const std::string& uid, const Profile& profile) {
+    if (!profile) return;
+    const std::optional<std::string> text = profile->ToRaw();
+    const size_t size = text ? text->size() : 0;
+    auto answer = [uid, size](bool ok) {
+        Log("Backup <" + uid + "> = <" + Size(size) + "b>" + (ok ? std::string() : std::string(" failed")));
+    };
+    if (!text) return answer(false);
+    IDatabaseManager::SaveUser(uid, *text, answer);
+}
+
+void NetworkManager::ReloadUser(const std::string& uid, Profile profile) {
+    if (!profile) return ReloadUser();
+    SaveUser(uid, std::move(profile), true, [uid] {
+        Log("Reload <" + uid + ">");
+        ReloadUser();
+    });
+}
+
+void NetworkManager::ReloadUser() { GameLauncher::Reload(0); }
+
+void NetworkManager::ErrorUser() { ShowErrorReload(nullptr); }
+
+void NetworkManager::CheckErrorReload(bool error, Callback callback) {
+    if (!error) {
+        if (callback) callback();
+        return;
+    }
+    ShowErrorReload([callback](Restart restart) {
+        if (callback) callback();
+        restart();
+    });
+}
+
+void NetworkManager::ShowPopup(const std::string& log, const std::string& prefix, bool store, ReloadCallback callback) {
+    if (auto* dev = Dev::Log()) dev->Warning(Sender, log + "\n" + AsyncDetail::StackTrace());
+    PopupNative::ShowPopUp(LocaleExtension::ExtLocaleOrKey(prefix + "_header"),
+                           LocaleExtension::ExtLocaleOrKey(prefix + "_description"),
+                           LocaleExtension::ExtLocaleOrKey(prefix + "_button"),
+                           [store, callback] {
+                               if (store) LinkGlobal::FollowUs();
+                               if (callback) callback([] { ReloadUser(); });
+                               else ReloadUser();
+                           },
+                           std::nullopt, nullptr);
+}
+
+void NetworkManager::ShowErrorReload(ReloadCallback callback) {
+    ShowPopup("System popup error", "system_error_application", false, std::move(callback));
+}
+
+void NetworkManager::ShowUnreachableReload(ReloadCallback callback) {
+    ShowPopup("System popup unreachable", "system_unreachable_application", false, std::move(callback));
+}
+
+void NetworkManager::ShowUpdateReload(ReloadCallback callback) {
+    ShowPopup("System popup update", "system_update_application", true, std::move(callback));
+}
+
+Vantor::Routine NetworkManager::LaunchManager() {
+    Message("Available Access:<" + StringExtension::ExtToString(IApplicationManager::AvailableAccess()) + ">");
+    if (!IApplicationManager::AvailableAccess()) {
+        ShowUnreachableReload(nullptr);
+        while (!IApplicationManager::AvailableAccess()) co_await Vantor::NextFrame{};
+    }
+    Message("Actual Version:<" + StringExtension::ExtToString(IApplicationManager::ActualVersion()) + ">");
+    if (!IApplicationManager::ActualVersion()) {
+        ShowUpdateReload(nullptr);
+        while (!IApplicationManager::ActualVersion()) co_await Vantor::NextFrame{};
+    }
+    Message("Application Update:<" + StringExtension::ExtToString(LinkGlobal::ApplicationUpdate()) + ">");
+    if (LinkGlobal::ApplicationUpdate()) {
+        ShowUpdateReload(nullptr);
+        while (LinkGlobal::ApplicationUpdate()) co_await Vantor::NextFrame{};
+    }
+    co_await AbstractManager::LaunchManager();
+}
+
+}  // namespace Quorvik::Engine

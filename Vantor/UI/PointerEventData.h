@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Vantor/Math/Vector2.h"
+
+namespace Vantor {
+
+class SceneObject;
+
+// One pointer as the interface's event system reports it.
+class PointerEventData {
+public:
+    int32_t pointerId = 0;
+    Vector2 position;  // pixels, bottom-left origin
+    // The object the pointer presses; the event system clears it once the pointer is released.
+    SceneObject* pointerPress = nullptr;
+};
+
+}  // namespace Vantor
