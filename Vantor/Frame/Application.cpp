@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Vantor/Device/Device.h"
+
 namespace Vantor {
 namespace {
 
@@ -21,6 +23,13 @@ State& S() {
 }
 
 }  // namespace
+
+NetworkReachability Application::internetReachability() {
+    const std::string name = Device::Profile().internetReachability;
+    if (name == "NotReachable") return NetworkReachability::NotReachable;
+    if (name == "ReachableViaCarrierDataNetwork") return NetworkReachability::ReachableViaCarrierDataNetwork;
+    return NetworkReachability::ReachableViaLocalAreaNetwork;
+}
 
 Callbacks<bool> Application::pauseChanged;
 Callbacks<bool> Application::focusChanged;

@@ -7,6 +7,9 @@
 
 namespace Vantor {
 
+// How the device reaches the internet, as the device profile reports it.
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
 // The running application as game code sees it. The player raises the callbacks when the
 // platform (or a test) pauses, focuses, quits, runs low on memory or opens a link.
 class Application {
@@ -21,6 +24,9 @@ public:
     static int32_t exitCode();
     // The last link that opened the application; empty when none.
     static const std::string& absoluteURL();
+    // From the device profile's "internetReachability" name; an unknown name counts as the
+    // local area network (the desktop default).
+    static NetworkReachability internetReachability();
     static int32_t targetFrameRate();
     static void SetTargetFrameRate(int32_t framesPerSecond);
 

@@ -81,7 +81,7 @@ Vantor::Routine PoolGlobal::LaunchGlobal() {
 Vantor::Routine PoolGlobal::LaunchAddress() {
     auto lines = std::make_shared<PoolStackLog::StringLog>(20);
     std::vector<ResourceRefer> refers;
-    if (const AppDatabase* database = App::Database()) refers = database->ResourceAssets<PoolAsset>();
+    if (const AppDatabase* database = App::Database()) database->ResourceAssets<PoolAsset>(refers);
     for (const ResourceRefer& refer : refers) {
         auto request = refer.ResourceRequest();
         co_await *request;

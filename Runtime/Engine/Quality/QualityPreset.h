@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
+
+#include "Runtime/Engine/Json/JsonAttribute.h"
 
 namespace Quorvik::Engine {
 
@@ -14,6 +15,13 @@ struct QualityPreset {
     bool shadows = false;
 
     friend bool operator==(const QualityPreset&, const QualityPreset&) = default;
+    // The stored form: one member per field.
+    static void JsonFields(JsonAttribute::Table<QualityPreset>& table) {
+        table.Json("reduce", &QualityPreset::reduce);
+        table.Json("framerate", &QualityPreset::framerate);
+        table.Json("antialiasing", &QualityPreset::antialiasing);
+        table.Json("shadows", &QualityPreset::shadows);
+    }
     // Whether any of the presets equals this one in all four fields; none: false.
     bool Equal(std::initializer_list<QualityPreset> presets) const {
         for (const QualityPreset& preset : presets)
@@ -21,20 +29,6 @@ struct QualityPreset {
         return false;
     }
 };
-
-// The stored form: one member per field.
-inline void to_json(nlohmann::json& j, const QualityPreset& preset) {
-    j = nlohmann::json{{"reduce", preset.reduce},
-                       {"framerate", preset.framerate},
-                       {"antialiasing", preset.antialiasing},
-                       {"shadows", preset.shadows}};
-}
-inline void from_json(const nlohmann::json& j, QualityPreset& preset) {
-    j.at("reduce").get_to(preset.reduce);
-    j.at("framerate").get_to(preset.framerate);
-    j.at("antialiasing").get_to(preset.antialiasing);
-    j.at("shadows").get_to(preset.shadows);
-}
 
 // The built-in presets.
 struct QualityInfo {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "QX/Ads/AdsPrepareStepRegistry.h"
 #include "QX/Utilities/LogProvider.h"
+#include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/QX/Support/RecordingLogger.h"
@@ -16,6 +18,7 @@ protected:
     static constexpr double FrameSeconds = 0.25;  // exact in binary: times add up without drift
 
     void SetUp() override {
+        profile_ = Vantor::Device::Profile();
         Vantor::Player::Reset();
         Vantor::Player::SetClock(std::make_shared<Vantor::VirtualClock>(FrameSeconds));
         QX::Ads::AdsPrepareStepRegistry::Clear();
@@ -26,9 +29,19 @@ protected:
         QX::Utilities::LogProvider::Shared().RemoveLogger(log);
         QX::Ads::AdsPrepareStepRegistry::Clear();
         Vantor::Player::Reset();
+        Vantor::Device::SetProfile(profile_);
+    }
+    // The device's internet reachability for this test ("NotReachable", ...).
+    static void SetReachability(const std::string& reachability) {
+        auto profile = Vantor::Device::Profile();
+        profile.internetReachability = reachability;
+        Vantor::Device::SetProfile(profile);
     }
     // Runs frames until `seconds` of virtual time have passed.
     static void Seconds(double seconds) { Vantor::Player::Step(static_cast<int32_t>(seconds / FrameSeconds + 0.5)); }
 
     std::shared_ptr<RecordingLogger> log;
+
+private:
+    Vantor::DeviceProfile profile_;
 };

@@ -6,6 +6,7 @@
 #include "Vantor/Async/Timers.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Application.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
@@ -177,3 +178,20 @@ TEST_F(Frames, AThrowingHookIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+TEST(ApplicationReachability, ReadsTheDeviceProfile) {
+    auto saved = Device::Profile();
+    const std::pair<const char*, NetworkReachability> cases[] = {
+        {"NotReachable", NetworkReachability::NotReachable},
+        {"ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"Bogus", NetworkReachability::ReachableViaLocalAreaNetwork},
+    };
+    for (const auto& [name, expected] : cases) {
+        auto profile = saved;
+        profile.internetReachability = name;
+        Device::SetProfile(profile);
+        EXPECT_EQ(Application::internetReachability(), expected) << name;
+    }
+    Device::SetProfile(saved);
+}

@@ -1,0 +1,44 @@
+#include "QX/Ads/AppOpenCommand.h"
+
+#include "QX/Ads/AdChannelExtensions.h"
+#include "QX/Ads/AdsController.h"
+#include "QX/Ads/Providers/AdsProviderExtensions.h"
+#include "QX/Ads/Tools/AdsDebug.h"
+
+namespace QX::Ads {
+
+using Tools::AdsDebug;
+
+Vantor::Task<void> AppOpenCommand::Execute() {
+    auto self = shared_from_this();
+    AdsDebug::Log("show app-open, placement=" + AdsDebug::OrNull(placement_) +
+                  ", channel=" + AdChannelExtensions::ToLogString(AdChannel::Main));
+    auto error = co_await Tools::OneShotCallback::InArea(monetizationAreaHandling_, [this] { return Run(); });
+    callback_.Finish(error, result_, Tools::OneShotCallback::ShownLine("app-open", resultUnit_.get()),
+                     [&] { listener_.OnComplete(placement_, resultUnit_.get(), result_); });
+}
+
+std::shared_ptr<Providers::IAppOpenAdUnit> AppOpenCommand::Select() const {
+    auto& controller = multiUnitSelection_.Controller();
+    auto* units = controller.AdUnits();
+    if (!units) return nullptr;
+    auto context = Tools::AdShowContext::AppOpen(placement_);
+    for (const auto& unit : units->AppOpen)
+        if (unit && unit->IsReady() && controller.CanShowAdUnit(unit.get(), context).first) return unit;
+    return nullptr;
+}
+
+Vantor::Task<void> AppOpenCommand::Run() {
+    auto unit = Select();
+    if (unit && unit->IsReady()) {
+        listener_.OnStepStarted(Step::ShowMain, unit.get());
+        result_ = co_await Providers::AdsProviderExtensions::ShowAsync(*unit, placement_);
+    } else {
+        AdsDebug::Log("app-open is not ready");
+        result_ = AdCallbackResult::NotReady();
+    }
+    resultUnit_ = unit;
+    if (!result_.Success) listener_.OnError(placement_, resultUnit_.get(), result_.Failure);
+}
+
+}  // namespace QX::Ads
