@@ -91,7 +91,8 @@ bool DevGlobalMenu::Guarded(const std::function<void()>& step) {
     } catch (...) {
         what = "unknown failure";
     }
-    if (auto* log = Dev::Log()) log->Error("DevGlobalMenu", "Menu element failed: " + what);
+    // A warning, not an error: an error would queue a popup over the menu it is reporting on.
+    if (auto* log = Dev::Log()) log->Warning("DevGlobalMenu", "Menu element failed: " + what);
     return false;
 }
 

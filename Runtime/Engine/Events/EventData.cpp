@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Runtime/Engine/Helpers/StringExtension.h"
+
 namespace Quorvik::Engine {
 namespace {
 
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool Blank(const std::string& text) { return StringExtension::ExtIsBlank(text); }
 
 }  // namespace
 

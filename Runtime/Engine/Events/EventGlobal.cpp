@@ -10,12 +10,12 @@
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Vantor/Core/Type.h"
 
+#include "Runtime/Engine/Helpers/StringExtension.h"
+
 namespace Quorvik::Engine {
 namespace {
 
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+bool Blank(const std::string& text) { return StringExtension::ExtIsBlank(text); }
 
 void Message(const std::string& text) {
     if (auto* log = Dev::Log()) log->Message(EventGlobal::Sender(), text);
@@ -31,7 +31,8 @@ void Collect(EventGlobal::Assets<T>& assets, const char* kind, PoolStackLog::Str
              std::string (*line)(const T&)) {
     const AppDatabase* database = App::Database();
     if (database == nullptr) return;
-    std::vector<ResourceRefer> refers = database->ResourceAssets<T>();
+    std::vector<ResourceRefer> refers;
+    database->ResourceAssets<T>(refers);
     std::reverse(refers.begin(), refers.end());
     for (const ResourceRefer& refer : refers) {
         std::shared_ptr<T> asset;

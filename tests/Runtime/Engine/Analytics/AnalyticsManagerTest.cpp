@@ -47,11 +47,15 @@ protected:
         ProfileFixture::TearDown();
         managers = Standard;
     }
+    // The global scene again, from the events fixture's index: the bus with its assets.
     void Bus() {
+        Vantor::Object::DestroyImmediate(App::Scene()->sceneObject());
         EventGlobal::RegisterTypes();
         Vantor::Resources::SetRoot(std::string(TREVALO_FIXTURES) + "/events/Resources");
+        Vantor::Resources::UnloadAll();
         App::SetDatabase(AppDatabase::Launch(App::Platform()));
-        App::Scene()->sceneObject()->AddComponent<EventGlobal>();
+        App::SetScene(App::AppScene::Launch(*App::Database()));
+        App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
         Vantor::Player::Step(3);
     }
     int Count(const std::string& entry) const { return static_cast<int>(std::count(sequence.begin(), sequence.end(), entry)); }

@@ -127,13 +127,14 @@ TEST_F(DevGlobalTest, HeldTogglesActOnceWithOrWithoutAMouse) {
         hold(true);
         Vantor::Player::Step(5);
         EXPECT_NE(dev->debugMenuVisible, before);
+        // Lifted fingers still count in the frame they leave.
         hold(false);
-        Vantor::Player::Step();
+        Vantor::Player::Step(2);
         hold(true);
         Vantor::Player::Step(3);
         EXPECT_EQ(dev->debugMenuVisible, before);
         hold(false);
-        Vantor::Player::Step();
+        Vantor::Player::Step(2);
     }
 }
 

@@ -23,6 +23,8 @@ protected:
         fake = std::make_unique<Vantor::NativeJavaFake>(NativePluginJava::JavaNativeName, std::string("2.4.1"));
         Native::Launch(App::AppPlatform(true, false, true, false, "Android"));
         fake->AddManager(Vibrate(), std::map<std::string, std::optional<std::string>>{});
+        // The consent prompts are another flow's: the managers start without them.
+        TrackNative::ExternalConsent(true);
         Vantor::SceneManager::Register("Game", 1, [](Vantor::Scene) {
             auto* launcher = Vantor::SceneObject::Create("GameLauncher")->AddComponent<GameLauncher>();
             auto* parent = Vantor::SceneObject::Create("Managers");
@@ -40,8 +42,12 @@ protected:
     std::vector<std::string> Played() { return fake->Keys(Vibrate()); }
     TapticManager* Open() {
         Vantor::SceneManager::LoadScene("Game");
-        StepUntil([] { return GameLauncher::Manager<TapticManager>() != nullptr; });
-        Vantor::Player::Step(5);
+        StepUntil([] {
+            auto* manager = GameLauncher::Manager<TapticManager>();
+            return manager && manager->IsStatus([](GameLauncher::StatusType s) {
+                return GameLauncher::AbstractManager::Has(s, GameLauncher::StatusType::Active);
+            });
+        });
         return GameLauncher::Manager<TapticManager>();
     }
 
