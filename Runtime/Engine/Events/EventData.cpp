@@ -1,8 +1,5 @@
 #include "Runtime/Engine/Events/EventData.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Runtime/Engine/Helpers/StringExtension.h"
 
 namespace Quorvik::Engine {

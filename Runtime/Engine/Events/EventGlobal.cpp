@@ -1,16 +1,14 @@
 #include "Runtime/Engine/Events/EventGlobal.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Pools/PoolStackLog.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Vantor/Core/Type.h"
-
-#include "Runtime/Engine/Helpers/StringExtension.h"
 
 namespace Quorvik::Engine {
 namespace {
