@@ -37,6 +37,8 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
+    // The immediate-mode GUI pass, after the late updates.
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

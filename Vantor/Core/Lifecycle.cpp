@@ -172,6 +172,11 @@ void Lifecycle::RunLateUpdate() {
         if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
 }
 
+void Lifecycle::RunGUI() {
+    for (Behaviour* b : Snapshot())
+        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "OnGUI", [&] { b->OnGUI(); });
+}
+
 namespace {
 bool Reachable(Behaviour* b, bool awoken) {
     return Object::IsAlive(b) && awoken && b->sceneObject() && b->sceneObject()->activeInHierarchy();

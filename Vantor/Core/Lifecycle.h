@@ -27,6 +27,7 @@ public:
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
+    static void RunGUI();
     static void BroadcastPause(bool paused);
     static void BroadcastFocus(bool focused);
     static void BroadcastQuit();

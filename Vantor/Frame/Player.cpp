@@ -21,6 +21,7 @@
 #include "Vantor/Physics/Physics.h"
 #include "Vantor/Render/QualitySettings.h"
 #include "Vantor/Resources/Addressables.h"
+#include "Vantor/UI/GUI.h"
 #include "Vantor/UI/LayoutRebuilder.h"
 
 namespace Vantor {
@@ -100,6 +101,9 @@ void Player::RunFrame() {
     Lifecycle::RunUpdate();
     RoutineRunner::ResumeAfterUpdate();
     Lifecycle::RunLateUpdate();
+    GUI::BeginPass();
+    Lifecycle::RunGUI();
+    GUI::EndPass();
     RoutineRunner::ResumeEndOfFrame();
     Object::ProcessPendingDestroys();
     ++t.frameCount;
@@ -196,6 +200,7 @@ void Player::Reset() {
     Templates::Reset();
     Addressables::Reset();
     QualitySettings::Reset();
+    GUI::Reset();
     LayoutRebuilder::Reset();
     Timers::Reset();
     Time::Reset();

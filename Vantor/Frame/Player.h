@@ -13,8 +13,9 @@ class VirtualClock;
 
 // Runs frames. One frame: clock and time → main-thread queue → timers → scene loads over
 // frames → input hook → fixed steps → pending Start → Update → routines after Update →
-// LateUpdate → end-of-frame routines → pending destroys → frameCount + 1. A quit request is
-// handled after the frame: OnApplicationQuit, quitting callbacks, every scene torn down, stop.
+// LateUpdate → immediate-mode GUI pass (OnGUI) → end-of-frame routines → pending destroys →
+// frameCount + 1. A quit request is handled after the frame: OnApplicationQuit, quitting
+// callbacks, every scene torn down, stop.
 class Player {
 public:
     // The default clock is a VirtualClock of 1/60 s frames.

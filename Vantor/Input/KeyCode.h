@@ -14,12 +14,17 @@ enum class KeyCode : int32_t {
     Space = 32,
     A = 97,
     D = 100,
+    O = 111,
+    Q = 113,
+    R = 114,
     S = 115,
+    U = 117,
     W = 119,
     UpArrow = 273,
     DownArrow = 274,
     RightArrow = 275,
     LeftArrow = 276,
+    LeftShift = 304,
 };
 
 }  // namespace Vantor

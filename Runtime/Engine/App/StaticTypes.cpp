@@ -9,6 +9,8 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Date/LocationGlobal.h"
+#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonBool.h"
 #include "Runtime/Engine/Json/JsonDateTime.h"
@@ -50,7 +52,8 @@ const AppGlobal::Initializer globals[] = {
     AppGlobal::Initializer(&LocaleGlobal::RegisterTypes),   AppGlobal::Initializer(&SheetGlobal::RegisterTypes),
     AppGlobal::Initializer(&LinkGlobal::RegisterTypes),     AppGlobal::Initializer(&LocationGlobal::RegisterTypes),
     AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes),
-    AppGlobal::Initializer(&TouchGlobal::RegisterTypes),    AppGlobal::Initializer(&PushGlobal::RegisterTypes)};
+    AppGlobal::Initializer(&TouchGlobal::RegisterTypes),    AppGlobal::Initializer(&PushGlobal::RegisterTypes),
+    AppGlobal::Initializer(&EventGlobal::RegisterTypes),    AppGlobal::Initializer(&DevGlobal::RegisterTypes)};
 
 struct State {
     std::recursive_mutex lock;

@@ -1,12 +1,54 @@
 #pragma once
 
+#include "Runtime/Engine/App/AppGlobal.h"
+#include "Vantor/Core/Ref.h"
+#include "Vantor/Events/EventHandle.h"
+
 namespace Quorvik::Engine {
 
-// The developer tools' global service. For now only its on-screen flag: true while the
-// developer menu or the developer popup is on screen; false until the menu drives it.
-class DevGlobal {
+class DevGlobalMenu;
+class DevGlobalPopup;
+class DevGlobalProfiler;
+class IDevDebug;
+
+// The developer tools' global service: toggles the developer menu from input (right click, four
+// fingers, or the key chord Q+U+O+R with Left Shift), shows queued error popups one at a time,
+// newest first, over the menu, and tells touch input and the interface to ignore presses while
+// either is on screen.
+class DevGlobal : public AppGlobal {
 public:
+    static constexpr const char* FullTypeName = "Quorvik.Engine.DevGlobal";
+
+    // True while the menu or a popup is on screen.
     static inline bool Gizmo = false;
+
+    static void RegisterTypes();
+
+    Vantor::Ref<DevGlobalMenu> debugMenu;
+    Vantor::Ref<DevGlobalPopup> debugPopup;
+    Vantor::Ref<DevGlobalProfiler> debugProfiler;
+    bool debugMenuVisible = false;
+    bool debugMenuSwitch = false;
+
+    ~DevGlobal() override;
+
+    void AwakeGlobal() override;
+    void PreLaunchGlobal() override;
+    void DestroyGlobal() override;
+
+    // One toggle input through the edge latch.
+    void Latch(bool input);
+
+protected:
+    void Update() override;
+
+private:
+    // The three toggle inputs, OR-ed: one latch step a frame, so a held chord or touch toggles
+    // once, with or without a mouse.
+    static bool ToggleInput();
+    void OnDebug(IDevDebug& debug);
+
+    Vantor::EventHandle debugHandle;
 };
 
 }  // namespace Quorvik::Engine

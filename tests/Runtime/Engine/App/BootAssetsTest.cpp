@@ -37,7 +37,7 @@ namespace {
 
 const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal",  "BundleGlobal", "LocaleGlobal", "SheetGlobal",
                                 "LinkGlobal",   "LocationGlobal", "PoolGlobal", "QualityGlobal", "TouchGlobal",
-                                "PushGlobal"};
+                                "PushGlobal", "EventGlobal", "DevGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
 class BootAssetsTest : public ::testing::Test {
@@ -129,7 +129,8 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     App::Boot();
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
-              "\nruntime:<PushGlobal>\nruntime:<TouchGlobal>\nruntime:<QualityGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
+              "\nruntime:<DevGlobal>\nruntime:<EventGlobal>\nruntime:<PushGlobal>\nruntime:<TouchGlobal>\nruntime:<QualityGlobal>"
+              "\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
               "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\nruntime:<SheetGlobal>"
               "\nruntime:<LinkGlobal>\nruntime:<LocationGlobal>\n");
     Vantor::Player::Step(20);
