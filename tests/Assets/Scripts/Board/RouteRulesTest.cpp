@@ -70,7 +70,7 @@ private:
             Element* e = nullptr;
             if (type == ElementType::ArrowBoard) {
                 auto* board = object->AddComponent<ElementArrowBoard>();
-                board->logicRotation = Direction2D::Right;
+                board->LogicRotation(Direction2D::Right);
                 e = board;
             } else {
                 e = object->AddComponent<Stand>();
