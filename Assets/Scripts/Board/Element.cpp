@@ -125,6 +125,26 @@ void Element::FireNonCollision(const Pair&, const Pair& other) {
     NonCollision.Raise(this, other.first);
 }
 
+bool Element::Pairs(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other, Pair& own, Pair& theirs) {
+    if (relay == nullptr || relay->GetProxy<Element>() != this) return false;
+    Quorvik::Engine::ColliderProxy* otherRelay = nullptr;
+    Element* otherElement = nullptr;
+    if (!Quorvik::Engine::ColliderProxy::TryGetProxy(other, otherRelay, otherElement)) return false;
+    own = {this, relay->Transform()};
+    theirs = {otherElement, otherRelay->Transform()};
+    return true;
+}
+
+void Element::OnTriggerEnterProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) {
+    Pair own, theirs;
+    if (Pairs(relay, other, own, theirs)) TriggerEnter(own, theirs);
+}
+
+void Element::OnTriggerExitProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) {
+    Pair own, theirs;
+    if (Pairs(relay, other, own, theirs)) TriggerExit(own, theirs);
+}
+
 void Element::TriggerEnter(const Pair& own, const Pair& other) {
     if (own.first != this || other.first == nullptr || other.first == this) return;
     if (CheckOnCollision(own, other)) FireOnCollision(own, other);

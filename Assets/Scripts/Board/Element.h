@@ -9,6 +9,7 @@
 #include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Builder/IBuilder.h"
+#include "Runtime/Engine/Components/ColliderProxy.h"
 #include "Runtime/Engine/Grid/Direction2D.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Events/Event.h"
@@ -18,10 +19,23 @@
 class Level;
 class ProfileElement;
 
+// The proxy's enter and exit receivers share one signature; these give each its own name.
+struct ElementTriggerEnter : Quorvik::Engine::ColliderProxy::ITriggerEnter {
+    void OnProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) final { OnTriggerEnterProxy(relay, other); }
+    virtual void OnTriggerEnterProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) = 0;
+};
+struct ElementTriggerExit : Quorvik::Engine::ColliderProxy::ITriggerExit {
+    void OnProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) final { OnTriggerExitProxy(relay, other); }
+    virtual void OnTriggerExitProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) = 0;
+};
+
 // The base of everything that stands on the board: the builder data of its record, the runtime
 // state mirrored from its progress record, the lifecycle hooks the level calls, and the
 // collision and away protocols with their static events.
-class Element : public Quorvik::Engine::GameBehaviour, public Quorvik::Engine::IBuilderElement {
+class Element : public Quorvik::Engine::GameBehaviour,
+                public Quorvik::Engine::IBuilderElement,
+                public ElementTriggerEnter,
+                public ElementTriggerExit {
 public:
     using Callback = std::function<void()>;
     // An element with the transform of the collider that reported it.
@@ -80,6 +94,8 @@ public:
     virtual bool CheckNonCollision(const Pair& pair);
     virtual void FireNonCollision(const Pair& own, const Pair& other);
     // The collider relays: the proxy's and the other collider's elements with their transforms.
+    void OnTriggerEnterProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) override;
+    void OnTriggerExitProxy(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other) override;
     void TriggerEnter(const Pair& own, const Pair& other);
     void TriggerExit(const Pair& own, const Pair& other);
     virtual void ProcessAway(bool force);
@@ -137,5 +153,7 @@ public:
     int32_t builderParam = 0;
 
 private:
+    // This element's side and the other collider's element side; false unless both are elements.
+    bool Pairs(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other, Pair& own, Pair& theirs);
     static void Drain(std::vector<Callback>& callbacks);
 };

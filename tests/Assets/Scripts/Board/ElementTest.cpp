@@ -10,6 +10,8 @@
 #include "Runtime/Engine/Types/LayerType.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Physics/Collider.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 using Quorvik::Engine::Direction2D;
@@ -159,4 +161,30 @@ TEST_F(ElementTest, WorldCentreAndBuilderRecords) {
     std::shared_ptr<Quorvik::Engine::BuilderSettingsElement> fresh;
     EXPECT_TRUE(car->Settings(fresh));
     EXPECT_NE(dynamic_cast<BuilderSettings::Element*>(fresh.get()), nullptr);
+}
+
+TEST_F(ElementTest, TriggerContactsOfProxiedCollidersCollideTheElements) {
+    Level level;
+    auto proxied = [&](Vantor::Vector3 at) {
+        Piece* piece = Make(ElementType::Vehicle);
+        piece->Runtime(&level, nullptr);
+        auto* collider = Vantor::SceneObject::Create("collider");
+        objects.push_back(collider);
+        collider->transform()->SetPosition(at);
+        collider->AddComponent<Vantor::BoxCollider>()->SetIsTrigger(true);
+        collider->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(piece->sceneObject());
+        return std::make_pair(piece, collider);
+    };
+    auto [a, aBox] = proxied({0, 0, 0});
+    auto [b, bBox] = proxied({0.5f, 0, 0});
+    int waited = 0;
+    a->WaitNonCollision([&] { ++waited; });
+    for (int i = 0; i < 20; ++i) Vantor::Player::Step();
+    ASSERT_EQ(collisions.size(), 2u);  // each side hears the contact once
+    EXPECT_TRUE((collisions[0] == std::pair<Element*, Element*>{a, b}) ||
+                (collisions[0] == std::pair<Element*, Element*>{b, a}));
+    bBox->transform()->SetPosition({9, 0, 0});
+    for (int i = 0; i < 20; ++i) Vantor::Player::Step();
+    EXPECT_EQ(waited, 1);
+    EXPECT_EQ(collisions.size(), 2u);
 }
