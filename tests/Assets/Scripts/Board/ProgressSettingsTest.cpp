@@ -11,14 +11,14 @@
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 using namespace Quorvik::Engine;
-using Level = ProgressSettings::ProgressLevel;
+using LevelRow = ProgressSettings::ProgressLevel;
 
 namespace {
 
-std::vector<Level> Rows(std::initializer_list<int32_t> numbers) {
-    std::vector<Level> rows;
+std::vector<LevelRow> Rows(std::initializer_list<int32_t> numbers) {
+    std::vector<LevelRow> rows;
     for (int32_t n : numbers) {
-        Level row;
+        LevelRow row;
         row.number = n;
         row.turns = n * 10;
         row.builder = {"b" + std::to_string(n)};
@@ -27,8 +27,8 @@ std::vector<Level> Rows(std::initializer_list<int32_t> numbers) {
     return rows;
 }
 
-std::vector<Level> Range(int32_t first, int32_t last) {
-    std::vector<Level> rows;
+std::vector<LevelRow> Range(int32_t first, int32_t last) {
+    std::vector<LevelRow> rows;
     for (int32_t n = first; n <= last; ++n) rows.push_back(Rows({n})[0]);
     return rows;
 }
@@ -55,7 +55,7 @@ protected:
                                             TableArray::New(text, TableType::Separator::Comma, TableType::Warp::Line,
                                                             TableType::Version::PlusMinus)));
     }
-    int32_t Plays(const std::vector<Level>& order, int32_t level) {
+    int32_t Plays(const std::vector<LevelRow>& order, int32_t level) {
         ProgressSettings::LevelSetupValue setup;
         if (!ProgressSettings::LevelProgress(order, level, setup)) return -1;
         return setup.turns / 10;
@@ -72,7 +72,7 @@ TEST_F(ProgressSettingsTest, LevelLookupTable) {
     ASSERT_NE(asset, nullptr);
     struct Case {
         const char* name;
-        std::vector<Level> order;
+        std::vector<LevelRow> order;
         int32_t min, max;
         int32_t level;
         int32_t plays;
@@ -212,7 +212,7 @@ TEST_F(ProgressSettingsTest, RowsFailOnAMissingOrUnreadableCell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line[0]);
-        Level row;
+        LevelRow row;
         EXPECT_EQ(row.TryParse(c.line, "", 0), c.ok);
         if (c.ok) {
             EXPECT_EQ(row.builder, c.builder);
