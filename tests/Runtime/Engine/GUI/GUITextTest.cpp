@@ -75,3 +75,38 @@ TEST_F(GUITextTest, SpriteColourOverrideSurvivesRegeneration) {
 
 }  // namespace
 }  // namespace Quorvik::Engine
+
+#include "Runtime/Engine/GUI/GUIImage.h"
+
+namespace Quorvik::Engine {
+namespace {
+
+using GUIImageTest = GUIFixture;
+
+TEST_F(GUIImageTest, ColourIsEightBitsWithTiesToEvenAndAlphaAlone) {
+    auto* object = UI("Icon");
+    auto* image = object->AddComponent<Vantor::Image>();
+    auto* element = object->AddComponent<GUIImage>();
+    // 0.5 * 255 = 127.5 rounds to the even 128; channels are clamped first.
+    element->Color(Vantor::Color(0.5f, -1.0f, 0.2f, 2.0f));
+    EXPECT_FLOAT_EQ(image->color().r, 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(image->color().g, 0.0f);
+    EXPECT_FLOAT_EQ(image->color().b, 51.0f / 255.0f);
+    EXPECT_FLOAT_EQ(image->color().a, 1.0f);
+    element->Alpha(0.25f);
+    EXPECT_FLOAT_EQ(element->Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(image->color().r, 128.0f / 255.0f);
+    auto sprite = std::make_shared<Vantor::Sprite>(Vantor::Sprite{"coin", {}});
+    element->Sprite(sprite);
+    EXPECT_EQ(image->sprite(), sprite);
+
+    auto* bare = UI("Bare")->AddComponent<GUIImage>();
+    bare->Color(Vantor::Color::red);
+    bare->Alpha(1.0f);
+    EXPECT_EQ(bare->Alpha(), 0.0f);
+    EXPECT_EQ(bare->Sprite(), nullptr);
+    EXPECT_EQ(bare->Color().a, 0.0f);
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
