@@ -96,6 +96,13 @@ protected:
         if (!serialized && sceneObject() != nullptr) OnEditorBeforeSerialize();
     }
 
+    // A stored component of this object; a copy's reference (to the original's) is retaken.
+    template <class T>
+    T* OwnComponent(Vantor::Ref<T>& stored) const {
+        if (T* held = stored.get(); held == nullptr || held->sceneObject() != sceneObject()) stored = GetComponent<T>();
+        return stored.get();
+    }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -16,11 +16,7 @@ void GUIImage::OnEditorBeforeSerialize() {
     if (graphic.get() == nullptr) graphic = GetComponent<Vantor::Graphic>();
 }
 
-Vantor::Graphic* GUIImage::Graphic() {
-    if (Vantor::Graphic* g = graphic.get(); g == nullptr || g->sceneObject() != sceneObject())
-        graphic = GetComponent<Vantor::Graphic>();
-    return graphic.get();
-}
+Vantor::Graphic* GUIImage::Graphic() { return OwnComponent(graphic); }
 
 Vantor::Color GUIImage::Color() {
     Vantor::Graphic* target = Graphic();

@@ -24,12 +24,7 @@ void GUIText::OnEditorBeforeSerialize() {
     if (textMesh.get() == nullptr) textMesh = GetComponent<Vantor::RichText>();
 }
 
-Vantor::RichText* GUIText::TextMesh() {
-    // A copy's stored text belongs to the original: read our own object's.
-    if (Vantor::RichText* mesh = textMesh.get(); mesh == nullptr || mesh->sceneObject() != sceneObject())
-        textMesh = GetComponent<Vantor::RichText>();
-    return textMesh.get();
-}
+Vantor::RichText* GUIText::TextMesh() { return OwnComponent(textMesh); }
 
 GUIBehaviour::Event GUIText::OnLifecycleAwake() {
     const Event flags = GUIBehaviour::OnLifecycleAwake();
