@@ -78,6 +78,15 @@ public:
             if (auto* c = dynamic_cast<T*>(GetComponentAt(i))) found.push_back(c);
         return found;
     }
+    // Handles to the components that are a T, for callers that run code which may add or
+    // remove components meanwhile.
+    template <class T>
+    std::vector<Ref<Component>> GetComponentRefs() const {
+        std::vector<Ref<Component>> found;
+        for (std::size_t i = 0; i < componentCount(); ++i)
+            if (dynamic_cast<T*>(GetComponentAt(i)) != nullptr) found.emplace_back(GetComponentAt(i));
+        return found;
+    }
     // This object, then its descendants depth-first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -18,8 +18,10 @@
 #include "Vantor/Frame/TimeState.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"
+#include "Vantor/Physics/Physics.h"
 #include "Vantor/Render/QualitySettings.h"
 #include "Vantor/Resources/Addressables.h"
+#include "Vantor/UI/LayoutRebuilder.h"
 
 namespace Vantor {
 namespace {
@@ -90,6 +92,7 @@ void Player::RunFrame() {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixed = true;
         Lifecycle::RunFixedUpdate();
+        Guarded("Physics", [] { Physics::Simulate(); });
         t.inFixed = false;
     }
 
@@ -187,11 +190,13 @@ void Player::Reset() {
     MainThread::Bind();
     MainThread::Drain();  // leftovers run against the old state, which is still whole
     RoutineRunner::Reset();
+    Physics::ResetContacts();
     Object::ResetAll();
     SceneManager::Reset();
     Templates::Reset();
     Addressables::Reset();
     QualitySettings::Reset();
+    LayoutRebuilder::Reset();
     Timers::Reset();
     Time::Reset();
     Input::Reset();

@@ -6,6 +6,7 @@
 
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Physics/Collider.h"
+#include "Vantor/Physics/IContactReceiver.h"
 
 namespace Vantor {
 namespace {
@@ -99,5 +100,113 @@ int32_t Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 di
     }
     return count;
 }
+
+}  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+struct Contact {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    const Collider* keyA = nullptr;
+    const Collider* keyB = nullptr;
+    bool trigger = false;
+    bool seen = false;
+};
+
+std::vector<Contact>& Contacts() {
+    static auto* contacts = new std::vector<Contact>();
+    return *contacts;
+}
+
+bool Touchable(Collider* collider) {
+    if (!Object::IsAlive(collider) || !collider->enabled()) return false;
+    SceneObject* owner = collider->sceneObject();
+    return owner != nullptr && owner->activeInHierarchy();
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+// Tells the receivers on self's object (a snapshot, so handlers may add or remove components).
+void Tell(Collider* self, Collider* other, const Ref<Collider>& otherRef, bool trigger, Phase phase) {
+    if (!Object::IsAlive(self) || self->sceneObject() == nullptr) return;
+    SceneObject* owner = self->sceneObject();
+    Collision collision{otherRef, Ref<Collider>(self)};
+    for (const auto& entry : owner->GetComponentRefs<IContactReceiver>()) {
+        auto* receiver = dynamic_cast<IContactReceiver*>(entry.get());
+        if (receiver == nullptr) continue;
+        Collider* seenOther = Object::IsAlive(other) ? other : nullptr;
+        if (trigger) {
+            if (phase == Phase::Enter) receiver->OnTriggerEnter(seenOther);
+            if (phase == Phase::Stay) receiver->OnTriggerStay(seenOther);
+            if (phase == Phase::Exit) receiver->OnTriggerExit(seenOther);
+        } else {
+            if (phase == Phase::Enter) receiver->OnCollisionEnter(collision);
+            if (phase == Phase::Stay) receiver->OnCollisionStay(collision);
+            if (phase == Phase::Exit) receiver->OnCollisionExit(collision);
+        }
+    }
+}
+
+void Both(const Contact& contact, Phase phase) {
+    Collider* a = contact.a.get();
+    Collider* b = contact.b.get();
+    Tell(a, b, contact.b, contact.trigger, phase);
+    Tell(b, a, contact.a, contact.trigger, phase);
+}
+
+}  // namespace
+
+SceneObject* Collision::gameObject() const {
+    Collider* other = collider.get();
+    return other != nullptr ? other->sceneObject() : nullptr;
+}
+
+Transform* Collision::transform() const {
+    Collider* other = collider.get();
+    return other != nullptr ? other->transform() : nullptr;
+}
+
+void Physics::Simulate() {
+    auto& contacts = Contacts();
+    for (auto& contact : contacts) contact.seen = false;
+    // Snapshot: receivers may create or destroy colliders while they are told.
+    std::vector<Ref<Collider>> live;
+    for (Collider* collider : Colliders())
+        if (Touchable(collider)) live.emplace_back(collider);
+    std::vector<Contact> entered;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            Collider* a = live[i].get();
+            Collider* b = live[j].get();
+            if (a == nullptr || b == nullptr || a->sceneObject() == b->sceneObject()) continue;
+            if (!a->bounds().Intersects(b->bounds())) continue;
+            bool known = false;
+            for (auto& contact : contacts) {
+                if ((contact.keyA == a && contact.keyB == b) || (contact.keyA == b && contact.keyB == a)) {
+                    if (contact.a.get() == nullptr || contact.b.get() == nullptr) continue;
+                    contact.seen = true;
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) entered.push_back(Contact{live[i], live[j], a, b, a->isTrigger() || b->isTrigger(), true});
+        }
+    }
+    // Ended contacts first, so a pair that parts and meets again pairs its calls.
+    std::vector<Contact> ended;
+    std::vector<Contact> kept;
+    for (auto& contact : contacts) (contact.seen ? kept : ended).push_back(contact);
+    contacts = kept;
+    for (const auto& contact : ended) Both(contact, Phase::Exit);
+    for (const auto& contact : kept) Both(contact, Phase::Stay);
+    for (const auto& contact : entered) {
+        Contacts().push_back(contact);
+        Both(contact, Phase::Enter);
+    }
+}
+
+void Physics::ResetContacts() { Contacts().clear(); }
 
 }  // namespace Vantor

@@ -29,6 +29,15 @@ public:
                                    std::span<RaycastHit> results, Quaternion orientation = Quaternion::identity,
                                    float maxDistance = Infinity, int32_t layerMask = DefaultRaycastLayers);
 
+    // The contact step, run by the player after each fixed update: every pair of enabled
+    // colliders on active objects whose boxes overlap is in contact. A pair with a trigger
+    // raises trigger enter, stay and exit, two solid ones collision enter, stay and exit, to
+    // the contact receivers of both objects. A contact ends with exit when the boxes part or
+    // either collider is disabled, deactivated or destroyed.
+    static void Simulate();
+    // Tests: forgets every contact without exits.
+    static void ResetContacts();
+
 private:
     friend class Collider;
     static void Add(Collider* collider);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
     const std::string& name() const { return materialName; }
     void SetName(std::string value) { materialName = std::move(value); }
     const Shader* shader() const { return materialShader; }
+    void SetShader(const Shader* value) { materialShader = value; }
 
     bool HasProperty(int32_t id) const;
     bool HasProperty(const std::string& name) const { return HasProperty(Shader::PropertyToID(name)); }
@@ -72,6 +74,13 @@ public:
     void SetMainTextureScale(Vector2 value) { textureScale = value; }
     Vector2 mainTextureOffset() const { return textureOffset; }
     void SetMainTextureOffset(Vector2 value) { textureOffset = value; }
+    // Local keywords switched on; only keywords of the shader are taken.
+    void EnableKeyword(const std::string& keyword) {
+        if (materialShader != nullptr && materialShader->HasKeyword(keyword)) keywordsOn.insert(keyword);
+    }
+    void DisableKeyword(const std::string& keyword) { keywordsOn.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return keywordsOn.count(keyword) != 0; }
+
     // -1 means the shader's own queue.
     int32_t renderQueue() const { return queue; }
     void SetRenderQueue(int32_t value) { queue = value; }
@@ -86,6 +95,7 @@ private:
     Vector2 textureScale{1.0f, 1.0f};
     Vector2 textureOffset;
     int32_t queue = -1;
+    std::set<std::string> keywordsOn;
     mutable int32_t nameLookups = 0;
 };
 

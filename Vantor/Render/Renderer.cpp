@@ -3,7 +3,16 @@
 namespace Vantor {
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), isEnabled(other.isEnabled), slots(other.slots), owned(other.slots.size(), false),
+    : Component(other),
+      isEnabled(other.isEnabled),
+      sortingLayer(other.sortingLayer),
+      sorting(other.sorting),
+      shadowCasting(other.shadowCasting),
+      shadowReceiving(other.shadowReceiving),
+      motionVectors(other.motionVectors),
+      dynamicOcclusion(other.dynamicOcclusion),
+      slots(other.slots),
+      owned(other.slots.size(), false),
       block(other.block) {}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {

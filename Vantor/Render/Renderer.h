@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,21 @@ public:
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value) { isEnabled = value; }
 
+    int32_t sortingLayerID() const { return sortingLayer; }
+    void SetSortingLayerID(int32_t value) { sortingLayer = value; }
+    int32_t sortingOrder() const { return sorting; }
+    void SetSortingOrder(int32_t value) { sorting = value; }
+    // Off 0, On 1, TwoSided 2, ShadowsOnly 3.
+    int32_t shadowCastingMode() const { return shadowCasting; }
+    void SetShadowCastingMode(int32_t value) { shadowCasting = value; }
+    bool receiveShadows() const { return shadowReceiving; }
+    void SetReceiveShadows(bool value) { shadowReceiving = value; }
+    // Camera 0, Object 1, ForceNoMotion 2.
+    int32_t motionVectorGenerationMode() const { return motionVectors; }
+    void SetMotionVectorGenerationMode(int32_t value) { motionVectors = value; }
+    bool allowOcclusionWhenDynamic() const { return dynamicOcclusion; }
+    void SetAllowOcclusionWhenDynamic(bool value) { dynamicOcclusion = value; }
+
     // The first slot; null when there is none.
     std::shared_ptr<Material> sharedMaterial() const { return slots.empty() ? nullptr : slots[0]; }
     void SetSharedMaterial(std::shared_ptr<Material> value);
@@ -41,6 +57,12 @@ private:
     Material* Own(size_t slot);
 
     bool isEnabled = true;
+    int32_t sortingLayer = 0;
+    int32_t sorting = 0;
+    int32_t shadowCasting = 1;
+    bool shadowReceiving = true;
+    int32_t motionVectors = 1;
+    bool dynamicOcclusion = true;
     std::vector<std::shared_ptr<Material>> slots;
     std::vector<bool> owned;
     std::optional<MaterialPropertyBlock> block;

@@ -56,6 +56,19 @@ const Shader* Shader::Register(const std::string& name, std::vector<std::string>
     return Adopt(std::make_unique<Shader>(name, std::move(properties)));
 }
 
+const Shader* Shader::RegisterKeywords(const std::string& name, std::vector<std::string> properties,
+                                      std::vector<std::string> keywords) {
+    auto shader = std::make_unique<Shader>(name, std::move(properties));
+    shader->keywords = std::move(keywords);
+    return Adopt(std::move(shader));
+}
+
+bool Shader::HasKeyword(const std::string& keyword) const {
+    for (const auto& known : keywords)
+        if (known == keyword) return true;
+    return false;
+}
+
 const Shader* Shader::RegisterTyped(const std::string& name, std::vector<Property> properties) {
     return Adopt(std::make_unique<Shader>(name, std::move(properties), Typed{}));
 }

@@ -30,6 +30,9 @@ public:
     const std::vector<Property>& PropertyList() const { return typed; }
     // The kind of a property this shader has; false when it has none of that identifier.
     bool TryPropertyType(int32_t id, ShaderPropertyType& type) const;
+    // The local keywords its materials may switch on and off.
+    const std::vector<std::string>& Keywords() const { return keywords; }
+    bool HasKeyword(const std::string& keyword) const;
 
     // The registered shader of that name, or null.
     static const Shader* Find(const std::string& name);
@@ -37,6 +40,9 @@ public:
     static const Shader* Register(const std::string& name, std::vector<std::string> properties = {});
     // Properties with their kinds.
     static const Shader* RegisterTyped(const std::string& name, std::vector<Property> properties);
+    // Float properties by name, and local keywords.
+    static const Shader* RegisterKeywords(const std::string& name, std::vector<std::string> properties,
+                                          std::vector<std::string> keywords);
     static void Clear();
     static int32_t PropertyToID(const std::string& name);
     static int32_t FindCount();        // shader lookups by name so far
@@ -48,6 +54,7 @@ private:
     std::string name;
     std::vector<int32_t> properties;
     std::vector<Property> typed;
+    std::vector<std::string> keywords;
 };
 
 }  // namespace Vantor

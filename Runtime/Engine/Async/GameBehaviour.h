@@ -16,6 +16,10 @@ namespace Quorvik::Engine {
 // the object's shared AsyncBehaviour).
 class GameBehaviour : public Vantor::Behaviour {
 public:
+    GameBehaviour() = default;
+    // A copy looks up its own transform and companion again.
+    GameBehaviour(const GameBehaviour& other) : Vantor::Behaviour(other) {}
+
     // Looked up again once the cached transform is destroyed.
     virtual Vantor::Transform* Transform();
     bool TryTransform(Vantor::Transform*& result);

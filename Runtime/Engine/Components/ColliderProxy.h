@@ -1,16 +1,78 @@
 #pragma once
 
-#include "Vantor/Core/Behaviour.h"
+#include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Events/Event.h"
+#include "Vantor/Physics/Collider.h"
+#include "Vantor/Physics/Collision.h"
+#include "Vantor/Physics/IContactReceiver.h"
+#include "Vantor/Physics/Rigidbody.h"
 
 namespace Quorvik::Engine {
 
-// Stands a collider's object in for another object (the one it represents), so that casts
-// and collisions can reach that object's components. Only the lookups exist so far.
-class ColliderProxy : public Vantor::Cloneable<ColliderProxy, Vantor::Behaviour> {
+// Stands a collider's object in for another object (the one it represents): casts reach that
+// object's components, and the collider's contacts are raised as events and handed to that
+// object's receivers.
+class ColliderProxy : public Vantor::Cloneable<ColliderProxy, GameBehaviour>, public Vantor::IContactReceiver {
 public:
+    static constexpr const char* FullTypeName = "Quorvik.Engine.ColliderProxy";
+
+    // Receivers on the proxied object, one per callback.
+    class ICollisionEnter {
+    public:
+        virtual ~ICollisionEnter() = default;
+        virtual void OnProxy(ColliderProxy* relay, const Vantor::Collision& collision) = 0;
+    };
+    class ICollisionExit {
+    public:
+        virtual ~ICollisionExit() = default;
+        virtual void OnProxy(ColliderProxy* relay, const Vantor::Collision& collision) = 0;
+    };
+    class ICollisionStay {
+    public:
+        virtual ~ICollisionStay() = default;
+        virtual void OnProxy(ColliderProxy* relay, const Vantor::Collision& collision) = 0;
+    };
+    class ITriggerEnter {
+    public:
+        virtual ~ITriggerEnter() = default;
+        virtual void OnProxy(ColliderProxy* relay, Vantor::Collider* other) = 0;
+    };
+    class ITriggerExit {
+    public:
+        virtual ~ITriggerExit() = default;
+        virtual void OnProxy(ColliderProxy* relay, Vantor::Collider* other) = 0;
+    };
+    class ITriggerStay {
+    public:
+        virtual ~ITriggerStay() = default;
+        virtual void OnProxy(ColliderProxy* relay, Vantor::Collider* other) = 0;
+    };
+
+    Vantor::Event<ColliderProxy*, const Vantor::Collision&> OnProxyCollisionEnter;
+    Vantor::Event<ColliderProxy*, const Vantor::Collision&> OnProxyCollisionExit;
+    Vantor::Event<ColliderProxy*, const Vantor::Collision&> OnProxyCollisionStay;
+    Vantor::Event<ColliderProxy*, Vantor::Collider*> OnProxyTriggerEnter;
+    Vantor::Event<ColliderProxy*, Vantor::Collider*> OnProxyTriggerExit;
+    Vantor::Event<ColliderProxy*, Vantor::Collider*> OnProxyTriggerStay;
+
+    ColliderProxy() = default;
+    // A copy keeps the proxied object; its subscribers stay with the original.
+    ColliderProxy(const ColliderProxy& other) : Cloneable(other), proxy(other.proxy) {}
+
+    // The collider and rigid body on the relay's own object, looked up on first use.
+    Vantor::Collider* Collider();
+    Vantor::Rigidbody* Rigidbody();
+
+    void OnCollisionEnter(const Vantor::Collision& collision) override;
+    void OnCollisionExit(const Vantor::Collision& collision) override;
+    void OnCollisionStay(const Vantor::Collision& collision) override;
+    void OnTriggerEnter(Vantor::Collider* other) override;
+    void OnTriggerExit(Vantor::Collider* other) override;
+    void OnTriggerStay(Vantor::Collider* other) override;
+
     Vantor::SceneObject* Proxy() const { return proxy.get(); }
     void SetProxy(Vantor::SceneObject* value) { proxy = value; }
 
@@ -51,8 +113,22 @@ public:
         return result;
     }
 
+protected:
+    void Awake() override;
+
 private:
+    // Raises the event, then hands the contact to the proxied object's receiver of that kind.
+    template <typename TReceiver, typename TArgument>
+    void Relay(const Vantor::Event<ColliderProxy*, TArgument>& event, TArgument argument) {
+        Vantor::Ref<ColliderProxy> self(this);
+        event.Raise(this, argument);
+        TReceiver* receiver = nullptr;
+        if (self && TryGetProxy(receiver)) receiver->OnProxy(this, argument);
+    }
+
     Vantor::Ref<Vantor::SceneObject> proxy;
+    Vantor::Ref<Vantor::Collider> cachedCollider;
+    Vantor::Ref<Vantor::Rigidbody> cachedRigidbody;
 };
 
 }  // namespace Quorvik::Engine

@@ -11,6 +11,11 @@ namespace Quorvik::Engine {
 // whenever the curve is written (the running play and its callback are dropped).
 class CurveAnimation : public AbstractAnimation {
 public:
+    CurveAnimation() = default;
+    // A copy shares the curve asset and makes its own player.
+    CurveAnimation(const CurveAnimation& other)
+        : AbstractAnimation(other), curve(other.curve), continuePlaying(other.continuePlaying) {}
+
     std::shared_ptr<AbstractCurve> curve;
     bool continuePlaying = false;
 

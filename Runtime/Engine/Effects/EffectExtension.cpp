@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Runtime/Engine/Async/WaitUntilSystemTime.h"
+#include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Vantor/Core/Object.h"
 
 namespace Quorvik::Engine {
@@ -24,6 +25,15 @@ bool EffectExtension::Exists(IEffectSystem* system) {
 Vantor::Routine EffectExtension::ExtCoroutineUntilTime(IEffectSystem* system, std::function<void()> callback) {
     if (!Exists(system)) return Vantor::Routine();
     return UntilTime(std::make_shared<WaitUntilSystemTime>(system), std::move(callback));
+}
+
+void EffectExtension::ExtShow(EffectHintSystem* system, Vantor::Vector3 world, const std::string& text,
+                              std::function<void(EffectHintText* hint)> callback) {
+    if (Vantor::Object::IsAlive(system)) system->Show(world, text, std::move(callback));
+}
+
+void EffectExtension::ExtHideImmediate(EffectHintSystem* system) {
+    if (Vantor::Object::IsAlive(system)) system->HideImmediate();
 }
 
 }  // namespace Quorvik::Engine

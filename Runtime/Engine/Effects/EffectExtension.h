@@ -1,13 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Runtime/Engine/Effects/IEffectSystem.h"
 #include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
 #include "Vantor/Frame/Routine.h"
+#include "Vantor/Math/Vector3.h"
 
 namespace Quorvik::Engine {
+
+class EffectHintSystem;
+class EffectHintText;
 
 // Null-safe helpers over effects: a missing effect (null, or an engine object that was
 // destroyed) is never an error.
@@ -55,6 +60,11 @@ public:
     // calls back; no routine (and no callback) for a missing effect. The caller starts it on a
     // component of its own.
     static Vantor::Routine ExtCoroutineUntilTime(IEffectSystem* system, std::function<void()> callback);
+
+    // The hint system's Show and HideImmediate; nothing (and no callback) for a missing system.
+    static void ExtShow(EffectHintSystem* system, Vantor::Vector3 world, const std::string& text,
+                        std::function<void(EffectHintText* hint)> callback);
+    static void ExtHideImmediate(EffectHintSystem* system);
 
     static void ExtBehaviourAwake(IEffectSystemBehaviour* system) {
         if (Exists(dynamic_cast<IEffectSystem*>(system))) system->BehaviourAwake();

@@ -1,0 +1,110 @@
+#include "Vantor/Animation/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Vantor/Animation/IAnimationReceiver.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Frame/Player.h"
+
+namespace Vantor {
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public StateMachineBehaviour {
+public:
+    explicit Recorder(std::string name) : name(std::move(name)) {}
+    void OnStateEnter(Animator*, const AnimatorStateInfo&, int32_t layer) override {
+        calls.push_back(name + ":enter" + std::to_string(layer));
+    }
+    void OnStateUpdate(Animator*, const AnimatorStateInfo&, int32_t) override { calls.push_back(name + ":update"); }
+    void OnStateExit(Animator*, const AnimatorStateInfo&, int32_t) override { calls.push_back(name + ":exit"); }
+    std::string name;
+};
+
+class Listener : public Component, public IAnimationReceiver {
+public:
+    std::string takes;
+    bool OnAnimationEvent(const AnimationEvent& event) override {
+        if (event.functionName != takes) return false;
+        calls.push_back(takes + ":" + event.stringParameter);
+        return true;
+    }
+    void OnDidApplyAnimationProperties() override { calls.push_back(takes + ":applied"); }
+};
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Player::Reset();
+        SceneManager::SetActiveScene(SceneManager::CreateScene("Animator"));
+        calls.clear();
+    }
+    void TearDown() override { Player::Reset(); }
+};
+
+TEST_F(AnimatorTest, ParametersByIdKeepTheirTypeAndTriggersReset) {
+    auto* animator = SceneObject::Create("a")->AddComponent<Animator>();
+    animator->AddParameter("speed", Animator::ParameterType::Float);
+    animator->AddParameter("open", Animator::ParameterType::Bool);
+    animator->AddParameter("count", Animator::ParameterType::Int);
+    animator->AddParameter("hit", Animator::ParameterType::Trigger);
+    const int32_t speed = Animator::StringToHash("speed");
+    EXPECT_EQ(speed, Animator::StringToHash("speed"));
+    EXPECT_NE(speed, Animator::StringToHash("open"));
+    animator->SetFloat(speed, 2.5f);
+    animator->SetBool(speed, true);  // wrong type: ignored
+    animator->SetBool(Animator::StringToHash("open"), true);
+    animator->SetInteger(Animator::StringToHash("count"), 3);
+    animator->SetFloat(Animator::StringToHash("missing"), 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(speed), 2.5f);
+    EXPECT_TRUE(animator->GetBool(Animator::StringToHash("open")));
+    EXPECT_EQ(animator->GetInteger(Animator::StringToHash("count")), 3);
+    EXPECT_FALSE(animator->HasParameter(Animator::StringToHash("missing")));
+    const int32_t hit = Animator::StringToHash("hit");
+    animator->SetTrigger(hit);
+    EXPECT_TRUE(animator->GetBool(hit));
+    animator->ResetTrigger(hit);
+    EXPECT_FALSE(animator->GetBool(hit));
+}
+
+TEST_F(AnimatorTest, LayersStatesBehavioursEventsAndTheAppliedCallback) {
+    auto* object = SceneObject::Create("a");
+    auto* animator = object->AddComponent<Animator>();
+    auto* first = object->AddComponent<Listener>();
+    first->takes = "Foot";
+    auto* second = object->AddComponent<Listener>();
+    second->takes = "Hand";
+    EXPECT_EQ(animator->GetLayerIndex("Base Layer"), 0);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 1.0f);
+    const int32_t upper = animator->AddLayer("Upper");
+    EXPECT_EQ(animator->GetLayerIndex("Upper"), upper);
+    EXPECT_EQ(animator->GetLayerIndex("Lower"), -1);
+    animator->SetLayerWeight(upper, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(upper), 0.5f);
+
+    animator->AddState(upper, "Idle", 1.0f, {std::make_shared<Recorder>("idle")});
+    animator->AddState(upper, "Run", 1.0f, {std::make_shared<Recorder>("run")});
+    animator->Play("Idle", upper);
+    Player::Step();
+    animator->Play("Run", upper);
+    animator->Play("Nowhere", upper);
+    EXPECT_EQ(calls, (std::vector<std::string>{"idle:enter1", "idle:update", "Foot:applied", "Hand:applied",
+                                             "idle:exit", "run:enter1"}));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(upper).shortNameHash, Animator::StringToHash("Run"));
+    calls.clear();
+    EXPECT_TRUE(animator->FireEvent(AnimationEvent{"Hand", "wave"}));
+    EXPECT_FALSE(animator->FireEvent(AnimationEvent{"Knee", ""}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Hand:wave"}));
+    calls.clear();
+    object->SetActive(false);
+    Player::Step();
+    EXPECT_TRUE(calls.empty());  // an inactive animator does not step
+}
+
+}  // namespace
+}  // namespace Vantor
