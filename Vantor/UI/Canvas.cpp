@@ -3,6 +3,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/UI/Display.h"
+#include "Vantor/UI/UIBehaviour.h"
 
 namespace Vantor {
 
@@ -15,6 +16,10 @@ void Canvas::SetReferencePixelsPerUnit(float value) {
     referencePixelsPerUnit_ = value;
     ++referencePixelsPerUnitSets_;
 }
+
+void Canvas::OnEnable() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasHierarchyChanged); }
+
+void Canvas::OnDisable() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasHierarchyChanged); }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 

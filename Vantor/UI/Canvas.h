@@ -33,6 +33,11 @@ public:
     int32_t scaleFactorSets() const { return scaleFactorSets_; }
     int32_t referencePixelsPerUnitSets() const { return referencePixelsPerUnitSets_; }
 
+protected:
+    // Switching a canvas on or off changes the canvas hierarchy of everything below it.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1.0f;

@@ -35,12 +35,12 @@ TEST_F(GUILeastTest, UpdatesReachStartedEnabledElementsThatAskedForThem) {
     auto* quiet = object->AddComponent<Ticker>();
     quiet->asked = GUIBehaviour::Event::Focus;
     object->SetActive(true);
-    GUILauncher::OnUpdate().Raise(1.0f, 1.0f);  // not started yet
+    GUILauncher::OnUpdate().Raise(1.0f, 1.0f);  // started in its awake: the default start does not wait
     Vantor::Player::Step();
     GUILauncher::OnUpdate().Raise(2.0f, 2.0f);
     asking->SetEnabled(false);
     GUILauncher::OnUpdate().Raise(3.0f, 3.0f);
-    EXPECT_EQ(asking->ticks, (std::vector<float>{2.0f}));
+    EXPECT_EQ(asking->ticks, (std::vector<float>{1.0f, 2.0f}));
     EXPECT_TRUE(quiet->ticks.empty());
     EXPECT_EQ(asking->starts, 1);
     EXPECT_NE(asking->RectTransform(), nullptr);

@@ -1,0 +1,17 @@
+#include "Vantor/UI/UIBehaviour.h"
+
+#include "Vantor/Core/Ref.h"
+#include "Vantor/Core/SceneObject.h"
+
+namespace Vantor {
+
+void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notification)()) {
+    if (root == nullptr) return;
+    // Listeners may destroy or move components: take the list first, skip what died.
+    std::vector<Ref<UIBehaviour>> targets;
+    for (UIBehaviour* ui : root->GetComponentsInChildren<UIBehaviour>(true)) targets.emplace_back(ui);
+    for (auto& target : targets)
+        if (UIBehaviour* ui = target.get()) (ui->*notification)();
+}
+
+}  // namespace Vantor
