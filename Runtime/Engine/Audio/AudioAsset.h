@@ -18,6 +18,9 @@ namespace Quorvik::Engine {
 // The linear and random step state is shared by every play of the key.
 class AudioAsset : public Vantor::Asset {
 public:
+    static constexpr const char* TypeName = "AudioAsset";
+    static constexpr const char* FullTypeName = "Quorvik.Engine.AudioAsset";
+
     enum class Behaviour : int32_t { None = 0, PlayIn = 10, PlayOut = 20, Begin = 30, End = 40, Linear = 50, Random = 60 };
 
     struct FilterBehaviour {
