@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Tiles/TileMesh.h"
 
+#include <optional>
+
 namespace Quorvik::Engine {
 
 void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Material>>& materials,
@@ -9,23 +11,35 @@ void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Mate
     if (mesh == nullptr) return;
     const Plane2D& plane = grid.Plane();
     size_t used = 0;
+    tempPieces.clear();
     for (int32_t index = grid.Count() - 1; index >= 0; --index) {
         const Vantor::Vector3 position = grid.PhysicalPosition(index);
         const TileData* data = tile ? tile(grid.LogicalPosition(position)) : nullptr;
         if (data == nullptr) continue;
+        // The two masks a cell can have, each computed on first need.
+        std::optional<TileMask> masks[2];
         for (const auto& piece : data->tiles) {
-            const TileMask mask = TileUtils::MaskTile(piece.mask.Extra(), plane, position, fill);
-            if (!mask.Include(piece.mask)) continue;
+            const bool extra = piece.mask.Extra();
+            if (!masks[extra]) masks[extra] = TileUtils::MaskTile(extra, plane, position, fill);
+            if (!masks[extra]->Include(piece.mask)) continue;
             const auto& material = piece.overwrite ? piece.overwrite : data->material;
-            const MeshValue value = piece.sprite ? Mesh2D::SpriteSlice(plane, *piece.sprite, data->size)
-                                                 : Mesh2D::SegmentSlice(plane, piece.border, piece.size, data->size);
-            if (used == tempMeshes.size()) tempMeshes.push_back(std::make_unique<Vantor::Mesh>());
-            Vantor::Mesh* part = tempMeshes[used++].get();
-            part->Clear();
-            part->SetVertices(value.vertices);
-            part->SetNormals(value.normals);
-            part->SetUv(value.uv);
-            part->SetTriangles(value.triangles);
+            // Every placement of one piece is the same quad, moved by its matrix.
+            Vantor::Mesh* part = nullptr;
+            for (const auto& [element, mesh] : tempPieces) {
+                if (element == &piece) part = mesh;
+            }
+            if (part == nullptr) {
+                const MeshValue value = piece.sprite ? Mesh2D::SpriteSlice(plane, *piece.sprite, data->size)
+                                                     : Mesh2D::SegmentSlice(plane, piece.border, piece.size, data->size);
+                if (used == tempMeshes.size()) tempMeshes.push_back(std::make_unique<Vantor::Mesh>());
+                part = tempMeshes[used++].get();
+                part->Clear();
+                part->SetVertices(value.vertices);
+                part->SetNormals(value.normals);
+                part->SetUv(value.uv);
+                part->SetTriangles(value.triangles);
+                tempPieces.emplace_back(&piece, part);
+            }
             const Vantor::Vector3 shift = plane.ProjectPosition(piece.offset);
             tempCombines.emplace_back(part, material, Vantor::Matrix4x4::Translate(position + shift));
         }
@@ -35,6 +49,7 @@ void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Mate
     // The pieces live only for the merge.
     for (size_t n = 0; n < used; ++n) tempMeshes[n]->Clear();
     tempCombines.clear();
+    tempPieces.clear();
     tempPackage.Clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Engine/Batch/BatchPackage.h"
@@ -25,6 +26,7 @@ private:
     BatchPackage tempPackage;
     // The piece meshes of the last build; kept so their storage is reused.
     std::vector<std::unique_ptr<Vantor::Mesh>> tempMeshes;
+    std::vector<std::pair<const TileData::TileElement*, Vantor::Mesh*>> tempPieces;
 };
 
 }  // namespace Quorvik::Engine
