@@ -208,7 +208,8 @@ void AudioManager::RequestStop(AudioObject* object) {
     }
     stopping.emplace_back(object);
     Vantor::Ref<AudioObject> self(object);
-    object->OnWillStop([this, self] {
+    object->OnWillStop([this, self, owner = Vantor::Ref<AudioManager>(this)] {
+        if (owner.get() == nullptr) return;
         AudioObject* target = self.get();
         std::erase_if(stopping, [target](const auto& ref) { return ref.get() == nullptr || ref.get() == target; });
         const auto at = std::find_if(plays.begin(), plays.end(), [target](const auto& ref) { return ref.get() == target; });
@@ -289,11 +290,18 @@ Vantor::Routine AudioManager::LaunchManager() {
 
 void AudioManager::Subscribe() {
     Unsubscribe();
-    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { OnDebug(debug); });
-    handles.push_back(GameLauncher::OnGameMemoryWarning().Add([this] {
-        for (const auto& [identity, pool] : pools) PoolExtension::ExtFlush(pool.get());
+    // Weak references: a manager dropped without its stop step is skipped.
+    const Vantor::Ref<AudioManager> self(this);
+    debugHandle = Dev::OnDebugAdd([self](IDevDebug& debug) {
+        if (auto* manager = self.get()) manager->OnDebug(debug);
+    });
+    handles.push_back(GameLauncher::OnGameMemoryWarning().Add([self] {
+        if (auto* manager = self.get())
+            for (const auto& [identity, pool] : manager->pools) PoolExtension::ExtFlush(pool.get());
     }));
-    auto feedback = [this](GUIAudio* element, const std::string& key) { OnFeedback(element, key); };
+    auto feedback = [self](GUIAudio* element, const std::string& key) {
+        if (auto* manager = self.get()) manager->OnFeedback(element, key);
+    };
     for (GUIAudio::Event* event : {&GUIAudio::OnClick(), &GUIAudio::OnDown(), &GUIAudio::OnUp(), &GUIAudio::NonClick(),
                                    &GUIAudio::NonDown(), &GUIAudio::NonUp()}) {
         handles.push_back(event->Add(feedback));
@@ -342,14 +350,20 @@ void AudioManager::DestroyManager() {
 }
 
 void AudioManager::OnDebug(IDevDebug& debug) {
-    debug.Menu("Audio", [this](IDevMenu& menu) {
+    debug.Menu("Audio", [self = Vantor::Ref<AudioManager>(this)](IDevMenu& menu) {
+        AudioManager* manager = self.get();
+        if (manager == nullptr) return;
         const bool paused = AudioGlobal::Pause();
-        const bool sound = IsMuteSound();
-        const bool ambient = IsMuteAmbient();
+        const bool sound = manager->IsMuteSound();
+        const bool ambient = manager->IsMuteAmbient();
         menu.Button("Pause<" + std::string(paused ? "True" : "False") + ">", [paused] { AudioGlobal::SetPause(!paused); });
-        menu.Button("Mute Sound<" + std::string(sound ? "True" : "False") + ">", [this, sound] { MuteSound(!sound); });
+        menu.Button("Mute Sound<" + std::string(sound ? "True" : "False") + ">", [self, sound] {
+            if (auto* live = self.get()) live->MuteSound(!sound);
+        });
         menu.Button("Mute Ambient<" + std::string(ambient ? "True" : "False") + ">",
-                    [this, ambient] { MuteAmbient(!ambient); });
+                    [self, ambient] {
+                        if (auto* live = self.get()) live->MuteAmbient(!ambient);
+                    });
     });
 }
 
