@@ -1,8 +1,16 @@
 #include "Vantor/Render/Material.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 namespace Vantor {
+
+int32_t Material::InstanceId::Next() {
+    static std::atomic<int32_t> next{1};
+    return next++;
+}
+
 namespace {
 
 bool OfKind(ShaderPropertyType property, MaterialPropertyType kind) {

@@ -40,6 +40,8 @@ public:
     }
     Material(std::string name, const Shader* shader) : materialName(std::move(name)), materialShader(shader) {}
 
+    // Unique per material object; a copy is a new material with a new id.
+    int32_t GetInstanceID() const { return id.value; }
     const std::string& name() const { return materialName; }
     void SetName(std::string value) { materialName = std::move(value); }
     const Shader* shader() const { return materialShader; }
@@ -86,6 +88,14 @@ public:
     void SetRenderQueue(int32_t value) { queue = value; }
 
 private:
+    struct InstanceId {
+        static int32_t Next();
+        int32_t value = Next();
+        InstanceId() = default;
+        InstanceId(const InstanceId&) : value(Next()) {}
+        InstanceId& operator=(const InstanceId&) { return *this; }
+    };
+    InstanceId id;
     std::string materialName;
     const Shader* materialShader = nullptr;
     std::map<int32_t, int32_t> ints;

@@ -169,7 +169,7 @@ std::function<void(Flags...)> AdvertisementManager::Completion(Finish finish) {
                     return;
                 }
                 *done = true;
-                AudioGlobal::Pause(false);
+                AudioGlobal::SetPause(false);
                 finish(self.get(), flags...);
             });
             return;
@@ -179,7 +179,7 @@ std::function<void(Flags...)> AdvertisementManager::Completion(Finish finish) {
             return;
         }
         *done = true;
-        AudioGlobal::Pause(false);
+        AudioGlobal::SetPause(false);
         finish(self.get(), flags...);
     };
     return complete;
@@ -192,7 +192,7 @@ void AdvertisementManager::WatchReward(const TypesInfo& types, const std::string
         if (result) result(false, false);
         return;
     }
-    AudioGlobal::Pause(true);
+    AudioGlobal::SetPause(true);
     auto complete = facade->Completion<bool, bool>(
         [types, placement, result](AdvertisementManager* manager, bool shown, bool status) {
             if (manager) manager->IReward_FireOnAdvertisement(manager, types, placement, status);
@@ -208,7 +208,7 @@ void AdvertisementManager::WatchInter(const TypesInfo& types, const std::string&
         if (result) result(false);
         return;
     }
-    AudioGlobal::Pause(true);
+    AudioGlobal::SetPause(true);
     auto complete = facade->Completion<bool>([types, placement, result](AdvertisementManager* manager, bool shown) {
         if (manager) manager->IInter_FireOnAdvertisement(manager, types, placement);
         if (result) result(shown);

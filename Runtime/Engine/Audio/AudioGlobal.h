@@ -1,18 +1,37 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/Pools/PoolReferTemplate.h"
+#include "Vantor/Core/Ref.h"
+#include "Vantor/Core/Transform.h"
 
 namespace Quorvik::Engine {
 
-// The audio service. For now only its application-wide pause, which full-screen ads hold while
-// they show.
+// Builds one template and one pool per sound asset of the application at pre-launch, and
+// owns the application-wide audio pause.
 class AudioGlobal : public AppGlobal {
 public:
     static constexpr const char* FullTypeName = "Quorvik.Engine.AudioGlobal";
+    using PoolAudio = std::pair<std::string, Vantor::Ref<PoolReferTemplate>>;
 
-    // The engine's whole audio output paused (the listener pause); the last write wins.
+    static void RegisterTypes();
+    // The pools of the running service, in index order; empty without the service.
+    static std::vector<PoolAudio> LoadPools();
     static bool Pause();
-    static void Pause(bool pause);
+    static void SetPause(bool value);
+
+protected:
+    void AwakeGlobal() override;
+    void PreLaunchGlobal() override;
+    Vantor::Routine LaunchGlobal() override;
+
+private:
+    Vantor::Ref<Vantor::Transform> poolTransform;
+    std::vector<PoolAudio> poolAudios;
 };
 
 }  // namespace Quorvik::Engine

@@ -1,0 +1,174 @@
+#include "Runtime/Engine/Batch/BatchObserver.h"
+
+#include <algorithm>
+
+#include "Runtime/Engine/Extensions/MaterialExtension.h"
+#include "Runtime/Engine/Extensions/MeshExtension.h"
+
+namespace Quorvik::Engine {
+
+BatchObserver::Flags BatchObserver::Update(Vantor::Transform* parent, BehaviourType type) {
+    const Vantor::Matrix4x4 matrix = parent != nullptr ? parent->worldToLocalMatrix() : Vantor::Matrix4x4::identity;
+    Flags flags = Update(matrix, type);
+    if (parent != nullptr) {
+        flags.geometry = flags.geometry || parent->hasChanged();
+        parent->SetHasChanged(false);
+    }
+    return flags;
+}
+
+BatchObserver::Flags BatchObserver::Update(const Vantor::Matrix4x4& worldToLocal, BehaviourType type) {
+    const bool always = Has(type, BehaviourType::AlwaysUpdate);
+    Flags total{always, always, false};
+    for (IValue* value : Values()) {
+        const Flags flags = value->Update(worldToLocal, Has(type, BehaviourType::UseSharedMesh),
+                                          Has(type, BehaviourType::UseSharedMaterial),
+                                          Has(type, BehaviourType::CreateBufferMaterial),
+                                          Has(type, BehaviourType::CopyPropertyBlockToMaterial));
+        total.geometry = total.geometry || flags.geometry;
+        total.materials = total.materials || flags.materials;
+        total.draw = total.draw || flags.draw;
+    }
+    return total;
+}
+
+void BatchObserver::Upload(BatchPackage& package) {
+    package.Clear();
+    for (IValue* value : Values()) {
+        auto [drawn, combine] = value->Mesh();
+        if (drawn) package.Extend(combine);
+    }
+}
+
+std::shared_ptr<BatchObserverBehaviour::Value> BatchObserverBehaviour::Value::New(BatchBehaviour* member) {
+    if (member == nullptr) return Empty();
+    auto value = std::make_shared<Value>();
+    value->meshBehaviour = member;
+    value->meshFilter = member->Filter();
+    value->meshRenderer = member->Renderer();
+    value->meshTransform = member->transform();
+    value->enable = member->Enable();
+    value->shared = member->Shared();
+    value->instance = member->GetInstanceID();
+    return value;
+}
+
+const std::shared_ptr<BatchObserverBehaviour::Value>& BatchObserverBehaviour::Value::Empty() {
+    static const std::shared_ptr<Value> empty = std::make_shared<Value>();
+    return empty;
+}
+
+void BatchObserverBehaviour::Value::Combine(bool flag) {
+    if (auto* member = meshBehaviour.get()) member->Combine(flag);
+}
+
+BatchObserver::Flags BatchObserverBehaviour::Value::Update(const Vantor::Matrix4x4& worldToLocal, bool sharedMesh,
+                                                           bool sharedMaterial, bool buffer, bool copyBlock) {
+    Flags flags;
+    bakeRender = false;
+    auto* filter = meshFilter.get();
+    auto* renderer = meshRenderer.get();
+    if (!enable || filter == nullptr || renderer == nullptr) return flags;
+    if (!sharedMesh) filter->mesh();
+    const std::shared_ptr<Vantor::Mesh> mesh = filter->sharedMesh();
+    if (mesh != lastMesh) {
+        flags.geometry = true;
+        lastMesh = mesh;
+    }
+    if (!sharedMaterial) renderer->material();
+    const std::shared_ptr<Vantor::Material> material = renderer->sharedMaterial();
+    if (material != lastMaterial) {
+        flags.materials = true;
+        lastMaterial = material;
+    }
+    bakeShared = shared;
+    if (material == nullptr || MeshExtension::ExtEmpty(mesh.get())) return flags;
+    std::shared_ptr<Vantor::Material> drawn = material;
+    if (buffer) {
+        if (bufferMaterial == nullptr) {
+            bufferMaterial = std::make_shared<Vantor::Material>(*material);
+            flags.materials = true;
+        }
+        drawn = bufferMaterial;
+    } else if (bufferMaterial != nullptr) {
+        bufferMaterial.reset();
+        flags.materials = true;
+    }
+    if (copyBlock) MaterialExtension::ExtCopyPropertiesFromBlock(drawn.get(), renderer);
+    if (flags.geometry && meshTransform.get() != nullptr) bakeMatrix = worldToLocal * meshTransform->localToWorldMatrix();
+    bakeMesh = mesh;
+    bakeMaterial = drawn;
+    bakeRender = true;
+    flags.draw = true;
+    return flags;
+}
+
+std::pair<bool, BatchCombine> BatchObserverBehaviour::Value::Mesh() {
+    return {bakeRender, BatchCombine(bakeMesh.get(), bakeMaterial, bakeMatrix, bakeShared)};
+}
+
+void BatchObserverBehaviour::Enable(bool flag) {
+    enable = flag;
+    for (size_t n = values.size(); n-- > 0;) values[n]->Combine(flag);
+}
+
+void BatchObserverBehaviour::Add(BatchBehaviour* member) {
+    if (member == nullptr) return;
+    if (std::none_of(add.begin(), add.end(), [member](const auto& ref) { return ref.get() == member; }))
+        add.emplace_back(member);
+    update = true;
+}
+
+void BatchObserverBehaviour::Remove(BatchBehaviour* member) {
+    if (member == nullptr) return;
+    if (std::none_of(remove.begin(), remove.end(), [member](const auto& ref) { return ref.get() == member; }))
+        remove.emplace_back(member);
+    update = true;
+}
+
+bool BatchObserverBehaviour::Index(BatchBehaviour* member, size_t& position) const {
+    const int32_t id = member != nullptr ? member->GetInstanceID() : -1;
+    for (size_t n = values.size(); n-- > 0;) {
+        if (values[n]->Instance() != id) continue;
+        position = n;
+        return true;
+    }
+    return false;
+}
+
+BatchObserver::Flags BatchObserverBehaviour::Update(const Vantor::Matrix4x4& worldToLocal, BehaviourType type) {
+    if (update) {
+        for (size_t n = add.size(); n-- > 0;) {
+            BatchBehaviour* member = add[n].get();
+            if (std::any_of(remove.begin(), remove.end(), [member](const auto& ref) { return ref.get() == member; }))
+                add.erase(add.begin() + static_cast<std::ptrdiff_t>(n));
+        }
+        for (const auto& ref : remove) {
+            size_t position = 0;
+            if (!Index(ref.get(), position)) continue;
+            values.erase(values.begin() + static_cast<std::ptrdiff_t>(position));
+            if (ref.get() != nullptr) ref->Combine(false);
+            type = With(type, BehaviourType::AlwaysUpdate);
+        }
+        remove.clear();
+        for (const auto& ref : add) {
+            size_t position = 0;
+            if (ref.get() == nullptr || Index(ref.get(), position)) continue;
+            values.push_back(Value::New(ref.get()));
+            ref->Combine(enable);
+            type = With(type, BehaviourType::AlwaysUpdate);
+        }
+        add.clear();
+        update = false;
+    }
+    return BatchObserver::Update(worldToLocal, type);
+}
+
+std::vector<BatchObserver::IValue*> BatchObserverBehaviour::Values() const {
+    std::vector<IValue*> result;
+    result.reserve(values.size());
+    for (const auto& value : values) result.push_back(value.get());
+    return result;
+}
+
+}  // namespace Quorvik::Engine

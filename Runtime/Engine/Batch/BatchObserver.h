@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Engine/Batch/BatchBehaviour.h"
+#include "Runtime/Engine/Batch/BatchPackage.h"
+#include "Vantor/Core/Transform.h"
+
+namespace Quorvik::Engine {
+
+// Watches a set of sources frame by frame: whether geometry or materials changed and what is to
+// be drawn, and uploads the current entries into a package.
+class BatchObserver {
+public:
+    enum class BehaviourType : int32_t {
+        None = 0,
+        UseSharedMesh = 1,
+        UseSharedMaterial = 2,
+        CreateBufferMaterial = 4,
+        CopyPropertyBlockToMaterial = 8,
+        AlwaysUpdate = 1024,
+    };
+    static constexpr BehaviourType BehaviourShared = static_cast<BehaviourType>(3);
+    static constexpr BehaviourType BehaviourAnimation = static_cast<BehaviourType>(12);
+    static constexpr BehaviourType BehaviourSharedAnimation = static_cast<BehaviourType>(15);
+
+    // Geometry changed, materials changed, something to draw.
+    struct Flags {
+        bool geometry = false;
+        bool materials = false;
+        bool draw = false;
+    };
+
+    class IValue {
+    public:
+        virtual ~IValue() = default;
+        virtual Flags Update(const Vantor::Matrix4x4& worldToLocal, bool sharedMesh, bool sharedMaterial, bool buffer,
+                             bool copyBlock) = 0;
+        virtual std::pair<bool, BatchCombine> Mesh() = 0;
+    };
+
+    virtual ~BatchObserver() = default;
+    virtual Flags Update(Vantor::Transform* parent, BehaviourType type);
+    virtual Flags Update(const Vantor::Matrix4x4& worldToLocal, BehaviourType type);
+    virtual void Upload(BatchPackage& package);
+    virtual std::vector<IValue*> Values() const = 0;
+
+    static bool Has(BehaviourType type, BehaviourType flag) {
+        return (static_cast<int32_t>(type) & static_cast<int32_t>(flag)) == static_cast<int32_t>(flag);
+    }
+    static BehaviourType With(BehaviourType type, BehaviourType flag) {
+        return static_cast<BehaviourType>(static_cast<int32_t>(type) | static_cast<int32_t>(flag));
+    }
+};
+
+// The observer of batchable behaviours: joins and leaves are queued and carried out at the
+// next frame update.
+class BatchObserverBehaviour : public BatchObserver {
+public:
+    class Value : public IValue {
+    public:
+        static std::shared_ptr<Value> New(BatchBehaviour* member);
+        static const std::shared_ptr<Value>& Empty();
+        std::tuple<bool, int32_t, int32_t> Info() const { return {enable, shared, instance}; }
+        void Combine(bool flag);
+        Flags Update(const Vantor::Matrix4x4& worldToLocal, bool sharedMesh, bool sharedMaterial, bool buffer,
+                     bool copyBlock) override;
+        std::pair<bool, BatchCombine> Mesh() override;
+        int32_t Instance() const { return instance; }
+
+    private:
+        Vantor::Ref<BatchBehaviour> meshBehaviour;
+        Vantor::Ref<Vantor::MeshFilter> meshFilter;
+        Vantor::Ref<Vantor::MeshRenderer> meshRenderer;
+        Vantor::Ref<Vantor::Transform> meshTransform;
+        bool enable = false;
+        int32_t shared = -1;
+        int32_t instance = -1;
+        std::shared_ptr<Vantor::Material> bufferMaterial;
+        std::shared_ptr<Vantor::Material> lastMaterial;
+        std::shared_ptr<Vantor::Mesh> lastMesh;
+        bool bakeRender = false;
+        Vantor::Matrix4x4 bakeMatrix = Vantor::Matrix4x4::identity;
+        std::shared_ptr<Vantor::Mesh> bakeMesh;
+        std::shared_ptr<Vantor::Material> bakeMaterial;
+        int32_t bakeShared = -1;
+    };
+
+    void Enable(bool flag);
+    void Add(BatchBehaviour* member);
+    void Remove(BatchBehaviour* member);
+    using BatchObserver::Update;
+    Flags Update(const Vantor::Matrix4x4& worldToLocal, BehaviourType type) override;
+    std::vector<IValue*> Values() const override;
+    size_t Count() const { return values.size(); }
+
+private:
+    bool Index(BatchBehaviour* member, size_t& position) const;
+
+    std::vector<std::shared_ptr<Value>> values;
+    bool enable = false;
+    std::vector<Vantor::Ref<BatchBehaviour>> add;
+    std::vector<Vantor::Ref<BatchBehaviour>> remove;
+    bool update = false;
+};
+
+}  // namespace Quorvik::Engine
