@@ -104,7 +104,8 @@ void DevGlobalMenu::Rebuild() {
     menu.getScroll = [] { return Vantor::Vector2(); };
     menu.setScroll = [](Vantor::Vector2) {};
     menu.back = [this] {
-        if (dev.second) dev.second();
+        // The close callback clears `dev`, itself included: call a copy.
+        if (auto close = dev.second) close();
     };
     struct Done {
         DevGlobalMenu* self;

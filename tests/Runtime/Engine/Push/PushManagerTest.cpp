@@ -183,8 +183,9 @@ TEST_F(PushManagerTest, PushTimeTexts) {
         EXPECT_EQ(PushUtils::ExtParsePushDate(c.line), c.date) << c.line;
         const auto after = Lines("Error parse time");
         EXPECT_EQ(after.size() > before, c.logged) << c.line;
-        if (c.logged) EXPECT_NE(after.back().find("Error parse time <" + c.line.substr(0, c.line.find('|')) + ">"),
-                                std::string::npos);
+        if (c.logged) {
+            EXPECT_NE(after.back().find("Error parse time <" + c.line.substr(0, c.line.find('|')) + ">"), std::string::npos);
+        }
     }
     std::pair<int32_t, int32_t> time{1, 1};
     EXPECT_FALSE(PushUtils::ExtTryParse24Hours("x", time, true));
