@@ -115,6 +115,8 @@ public:
 
     // The stored elements in the order their cells were first written; no copy.
     const std::vector<T>& SliceElements() const { return elements_; }
+    // The flat index of each stored element, parallel to SliceElements; no copy.
+    const std::vector<int32_t>& SliceIndexes() const { return indexes_; }
 
 private:
     static const T& Default() {

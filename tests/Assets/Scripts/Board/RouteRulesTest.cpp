@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementArrowBoard.h"
 #include "Assets/Scripts/Board/ElementVehiclePass.h"
+#include "Assets/Scripts/Board/Level.h"
 #include "Vantor/Core/Lifecycle.h"
 
 using Quorvik::Engine::Direction2D;
@@ -32,11 +33,10 @@ Cells Cell(const Cells& cells) {
 // 'a' an arrow board pointing right (all elements on road).
 class Board {
 public:
-    explicit Board(const std::vector<std::string>& rows)
-        : grid(BuilderSettings::LevelGrid(Quorvik::Engine::Plane2D::QuadrantIV::CellY(),
-                                          {static_cast<int32_t>(rows[0].size()), static_cast<int32_t>(rows.size())},
-                                          {0, 1 - static_cast<int32_t>(rows.size())})) {
+    explicit Board(const std::vector<std::string>& rows) {
         const int32_t h = static_cast<int32_t>(rows.size());
+        level.runtimeTiles =
+            BuilderSettings::LevelGrid(Level::Plane(), {static_cast<int32_t>(rows[0].size()), h}, {0, 1 - h});
         for (int32_t r = 0; r < h; ++r) {
             for (int32_t x = 0; x < static_cast<int32_t>(rows[r].size()); ++x) Put(Cell({x, h - 1 - r}), rows[r][x]);
         }
@@ -45,7 +45,7 @@ public:
         for (auto* object : objects) Vantor::Object::DestroyImmediate(object);
     }
 
-    ElementVehiclePass::Grid grid;
+    Level level;
 
 private:
     void Put(Vector2Int xy, char c) {
@@ -79,7 +79,7 @@ private:
             e->runtimeLive = true;
             element = Vantor::Ref<Element>(e);
         }
-        grid.Set(xy, LevelTile(env, xy, ShapeType::None, {}, element, way));
+        level.runtimeTiles.Set(xy, LevelTile(env, xy, ShapeType::None, {}, element, way));
     }
     std::vector<Vantor::SceneObject*> objects;
 };
@@ -91,14 +91,22 @@ struct Plan {
     ElementType other;
 };
 
-Plan Plot(const Board& board, Vector2Int start, GoalType goal, ElementType element = ElementType::Vehicle,
+Plan Plot(const Level& level, Vector2Int start, GoalType goal, ElementType element = ElementType::Vehicle,
          bool siren = false, Direction2D direction = Direction2D::Up) {
     Plan plan{false, {Cell(start)}, {}, ElementType::Vehicle};
-    plan.escape = ElementVehiclePass::PassRoad(board.grid, element, siren, plan.points, plan.collisions, Cell(start),
+    plan.escape = ElementVehiclePass::PassRoad(level, element, siren, plan.points, plan.collisions, Cell(start),
                                                direction, goal, plan.other);
     plan.points = Cell(plan.points);
     plan.collisions = Cell(plan.collisions);
     return plan;
+}
+Plan Plot(const Board& board, Vector2Int start, GoalType goal, ElementType element = ElementType::Vehicle,
+         bool siren = false, Direction2D direction = Direction2D::Up) {
+    return Plot(board.level, start, goal, element, siren, direction);
+}
+
+void Road(Level& level, Vector2Int xy) {
+    level.runtimeTiles.Set(Cell(xy), LevelTile(EnvironmentType::Road, Cell(xy), ShapeType::None, {}, nullptr, std::nullopt));
 }
 
 }  // namespace
@@ -213,4 +221,32 @@ TEST(RouteRulesTest, ArrowBoardsSidestepAcrossThePathOnly) {
     const Plan off = Plot(offGrid, {1, 0}, GoalType::Forward);
     EXPECT_FALSE(off.escape);
     EXPECT_EQ(off.points, (Cells{{1, 0}, {1, 1}}));
+}
+
+TEST(RouteRulesTest, UnwrittenCellsStopLikeGrassAndLaterWritesCount) {
+    // Only a road column near the top is written; a cell never written is the empty tile, which
+    // is no road. The large frame is beyond what a plan maps by index and reads the grid itself.
+    for (const int32_t side : {8, 300}) {
+        SCOPED_TRACE(side);
+        Level level;
+        level.runtimeTiles = BuilderSettings::LevelGrid(Level::Plane(), {side, side}, {0, 1 - side});
+        const int32_t start = side - 6;
+        const int32_t gap = side - 3;
+        for (int32_t r = start; r < side; ++r) {
+            if (r != gap) Road(level, {1, r});
+        }
+        const Plan blocked = Plot(level, {1, start}, GoalType::Forward);
+        EXPECT_FALSE(blocked.escape);
+        EXPECT_EQ(blocked.points, (Cells{{1, start}, {1, start + 1}}));
+        EXPECT_TRUE(blocked.collisions.empty());
+        EXPECT_EQ(blocked.other, ElementType::None);
+
+        // The next plan reads the cell written since.
+        Road(level, {1, gap});
+        const Plan open = Plot(level, {1, start}, GoalType::Forward);
+        EXPECT_TRUE(open.escape);
+        Cells through;
+        for (int32_t r = start; r <= side + 1; ++r) through.push_back({1, r});
+        EXPECT_EQ(open.points, through);
+    }
 }
