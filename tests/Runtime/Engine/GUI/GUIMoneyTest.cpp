@@ -214,12 +214,7 @@ protected:
 class GUIMoneyBankTest : public ProfileTests::ProfileFixture {
 protected:
     void SetUp() override {
-        managers = [](Vantor::Transform* parent) {
-            Vantor::SceneObject::Create("Network", parent)->AddComponent<NetworkManager>();
-            Vantor::SceneObject::Create("Standalone", parent)->AddComponent<StandaloneManager>();
-            Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
-            Vantor::SceneObject::Create("Profile", parent)->AddComponent<BankProfileManager>();
-        };
+        managers = StandardWith<BankProfileManager>;
         Testing::RegisterMoneyType();
         ProfileFixture::SetUp();
         ASSERT_LT(Start(), 120);

@@ -140,28 +140,17 @@ TEST(StringExtensionTest, FormatItemsOfNumbersUseTheInvariantCulture) {
         {"{0:E2}", 12345.0, "1.23E+004"},   {"{0:G3}", 0.000012345, "1.23E-05"},   {"{0}", 0.1f, "0.1"},
         {"{0}", int64_t{-9000000000}, "-9000000000"}, {"{0:0.00}", 7.0, "7.00"}, {"{0:#,##0.#}", 12345.67, "12,345.7"},
         {"{0:00}", 7, "07"},                {"{0,6:N0}", 1000, " 1,000"},          {"{0:C}", 5, "\xC2\xA4" "5.00"},
+        // Fixed digits: the exact binary value decides, and a tie rounds away from zero.
+        {"{0:F2}", 0.125, "0.13"},          {"{0:F2}", -0.125, "-0.13"},           {"{0:F2}", 0.125f, "0.13"},
+        {"{0:F0}", 0.5, "1"},               {"{0:F0}", 9.5, "10"},                 {"{0:F1}", 0.15, "0.1"},  // 0.1499999...
+        {"{0:F1}", 0.25, "0.3"},            {"{0:F}", 99.999, "100.00"},           {"{0:N0}", 999999.5, "1,000,000"},
+        {"{0:F2}", 1e-300, "0.00"},         {"{0:0.0}", 0.45, "0.5"},              {"{0:P0}", 0.125, "13 %"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringExtension::ExtFormat(c.format, {c.arg}), c.text) << c.format;
     LogCapture log;
     EXPECT_EQ(StringExtension::ExtFormat("{0:D2}", {1.5}), "");  // whole-number formats refuse a fraction
     EXPECT_EQ(StringExtension::ExtFormat("{0:Q}", {1}), "");
     ASSERT_EQ(log.lines.size(), 2u);
-}
-
-// The exact binary value decides; a tie rounds away from zero.
-TEST(StringExtensionTest, FixedDigitsRoundTheExactValueHalfAwayFromZero) {
-    using Arg = StringExtension::FormatArg;
-    const struct {
-        const char* format;
-        Arg arg;
-        const char* text;
-    } cases[] = {
-        {"{0:F2}", 0.125, "0.13"},  {"{0:F2}", -0.125, "-0.13"}, {"{0:F2}", 0.125f, "0.13"},
-        {"{0:F0}", 0.5, "1"},       {"{0:F0}", 9.5, "10"},       {"{0:F1}", 0.15, "0.1"},  // 0.1499999...
-        {"{0:F1}", 0.25, "0.3"},    {"{0:F}", 99.999, "100.00"}, {"{0:N0}", 999999.5, "1,000,000"},
-        {"{0:F2}", 1e-300, "0.00"}, {"{0:0.0}", 0.45, "0.5"},    {"{0:P0}", 0.125, "13 %"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(StringExtension::ExtFormat(c.format, {c.arg}), c.text) << c.format;
 }
 
 TEST(StringExtensionTest, FormatWithALanguagesSeparators) {
