@@ -11,6 +11,15 @@ Rect RectTransform::rect() const {
     return Rect(Vector2(-pivot_.x * size.x, -pivot_.y * size.y), size);
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    Vector2 span;
+    if (auto* parentRect = dynamic_cast<const RectTransform*>(parent())) span = parentRect->rect().size();
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - span[i] * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(delta);
+}
+
 void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
     Rect r = rect();
     corners[0] = Vector3(r.x, r.y, 0);

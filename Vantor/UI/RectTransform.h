@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Math/Rect.h"
@@ -13,6 +14,8 @@ namespace Vantor {
 // (the anchored position is kept as set and does not move it in this model).
 class RectTransform : public Transform {
 public:
+    enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
+
     RectTransform() = default;
     RectTransform(const RectTransform& other) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
@@ -27,6 +30,9 @@ public:
     void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 value) { pivot_ = value; }
+
+    // Makes the rectangle that long along the axis by its size delta, the anchors kept.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // In local space: (-pivot * size, size).
     Rect rect() const;

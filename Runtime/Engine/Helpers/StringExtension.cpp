@@ -116,24 +116,49 @@ std::string StringExtension::ExtTruncate(std::string_view s, int32_t maxLength) 
 
 namespace {
 
-// "1234567" to "1,234,567" (digits only).
-std::string Grouped(std::string_view digits) {
+// "1234567" to "1,234,567" (digits only), with the given separator.
+std::string Grouped(std::string_view digits, std::string_view separator = ",") {
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out += digits[i];
     }
     return out;
 }
 
-// Fixed text of |value| with `decimals` digits after the point, split at the point.
+// Fixed text of |value| with `decimals` digits after the point, split at the point. The exact
+// binary value is rounded half away from zero: 0.125 gives 0.13 and 2.5 gives 3.
 void FixedParts(double value, int decimals, std::string& whole, std::string& fraction) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
-    const std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    const double magnitude = std::fabs(value);
+    // Enough digits to write the value exactly: one per binary digit below the point.
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const int exact = std::clamp(53 - exponent, decimals + 1, 1100);
+    char buffer[1500];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, exact);
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
     const size_t dot = text.find('.');
     whole = text.substr(0, dot);
-    fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    std::string digits = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    const bool up = static_cast<int>(digits.size()) > decimals && digits[static_cast<size_t>(decimals)] >= '5';
+    digits.resize(static_cast<size_t>(decimals), '0');
+    if (up) {
+        // Carry through the fraction, then the whole part.
+        std::string all = whole + digits;
+        size_t at = all.size();
+        while (at > 0) {
+            --at;
+            if (all[at] != '9') {
+                ++all[at];
+                break;
+            }
+            all[at] = '0';
+            if (at == 0) all.insert(all.begin(), '1');
+        }
+        whole = all.substr(0, all.size() - digits.size());
+        digits = all.substr(all.size() - digits.size());
+    }
+    fraction = digits;
 }
 
 std::string Signed(bool negative, std::string text) {
@@ -142,7 +167,7 @@ std::string Signed(bool negative, std::string text) {
     return negative && !zero ? "-" + text : text;
 }
 
-bool FormatCustom(double value, std::string_view pattern, std::string& out) {
+bool FormatCustom(double value, std::string_view pattern, const NumberFormat& culture, std::string& out) {
     const size_t dot = pattern.find('.');
     const std::string_view head = pattern.substr(0, dot);
     const std::string_view tail = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
@@ -168,13 +193,15 @@ bool FormatCustom(double value, std::string_view pattern, std::string& out) {
     while (static_cast<int>(fraction.size()) > minFraction && fraction.back() == '0') fraction.pop_back();
     if (whole == "0" && minWhole == 0) whole.clear();
     while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
-    if (group) whole = Grouped(whole);
-    out = Signed(value < 0, fraction.empty() ? whole : whole + "." + fraction);
+    if (group) whole = Grouped(whole, culture.groupSeparator);
+    out = Signed(value < 0, fraction.empty() ? whole : whole + culture.decimalSeparator + fraction);
     return true;
 }
 
-// The text of a number under a format part, invariant culture; false for a format the runtime refuses.
-bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format, std::string& out) {
+// The text of a number under a format part with the culture's separators; false for a format the
+// runtime refuses.
+bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format, const NumberFormat& culture,
+                  std::string& out) {
     const bool integer = arg.kind == StringExtension::FormatArg::Kind::Integer;
     const double value = integer ? static_cast<double>(arg.integer) : arg.real;
     if (!integer && !std::isfinite(value)) {
@@ -194,7 +221,7 @@ bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format
     int precision = -1;
     const bool standard = std::string_view("NFDPXEGC").find(kind) != std::string_view::npos && digits.size() <= 2 &&
                           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!standard) return FormatCustom(value, format, out);
+    if (!standard) return FormatCustom(value, format, culture, out);
     if (!digits.empty()) precision = std::stoi(std::string(digits));
     std::string whole, fraction;
     switch (kind) {
@@ -204,8 +231,8 @@ bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format
         case 'P': {
             const double scaled = kind == 'P' ? value * 100.0 : value;
             FixedParts(scaled, precision < 0 ? 2 : precision, whole, fraction);
-            if (kind != 'F') whole = Grouped(whole);
-            std::string text = fraction.empty() ? whole : whole + "." + fraction;
+            if (kind != 'F') whole = Grouped(whole, culture.groupSeparator);
+            std::string text = fraction.empty() ? whole : whole + culture.decimalSeparator + fraction;
             if (kind == 'C') text = "\xC2\xA4" + text;
             if (kind == 'P') text += " %";
             out = Signed(scaled < 0, text);
@@ -261,6 +288,11 @@ bool FormatNumber(const StringExtension::FormatArg& arg, std::string_view format
 }  // namespace
 
 std::string StringExtension::ExtFormat(std::string_view s, const std::vector<FormatArg>& args) {
+    return ExtFormat(NumberFormat::Invariant(), s, args);
+}
+
+std::string StringExtension::ExtFormat(const NumberFormat& culture, std::string_view s,
+                                       const std::vector<FormatArg>& args) {
     if (s.empty()) return std::string();
     std::string out;
     std::string error;
@@ -316,7 +348,7 @@ std::string StringExtension::ExtFormat(std::string_view s, const std::vector<For
         }
         std::string arg = args[index].text;
         // A format part has no effect on text.
-        if (args[index].kind != FormatArg::Kind::Text && !FormatNumber(args[index], format, arg)) {
+        if (args[index].kind != FormatArg::Kind::Text && !FormatNumber(args[index], format, culture, arg)) {
             error = "Format specifier was invalid.";
             break;
         }

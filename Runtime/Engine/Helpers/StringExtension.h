@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Runtime/Engine/Helpers/NumberFormat.h"
 #include "Runtime/Engine/Values/CodecResult.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
@@ -48,6 +49,8 @@ public:
     // patterns ("0.00", "#,##0"); a format part has no effect on text. A malformed format gives
     // empty text and a "Format" warning.
     static std::string ExtFormat(std::string_view s, const std::vector<FormatArg>& args);
+    // The same with a language's separators (texts shown to the player).
+    static std::string ExtFormat(const NumberFormat& culture, std::string_view s, const std::vector<FormatArg>& args);
 
     static bool ExtTryToString(std::string_view s, std::string& result);
     static bool ExtTryToBool(std::string_view s, bool& result);

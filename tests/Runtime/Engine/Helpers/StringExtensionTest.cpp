@@ -8,6 +8,7 @@
 #include "tests/Runtime/Engine/Helpers/LogCapture.h"
 
 using Quorvik::Engine::StringExtension;
+using Quorvik::Engine::NumberFormat;
 
 namespace TestText {
 enum class Tab : int32_t { None = 0, Shop = 1, Map = 2 };
@@ -134,17 +135,33 @@ TEST(StringExtensionTest, FormatItemsOfNumbersUseTheInvariantCulture) {
         const char* text;
     } cases[] = {
         {"{0:N0}", 1000, "1,000"},          {"{0:N}", 1234567.891, "1,234,567.89"}, {"{0:N1}", -0.04, "0.0"},
-        {"{0:F2}", 3.14159, "3.14"},        {"{0:F0}", 2.5f, "2"},                 {"{0:D5}", -42, "-00042"},
+        {"{0:F2}", 3.14159, "3.14"},        {"{0:F0}", 2.5f, "3"},                 {"{0:D5}", -42, "-00042"},
         {"{0:X}", 255, "FF"},               {"{0:x4}", 255, "00ff"},               {"{0:P1}", 0.125, "12.5 %"},
         {"{0:E2}", 12345.0, "1.23E+004"},   {"{0:G3}", 0.000012345, "1.23E-05"},   {"{0}", 0.1f, "0.1"},
         {"{0}", int64_t{-9000000000}, "-9000000000"}, {"{0:0.00}", 7.0, "7.00"}, {"{0:#,##0.#}", 12345.67, "12,345.7"},
         {"{0:00}", 7, "07"},                {"{0,6:N0}", 1000, " 1,000"},          {"{0:C}", 5, "\xC2\xA4" "5.00"},
+        // Fixed digits: the exact binary value decides, and a tie rounds away from zero.
+        {"{0:F2}", 0.125, "0.13"},          {"{0:F2}", -0.125, "-0.13"},           {"{0:F2}", 0.125f, "0.13"},
+        {"{0:F0}", 0.5, "1"},               {"{0:F0}", 9.5, "10"},                 {"{0:F1}", 0.15, "0.1"},  // 0.1499999...
+        {"{0:F1}", 0.25, "0.3"},            {"{0:F}", 99.999, "100.00"},           {"{0:N0}", 999999.5, "1,000,000"},
+        {"{0:F2}", 1e-300, "0.00"},         {"{0:0.0}", 0.45, "0.5"},              {"{0:P0}", 0.125, "13 %"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringExtension::ExtFormat(c.format, {c.arg}), c.text) << c.format;
     LogCapture log;
     EXPECT_EQ(StringExtension::ExtFormat("{0:D2}", {1.5}), "");  // whole-number formats refuse a fraction
     EXPECT_EQ(StringExtension::ExtFormat("{0:Q}", {1}), "");
     ASSERT_EQ(log.lines.size(), 2u);
+}
+
+TEST(StringExtensionTest, FormatWithALanguagesSeparators) {
+    const NumberFormat german = NumberFormat::Language("German");
+    EXPECT_EQ(StringExtension::ExtFormat(german, "{0:F} / {1:N0}", {2.5f, 12345}), "2,50 / 12.345");
+    EXPECT_EQ(StringExtension::ExtFormat(NumberFormat::Language("French"), "{0:N1}", {1234.5}), "1\xE2\x80\xAF" "234,5");
+    for (const char* none : {"", "Unknown", "Klingon", "English"})
+        EXPECT_EQ(StringExtension::ExtFormat(NumberFormat::Language(none), "{0:N2}", {1234.5}), "1,234.50") << none;
+    // Texts and the invariant form are unchanged.
+    EXPECT_EQ(StringExtension::ExtFormat(german, "{0}", {"1.5"}), "1.5");
+    EXPECT_EQ(StringExtension::ExtFormat("{0:F}", {2.5f}), "2.50");
 }
 
 TEST(StringExtensionTest, TryCodecsWarnOnBadInputOnly) {

@@ -161,13 +161,16 @@ protected:
     static inline std::chrono::system_clock::duration shift{};
     static constexpr const char* PopupManager = "QKPopupManager";
 
-    // The game scene's managers, in order; a fixture may set other ones before SetUp.
-    static void Standard(Vantor::Transform* parent) {
+    // The game scene's managers, in order, with that profile manager.
+    template <class Profiles>
+    static void StandardWith(Vantor::Transform* parent) {
         Vantor::SceneObject::Create("Network", parent)->AddComponent<NetworkManager>();
         Vantor::SceneObject::Create("Standalone", parent)->AddComponent<StandaloneManager>();
         Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
-        Vantor::SceneObject::Create("Profile", parent)->AddComponent<TestProfileManager>();
+        Vantor::SceneObject::Create("Profile", parent)->AddComponent<Profiles>();
     }
+    // A fixture may set other ones before SetUp.
+    static void Standard(Vantor::Transform* parent) { StandardWith<TestProfileManager>(parent); }
     static inline std::function<void(Vantor::Transform*)> managers = Standard;
 
     void SetUp() override {
