@@ -4,13 +4,11 @@
 
 #include "Runtime/Engine/Components/AnimatorParameter.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
+#include "Runtime/Engine/GUI/GUITextWatch.h"
 #include "Vantor/Animation/Animator.h"
 #include "Vantor/Core/Ref.h"
-#include "Vantor/Events/EventHandle.h"
 
 namespace Quorvik::Engine {
-
-class GUIText;
 
 // Fires an animator trigger each time its target text really changes, while it is enabled.
 class GUITextAnimation : public GUIBehaviour {
@@ -18,7 +16,6 @@ public:
     GUITextAnimation() = default;
     GUITextAnimation(const GUITextAnimation& other)
         : GUIBehaviour(other), target(other.target), animator(other.animator), parameter(other.parameter) {}
-    ~GUITextAnimation() override;
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUITextAnimation>(*this); }
 
     // Meant to be a text.
@@ -32,10 +29,7 @@ protected:
     void OnLifecycleDisable(bool refresh) override;
 
 private:
-    void Changed(GUIText* text);
-    void Unlisten();
-
-    Vantor::EventHandle handle;
+    GUITextWatch watch;
 };
 
 }  // namespace Quorvik::Engine

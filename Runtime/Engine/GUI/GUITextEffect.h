@@ -4,12 +4,10 @@
 
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
+#include "Runtime/Engine/GUI/GUITextWatch.h"
 #include "Vantor/Core/Ref.h"
-#include "Vantor/Events/EventHandle.h"
 
 namespace Quorvik::Engine {
-
-class GUIText;
 
 // Plays a canvas particle effect each time its target text really changes. While disabled the
 // effect's emission is held off.
@@ -17,7 +15,6 @@ class GUITextEffect : public GUIBehaviour {
 public:
     GUITextEffect() = default;
     GUITextEffect(const GUITextEffect& other) : GUIBehaviour(other), target(other.target), effect(other.effect) {}
-    ~GUITextEffect() override;
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUITextEffect>(*this); }
 
     Vantor::Ref<GUIBehaviour> target;
@@ -28,10 +25,7 @@ protected:
     void OnLifecycleDisable(bool refresh) override;
 
 private:
-    void Changed(GUIText* text);
-    void Unlisten();
-
-    Vantor::EventHandle handle;
+    GUITextWatch watch;
 };
 
 }  // namespace Quorvik::Engine
