@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Vantor/Animation/Animator.h"
@@ -63,6 +64,26 @@ TEST_F(HierarchyNotifyTest, AReparentTellsTheMovedTreeAndBothParents) {
     EXPECT_EQ(Take(), (Heard{"M before parent", "K before parent", "M parent", "K parent", "L children", "R children"}));
     moved->SetParent(right);  // no change, no message
     EXPECT_TRUE(Take().empty());
+}
+
+// Destroys an object when its own object is about to move.
+class Saboteur : public Cloneable<Saboteur, Behaviour> {
+public:
+    SceneObject* victim = nullptr;
+    void OnBeforeTransformParentChanged() override {
+        if (victim != nullptr) Object::DestroyImmediate(std::exchange(victim, nullptr));
+    }
+};
+
+TEST_F(HierarchyNotifyTest, AMoveWhoseNewParentWentWhileItWasAnnouncedDoesNotHappen) {
+    auto* left = Rect("L");
+    auto* right = Rect("R");
+    auto* moved = Rect("M", left);
+    moved->sceneObject()->AddComponent<Saboteur>()->victim = right->sceneObject();
+    Take();
+    moved->SetParent(right);
+    EXPECT_EQ(moved->parent(), left);
+    EXPECT_EQ(Take(), (Heard{"M before parent"}));
 }
 
 TEST_F(HierarchyNotifyTest, ReorderingAndDestroyingChildrenTellTheParent) {
