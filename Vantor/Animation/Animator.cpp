@@ -104,7 +104,20 @@ void Animator::Play(const std::string& state, int32_t layerIndex) {
     int32_t next = -1;
     for (std::size_t i = 0; i < probe.states.size(); ++i)
         if (probe.states[i].name == state) next = static_cast<int32_t>(i);
-    if (next < 0) return;
+    if (next >= 0) Enter(layerIndex, next, 0.0f);
+}
+
+void Animator::Play(int32_t stateHash, int32_t layerIndex, float normalizedTime) {
+    for (int32_t at = layerIndex < 0 ? 0 : layerIndex; at < layerCount(); ++at) {
+        const Layer& probe = layers[static_cast<std::size_t>(at)];
+        for (std::size_t i = 0; i < probe.states.size(); ++i)
+            if (probe.states[i].hash == stateHash) return Enter(at, static_cast<int32_t>(i), normalizedTime);
+        if (layerIndex >= 0) return;
+    }
+}
+
+void Animator::Enter(int32_t layerIndex, int32_t next, float normalizedTime) {
+    const Layer& probe = layers[static_cast<std::size_t>(layerIndex)];
     Ref<Animator> self(this);
     if (probe.current >= 0) {
         const AnimatorStateInfo info = Info(probe);
@@ -117,12 +130,25 @@ void Animator::Play(const std::string& state, int32_t layerIndex) {
     if (!self) return;
     Layer& layer = layers[static_cast<std::size_t>(layerIndex)];
     layer.current = next;
-    layer.elapsed = 0.0f;
+    layer.elapsed = normalizedTime * layer.states[static_cast<std::size_t>(next)].length;
     const AnimatorStateInfo info = Info(layer);
     const auto behaviours = layer.states[static_cast<std::size_t>(next)].behaviours;
     for (const auto& behaviour : behaviours) {
         if (!self) return;
         behaviour->OnStateEnter(this, info, layerIndex);
+    }
+}
+
+void Animator::Rebind() {
+    ++rebinds_;
+    for (auto& layer : layers) {
+        layer.current = -1;
+        layer.elapsed = 0.0f;
+    }
+    for (auto& parameter : parameters) {
+        parameter.number = 0.0f;
+        parameter.whole = 0;
+        parameter.flag = false;
     }
 }
 

@@ -53,6 +53,12 @@ public:
     // Leaves the layer's playing state (exit) and enters the named one (enter); an unknown
     // state changes nothing.
     void Play(const std::string& state, int32_t layer = 0);
+    // The same by the state's hash from a normalised time; layer -1 takes the first layer that
+    // has the state.
+    void Play(int32_t stateHash, int32_t layer, float normalizedTime);
+    // Back to the default pose: no state plays on any layer, every parameter at its default.
+    void Rebind();
+    int32_t rebinds() const { return rebinds_; }
     // The layer's playing state; a zero hash when none plays.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
 
@@ -91,9 +97,11 @@ private:
     const Parameter* Find(int32_t id) const;
     Parameter* Find(int32_t id, ParameterType type);
     AnimatorStateInfo Info(const Layer& layer) const;
+    void Enter(int32_t layerIndex, int32_t state, float normalizedTime);
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
+    int32_t rebinds_ = 0;
 };
 
 }  // namespace Vantor

@@ -30,6 +30,13 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
+    // Hierarchy messages, sent to the behaviours of every object they concern (inactive ones
+    // too): before and after the parent of this object or of an ancestor changes; after a
+    // direct child was added, removed or reordered.
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}

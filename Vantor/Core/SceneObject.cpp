@@ -196,6 +196,7 @@ void SceneObject::DestroyNow() {
     if (destroying()) return;
     Lifecycle::TearDown(this);
     Transform* t = transform();
+    Ref<Transform> parent(t->parent_);
     if (Transform* p = t->parent_) {
         std::erase(p->children_, t);
         t->parent_ = nullptr;
@@ -206,6 +207,12 @@ void SceneObject::DestroyNow() {
         for (auto& c : o->components_) c->MarkDestroyed();
         o->MarkDestroyed();
         Object::ReleaseToFree(o);
+    }
+    if (SceneObject* above = parent ? parent->sceneObject() : nullptr; above != nullptr && !above->destroying()) {
+        std::vector<Ref<Behaviour>> listeners;
+        for (Behaviour* behaviour : above->GetComponents<Behaviour>()) listeners.emplace_back(behaviour);
+        for (const auto& listener : listeners)
+            if (Behaviour* behaviour = listener.get()) behaviour->OnTransformChildrenChanged();
     }
 }
 

@@ -3,12 +3,32 @@
 #include <algorithm>
 #include <string>
 
+#include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Lifecycle.h"
+#include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 
 namespace Vantor {
+namespace {
+
+// The behaviours a hierarchy message goes to, taken before any of them runs.
+std::vector<Ref<Behaviour>> Listeners(const Transform* at, bool subtree) {
+    std::vector<Ref<Behaviour>> found;
+    if (at == nullptr || at->sceneObject() == nullptr) return found;
+    SceneObject* object = at->sceneObject();
+    for (Behaviour* behaviour : subtree ? object->GetComponentsInChildren<Behaviour>(true) : object->GetComponents<Behaviour>())
+        found.emplace_back(behaviour);
+    return found;
+}
+
+void Send(const std::vector<Ref<Behaviour>>& listeners, void (Behaviour::*message)()) {
+    for (const auto& listener : listeners)
+        if (Behaviour* behaviour = listener.get()) (behaviour->*message)();
+}
+
+}  // namespace
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
@@ -76,6 +96,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                    std::string("Check logic: cannot parent ") + self->name() + " to itself or its descendant");
         return;
     }
+    Send(Listeners(this, true), &Behaviour::OnBeforeTransformParentChanged);
+    // A listener may have destroyed either end.
+    if (destroying() || self->destroying() || parent_ == parent ||
+        (parent && (!Object::IsAlive(parent) || parent->destroying() || parent->sceneObject()->destroying())))
+        return;
+    Ref<Transform> previous(parent_);
+    ParentChanging();
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
@@ -100,6 +127,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     if (wasActive != self->activeInHierarchy()) Lifecycle::Sync(self);
+    Ref<Transform> next(parent);
+    ParentChanged();
+    Send(Listeners(this, true), &Behaviour::OnTransformParentChanged);
+    Send(Listeners(previous.get(), false), &Behaviour::OnTransformChildrenChanged);
+    Send(Listeners(next.get(), false), &Behaviour::OnTransformChildrenChanged);
 }
 
 void Transform::MarkChanged() {
@@ -139,9 +171,11 @@ void Transform::SetSiblingIndex(int32_t index) {
         return;
     }
     auto& list = parent_->children_;
+    const auto before = std::find(list.begin(), list.end(), this) - list.begin();
     std::erase(list, this);
     std::size_t at = index < 0 ? 0 : std::min(static_cast<std::size_t>(index), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    if (static_cast<std::ptrdiff_t>(at) != before) Send(Listeners(parent_, false), &Behaviour::OnTransformChildrenChanged);
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

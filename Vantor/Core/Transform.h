@@ -86,7 +86,8 @@ public:
     void SetHasChanged(bool value) { hasChanged_ = value; }
 
     Transform* parent() const { return parent_; }
-    // Refused with a log line when parent is this transform or one of its descendants.
+    // Refused with a log line when parent is this transform or one of its descendants. The
+    // behaviours below hear it before and after, the old and new parents' after.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     int32_t childCount() const { return static_cast<int32_t>(children_.size()); }
@@ -100,6 +101,11 @@ public:
     // A descendant by path of names ("a/b"), each step among direct children.
     Transform* Find(std::string_view path) const;
     void DetachChildren();
+
+protected:
+    // Around a change of parent, before the hierarchy messages go out.
+    virtual void ParentChanging() {}
+    virtual void ParentChanged() {}
 
 private:
     friend class SceneObject;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Vantor/Core/Cloneable.h"
@@ -31,6 +32,12 @@ public:
     void SetMaterial(std::shared_ptr<Material> value) { material_ = std::move(value); }
     int32_t materialCount() const { return material_ ? 1 : 0; }
     void SetClippingSoftness(Vector2 value) { clippingSoftness_ = value; }
+    // Drops what it draws (its material); counted for assertions.
+    void Clear() {
+        material_.reset();
+        ++clears_;
+    }
+    int32_t clears() const { return clears_; }
 
 private:
     Color color_ = Color::white;
@@ -39,6 +46,7 @@ private:
     Rect clipRect_;
     Vector2 clippingSoftness_;
     std::shared_ptr<Material> material_;
+    int32_t clears_ = 0;
 };
 
 }  // namespace Vantor

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Math/Color.h"
 #include "Vantor/Render/Material.h"
+#include "Vantor/UI/VertexHelper.h"
 
 namespace Vantor {
 
 // An interface graphic: its tint colour (opaque white at first) and the material it draws
 // with (none: the default interface material). Setters count their calls for assertions.
+// Marking its vertices dirty builds its mesh at once in this model: one quad over its rectangle,
+// then every enabled mesh modifier on its object in component order.
 class Graphic : public Cloneable<Graphic, Behaviour> {
 public:
     Color color() const { return color_; }
@@ -23,10 +27,19 @@ public:
 
     int colorSets() const { return colorSets_; }
 
+    void SetVerticesDirty();
+    // The mesh last built.
+    const std::vector<UIVertex>& mesh() const { return mesh_; }
+
+protected:
+    // Bottom-left, top-left, top-right, bottom-right, texture coordinates 0 to 1.
+    virtual void OnPopulateMesh(VertexHelper& vertexHelper);
+
 private:
     Color color_ = Color::white;
     std::shared_ptr<Material> material_;
     int colorSets_ = 0;
+    std::vector<UIVertex> mesh_;
 };
 
 }  // namespace Vantor

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/UI/LayoutGroup.h"
+
 namespace Vantor {
 namespace {
 
@@ -17,6 +20,14 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     for (const auto& entry : Marked())
         if (entry.get() == rect) return;
     Marked().emplace_back(rect);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (!Object::IsAlive(rect) || rect->sceneObject() == nullptr) return;
+    std::vector<Ref<LayoutGroup>> groups;
+    for (LayoutGroup* group : rect->sceneObject()->GetComponentsInChildren<LayoutGroup>(true)) groups.emplace_back(group);
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        if (LayoutGroup* group = it->get()) group->SetLayout();
 }
 
 std::vector<Ref<RectTransform>> LayoutRebuilder::TakeMarked() { return std::exchange(Marked(), {}); }

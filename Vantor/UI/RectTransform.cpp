@@ -1,5 +1,12 @@
 #include "Vantor/UI/RectTransform.h"
 
+#include <utility>
+#include <vector>
+
+#include "Vantor/Core/Ref.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/UI/UIBehaviour.h"
+
 namespace Vantor {
 
 Rect RectTransform::rect() const {
@@ -18,6 +25,19 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 delta = sizeDelta_;
     delta[i] = size - span[i] * (anchorMax_[i] - anchorMin_[i]);
     SetSizeDelta(delta);
+}
+
+void RectTransform::Resized(Vector2 before) {
+    if (rect().size() == before) return;
+    std::vector<std::pair<Ref<RectTransform>, Vector2>> below;
+    for (int32_t i = 0; i < childCount(); ++i)
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))
+            below.emplace_back(child, child->sizeDelta_ + Vector2::Scale(before, child->anchorMax_ - child->anchorMin_));
+    Ref<RectTransform> self(this);
+    UIBehaviour::NotifyOn(sceneObject(), &UIBehaviour::OnRectTransformDimensionsChange);
+    if (!self) return;
+    for (auto& [child, size] : below)
+        if (RectTransform* at = child.get(); at != nullptr && at->parent() == this) at->Resized(size);
 }
 
 void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {

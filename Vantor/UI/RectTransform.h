@@ -11,7 +11,9 @@ namespace Vantor {
 
 // An interface rectangle. Its size comes from the parent rectangle between the anchors plus
 // the size delta; the rectangle sits around the pivot at the transform's local position
-// (the anchored position is kept as set and does not move it in this model).
+// (the anchored position is kept as set and does not move it in this model). A change of size
+// reaches the interface components of the rectangle and of every rectangle below it whose
+// size follows.
 class RectTransform : public Transform {
 public:
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
@@ -21,13 +23,13 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 value) { anchorMin_ = value; }
+    void SetAnchorMin(Vector2 value) { Resize([&] { anchorMin_ = value; }); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 value) { anchorMax_ = value; }
+    void SetAnchorMax(Vector2 value) { Resize([&] { anchorMax_ = value; }); }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 value) { anchoredPosition_ = value; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
+    void SetSizeDelta(Vector2 value) { Resize([&] { sizeDelta_ = value; }); }
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 value) { pivot_ = value; }
 
@@ -40,7 +42,22 @@ public:
     void GetLocalCorners(std::array<Vector3, 4>& corners) const;
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
 
+protected:
+    void ParentChanging() override { sizeBefore_ = rect().size(); }
+    void ParentChanged() override { Resized(sizeBefore_); }
+
 private:
+    // Every change of size tells the interface components of this rectangle, and of each
+    // rectangle below whose size follows it.
+    template <class Change>
+    void Resize(Change change) {
+        const Vector2 before = rect().size();
+        change();
+        Resized(before);
+    }
+    void Resized(Vector2 before);
+
+    Vector2 sizeBefore_;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 anchoredPosition_;

@@ -14,4 +14,10 @@ void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notificatio
         if (UIBehaviour* ui = target.get()) (ui->*notification)();
 }
 
+void UIBehaviour::NotifyOn(SceneObject* object, void (UIBehaviour::*notification)()) {
+    if (object == nullptr) return;
+    for (const auto& entry : object->GetComponentRefs<UIBehaviour>())
+        if (auto* ui = dynamic_cast<UIBehaviour*>(entry.get())) (ui->*notification)();
+}
+
 }  // namespace Vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vantor/Animation/IAnimationReceiver.h"
 #include "Vantor/Core/Behaviour.h"
 
 namespace Vantor {
@@ -8,24 +9,28 @@ class SceneObject;
 
 // The base of interface components: an activity query and the notifications the interface
 // sends down its tree (canvas groups, canvases, rectangles, hierarchy changes).
-class UIBehaviour : public Behaviour {
+class UIBehaviour : public Behaviour, public IAnimationReceiver {
 public:
     UIBehaviour() = default;
-    UIBehaviour(const UIBehaviour& other) : Behaviour(other) {}
+    UIBehaviour(const UIBehaviour& other) : Behaviour(other), IAnimationReceiver(other) {}
 
     // Enabled and on an active object.
     virtual bool IsActive() const { return isActiveAndEnabled(); }
 
+    // The rectangle on this object changed size.
     virtual void OnRectTransformDimensionsChange() {}
-    virtual void OnBeforeTransformParentChanged() {}
-    virtual void OnTransformParentChanged() {}
-    virtual void OnTransformChildrenChanged() {}
-    virtual void OnDidApplyAnimationProperties() {}
+    void OnBeforeTransformParentChanged() override {}
+    void OnTransformParentChanged() override {}
+    void OnTransformChildrenChanged() override {}
+    // The animator on this object applied its animated values.
+    void OnDidApplyAnimationProperties() override {}
     virtual void OnCanvasGroupChanged() {}
     virtual void OnCanvasHierarchyChanged() {}
 
     // Sends a notification to every interface component on `root` and below it.
     static void NotifyBelow(SceneObject* root, void (UIBehaviour::*notification)());
+    // Sends a notification to the interface components on `object` only.
+    static void NotifyOn(SceneObject* object, void (UIBehaviour::*notification)());
 };
 
 }  // namespace Vantor
