@@ -1,11 +1,9 @@
 #include "Runtime/Engine/Profile/UserManager.h"
 
 #include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
-#include "Runtime/Engine/Network/IApplicationManager.h"
 #include "Runtime/Engine/Network/IDatabaseManager.h"
 #include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Network/NetworkManagerExtension.h"
@@ -13,11 +11,6 @@
 #include "Vantor/Core/Ref.h"
 
 namespace Quorvik::Engine {
-namespace {
-
-float Seconds(DateTime later, DateTime earlier) { return DateUtils::ExtFloatSeconds(later - earlier); }
-
-}  // namespace
 
 UserManager::Event UserManager::OnNewUser;
 UserManager::Event UserManager::OnLaunchUser;
@@ -29,8 +22,6 @@ UserManager::Event UserManager::OnWillProgressUser;
 UserManager::Event UserManager::OnDidProgressUser;
 UserManager::Event UserManager::OnWillRestartUser;
 UserManager::Event UserManager::OnDidRestartUser;
-
-UserManager::~UserManager() { Unsubscribe(); }
 
 void UserManager::Log(const std::string& text) {
     if (auto* log = Dev::Log()) log->Message(Name(), text);
@@ -44,57 +35,23 @@ void UserManager::AwakeManager() {
 }
 
 Vantor::Routine UserManager::LaunchManager() {
-    const bool standalone = IApplicationManager::StandaloneBuild();
-    setupAutoSave = standalone ? 5.0f : 10.0f;
-    setupAutoReload = standalone ? -1.0f : 120.0f;
-    foregroundGame = true;
-    launchGame = false;
-    launchUser = false;
-    launchSequence = false;
-    const DateTime now = DateGlobal::UtcNow();
-    timeAutoSave = now;
-    timeUpdate = now;
-    timeAnchor = now;
+    SessionLaunch();
     co_await AbstractManager::LaunchManager();
 }
 
 void UserManager::StartManager() {
-    Unsubscribe();
-    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { Dev_OnDebug(debug); });
-    const std::pair<Vantor::Event<>*, void (UserManager::*)()> handlers[] = {
-        {&GameLauncher::OnGameDidLaunch(), &UserManager::GameLauncher_OnGameDidLaunch},
-        {&GameLauncher::OnGameWillStop(), &UserManager::GameLauncher_OnGameWillStop},
-        {&GameLauncher::OnGameBackground(), &UserManager::GameLauncher_OnGameBackground},
-        {&GameLauncher::OnGameForeground(), &UserManager::GameLauncher_OnGameForeground},
-        {&GameLauncher::OnGameTerminate(), &UserManager::GameLauncher_OnGameTerminate},
-        {&GameLauncher::OnGameMemoryWarning(), &UserManager::GameLauncher_OnGameMemoryWarning},
-    };
-    for (const auto& [event, handler] : handlers) {
-        auto member = handler;
-        subscriptions.emplace_back(event, event->Add([this, member] { (this->*member)(); }));
-    }
+    Follow(this);
     AbstractManager::StartManager();
 }
 
-void UserManager::Unsubscribe() {
-    Dev::OnDebugRemove(debugHandle);
-    debugHandle = {};
-    for (const auto& [event, handle] : subscriptions) event->Remove(handle);
-    subscriptions.clear();
-}
-
 void UserManager::StopManager() {
-    Unsubscribe();
+    Unfollow();
     AbstractManager::StopManager();
 }
 
 void UserManager::UpdateManager() {
-    if (launchGame && foregroundGame) {
-        const DateTime now = DateGlobal::UtcNow();
-        const TimeSpan delta = now - timeUpdate;
-        timeUpdate = now;
-        UpdateUser(delta);
-    }
+    TimeSpan delta{};
+    if (SessionDelta(delta)) UpdateUser(delta);
     AbstractManager::UpdateManager();
 }
 
@@ -106,15 +63,9 @@ void UserManager::DestroyManager() {
 
 // ---- launcher events ----
 
-void UserManager::GameLauncher_OnGameDidLaunch() {
-    launchGame = true;
-    timeUpdate = DateGlobal::UtcNow();
-}
+void UserManager::GameLauncher_OnGameDidLaunch() { SessionDidLaunch(); }
 
-void UserManager::GameLauncher_OnGameWillStop() {
-    launchGame = false;
-    timeUpdate = DateGlobal::UtcNow();
-}
+void UserManager::GameLauncher_OnGameWillStop() { SessionWillStop(); }
 
 void UserManager::SaveLeaving(const char* tag) {
     const DateTime now = DateGlobal::UtcNow();
@@ -136,14 +87,7 @@ void UserManager::GameLauncher_OnGameTerminate() {
 }
 
 void UserManager::GameLauncher_OnGameForeground() {
-    const DateTime now = DateGlobal::UtcNow();
-    foregroundGame = true;
-    const DateTime anchor = timeAnchor;
-    // Set first: the reload below stops and destroys this manager.
-    timeAnchor = now;
-    if (!IsUserPlay()) return;
-    const float away = Seconds(now, anchor);
-    if (away < 0.0f || (setupAutoReload > 0.0f && away > setupAutoReload))
+    if (SessionForeground(IsUserPlay()))
         NetworkManagerExtension::ExtReloadUser(GameLauncher::Manager<NetworkManager>());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Launcher/AbstractManager.h"
+#include "Runtime/Engine/Profile/ProfileSession.h"
 #include "Runtime/Engine/Profile/UserProfile.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 #include "Vantor/Events/Event.h"
@@ -19,7 +20,7 @@ class IDevDebug;
 // A second, self-contained owner of a profile over the storage facade: it loads and launches a
 // user, advances and autosaves it each frame, saves it when the application leaves, and runs
 // the play, restart and progress sequences. A game that wants it derives it with NewUser.
-class UserManager : public AbstractManager {
+class UserManager : public AbstractManager, protected ProfileSession {
 public:
     using Event = Vantor::Event<UserProfile*>;
     using Final = std::function<void()>;
@@ -45,8 +46,6 @@ public:
     static Event OnDidProgressUser;
     static Event OnWillRestartUser;
     static Event OnDidRestartUser;
-
-    ~UserManager() override;
 
     std::string Name() override { return "UserManager"; }
 
@@ -135,29 +134,18 @@ protected:
     virtual void FireOnWillProgressUser(UserProfile* user);
     virtual void FireOnDidProgressUser(UserProfile* user);
 
-    float setupAutoSave = 5.0f;
-    float setupAutoReload = -1.0f;
-    bool foregroundGame = false;
-    bool launchGame = false;
-    bool launchUser = false;
-    bool launchSequence = false;
-    DateTime timeAnchor{};
-    DateTime timeUpdate{};
-    DateTime timeAutoSave{};
     std::shared_ptr<UserProfile> userProfile;
 
 private:
+    friend class ProfileSession;
+
     // Stores the user's text; with a tag the result is reported. `saved` follows either way.
     void SaveUser(const std::shared_ptr<UserProfile>& user, const char* tag, Final saved);
     // The backup on leaving: only while playing and past the autosave period.
     void SaveLeaving(const char* tag);
     void Log(const std::string& text);
-    void Unsubscribe();
     // The end of a sequence: its did-event, the flag, then the final action.
     Done Finished(std::shared_ptr<UserProfile> user, void (UserManager::*did)(UserProfile*));
-
-    std::vector<std::pair<Vantor::Event<>*, Vantor::EventHandle>> subscriptions;
-    Vantor::EventHandle debugHandle;
 };
 
 }  // namespace Quorvik::Engine
