@@ -1,5 +1,10 @@
 #include "Vantor/Render/Camera.h"
 
+#include <algorithm>
+
+#include "Vantor/Render/CommandBuffer.h"
+#include "Vantor/Render/RenderRecorder.h"
+
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Math/Mathf.h"
@@ -74,6 +79,41 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 local = orthographic_ ? Vector3(offset.x, offset.y, screen.z)
                                         : Vector3(offset.x * screen.z, offset.y * screen.z, screen.z);
     return position + rotation * local;
+}
+
+void Camera::AddCommandBuffer(CameraEvent stage, CommandBuffer* buffer) {
+    if (buffer != nullptr) buffers[stage].push_back(buffer);
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent stage, CommandBuffer* buffer) {
+    auto found = buffers.find(stage);
+    if (found == buffers.end()) return;
+    auto& list = found->second;
+    list.erase(std::remove(list.begin(), list.end(), buffer), list.end());
+    if (list.empty()) buffers.erase(found);
+}
+
+std::vector<CommandBuffer*> Camera::GetCommandBuffers(CameraEvent stage) const {
+    auto found = buffers.find(stage);
+    return found == buffers.end() ? std::vector<CommandBuffer*>{} : found->second;
+}
+
+int32_t Camera::commandBufferCount() const {
+    size_t count = 0;
+    for (const auto& [stage, list] : buffers) count += list.size();
+    return static_cast<int32_t>(count);
+}
+
+void Camera::Render() {
+    for (const auto& [stage, list] : buffers) {
+        for (CommandBuffer* buffer : list) {
+            RenderOperation operation;
+            operation.kind = RenderOperation::Kind::Execute;
+            operation.buffer = buffer->name;
+            RenderRecorder::Record(std::move(operation));
+        }
+    }
+    onPostRender.Raise(this);
 }
 
 }  // namespace Vantor

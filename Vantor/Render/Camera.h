@@ -1,13 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
+#include "Vantor/Events/Event.h"
 #include "Vantor/Math/Vector3.h"
 #include "Vantor/Physics/Ray.h"
 
 namespace Vantor {
+
+class CommandBuffer;
+
+// The stages of a camera's rendering that command buffers attach to, in running order.
+enum class CameraEvent : int32_t {
+    BeforeForwardOpaque = 10,
+    AfterForwardOpaque = 11,
+    BeforeImageEffectsOpaque = 12,
+    AfterImageEffectsOpaque = 13,
+    BeforeSkybox = 14,
+    AfterSkybox = 15,
+    BeforeForwardAlpha = 16,
+    AfterForwardAlpha = 17,
+    BeforeImageEffects = 18,
+    AfterImageEffects = 19,
+    AfterEverything = 20,
+};
 
 // A view of the scene from its object's placement, looking along the transform's forward
 // axis with its up axis up. Screen points are pixels with a bottom-left origin, and their z is
@@ -42,7 +62,21 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
+    // Command buffers run at a stage of every render, in the order they were added; the
+    // camera does not own them.
+    void AddCommandBuffer(CameraEvent stage, CommandBuffer* buffer);
+    void RemoveCommandBuffer(CameraEvent stage, CommandBuffer* buffer);
+    std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent stage) const;
+    int32_t commandBufferCount() const;
+    // One render: each attached buffer is recorded as run, stage by stage, then every
+    // after-render handler is told.
+    void Render();
+    // Raised after each render of any camera.
+    static inline Event<Camera*> onPostRender;
+
 private:
+    std::map<CameraEvent, std::vector<CommandBuffer*>> buffers;
+
     // The screen point as view-space offsets per unit of depth (perspective) or in world
     // units (orthographic).
     Vector3 ViewOffset(Vector3 screen) const;

@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+#include "Vantor/Render/Material.h"
+#include "Vantor/Render/RenderRecorder.h"
+#include "Vantor/Render/RenderTexture.h"
+
 namespace Vantor {
 namespace {
 
@@ -13,9 +17,11 @@ struct State {
     std::set<RT> renderTextures;
     std::set<RT> randomWrites;
     std::set<GF> renders;
+    bool compute = true;
 
     State() { Defaults(); }
     void Defaults() {
+        compute = true;
         renderTextures = {RT::ARGB32, RT::Depth, RT::ARGBHalf, RT::Shadowmap, RT::RGB565, RT::ARGB4444,
                           RT::ARGB1555, RT::Default, RT::DefaultHDR, RT::RGHalf, RT::RHalf, RT::R8, RT::BGRA32,
                           RT::RGB111110Float, RT::RG16};
@@ -48,6 +54,49 @@ bool Graphics::IsFormatSupported(GraphicsFormat format, FormatUsage) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
     return s.renders.count(format) > 0;
+}
+
+bool Graphics::SupportsComputeShaders() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    return s.compute;
+}
+
+void Graphics::SetComputeShaders(bool supported) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.compute = supported;
+}
+
+void Graphics::Blit(const Texture* source, RenderTexture* destination) {
+    Blit(source, destination, Vector2(1.0f, 1.0f), Vector2(0.0f, 0.0f));
+}
+
+void Graphics::Blit(const Texture* source, RenderTexture* destination, Vector2 scale, Vector2 offset) {
+    RenderOperation operation;
+    operation.source = source;
+    operation.destination = destination;
+    operation.scale = scale;
+    operation.offset = offset;
+    RenderRecorder::Record(std::move(operation));
+}
+
+void Graphics::Blit(const Texture* source, RenderTexture* destination, Material* material, int32_t pass) {
+    RenderOperation operation;
+    operation.source = source;
+    operation.destination = destination;
+    operation.materialObject = material;
+    if (material != nullptr) operation.material = *material;
+    operation.pass = pass;
+    RenderRecorder::Record(std::move(operation));
+}
+
+void Graphics::ClearRenderTarget(RenderTexture* target, Color color) {
+    RenderOperation operation;
+    operation.kind = RenderOperation::Kind::Clear;
+    operation.destination = target;
+    operation.color = color;
+    RenderRecorder::Record(std::move(operation));
 }
 
 void Graphics::SetRenderTextureFormats(std::set<RenderTextureFormat> formats) {

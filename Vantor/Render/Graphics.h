@@ -3,7 +3,14 @@
 #include <cstdint>
 #include <set>
 
+#include "Vantor/Math/Color.h"
+#include "Vantor/Math/Vector2.h"
+
 namespace Vantor {
+
+class Material;
+class RenderTexture;
+class Texture;
 
 // Render-texture formats the engine names; values are the engine's.
 enum class RenderTextureFormat : int32_t {
@@ -60,6 +67,16 @@ public:
     static bool SupportsRenderTextureFormat(RenderTextureFormat format);
     static bool SupportsRandomWrite(RenderTextureFormat format);
     static bool IsFormatSupported(GraphicsFormat format, FormatUsage usage);
+
+    static bool SupportsComputeShaders();
+    static void SetComputeShaders(bool supported);
+
+    // Copies, recorded by the render recorder. A pass of -1 runs every pass of the material.
+    static void Blit(const Texture* source, RenderTexture* destination);
+    static void Blit(const Texture* source, RenderTexture* destination, Vector2 scale, Vector2 offset);
+    static void Blit(const Texture* source, RenderTexture* destination, Material* material, int32_t pass = -1);
+    // Fills the target (null: the screen) with a colour.
+    static void ClearRenderTarget(RenderTexture* target, Color color);
 
     static void SetRenderTextureFormats(std::set<RenderTextureFormat> formats);
     static void SetRandomWriteFormats(std::set<RenderTextureFormat> formats);

@@ -11,6 +11,7 @@
 #include "Runtime/Engine/Curves/HintCurve.h"
 #include "Runtime/Engine/Curves/InfinityCurve.h"
 #include "Runtime/Engine/Curves/LinearCurve.h"
+#include "Runtime/Engine/Curves/PostprocessCurve.h"
 #include "Runtime/Engine/Curves/RotateCurve.h"
 #include "Runtime/Engine/Curves/ScaleCurve.h"
 #include "Runtime/Engine/Curves/SequenceCurve.h"
@@ -274,6 +275,18 @@ bool CurveAssets::Register() {
                                 "curves", [](const Json& v, SpawnCurve& t, std::string& e) {
                                     return ReadCurves(v, t.curves, e);
                                 })) &&
+          all;
+    auto behaviour = [](PostprocessCurve::Behaviour PostprocessCurve::*member) {
+        return [member](const Json& v, PostprocessCurve& t, std::string& e) {
+            return ReadEnum(v, t.*member, {"Enable", "Disable"}, e);
+        };
+    };
+    all = Add("PostprocessCurve", UniversalFields<PostprocessCurve>()
+                                      .Field("effectKey", &PostprocessCurve::effectKey)
+                                      .Field("cameraMain", &PostprocessCurve::cameraMain)
+                                      .Field("cameraOverlay", &PostprocessCurve::cameraOverlay)
+                                      .Custom("onBegin", behaviour(&PostprocessCurve::onBegin))
+                                      .Custom("onEnd", behaviour(&PostprocessCurve::onEnd))) &&
           all;
     return all;
 }

@@ -1,12 +1,10 @@
 #include "Runtime/Engine/Profile/ProfileManager.h"
 
 #include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Network/ICategoryManager.h"
 #include "Runtime/Engine/Network/IDatabaseManager.h"
 #include "Runtime/Engine/Network/IDeeplinkManager.h"
-#include "Runtime/Engine/Network/IApplicationManager.h"
 #include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Network/NetworkManagerExtension.h"
 #include "Runtime/Engine/Profile/ProfileExtension.h"
@@ -49,7 +47,6 @@ ProfileManager* ProfileManager::Live() { return GameLauncher::Manager<ProfileMan
 
 NetworkManager* ProfileManager::Network() { return GameLauncher::Manager<NetworkManager>(); }
 
-float ProfileManager::Seconds(DateTime later, DateTime earlier) { return DateUtils::ExtFloatSeconds(later - earlier); }
 
 bool ProfileManager::IsUserLoad() const { return userProfile && userProfile->IsLoad(); }
 
@@ -81,59 +78,23 @@ void ProfileManager::AwakeManager() {
 }
 
 Vantor::Routine ProfileManager::LaunchManager() {
-    const bool standalone = IApplicationManager::StandaloneBuild();
-    setupAutoSave = standalone ? 5.0f : 10.0f;
-    setupAutoReload = standalone ? -1.0f : 120.0f;
-    foregroundGame = true;
-    launchGame = false;
-    launchUser = false;
-    launchSequence = false;
-    const DateTime now = DateGlobal::UtcNow();
-    timeAutoSave = now;
-    timeUpdate = now;
-    timeAnchor = now;
+    SessionLaunch();
     co_await AbstractManager::LaunchManager();
 }
 
 void ProfileManager::StartManager() {
-    Unsubscribe();
-    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { Dev_OnDebug(debug); });
-    const std::pair<Vantor::Event<>*, void (ProfileManager::*)()> handlers[] = {
-        {&GameLauncher::OnGameDidLaunch(), &ProfileManager::GameLauncher_OnGameDidLaunch},
-        {&GameLauncher::OnGameWillStop(), &ProfileManager::GameLauncher_OnGameWillStop},
-        {&GameLauncher::OnGameBackground(), &ProfileManager::GameLauncher_OnGameBackground},
-        {&GameLauncher::OnGameForeground(), &ProfileManager::GameLauncher_OnGameForeground},
-        {&GameLauncher::OnGameTerminate(), &ProfileManager::GameLauncher_OnGameTerminate},
-        {&GameLauncher::OnGameMemoryWarning(), &ProfileManager::GameLauncher_OnGameMemoryWarning},
-    };
-    for (const auto& entry : handlers) {
-        auto handler = entry.second;
-        subscriptions.emplace_back(entry.first, entry.first->Add([this, handler] { (this->*handler)(); }));
-    }
+    Follow(this);
     AbstractManager::StartManager();
 }
 
-void ProfileManager::Unsubscribe() {
-    Dev::OnDebugRemove(debugHandle);
-    debugHandle = {};
-    for (const auto& [event, handle] : subscriptions) event->Remove(handle);
-    subscriptions.clear();
-}
-
-ProfileManager::~ProfileManager() { Unsubscribe(); }
-
 void ProfileManager::StopManager() {
-    Unsubscribe();
+    Unfollow();
     AbstractManager::StopManager();
 }
 
 void ProfileManager::UpdateManager() {
-    if (launchGame && foregroundGame) {
-        const DateTime now = DateGlobal::UtcNow();
-        const TimeSpan delta = now - timeUpdate;
-        timeUpdate = now;
-        UpdateUser(delta);
-    }
+    TimeSpan delta{};
+    if (SessionDelta(delta)) UpdateUser(delta);
     AbstractManager::UpdateManager();
 }
 
@@ -147,15 +108,9 @@ void ProfileManager::DestroyManager() {
 
 // ---- launcher events ----
 
-void ProfileManager::GameLauncher_OnGameDidLaunch() {
-    launchGame = true;
-    timeUpdate = DateGlobal::UtcNow();
-}
+void ProfileManager::GameLauncher_OnGameDidLaunch() { SessionDidLaunch(); }
 
-void ProfileManager::GameLauncher_OnGameWillStop() {
-    launchGame = false;
-    timeUpdate = DateGlobal::UtcNow();
-}
+void ProfileManager::GameLauncher_OnGameWillStop() { SessionWillStop(); }
 
 void ProfileManager::GameLauncher_OnGameBackground() {
     const DateTime now = DateGlobal::UtcNow();
@@ -180,15 +135,7 @@ void ProfileManager::GameLauncher_OnGameTerminate() {
 }
 
 void ProfileManager::GameLauncher_OnGameForeground() {
-    const DateTime now = DateGlobal::UtcNow();
-    foregroundGame = true;
-    const DateTime anchor = timeAnchor;
-    // Set first: the restart below stops and destroys this manager.
-    timeAnchor = now;
-    if (!launchUser || !launchSequence) return;
-    const float away = Seconds(now, anchor);
-    if (away < 0.0f || (setupAutoReload > 0.0f && away > setupAutoReload))
-        NetworkManagerExtension::ExtReloadUser(Network());
+    if (SessionForeground(launchUser && launchSequence)) NetworkManagerExtension::ExtReloadUser(Network());
 }
 
 void ProfileManager::Dev_OnDebug(IDevDebug&) {}

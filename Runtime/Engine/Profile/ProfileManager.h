@@ -6,6 +6,7 @@
 
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Network/IProfileManager.h"
+#include "Runtime/Engine/Profile/ProfileSession.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 #include "Vantor/Events/Event.h"
@@ -19,7 +20,7 @@ class NetworkManager;
 // The owner of the player's profile: prepares it for the signed-in identity, launches it into
 // play, advances and autosaves it each frame, backs it up when the application leaves, and
 // restarts the game after the clock went back or a long absence. The game derives it once.
-class ProfileManager : public AbstractManager, public IProfileManager::IInterface {
+class ProfileManager : public AbstractManager, public IProfileManager::IInterface, protected ProfileSession {
 public:
     using Profile = std::shared_ptr<ProfileUser<>>;
     using UserPair = IProfileManager::User;
@@ -49,9 +50,6 @@ public:
     static Event& OnDidProgressUser();
     static Event& OnWillRestartUser();
     static Event& OnDidRestartUser();
-
-    // Also drops the launcher subscriptions of a manager freed without its stop step.
-    ~ProfileManager() override;
 
     std::string Name() override { return "ProfileManager"; }
 
@@ -192,37 +190,24 @@ protected:
     virtual void FireOnWillProgressUser(ProfileUser<>* profile);
     virtual void FireOnDidProgressUser(ProfileUser<>* profile);
 
-    float setupAutoSave = 5.0f;
-    float setupAutoReload = -1.0f;
-    bool foregroundGame = false;
-    bool launchGame = false;
-    bool launchUser = false;
-    bool launchSequence = false;
-    DateTime timeAnchor{};
-    DateTime timeUpdate{};
-    DateTime timeAutoSave{};
     Profile userProfile;
 
 private:
+    friend class ProfileSession;
     static ProfileManager* Live();
     static NetworkManager* Network();
-    static float Seconds(DateTime later, DateTime earlier);
     void Save(const Profile& profile, std::function<void()> callback);
     void Backup();
     void LogErrors(const Profile& profile);
     // The launch's checks: false (after the error event and popup) for a missing, uninitialised
     // or damaged profile.
     bool CheckLaunch(const Profile& profile);
-    void Unsubscribe();
     // The restart and progress sequences: the save before the game's step, or between the step
     // and its closing part.
     void StepSequence(Step step, bool saveFirst, void (ProfileManager::*will)(ProfileUser<>*),
                       void (ProfileManager::*did)(ProfileUser<>*));
     // The end of a sequence: its did-event, the flag, then the game's final action.
     Done Finished(Profile profile, void (ProfileManager::*fire)(ProfileUser<>*));
-
-    std::vector<std::pair<Vantor::Event<>*, Vantor::EventHandle>> subscriptions;
-    Vantor::EventHandle debugHandle;
 };
 
 }  // namespace Quorvik::Engine

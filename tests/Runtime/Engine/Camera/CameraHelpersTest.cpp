@@ -151,10 +151,18 @@ TEST_F(CameraHelpersTest, ListenerFollowsTheCameraAndPostprocessIsFoundByIdentit
     Player::Step();
     ExpectNear(object->transform()->position(), {2, 10, 3});
 
+    // An effect that keeps the last blend value it heard.
+    struct SeenEffect : CameraEffect {
+        std::string Identity() const override { return "blur"; }
+        void Lerp(float t) override { seen = t; }
+        float seen = -1.0f;
+    };
+    auto heard = std::make_shared<SeenEffect>();
+    float& seen = heard->seen;
+    camera->sceneObject()->SetActive(false);
     auto* blur = camera->sceneObject()->AddComponent<CameraPostprocess>();
-    blur->identity = "blur";
-    float seen = -1.0f;
-    blur->effect = [&](float t) { seen = t; };
+    blur->effect = heard;
+    camera->sceneObject()->SetActive(true);
     CameraPostprocess* effect = nullptr;
     EXPECT_TRUE(controller->TryMainEffect("blur", effect));
     EXPECT_EQ(effect, blur);

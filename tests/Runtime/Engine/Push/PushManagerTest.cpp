@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Async/AsyncGlobal.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Native/AppNative.h"
+#include "Runtime/Engine/Native/INative.h"
 #include "Runtime/Engine/Push/PushGlobalAndroid.h"
 #include "Runtime/Engine/Push/PushUtils.h"
 #include "Vantor/Core/SceneObject.h"
@@ -312,6 +315,53 @@ TEST_F(PushManagerTest, TheAndroidBackEndRegistersBothChannels) {
     manager->HandleNotification(nullptr);
     Centre::Open(note);
     EXPECT_EQ(opened, std::vector<std::string>{"Gift/Open/"});
+}
+
+// Answers the package value the back end reads at creation; records the keys asked.
+class PackageValues : public INative {
+public:
+    explicit PackageValues(std::string answer) : answer(std::move(answer)) {}
+    bool CanToNativeSend() override { return true; }
+    std::string SharpToNativeSend(const std::string& key, const std::string& value) override {
+        asked.push_back(key + "=" + value);
+        return key == "package_value" ? answer : "";
+    }
+    std::string answer;
+    std::vector<std::string> asked;
+};
+
+TEST_F(PushManagerTest, TheLaunchRequestValueAllowAsksAtOnce) {
+    struct Case {
+        const char* value;
+        int requests;
+    };
+    // The engine's dispatcher the back end starts its request on.
+    App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
+    Player::Step();
+    for (const Case& c : {Case{"allow", 1}, Case{"Allow", 0}, Case{"", 0}, Case{"deny", 0}}) {
+        SCOPED_TRACE(c.value);
+        Centre::Reset();
+        const std::string awake = std::string("Awake request <") + c.value + ">";
+        const size_t awakeBefore = Lines(awake).size();
+        const size_t asksBefore = Lines("Authorization <RequestAuthorization>").size();
+        auto native = std::make_shared<PackageValues>(c.value);
+        AppNative::Bind(native);
+        auto android = std::make_unique<PushGlobalAndroid>();
+        AppNative::Bind(nullptr);
+        std::vector<std::string> values;
+        for (const auto& asked : native->asked)
+            if (asked.rfind("package_value=", 0) == 0) values.push_back(asked);
+        EXPECT_EQ(values, std::vector<std::string>{"package_value=com.quorvik.notifications.request_launch"});
+        EXPECT_EQ(Lines(awake).size(), awakeBefore + 1);
+        Player::Step(3);  // the dispatcher starts the request
+        EXPECT_EQ(Centre::Requests(), c.requests);
+        EXPECT_EQ(Lines("Authorization <RequestAuthorization>").size(), asksBefore + c.requests);
+        if (c.requests == 1) {
+            EXPECT_EQ(android->StatusAuthorization(), PushAuthorization::Denied);  // the dialogue is pending
+            ASSERT_TRUE(Centre::AnswerRequest(Centre::PermissionStatus::Allowed));
+            EXPECT_EQ(android->StatusAuthorization(), PushAuthorization::Allowed);
+        }
+    }
 }
 
 TEST_F(PushManagerTest, ThePushPage) {
