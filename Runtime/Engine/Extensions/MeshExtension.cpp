@@ -160,20 +160,29 @@ void MeshExtension::ExtCombineSubMeshes(Vantor::Mesh* mesh, const std::vector<Va
                 for (const Turned& turned : turnedNormals)
                     if (turned.mesh == part.mesh && Linear(part.transform, turned.transform)) again = &turned;
             const size_t first = normalList.size();
-            for (size_t v = 0; v < sourceVertices.size(); ++v) {
-                vertices.push_back(part.transform.MultiplyPoint3x4(sourceVertices[v]));
-                if (normals) {
-                    Vantor::Vector3 normal;
-                    if (again != nullptr) {
-                        normal = normalList[again->start + v];
-                    } else if (group.normals) {
-                        normal = v < sourceNormals.size() ? sourceNormals[v] : Vantor::Vector3();
-                        normal = part.transform.MultiplyVector(normal).normalized();
-                    }
-                    normalList.push_back(normal);
+            const size_t count = sourceVertices.size();
+            for (size_t v = 0; v < count; ++v) vertices.push_back(part.transform.MultiplyPoint3x4(sourceVertices[v]));
+            // Stream by stream; a stream the group lacks is filled with its default.
+            if (normals && again != nullptr) {
+                for (size_t v = 0; v < count; ++v) normalList.push_back(normalList[again->start + v]);
+            } else if (normals && group.normals) {
+                for (size_t v = 0; v < count; ++v) {
+                    const Vantor::Vector3 normal = v < sourceNormals.size() ? sourceNormals[v] : Vantor::Vector3();
+                    normalList.push_back(part.transform.MultiplyVector(normal).normalized());
                 }
-                if (uv) uvList.push_back(group.uv && v < sourceUv.size() ? sourceUv[v] : Vantor::Vector2());
-                if (colours) colourList.push_back(v < sourceColours.size() ? sourceColours[v] : Vantor::Color::white);
+            } else if (normals) {
+                normalList.resize(normalList.size() + count);
+            }
+            if (uv) {
+                const size_t given = group.uv ? std::min(count, sourceUv.size()) : 0;
+                uvList.insert(uvList.end(), sourceUv.begin(), sourceUv.begin() + static_cast<std::ptrdiff_t>(given));
+                uvList.resize(uvList.size() + (count - given));
+            }
+            if (colours) {
+                const size_t given = std::min(count, sourceColours.size());
+                colourList.insert(colourList.end(), sourceColours.begin(),
+                                  sourceColours.begin() + static_cast<std::ptrdiff_t>(given));
+                colourList.resize(colourList.size() + (count - given), Vantor::Color::white);
             }
             if (normals && group.normals && again == nullptr && turnedNormals.size() < 8)
                 turnedNormals.push_back({part.mesh, part.transform, first});
