@@ -1,7 +1,9 @@
 // The auto-tiled board ground: one rebuild of a 12 x 12 board with four pieces per cell, each
-// matched against its neighbourhood and merged into one mesh. Target: under 300 microseconds.
+// matched against its neighbourhood and merged into one mesh. Target: under 300 microseconds;
+// prints the time per rebuild and its ratio to the target at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "Runtime/Engine/Tiles/TileMesh.h"
@@ -9,6 +11,8 @@
 namespace {
 
 using namespace Quorvik::Engine;
+
+constexpr double TargetMicroseconds = 300.0;
 
 void BM_TileMesh(benchmark::State& state) {
     Grid2D<int> grid(Vantor::Vector2Int(12, 12), Vantor::Vector2Int(0, 0), Plane2D::QuadrantIV::CellY(), Field2D::None);
@@ -43,8 +47,34 @@ void BM_TileMesh(benchmark::State& state) {
         builder.Mesh(&mesh, materials, grid, fill, tile);
         benchmark::DoNotOptimize(mesh.vertexCount());
     }
-    state.counters["target_us"] = 300;
+    state.counters["target_us"] = TargetMicroseconds;
 }
 BENCHMARK(BM_TileMesh)->Unit(benchmark::kMicrosecond);
 
+// Keeps the time per iteration of the rebuild.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    double seconds = 0.0;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.iterations > 0 && run.run_type == Run::RT_Iteration && run.run_name.function_name == "BM_TileMesh")
+                seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.seconds > 0.0) {
+        const double micro = reporter.seconds * 1e6;
+        std::printf("TileMesh.Mesh 12 x 12, four pieces a cell: %.1f us, target %.0f us, ratio to target %.2f (%s)\n",
+                    micro, TargetMicroseconds, micro / TargetMicroseconds, micro < TargetMicroseconds ? "under" : "OVER");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

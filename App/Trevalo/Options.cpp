@@ -11,7 +11,7 @@ bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::
             out.help = true;
             continue;
         }
-        if (arg != "--frames" && arg != "--data" && arg != "--device") {
+        if (arg != "--frames" && arg != "--data" && arg != "--device" && arg != "--commands") {
             error = "unknown option: " + arg;
             return false;
         }
@@ -30,6 +30,8 @@ bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::
             out.frames = frames;
         } else if (arg == "--data") {
             out.data = value;
+        } else if (arg == "--commands") {
+            out.commands = value;
         } else {
             out.device = value;
         }
@@ -38,7 +40,7 @@ bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::
 }
 
 std::string Options::Usage() {
-    return "usage: trevalo [--frames N] [--data DIR] [--device FILE] [--help]\n"
+    return "usage: trevalo [--frames N] [--data DIR] [--device FILE] [--commands FILE] [--help]\n"
            "       trevalo board CODE|IDENTITY\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
@@ -48,6 +50,13 @@ std::string Options::Usage() {
            "                 (default: $XDG_DATA_HOME/trevalo or ~/.local/share/trevalo)\n"
            "  --device FILE  read the device profile (JSON facts and folders) from FILE\n"
            "                 (default: a desktop profile)\n"
+           "  --commands FILE  drive the developer menu from FILE ('-': standard input), one command a\n"
+           "                 line, on a virtual clock; quits at the end of the input:\n"
+           "                   menu          right click (opens or closes the menu)\n"
+           "                   click LABEL   press the button LABEL on screen\n"
+           "                   screen        print what is on screen: # title, [button], label\n"
+           "                   frames N      let N frames run\n"
+           "                   quit          stop\n"
            "  --help         show this text\n"
            "\n"
            "  board CODE|IDENTITY  draw the board of a level code, a shipped preset or a compressed\n"

@@ -12,6 +12,7 @@ struct Options {
     std::optional<int64_t> frames;  // a bounded headless run; none runs until quit
     std::string data;               // data folder (persistent and cache folders go under it)
     std::string device;             // device profile file
+    std::string commands;           // developer-menu commands, one a line ("-": standard input)
     bool help = false;
 
     // False with a message naming the bad argument; `out` is left as far as parsed.

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "App/Trevalo/BoardCommand.h"
+#include "App/Trevalo/MenuConsole.h"
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/GameSettings.h"
@@ -24,6 +26,7 @@
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/RealClock.h"
 #include "Vantor/Frame/Time.h"
+#include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Trevalo {
@@ -68,18 +71,37 @@ int Program::Main(int argc, char** argv) {
     return Run(options);
 }
 
-int Program::Run(const Options& options) {
+int Program::Run(const Options& options, std::ostream& out) {
+    std::ifstream file;
+    std::istream* commands = nullptr;
+    if (options.commands == "-") {
+        commands = &std::cin;
+    } else if (!options.commands.empty()) {
+        file.open(options.commands);
+        if (!file) {
+            std::cerr << "trevalo: cannot read the commands file: " << options.commands << "\n";
+            return 2;
+        }
+        commands = &file;
+    }
+    std::unique_ptr<MenuConsole> console = commands ? std::make_unique<MenuConsole>(*commands, out) : nullptr;
+
     Vantor::MainThread::Bind();
     Vantor::Device::Launch({options.device, options.data, TREVALO_ASSETS_DIR});
     const auto& device = Vantor::Device::Profile();
     Vantor::Prefs::Open(device.persistentDataPath + "/prefs.sqlite");
 
-    Vantor::Player::SetClock(std::make_shared<Vantor::RealClock>(60));
+    // Commands replay exactly: their frames follow the virtual clock, not the wall.
+    if (console)
+        Vantor::Player::SetClock(std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    else
+        Vantor::Player::SetClock(std::make_shared<Vantor::RealClock>(60));
     interrupted.store(false);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    Vantor::Player::SetInputHook([] {
+    Vantor::Player::SetInputHook([&console] {
         if (interrupted.load()) Vantor::Application::Quit(0);
+        else if (console) console->Frame();
     });
 
     GameSettings::RegisterTypes();

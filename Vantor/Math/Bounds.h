@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "Vantor/Math/Vector3.h"
 
 namespace Vantor {
@@ -49,6 +51,45 @@ struct Bounds {
 
     friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
     friend bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+};
+
+// The box of points taken one by one, the first starting it at zero size and each next one
+// encapsulated, bit for bit as that loop gives it. A point within min and max only rebuilds the
+// box from them; once that gives back the same box (`settled`), such points change nothing.
+class BoundsAccumulator {
+public:
+    void Add(Vector3 point) {
+        if (empty) {
+            box = Bounds(point, Vector3());
+            empty = false;
+        } else {
+            const Vector3 lo = Vector3::Min(low, point), hi = Vector3::Max(high, point);
+            if (!Same(lo, low) || !Same(hi, high)) {
+                box.SetMinMax(lo, hi);  // what Encapsulate does, low and high being min and max
+            } else {
+                if (settled) return;
+                Bounds again = box;
+                again.SetMinMax(low, high);
+                settled = Same(again.center, box.center) && Same(again.extents, box.extents);
+                if (settled) return;
+                box = again;
+            }
+        }
+        low = box.min();
+        high = box.max();
+        settled = false;
+    }
+    bool Empty() const { return empty; }
+    // An empty box when no point was added.
+    const Bounds& Result() const { return box; }
+
+private:
+    static bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+    Bounds box;
+    Vector3 low, high;
+    bool empty = true;
+    bool settled = false;
 };
 
 }  // namespace Vantor

@@ -80,4 +80,17 @@ Color Material::color() const {
     return Color(v.x, v.y, v.z, v.w);
 }
 
+void Material::CopyMatchingPropertiesFromMaterial(const Material& other) {
+    if (&other == this) return;
+    for (const auto& [key, value] : other.ints)
+        if (HasProperty(key)) ints[key] = value;
+    for (const auto& [key, value] : other.floats)
+        if (HasProperty(key)) floats[key] = value;
+    for (const auto& [key, value] : other.vectors)
+        if (HasProperty(key)) vectors[key] = value;
+    texture = other.texture;
+    textureScale = other.textureScale;
+    textureOffset = other.textureOffset;
+}
+
 }  // namespace Vantor

@@ -83,6 +83,10 @@ public:
     void DisableKeyword(const std::string& keyword) { keywordsOn.erase(keyword); }
     bool IsKeywordEnabled(const std::string& keyword) const { return keywordsOn.count(keyword) != 0; }
 
+    // Takes the other material's set values of the properties this material's shader has, and
+    // its main texture with scale and offset.
+    void CopyMatchingPropertiesFromMaterial(const Material& other);
+
     // -1 means the shader's own queue.
     int32_t renderQueue() const { return queue; }
     void SetRenderQueue(int32_t value) { queue = value; }

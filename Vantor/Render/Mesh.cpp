@@ -50,31 +50,19 @@ void Mesh::SetSubMesh(int32_t index, SubMeshDescriptor descriptor) {
 }
 
 Bounds Mesh::BoundsOf(int32_t start, int32_t count) const {
-    Bounds result;
-    bool first = true;
+    BoundsAccumulator result;
+    const int32_t vertices = vertexCount();
     for (int32_t i = start; i < start + count; ++i) {
         const int32_t vertex = meshIndices[static_cast<size_t>(i)];
-        if (vertex < 0 || vertex >= vertexCount()) continue;
-        const Vector3 point = meshVertices[static_cast<size_t>(vertex)];
-        if (first) {
-            result = Bounds(point, Vector3());
-            first = false;
-        } else {
-            result.Encapsulate(point);
-        }
+        if (vertex >= 0 && vertex < vertices) result.Add(meshVertices[static_cast<size_t>(vertex)]);
     }
-    return result;
+    return result.Result();
 }
 
 void Mesh::RecalculateBounds() {
-    Bounds result;
-    for (size_t i = 0; i < meshVertices.size(); ++i) {
-        if (i == 0)
-            result = Bounds(meshVertices[0], Vector3());
-        else
-            result.Encapsulate(meshVertices[i]);
-    }
-    meshBounds = result;
+    BoundsAccumulator result;
+    for (const Vector3& vertex : meshVertices) result.Add(vertex);
+    meshBounds = result.Result();
     for (auto& range : subMeshes) range.bounds = BoundsOf(range.indexStart, range.indexCount);
 }
 
@@ -131,6 +119,8 @@ void Mesh::Clear() {
     meshNormals.clear();
     meshUv.clear();
     meshColors.clear();
+    meshBoneWeights.clear();
+    meshBindposes.clear();
     meshIndices.clear();
     subMeshes.clear();
     meshBounds = Bounds();

@@ -36,6 +36,12 @@ struct SubMeshDescriptor {
 
 class Mesh;
 
+// Up to four bones that move one vertex, with their weights (zero weights are unused).
+struct BoneWeight {
+    int32_t boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0.0f, weight1 = 0.0f, weight2 = 0.0f, weight3 = 0.0f;
+};
+
 // One input of a combine: a source mesh, one of its sub-meshes and where it is placed.
 struct CombineInstance {
     const Mesh* mesh = nullptr;
@@ -78,6 +84,13 @@ public:
     // How often colours were written (tests).
     int32_t ColorsSet() const { return colorWrites; }
     int32_t vertexCount() const { return static_cast<int32_t>(meshVertices.size()); }
+
+    // The skin: one weight record per vertex, and per bone the matrix from the mesh's space to
+    // the bone's at bind time. Empty for a mesh that is not skinned.
+    const std::vector<BoneWeight>& boneWeights() const { return meshBoneWeights; }
+    void SetBoneWeights(std::vector<BoneWeight> value) { meshBoneWeights = std::move(value); }
+    const std::vector<Matrix4x4>& bindposes() const { return meshBindposes; }
+    void SetBindposes(std::vector<Matrix4x4> value) { meshBindposes = std::move(value); }
 
     // The whole index buffer, every sub-mesh in order.
     const std::vector<int32_t>& triangles() const { return meshIndices; }
@@ -123,6 +136,8 @@ private:
     std::vector<Vector3> meshNormals;
     std::vector<Vector2> meshUv;
     std::vector<Color> meshColors;
+    std::vector<BoneWeight> meshBoneWeights;
+    std::vector<Matrix4x4> meshBindposes;
     std::vector<int32_t> meshIndices;
     std::vector<SubMeshDescriptor> subMeshes;
     IndexFormat format = IndexFormat::UInt16;

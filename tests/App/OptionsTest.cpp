@@ -8,11 +8,12 @@ namespace {
 TEST(OptionsTest, ParsesEveryOption) {
     Options options;
     std::string error;
-    ASSERT_TRUE(Options::TryParse({"--frames", "10", "--data", "/tmp/d", "--device", "p.json", "--help"}, options,
-                                  error));
+    ASSERT_TRUE(Options::TryParse(
+        {"--frames", "10", "--data", "/tmp/d", "--device", "p.json", "--commands", "-", "--help"}, options, error));
     EXPECT_EQ(options.frames, 10);
     EXPECT_EQ(options.data, "/tmp/d");
     EXPECT_EQ(options.device, "p.json");
+    EXPECT_EQ(options.commands, "-");
     EXPECT_TRUE(options.help);
 }
 
@@ -34,6 +35,7 @@ TEST(OptionsTest, RefusesBadArguments) {
         {{"--frames", "-1"}, "--frames needs a whole number of frames, not: -1"},
         {{"--frames", "10x"}, "--frames needs a whole number of frames, not: 10x"},
         {{"--data", ""}, "--data needs a value"},
+        {{"--commands"}, "--commands needs a value"},
         {{"--fast"}, "unknown option: --fast"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,68 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
                             }),
               0);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
+}
+
+// A person at the terminal: the developer menu opened by a right click, a page and its button
+// clicked by label, climbing back out with "<-"; bad lines are named and change nothing.
+TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
+    OfflineWeb offline;
+    const std::string tag = std::to_string(::getpid());
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-menu-" + tag);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const auto script = data / "commands.txt";
+    std::ofstream(script) << "frames 200\n"
+                             "screen\n"
+                             "menu\n"
+                             "screen\n"
+                             "click Nowhere\n"
+                             "jump\n"
+                             "frames x\n"
+                             "# a note\n"
+                             "\n"
+                             "click Time\n"
+                             "click Scale-1.00 |>\n"
+                             "screen\n"
+                             "click <-\n"
+                             "click <-\n"
+                             "screen\n";
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    Options options;
+    options.data = data.string();
+    options.commands = script.string();
+    std::ostringstream out;
+    EXPECT_EQ(Program::Run(options, out), 0);
+    const float scale = Vantor::Time::timeScale();
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+
+    std::vector<std::string> lines;
+    std::istringstream read(out.str());
+    for (std::string line; std::getline(read, line);) lines.push_back(line);
+    auto index = [&lines](const std::string& line, size_t from = 0) {
+        auto at = std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(), line);
+        return static_cast<size_t>(at - lines.begin());
+    };
+    // Closed, then the page list.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "# (nothing drawn)");
+    const size_t list = index("[Time]");
+    ASSERT_LT(list, lines.size()) << out.str();
+    EXPECT_LT(index("[<-]"), list);
+    EXPECT_LT(index("[Managers]"), lines.size());
+    EXPECT_LT(index("trevalo: no button on screen: Nowhere"), lines.size());
+    EXPECT_LT(index("trevalo: unknown command: jump"), lines.size());
+    EXPECT_LT(index("trevalo: frames needs a whole number from 1 to 1000000, not: x"), lines.size());
+    // The page's button ran once; the page shows under its title.
+    const size_t page = index("# Time");
+    ASSERT_LT(page, lines.size()) << out.str();
+    EXPECT_EQ(index("[Scale-2.00 |>>]", page), page + 1);
+    EXPECT_EQ(scale, 2.0f);
+    // Two levels up closes the menu.
+    EXPECT_EQ(lines.back(), "# (nothing drawn)");
 }
 
 }  // namespace

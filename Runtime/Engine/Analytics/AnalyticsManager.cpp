@@ -2,6 +2,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -67,6 +68,9 @@ bool AnalyticsManager::AnalyticsUser(Profile* profile) {
     if (TrackNative::VendorIdentifier(identifier) && identifier) EventGlobal::SendUser({{UserIdfv, *identifier}});
     identifier.reset();
     if (TrackNative::AdvertiseIdentifier(identifier) && identifier) EventGlobal::SendUser({{UserIdfa, *identifier}});
+    AudioManager* audio = nullptr;
+    if (GameLauncher::Manager(audio))
+        EventGlobal::SendUser({{UserSound, audio->IsMuteSound()}, {UserAmbient, audio->IsMuteAmbient()}});
     TapticManager* taptic = nullptr;
     if (GameLauncher::Manager(taptic)) EventGlobal::SendUser({{UserTaptic, taptic->IsEnable()}});
     IProfileStatistics* statistics = nullptr;
@@ -111,6 +115,19 @@ void AnalyticsManager::StartManager() {
     add(ProfileManager::OnDidRestartUser(), &AnalyticsManager::Progress_ProfileManager_OnDidRestartUser);
     add(ProfileManager::OnWillProgressUser(), &AnalyticsManager::Progress_ProfileManager_OnWillProgressUser);
     add(ProfileManager::OnDidProgressUser(), &AnalyticsManager::Progress_ProfileManager_OnDidProgressUser);
+    using Types = AdvertisementManager::TypesInfo;
+    rewardHandle = AdvertisementManager::IReward::OnAdvertisement().Add(
+        [this](AdvertisementManager* manager, const Types& types, const std::string& placement, bool status) {
+            AdvertisementManager_OnRewardAdvertisement(manager, types, placement, status);
+        });
+    interHandle = AdvertisementManager::IInter::OnAdvertisement().Add(
+        [this](AdvertisementManager* manager, const Types& types, const std::string& placement) {
+            AdvertisementManager_OnInterAdvertisement(manager, types, placement);
+        });
+    bannerHandle = AdvertisementManager::IBanner::OnAdvertisement().Add(
+        [this](AdvertisementManager* manager, const Types& types, bool status) {
+            AdvertisementManager_OnBannerAdvertisement(manager, types, status);
+        });
 }
 
 void AnalyticsManager::StopManager() {
@@ -125,6 +142,10 @@ void AnalyticsManager::Unsubscribe() {
     launchHandle = loginHandle = logoutHandle = {};
     for (auto& [event, handle] : profileHandles) event->Remove(handle);
     profileHandles.clear();
+    AdvertisementManager::IReward::OnAdvertisement().Remove(rewardHandle);
+    AdvertisementManager::IInter::OnAdvertisement().Remove(interHandle);
+    AdvertisementManager::IBanner::OnAdvertisement().Remove(bannerHandle);
+    rewardHandle = interHandle = bannerHandle = {};
 }
 
 void AnalyticsManager::GameLauncher_OnGameDidLaunch() {
@@ -212,6 +233,31 @@ void AnalyticsManager::Progress_ProfileManager_OnWillProgressUser(Profile* profi
 }
 void AnalyticsManager::Progress_ProfileManager_OnDidProgressUser(Profile* profile) {
     SendProgress(profile, EventData::ProgressType::Start);
+}
+
+// The reward status is not sent: the event itself says the watch completed.
+void AnalyticsManager::AdvertisementManager_OnRewardAdvertisement(AdvertisementManager*,
+                                                                  const AdvertisementManager::TypesInfo& types,
+                                                                  const std::string& placement, bool) {
+    Profile* profile = nullptr;
+    if (AnalyticsReady(&profile))
+        EventGlobal::SendAction({VideoAdvertisement, OnlineSeconds(profile)}, {types.Info(), placement});
+}
+
+void AnalyticsManager::AdvertisementManager_OnInterAdvertisement(AdvertisementManager*,
+                                                                 const AdvertisementManager::TypesInfo& types,
+                                                                 const std::string& placement) {
+    Profile* profile = nullptr;
+    if (AnalyticsReady(&profile))
+        EventGlobal::SendAction({InterAdvertisement, OnlineSeconds(profile)}, {types.Info(), placement});
+}
+
+void AnalyticsManager::AdvertisementManager_OnBannerAdvertisement(AdvertisementManager*,
+                                                                  const AdvertisementManager::TypesInfo& types,
+                                                                  bool status) {
+    Profile* profile = nullptr;
+    if (AnalyticsReady(&profile))
+        EventGlobal::SendAction({BannerAdvertisement, OnlineSeconds(profile)}, {types.Info(), status});
 }
 
 }  // namespace Quorvik::Engine

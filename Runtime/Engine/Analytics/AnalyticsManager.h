@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Events/EventData.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"
@@ -19,9 +20,9 @@ namespace Quorvik::Engine {
 
 class LoginManager;
 
-// The engine's analytics manager base: turns launch, login and profile life-cycle events and
-// the level progress into action, user-property and progress events on the event bus. It never
-// talks to a service; without the bus nothing is sent or stored.
+// The engine's analytics manager base: turns launch, login, profile life-cycle, level progress
+// and advertisement events into action, user-property and progress events on the event bus. It
+// never talks to a service; without the bus nothing is sent or stored.
 class AnalyticsManager : public AbstractManager {
 public:
     static constexpr const char* PREFS_TIMER_KEY = "analytics.sessions.timer";
@@ -93,6 +94,14 @@ public:
     virtual void Progress_ProfileManager_OnDidRestartUser(Profile* profile);
     virtual void Progress_ProfileManager_OnWillProgressUser(Profile* profile);
     virtual void Progress_ProfileManager_OnDidProgressUser(Profile* profile);
+    virtual void AdvertisementManager_OnRewardAdvertisement(AdvertisementManager* manager,
+                                                            const AdvertisementManager::TypesInfo& types,
+                                                            const std::string& placement, bool status);
+    virtual void AdvertisementManager_OnInterAdvertisement(AdvertisementManager* manager,
+                                                           const AdvertisementManager::TypesInfo& types,
+                                                           const std::string& placement);
+    virtual void AdvertisementManager_OnBannerAdvertisement(AdvertisementManager* manager,
+                                                            const AdvertisementManager::TypesInfo& types, bool status);
     void ProfileManager_OnDestroyUser(Profile* profile);
 
 protected:
@@ -112,6 +121,9 @@ private:
     Vantor::EventHandle launchHandle;
     Vantor::EventHandle loginHandle;
     Vantor::EventHandle logoutHandle;
+    Vantor::EventHandle rewardHandle;
+    Vantor::EventHandle interHandle;
+    Vantor::EventHandle bannerHandle;
 };
 
 template <typename T>

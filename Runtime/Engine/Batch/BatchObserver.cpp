@@ -88,6 +88,8 @@ BatchObserver::Flags BatchObserverBehaviour::Value::Update(const Vantor::Matrix4
         if (bufferMaterial == nullptr) {
             bufferMaterial = std::make_shared<Vantor::Material>(*material);
             flags.materials = true;
+        } else if (copyBlock) {
+            bufferMaterial->CopyMatchingPropertiesFromMaterial(*material);
         }
         drawn = bufferMaterial;
     } else if (bufferMaterial != nullptr) {
@@ -160,15 +162,145 @@ BatchObserver::Flags BatchObserverBehaviour::Update(const Vantor::Matrix4x4& wor
         }
         add.clear();
         update = false;
+        Listed();
     }
     return BatchObserver::Update(worldToLocal, type);
 }
 
-std::vector<BatchObserver::IValue*> BatchObserverBehaviour::Values() const {
-    std::vector<IValue*> result;
-    result.reserve(values.size());
-    for (const auto& value : values) result.push_back(value.get());
-    return result;
+void BatchObserverBehaviour::Listed() {
+    list.clear();
+    for (const auto& value : values) list.push_back(value.get());
+}
+
+std::shared_ptr<BatchObserverRenders::Value> BatchObserverRenders::Value::New(Vantor::MeshRenderer* renderer) {
+    Vantor::SceneObject* object = renderer != nullptr ? renderer->sceneObject() : nullptr;
+    Vantor::Transform* transform = renderer != nullptr ? renderer->transform() : nullptr;
+    Vantor::MeshFilter* filter = object != nullptr ? object->GetComponent<Vantor::MeshFilter>() : nullptr;
+    if (object == nullptr || transform == nullptr || filter == nullptr) return Empty();
+    auto value = std::make_shared<Value>();
+    value->meshObject = object;
+    value->meshRenderer = static_cast<Vantor::Renderer*>(renderer);
+    value->meshTransform = transform;
+    value->meshFilter = filter;
+    value->enable = renderer->enabled();
+    // The owner draws it from now on.
+    renderer->SetEnabled(false);
+    value->shared = renderer->sharedMaterial() ? renderer->sharedMaterial()->GetInstanceID() : -1;
+    return value;
+}
+
+std::shared_ptr<BatchObserverRenders::Value> BatchObserverRenders::Value::New(Vantor::SkinnedMeshRenderer* renderer) {
+    Vantor::SceneObject* object = renderer != nullptr ? renderer->sceneObject() : nullptr;
+    Vantor::Transform* transform = renderer != nullptr ? renderer->transform() : nullptr;
+    if (object == nullptr || transform == nullptr) return Empty();
+    // The filter holds the baked pose.
+    auto* filter = object->GetComponent<Vantor::MeshFilter>();
+    if (filter == nullptr) filter = object->AddComponent<Vantor::MeshFilter>();
+    if (filter->sharedMesh() == nullptr) {
+        auto mesh = std::make_shared<Vantor::Mesh>(renderer->sharedMesh() ? renderer->sharedMesh()->name() : "");
+        mesh->MarkDynamic();
+        filter->SetSharedMesh(std::move(mesh));
+    }
+    auto value = std::make_shared<Value>();
+    value->meshObject = object;
+    value->meshRenderer = static_cast<Vantor::Renderer*>(renderer);
+    value->meshSkinned = renderer;
+    value->meshTransform = transform;
+    value->meshFilter = filter;
+    value->enable = renderer->enabled();
+    renderer->SetEnabled(false);
+    value->shared = renderer->sharedMaterial() ? renderer->sharedMaterial()->GetInstanceID() : -1;
+    for (Vantor::Transform* bone : renderer->bones()) value->meshBones.emplace_back(bone);
+    return value;
+}
+
+const std::shared_ptr<BatchObserverRenders::Value>& BatchObserverRenders::Value::Empty() {
+    static const std::shared_ptr<Value> empty = std::make_shared<Value>();
+    return empty;
+}
+
+BatchObserver::Flags BatchObserverRenders::Value::Update(const Vantor::Matrix4x4& worldToLocal, bool sharedMesh,
+                                                         bool sharedMaterial, bool buffer, bool copyBlock) {
+    Flags flags;
+    bakeRender = false;
+    auto* object = meshObject.get();
+    auto* filter = meshFilter.get();
+    auto* renderer = meshRenderer.get();
+    auto* transform = meshTransform.get();
+    if (!enable || object == nullptr || filter == nullptr || renderer == nullptr || transform == nullptr) return flags;
+    const bool active = object->activeInHierarchy();
+    if (active != lastActive) {
+        flags.geometry = flags.materials = true;
+        lastActive = active;
+    }
+    if (!active) return flags;
+    if (!sharedMesh) filter->mesh();
+    const std::shared_ptr<Vantor::Mesh> mesh = filter->sharedMesh();
+    if (mesh != lastMesh) {
+        flags.geometry = true;
+        lastMesh = mesh;
+    }
+    if (transform->hasChanged()) {
+        flags.geometry = true;
+        transform->SetHasChanged(false);
+    }
+    for (const auto& ref : meshBones) {
+        Vantor::Transform* bone = ref.get();
+        if (bone == nullptr || !bone->hasChanged()) continue;
+        flags.geometry = true;
+        bone->SetHasChanged(false);
+    }
+    if (!sharedMaterial) renderer->material();
+    const std::shared_ptr<Vantor::Material> material = renderer->sharedMaterial();
+    if (material != lastMaterial) {
+        flags.materials = true;
+        lastMaterial = material;
+    }
+    bakeShared = shared;
+    // A skinned renderer's pose is baked at upload: whether it draws is its source mesh's say.
+    auto* skinned = meshSkinned.get();
+    const Vantor::Mesh* source = skinned != nullptr ? skinned->sharedMesh().get() : mesh.get();
+    if (material == nullptr || MeshExtension::ExtEmpty(source)) return flags;
+    std::shared_ptr<Vantor::Material> drawn = material;
+    if (buffer) {
+        if (bufferMaterial == nullptr) {
+            bufferMaterial = std::make_shared<Vantor::Material>(*material);
+            flags.materials = true;
+        } else if (copyBlock) {
+            bufferMaterial->CopyMatchingPropertiesFromMaterial(*material);
+        }
+        drawn = bufferMaterial;
+    } else if (bufferMaterial != nullptr) {
+        bufferMaterial.reset();
+        flags.materials = true;
+    }
+    if (copyBlock) MaterialExtension::ExtCopyPropertiesFromBlock(drawn.get(), renderer);
+    if (flags.geometry) bakeMatrix = worldToLocal * transform->localToWorldMatrix();
+    bakeMesh = mesh;
+    bakeMaterial = drawn;
+    bakeRender = true;
+    flags.draw = true;
+    return flags;
+}
+
+std::pair<bool, BatchCombine> BatchObserverRenders::Value::Mesh() {
+    if (auto* skinned = meshSkinned.get(); skinned != nullptr && bakeRender && bakeMesh != nullptr)
+        skinned->BakeMesh(bakeMesh.get(), true);
+    return {bakeRender, BatchCombine(bakeMesh.get(), bakeMaterial, bakeMatrix, bakeShared)};
+}
+
+void BatchObserverRenders::Add(const std::vector<Vantor::MeshRenderer*>& renderers) {
+    for (auto* renderer : renderers) {
+        values.push_back(Value::New(renderer));
+        list.push_back(values.back().get());
+    }
+}
+
+void BatchObserverRenders::Add(const std::vector<Vantor::SkinnedMeshRenderer*>& renderers) {
+    for (auto* renderer : renderers) {
+        values.push_back(Value::New(renderer));
+        list.push_back(values.back().get());
+    }
 }
 
 }  // namespace Quorvik::Engine

@@ -137,6 +137,9 @@ private:
             ValueLog::Warning("Matrix2D", "Overflow matrix count:<" + std::to_string(Count()) + "> size:<" + Text(Size()) +
                                               "> zero:<" + Text(Zero()) + "> one:<" + Text(One()) + ">");
         }
+        // A cell index is stored once; a grid written in index order holds it at its own place.
+        const auto own = static_cast<std::size_t>(indexPosition);
+        if (indexPosition >= 0 && own < indexes_.size() && indexes_[own] == indexPosition) return indexPosition;
         for (std::size_t i = 0; i < indexes_.size(); ++i) {
             if (indexes_[i] == indexPosition) {
                 return static_cast<int32_t>(i);

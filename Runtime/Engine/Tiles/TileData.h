@@ -10,7 +10,6 @@
 #include "Vantor/Math/Vector2Int.h"
 #include "Vantor/Math/Vector4.h"
 #include "Vantor/Render/Material.h"
-#include "Vantor/Resources/Asset.h"
 
 namespace Quorvik::Engine {
 
@@ -42,16 +41,6 @@ public:
     const std::shared_ptr<Vantor::Material>& Material() const { return material; }
     Vantor::Vector2Int Size() const { return size; }
     const std::vector<TileElement>& Tiles() const { return tiles; }
-};
-
-// The tile data a cell asks for by tag.
-class TileAsset : public Vantor::Asset {
-public:
-    std::string tag;
-    TileData data;
-
-    const std::string& Tag() const { return tag; }
-    const TileData& Data() const { return data; }
 };
 
 }  // namespace Quorvik::Engine

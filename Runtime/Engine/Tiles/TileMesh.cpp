@@ -1,8 +1,19 @@
 #include "Runtime/Engine/Tiles/TileMesh.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Quorvik::Engine {
+namespace {
+
+// The 3 x 3 neighbourhood of a 5 x 5 mask, without the marker: the mask computed without the outer ring.
+TileMask Inner(const TileMask& outer) {
+    constexpr int32_t inner = 2 | 4 | 8 | 16 | 32 | 64 | 128 | 256 | 512;
+    return {static_cast<TileType>(static_cast<int32_t>(outer.fillType) & inner),
+            static_cast<TileType>(static_cast<int32_t>(outer.clearType) & inner)};
+}
+
+}  // namespace
 
 void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Material>>& materials,
                     const Grid2D<>& grid, const TileUtils::Fill& fill, const Tile& tile) {
@@ -16,11 +27,18 @@ void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Mate
         const Vantor::Vector3 position = grid.PhysicalPosition(index);
         const TileData* data = tile ? tile(grid.LogicalPosition(position)) : nullptr;
         if (data == nullptr) continue;
-        // The two masks a cell can have, each computed on first need.
+        // The two masks a cell can have, each computed on first need; the inner one is part of
+        // the outer, so a cell that needs both asks its neighbours once.
         std::optional<TileMask> masks[2];
+        const bool anyExtra = std::any_of(data->tiles.begin(), data->tiles.end(),
+                                          [](const TileData::TileElement& piece) { return piece.mask.Extra(); });
         for (const auto& piece : data->tiles) {
             const bool extra = piece.mask.Extra();
-            if (!masks[extra]) masks[extra] = TileUtils::MaskTile(extra, plane, position, fill);
+            if (!masks[extra] && !anyExtra) masks[false] = TileUtils::MaskTile(false, plane, position, fill);
+            if (!masks[extra]) {
+                if (!masks[true]) masks[true] = TileUtils::MaskTile(true, plane, position, fill);
+                if (!extra) masks[false] = Inner(*masks[true]);
+            }
             if (!masks[extra]->Include(piece.mask)) continue;
             const auto& material = piece.overwrite ? piece.overwrite : data->material;
             // Every placement of one piece is the same quad, moved by its matrix.

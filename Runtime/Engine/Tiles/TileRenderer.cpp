@@ -1,6 +1,13 @@
 #include "Runtime/Engine/Tiles/TileRenderer.h"
 
+#include "Runtime/Engine/App/AppGlobal.h"
+
 namespace Quorvik::Engine {
+
+namespace {
+// Its assets are authored files: their type is known before the index is read.
+const AppGlobal::Initializer initializer(&TileAsset::RegisterTypes);
+}  // namespace
 
 Vantor::MeshRenderer* TileRenderer::Renderer() {
     if (cachedRenderer.get() == nullptr) cachedRenderer = GetComponent<Vantor::MeshRenderer>();

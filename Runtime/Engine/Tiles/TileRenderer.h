@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
+#include "Runtime/Engine/Tiles/TileAsset.h"
 #include "Runtime/Engine/Tiles/TileMesh.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/Ref.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "Vantor/Math/Bounds.h"
 #include "Vantor/Math/Color.h"
 #include "Vantor/Math/Mathf.h"
@@ -158,6 +162,34 @@ TEST(Bounds, ExpandEncapsulateContains) {
     Bounds other({20, 0, 0}, {2, 2, 2});
     b.Encapsulate(other);
     ExpectNear(b.max(), {21, 2, 2});
+}
+
+// Skipping the steps that change nothing must give the point-by-point loop's box bit for bit:
+// repeated points, zeros of both signs, tiny and large values, points on the faces.
+TEST(Bounds, AccumulatorGivesTheEncapsulateLoopBitForBit) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-50.0f, 50.0f);
+    for (int run = 0; run < 2000; ++run) {
+        std::vector<Vector3> points;
+        const int count = 1 + static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            const unsigned kind = random() % 8;
+            if (kind < 3 && !points.empty()) points.push_back(points[random() % points.size()]);
+            else if (kind == 3) points.push_back({value(random) * 1e-6f, 0.0f, -0.0f});
+            else if (kind == 4) points.push_back({value(random) * 1e6f, value(random), 0.1f});
+            else points.push_back({value(random), value(random), value(random)});
+        }
+        Bounds loop;
+        BoundsAccumulator accumulator;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i == 0) loop = Bounds(points[0], Vector3());
+            else loop.Encapsulate(points[i]);
+            accumulator.Add(points[i]);
+        }
+        ASSERT_FALSE(accumulator.Empty());
+        ASSERT_EQ(std::memcmp(&loop, &accumulator.Result(), sizeof(Bounds)), 0) << "run " << run;
+    }
+    EXPECT_TRUE(BoundsAccumulator().Empty());
 }
 
 TEST(Rect, EdgesAndContains) {

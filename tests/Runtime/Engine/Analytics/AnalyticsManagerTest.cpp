@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Engine/Advertisement/AdvertisementManager.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Level/LevelManager.h"
@@ -34,16 +36,21 @@ protected:
         ProfileFixture::SetUp();
         sequence.clear();
         handles[0] = EventGlobal::OnSend.Add([this](const EventData& data) {
+            raws.push_back(data.EnumerateRaws());
             sequence.push_back(data.Identity() + ":" + (data.EnumerateRaws().empty() ? "" : data.EnumerateRaws().back().second));
             times.push_back(data.Time());
         });
         handles[1] = EventProgressAsset::OnSend.Add([this](const EventData& data) {
             sequence.push_back(std::string("progress:") + EnumUtils::Name(data.Progress()));
         });
+        handles[2] = EventUserAsset::OnSend.Add([this](const EventData& data) {
+            for (const auto& raw : data.EnumerateRaws()) users.push_back(raw.first + "=" + raw.second);
+        });
     }
     void TearDown() override {
         EventGlobal::OnSend.Remove(handles[0]);
         EventProgressAsset::OnSend.Remove(handles[1]);
+        EventUserAsset::OnSend.Remove(handles[2]);
         ProfileFixture::TearDown();
         managers = Standard;
     }
@@ -67,7 +74,9 @@ protected:
 
     std::vector<std::string> sequence;
     std::vector<int64_t> times;
-    Vantor::EventHandle handles[2];
+    std::vector<std::vector<std::pair<std::string, std::string>>> raws;
+    std::vector<std::string> users;
+    Vantor::EventHandle handles[3];
 };
 
 TEST_F(AnalyticsManagerTest, TheStatusComesBeforeTheProgressEvent) {
@@ -135,6 +144,67 @@ TEST_F(AnalyticsManagerTest, AProfileErrorNeedsNoProfile) {
     ProfileManager::OnErrorUser().Raise(nullptr);
     EXPECT_EQ(sequence, (std::vector<std::string>{"profile_error:"}));
     EXPECT_EQ(times, (std::vector<int64_t>{0}));
+}
+
+TEST_F(AnalyticsManagerTest, AdvertisementWatchesAreReportedWithTheCurrentProfilesTime) {
+    Bus();
+    ASSERT_LT(Start(), 120);
+    ASSERT_NE(Profile(), nullptr);
+    Profile()->coins->online = std::chrono::seconds(95);
+    sequence.clear();
+    times.clear();
+    raws.clear();
+    using Raws = std::vector<std::pair<std::string, std::string>>;
+    const AdvertisementManager::TypesInfo types{"level", "bonus"};
+    // The reward status is not part of the event.
+    AdvertisementManager::IReward::OnAdvertisement().Raise(nullptr, types, "revive", false);
+    AdvertisementManager::IInter::OnAdvertisement().Raise(nullptr, types, "next");
+    AdvertisementManager::IBanner::OnAdvertisement().Raise(nullptr, types, true);
+    AdvertisementManager::IBanner::OnAdvertisement().Raise(nullptr, AdvertisementManager::TypesInfo{"menu"}, false);
+    EXPECT_EQ(sequence, (std::vector<std::string>{"reward_advertisement:revive", "inter_advertisement:next",
+                                                  "banner_advertisement:True", "banner_advertisement:False"}));
+    EXPECT_EQ(times, (std::vector<int64_t>{95, 95, 95, 95}));
+    ASSERT_EQ(raws.size(), 4u);
+    EXPECT_EQ(raws[0], (Raws{{"types", "level+bonus"}, {"placement", "revive"}}));
+    EXPECT_EQ(raws[3], (Raws{{"types", "menu"}, {"status", "False"}}));
+
+    // Stopped with the game, the manager sends nothing more.
+    auto* object = Vantor::SceneObject::Find("GameLauncher");
+    auto* launcher = object != nullptr ? object->GetComponent<GameLauncher>() : nullptr;
+    ASSERT_NE(launcher, nullptr);
+    launcher->SetEnabled(false);
+    sequence.clear();
+    AdvertisementManager::IBanner::OnAdvertisement().Raise(nullptr, types, true);
+    EXPECT_TRUE(sequence.empty());
+}
+
+TEST_F(AnalyticsManagerTest, UserPropertiesCarryTheAudioMuteSwitches) {
+    managers = [](Vantor::Transform* parent) {
+        Standard(parent);
+        Vantor::SceneObject::Create("Analytics", parent)->AddComponent<AnalyticsManager>();
+        Vantor::SceneObject::Create("Audio", parent)->AddComponent<AudioManager>();
+    };
+    Bus();
+    ASSERT_LT(Start(), 120);
+    ASSERT_NE(Profile(), nullptr);
+    auto* audio = GameLauncher::Manager<AudioManager>();
+    ASSERT_NE(audio, nullptr);
+    audio->MuteSound(true);
+    users.clear();
+    ProfileManager::OnPrepareUser().Raise(Profile());
+    EXPECT_NE(std::find(users.begin(), users.end(), "mute_sound=True"), users.end());
+    EXPECT_NE(std::find(users.begin(), users.end(), "mute_ambient=False"), users.end());
+    EXPECT_EQ(sequence.back(), "profile_status:prepare");
+}
+
+TEST_F(AnalyticsManagerTest, WithoutTheAudioManagerTheMuteGroupIsSkipped) {
+    Bus();
+    ASSERT_LT(Start(), 120);
+    ASSERT_NE(Profile(), nullptr);
+    users.clear();
+    ProfileManager::OnPrepareUser().Raise(Profile());
+    EXPECT_NE(std::find(users.begin(), users.end(), "user_name=" + Profile()->UserName()), users.end());
+    for (const auto& user : users) EXPECT_EQ(user.find("mute_"), std::string::npos) << user;
 }
 
 }  // namespace

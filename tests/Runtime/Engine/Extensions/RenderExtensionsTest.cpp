@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Extensions/MaterialExtension.h"
@@ -66,6 +67,92 @@ TEST_F(RenderExtensionsTest, CombineSubMeshesMakesOneSubMeshPerUsedIndex) {
     EXPECT_EQ(other.subMeshCount(), 1);
     EXPECT_EQ(other.vertexCount(), 3);
     EXPECT_TRUE(Logged("[MeshExtension]:Not readable mesh <locked>"));
+}
+
+// The combination by the letter: each index's parts merged into a temporary mesh with their
+// matrices, then the temporaries, one sub-mesh each, merged unmoved into the mesh.
+void CombineByGroups(Mesh* mesh, const std::vector<CombineInstance>& parts) {
+    int32_t top = 0;
+    for (const auto& part : parts) top = std::max(top, part.subMeshIndex);
+    std::vector<CombineInstance> result;
+    std::vector<std::unique_ptr<Mesh>> temporaries;
+    for (int32_t n = 0; n <= top; ++n) {
+        std::vector<CombineInstance> group;
+        for (const auto& part : parts) {
+            if ((part.mesh != nullptr && !part.mesh->isReadable()) || part.subMeshIndex != n) continue;
+            group.push_back(CombineInstance{part.mesh, 0, part.transform});
+        }
+        if (group.empty()) continue;
+        temporaries.push_back(std::make_unique<Mesh>());
+        temporaries.back()->CombineMeshes(group, true, true);
+        result.push_back(CombineInstance{temporaries.back().get(), 0, Matrix4x4::identity});
+    }
+    MeshExtension::ExtCombineMeshes(mesh, false, false, result);
+}
+
+TEST_F(RenderExtensionsTest, CombineSubMeshesGivesWhatMergingGroupByGroupGives) {
+    // Streams that only some parts carry, a part without a sub-mesh, one without a mesh, a
+    // negative index, an index used by no part, and turning, scaling matrices.
+    auto plain = Triangle(0);
+    auto lit = Triangle(1);
+    lit->SetNormals({{0, 0, 2}, {0, 1, 1}});  // fewer normals than vertices
+    auto mapped = Triangle(2);
+    mapped->SetUv({{0, 0}, {1, 0}, {0, 1}});
+    auto painted = Triangle(3);
+    painted->SetColors({Vantor::Color::red, Vantor::Color::blue, Vantor::Color::green});
+    auto quad = std::make_unique<Mesh>("quad");
+    quad->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    quad->SetTriangles({0, 1, 2, 0, 2, 3});
+    quad->SetSubMeshCount(2);
+    quad->SetSubMesh(1, Vantor::SubMeshDescriptor{3, 3, {}});  // only its first sub-mesh is taken
+    Mesh bare("bare");
+    bare.SetVertices({{5, 5, 5}});
+    const Matrix4x4 turn =
+        Matrix4x4::TRS({1, 2, 3}, Vantor::Quaternion::Euler(30, 45, 60), Vantor::Vector3(2, 0.5f, 1));
+    const std::vector<CombineInstance> parts = {
+        {lit.get(), 3, turn},          {plain.get(), 0, Matrix4x4::Translate({0, 1, 0})},
+        {mapped.get(), 3, Matrix4x4::identity}, {&bare, 0, turn},
+        {nullptr, 1, Matrix4x4::identity},      {painted.get(), 0, turn},
+        {quad.get(), 4, turn},                  {plain.get(), -1, Matrix4x4::identity},
+        {plain.get(), 4, Matrix4x4::Scale({3, 3, 3})},
+    };
+    Mesh fast("fast"), slow("slow");
+    fast.MarkDynamic();
+    MeshExtension::ExtCombineSubMeshes(&fast, parts);
+    CombineByGroups(&slow, parts);
+    EXPECT_EQ(fast.name(), slow.name());
+    EXPECT_TRUE(fast.IsDynamic());
+    EXPECT_EQ(fast.vertices(), slow.vertices());
+    EXPECT_EQ(fast.normals(), slow.normals());
+    EXPECT_EQ(fast.uv(), slow.uv());
+    EXPECT_EQ(fast.colors(), slow.colors());
+    EXPECT_EQ(fast.triangles(), slow.triangles());
+    EXPECT_EQ(fast.indexFormat(), slow.indexFormat());
+    ASSERT_EQ(fast.subMeshCount(), slow.subMeshCount());
+    EXPECT_EQ(fast.subMeshCount(), 3);
+    for (int32_t i = 0; i < fast.subMeshCount(); ++i) {
+        EXPECT_EQ(fast.GetSubMesh(i).indexStart, slow.GetSubMesh(i).indexStart);
+        EXPECT_EQ(fast.GetSubMesh(i).indexCount, slow.GetSubMesh(i).indexCount);
+        EXPECT_EQ(fast.GetSubMesh(i).bounds.min(), slow.GetSubMesh(i).bounds.min());
+        EXPECT_EQ(fast.GetSubMesh(i).bounds.max(), slow.GetSubMesh(i).bounds.max());
+    }
+    EXPECT_EQ(fast.bounds().min(), slow.bounds().min());
+    EXPECT_EQ(fast.bounds().max(), slow.bounds().max());
+    // Bit for bit, not only within the vectors' tolerance.
+    ASSERT_EQ(fast.vertexCount(), slow.vertexCount());
+    for (int32_t v = 0; v < fast.vertexCount(); ++v) {
+        EXPECT_EQ(std::memcmp(&fast.vertices()[v], &slow.vertices()[v], sizeof(Vantor::Vector3)), 0) << v;
+        EXPECT_EQ(std::memcmp(&fast.normals()[v], &slow.normals()[v], sizeof(Vantor::Vector3)), 0) << v;
+    }
+
+    // Parts that are all missing meshes still rebuild (to nothing); no usable part at all leaves it.
+    MeshExtension::ExtCombineSubMeshes(&fast, {CombineInstance{nullptr, 0, Matrix4x4::identity}});
+    CombineByGroups(&slow, {CombineInstance{nullptr, 0, Matrix4x4::identity}});
+    EXPECT_EQ(fast.vertexCount(), 0);
+    EXPECT_EQ(fast.subMeshCount(), slow.subMeshCount());
+    MeshExtension::ExtCombineSubMeshes(&fast, parts);
+    MeshExtension::ExtCombineSubMeshes(&fast, {CombineInstance{plain.get(), -2, Matrix4x4::identity}});
+    EXPECT_EQ(fast.subMeshCount(), 3);
 }
 
 TEST_F(RenderExtensionsTest, CopyToReplacesGeometryNameAndBounds) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace Trevalo {
+
+// Drives the developer menu from text, one command a line, read as the frames need them; every
+// command goes through Vantor's input and the immediate-mode GUI recorder, as a person's would:
+//   menu           a right click (opens or closes the menu)
+//   click LABEL    presses the button LABEL of the last drawn screen
+//   screen         prints the last drawn screen: "# TITLE", then "[LABEL]" per button and the
+//                  plain text per label, in drawing order
+//   frames N       lets N frames run
+//   quit           ends the run
+// A line break inside a label is shown and typed as "\n". Blank lines and lines starting with
+// "#" are skipped. A bad command prints one line naming it
+// and changes nothing. The end of the input quits.
+class MenuConsole {
+public:
+    MenuConsole(std::istream& in, std::ostream& out) : in(in), out(out) {}
+
+    // Once a frame, before the frame's updates: ends the last command's input and runs the next
+    // commands until one needs frames to pass.
+    void Frame();
+    bool Finished() const { return finished; }
+
+private:
+    // False when the command needs no frame (the next one runs at once).
+    bool Run(const std::string& line);
+    void Screen();
+
+    std::istream& in;
+    std::ostream& out;
+    int64_t wait = 0;
+    bool release = false;
+    bool finished = false;
+};
+
+}  // namespace Trevalo
