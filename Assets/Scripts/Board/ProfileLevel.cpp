@@ -162,6 +162,7 @@ void ProfileLevel::RestartLevelWithBuilder(const std::shared_ptr<BuilderSettings
     // A stage without a readable board keeps no elements, and a board with nothing on it is not a
     // free victory: the level can only be restarted or left.
     isBoardMissing = builder == nullptr;
+    builderBoard = builder;
     if (isBoardMissing) {
         Quorvik::Engine::ValueLog::Error("ProfileLevel", "Check logic: level " + std::to_string(number) + " '" +
                                                              levelName + "' has no board for stage " +
@@ -375,4 +376,12 @@ void ProfileLevel::Debug_SetMoves(int32_t value) {
     }
     moveAttemptsLeft = value;
     OnChangeAttempts.Raise(this);
+}
+
+void ProfileLevel::Settings(std::function<void(Quorvik::Engine::BuilderSettingsEditor*)> callback) {
+    if (!builderBoard && !isBoardMissing) {
+        std::string identity;
+        if (TryStageGenerator(identity)) builderBoard = ProgressSettings::LevelBuilder(identity);
+    }
+    if (callback) callback(builderBoard.get());
 }

@@ -13,6 +13,7 @@
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Profile/VehicleType.h"
+#include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
@@ -69,7 +70,7 @@ public:
 // The profile section of the level being played: which level, its stages, moves or lives left,
 // the coins, cups and season points earned, and the elements of the current board. It decides
 // whether the level is still playable, completed, lost or waiting for a lucky-box reward.
-class ProfileLevel : public Quorvik::Engine::ProfileSegment {
+class ProfileLevel : public Quorvik::Engine::ProfileSegment, public Quorvik::Engine::IBuilderProfile {
 public:
     enum class PlayableState : int32_t { Playable = 0, Completed = 1, Defeated = 2, LuckyBoxPendingReward = 3 };
     using MoneyChange = std::pair<Quorvik::Engine::CostValue, Quorvik::Engine::CostValue>;
@@ -130,6 +131,8 @@ public:
     void ReviveElements();
     void RewardLuckyBox(const Quorvik::Engine::CostValue& reward);
     void Debug_SetMoves(int32_t value);
+    // The builder document of the current stage's board (none when it does not read).
+    void Settings(std::function<void(Quorvik::Engine::BuilderSettingsEditor*)> callback) override;
 
     LevelType Type() const { return type; }
     int32_t Number() const { return number; }
@@ -178,6 +181,8 @@ public:
     PlayableState playableState = PlayableState::Playable;
     // The current stage's board could not be read: never completed.
     bool isBoardMissing = false;
+    // The board of the last restart, which the level scene builds.
+    std::shared_ptr<BuilderSettings::Builder> builderBoard;
 
 private:
     // Only the elements of this level take part in the bookkeeping.
