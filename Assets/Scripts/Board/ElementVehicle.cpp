@@ -504,7 +504,8 @@ void ElementVehicle::EffectPass(Vector3 worldPosition, const Quorvik::Engine::Co
 // Boosters.
 
 bool ElementVehicle::BonusHintEffect() {
-    if (!RuntimeLive() || hintPlaying) return false;
+    // A car rolling back stays live for the level's state but is not standing to be offered.
+    if (!RuntimeLive() || isRollbackMove || hintPlaying) return false;
     auto pointsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
     auto collisionsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
     pointsLease.Unit().push_back(LogicPosition());
@@ -513,7 +514,9 @@ bool ElementVehicle::BonusHintEffect() {
 
 void ElementVehicle::BonusHintEffect(bool active) { hintPlaying = active; }
 
-bool ElementVehicle::BonusSignalEffect() { return RuntimeLive() && !sirenPlaying; }
+// A driving car is refused: the siren would stop a collision drive or a rollback before it ends
+// the collision state, and no car could be tapped again.
+bool ElementVehicle::BonusSignalEffect() { return RuntimeLive() && !sirenPlaying && !IsMoving(); }
 
 void ElementVehicle::BonusSignalEffect(std::function<void()> callback) {
     if (!RuntimeLive()) {

@@ -98,7 +98,7 @@ public:
     // The car can leave: live, not glowing yet, and its plain route escapes.
     virtual bool BonusHintEffect();
     virtual void BonusHintEffect(bool active);
-    // The car can take the siren: live and showing none yet.
+    // The car can take the siren: live, standing and showing none yet.
     virtual bool BonusSignalEffect();
     // The siren drive out through every obstacle; `callback` once it is over.
     virtual void BonusSignalEffect(std::function<void()> callback);

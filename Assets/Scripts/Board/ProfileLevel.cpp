@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -340,6 +341,22 @@ void ProfileLevel::Revive(int32_t moves, int32_t lives) {
     TryRewardLives(lives);
     ReviveElements();
 }
+
+void ProfileLevel::RewardCoins() {
+    const auto& config = ReviveConfig();
+    Revive(config.coinsRestoredMoves, config.coinsRestoredLives);
+}
+
+void ProfileLevel::RewardTickets() {
+    const auto& config = ReviveConfig();
+    Revive(config.ticketsRestoredMoves, config.ticketsRestoredLives);
+}
+
+void ProfileLevel::RewardLoseScreenOffer() { Revive(AdsSettings::BonusMovesDefeat(), AdsSettings::BonusLivesDefeat()); }
+
+DataLevel ProfileLevel::ToData() const { return {number, std::string(EnumUtils::Name(type)), moveAttemptsLeft, coins}; }
+
+std::string ProfileLevel::Identity() const { return std::string(EnumUtils::Name(type)); }
 
 bool ProfileLevel::TryRewardMoves(int32_t value) {
     if (isAttemptsModeLives || moveAttemptsLeft > 0) return false;

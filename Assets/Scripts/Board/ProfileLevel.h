@@ -12,6 +12,8 @@
 #include "Assets/Scripts/Board/GoalType.h"
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Profile/DataLevel.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
@@ -125,7 +127,13 @@ public:
     void CheckPlayable(bool isForceDefeat);
     void TryFireForcedDefeat(PlayableState state);
 
+    DataLevel ToData() const;
+
     void Revive(int32_t moves, int32_t lives);
+    // Revives with the moves and lives a coin, ticket or lose-screen offer restores.
+    void RewardCoins();
+    void RewardTickets();
+    void RewardLoseScreenOffer();
     bool TryRewardMoves(int32_t value);
     bool TryRewardLives(int32_t value);
     void ReviveElements();
@@ -153,6 +161,11 @@ public:
     bool HasNextStage() const { return stageIndex + 1 < StageCount(); }
     bool IsInfinity() const { return moveAttemptsLeft < 0; }
     const std::string& Category() const { return levelName; }
+    // The analytics name of the level type.
+    std::string Identity() const;
+    const MigrateSetting::LoseScreenReviveConfigJson& ReviveConfig() const {
+        return MigrateSetting::LoseScreenReviveConfig();
+    }
     // The current stage's builder identity cut to 20 characters, for logs.
     std::string Info() const;
     const ProfileElement::List& Elements() const { return Items<ProfileElement>(); }

@@ -256,3 +256,27 @@ TEST_F(LevelTest, LooksComeFromTheGarageWithASeededRandom) {
     kit.Restart(5, 0, true);
     EXPECT_EQ(looks(), first);
 }
+
+// The siren refused on a colliding car keeps the booster armed and the collision state ending.
+TEST_F(LevelTest, SirenWaitsForADrivingCarToStand) {
+    kit.Load({"#.#", "#U#", "#.#", "#U#", "#.#"}, 5);
+    ElementVehicle* blocked = kit.Car(1, 3);
+    ASSERT_TRUE(BoardKit::Tap(blocked));
+    int32_t processed = 0;
+    kit.level->RuntimeBonusSiren([&](Level::Apply apply) {
+        ++processed;
+        if (apply) apply(nullptr);
+    });
+    EXPECT_FALSE(kit.Touch(1, 3));  // colliding
+    ASSERT_TRUE(BoardKit::Until([&] { return blocked->IsRollbackMove(); }));
+    EXPECT_FALSE(kit.Touch(1, 3));  // rolling back
+    EXPECT_EQ(processed, 0);
+    EXPECT_TRUE(kit.level->IsBoosterArmed());
+    ASSERT_TRUE(BoardKit::Until([&] { return !blocked->IsMoving(); }));
+    EXPECT_FALSE(ElementVehicle::collisionCoroutine);
+    EXPECT_TRUE(kit.Touch(1, 3));
+    EXPECT_EQ(processed, 1);
+    ASSERT_TRUE(BoardKit::Until([&] { return !blocked->IsMoving(); }));
+    EXPECT_FALSE(blocked->RuntimeLive());
+    EXPECT_TRUE(BoardKit::Tap(kit.Car(1, 1)));  // taps are free again
+}
