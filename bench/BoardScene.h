@@ -2,6 +2,8 @@
 // templates in a pool, and a level section in a bare profile root.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +42,14 @@ inline BuilderSettings::Rows Board(int32_t columns, int32_t rows, int32_t cars) 
         }
     }
     return table;
+}
+
+// The mean time per iteration as the figure, with its reference and their ratio.
+inline void Report(benchmark::State& state, double spent, const char* figure, double target) {
+    const double us = state.iterations() > 0 ? spent / static_cast<double>(state.iterations()) : 0.0;
+    state.counters[figure] = us;
+    state.counters["target_us"] = target;
+    state.counters["ratio"] = us / target;
 }
 
 struct Scene {

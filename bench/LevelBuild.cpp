@@ -33,9 +33,6 @@ static void BM_LevelBuild(benchmark::State& state) {
     }
     if (elements != 30) state.SkipWithError("the board did not hold 30 elements");
     state.counters["elements"] = static_cast<double>(elements);
-    const double us = state.iterations() > 0 ? spent / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["build_us"] = us;
-    state.counters["target_us"] = 1000.0;
-    state.counters["ratio"] = us / 1000.0;
+    BoardBench::Report(state, spent, "build_us", 1000.0);
 }
 BENCHMARK(BM_LevelBuild)->Unit(benchmark::kMicrosecond);

@@ -48,9 +48,6 @@ static void BM_LevelFrame(benchmark::State& state) {
     }
     if (driving != 10 || scene.level->RuntimeElements().size() != 60) state.SkipWithError("not ten cars driving");
     state.counters["driving"] = static_cast<double>(driving);
-    const double us = state.iterations() > 0 ? spent / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["frame_us"] = us;
-    state.counters["target_us"] = 100.0;
-    state.counters["ratio"] = us / 100.0;
+    BoardBench::Report(state, spent, "frame_us", 100.0);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);

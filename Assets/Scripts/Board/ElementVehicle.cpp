@@ -143,11 +143,7 @@ void ElementVehicle::ResetElement() {
     if (IsMoving() && isRollbackMove) {
         StopRoutines();
         BonusHintEffect(false);
-        isRollbackMove = false;
-        FinishCollisionState();
-        RuntimeLive(true);
-        RuntimeCollide(true);
-        ToBuilderPlace();
+        Stand();
     }
     // A car still passing or colliding keeps driving and shows; any other shows while it plays.
     Show(IsMoving() || (RuntimeLive() && !RuntimeCrash()));
@@ -391,24 +387,23 @@ Vantor::Routine ElementVehicle::CoroutineDriveRollback(VehicleValue value) {
     }
     EvaluateRoad();
     co_await OnRollbackFinishing();
-    RuntimeLive(true);
-    RuntimeCollide(true);
-    ToBuilderPlace();
-    elementCoroutine = {};
-    isRollbackMove = false;
-    FinishCollisionState();
+    Stand();
 }
 
 Vantor::Routine ElementVehicle::CoroutineDriveInitial() {
     BonusHintEffect(false);
     elementValue = VehicleValue();
+    Stand();
+    co_return;
+}
+
+void ElementVehicle::Stand() {
     RuntimeLive(true);
     RuntimeCollide(true);
     ToBuilderPlace();
     elementCoroutine = {};
     isRollbackMove = false;
     FinishCollisionState();
-    co_return;
 }
 
 // Collisions and leaving.

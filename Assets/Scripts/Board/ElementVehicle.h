@@ -156,6 +156,8 @@ protected:
     void DustEffect() {}
     void EnterCollisionState();
     void FinishCollisionState();
+    // Back at the builder cell, live and colliding, no drive and no collision state.
+    void Stand();
     void EffectExplosion(Vantor::Transform* at);
     void EffectCollision(Vantor::Transform* at);
 
