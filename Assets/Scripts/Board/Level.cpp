@@ -29,8 +29,14 @@ Level::~Level() { Unsubscribe(); }
 
 void Level::OnDestroy() { Detach(); }
 
-void Level::Warning(const std::string& text) {
-    if (auto* log = Quorvik::Engine::Dev::Log()) log->Warning(*this, text);
+void Level::Warning(const std::string& text, const Element* about) {
+    auto* log = Quorvik::Engine::Dev::Log();
+    if (log == nullptr) return;
+    if (about != nullptr) {
+        log->Warning(*about, text);
+    } else {
+        log->Warning(*this, text);
+    }
 }
 
 void Level::Footprint(Vector2Int cell, Direction2D look, Vector2Int size, std::vector<Vector2Int>& cells) {
@@ -158,7 +164,7 @@ void Level::Runtime(Quorvik::Engine::ProfileSegment* profile) {
         if (element == nullptr) continue;
         ProfileElement* record = nullptr;
         if (!runtimeProfile->ElementLevel(element->BuilderUid(), record)) {
-            Warning("Check load element <" + element->sceneObject()->name() + ">");
+            Warning("Check load element <" + element->sceneObject()->name() + ">", element);
             record = nullptr;
         }
         runtimeElements.emplace_back(element);
@@ -197,8 +203,8 @@ void Level::Mark(Element* element) {
             if (runtimeTiles.TryElement(cell, tile)) {
                 if (tile.HasElement()) {
                     const std::string at = CellText(origin);
-                    Warning("Check position element new <" + at + ">");
-                    Warning("Check position element old <" + at + ">");
+                    Warning("Check position element new <" + at + ">", element);
+                    Warning("Check position element old <" + at + ">", tile.GameElement());
                     // Tipped over so that the overlap shows on the board.
                     if (!tipped) {
                         if (Vantor::Transform* own = element->Transform()) {

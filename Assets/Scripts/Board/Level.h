@@ -143,7 +143,8 @@ private:
     void ProfileLevel_OnResetAttempts();
     bool BonusHintTouch(const Process& process);
     bool BonusSirenTouch(const Process& process, bool found, Element* element);
-    void Warning(const std::string& text);
+    // Logged on the element it is about, when there is one.
+    void Warning(const std::string& text, const Element* about = nullptr);
 
     Vantor::EventHandle awayHandle;
     Vantor::EventHandle collisionHandle;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Utils/RandomUtils.h"
 #include "tests/Assets/Scripts/Board/BoardKit.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 using GameTests::BoardKit;
 using Quorvik::Engine::Direction2D;
@@ -279,4 +281,35 @@ TEST_F(LevelTest, SirenWaitsForADrivingCarToStand) {
     ASSERT_TRUE(BoardKit::Until([&] { return !blocked->IsMoving(); }));
     EXPECT_FALSE(blocked->RuntimeLive());
     EXPECT_TRUE(BoardKit::Tap(kit.Car(1, 1)));  // taps are free again
+}
+
+// Overlapping footprints keep the first element's cells and tip the later one over; an element
+// without a record is played without one.
+TEST_F(LevelTest, OverlapsAndMissingRecordsAreLoggedAndPlayed) {
+    Quorvik::Engine::DevCapture capture;
+    kit.Load({"#.#", "#U#", "#U#", "#.#"}, 5);
+    ElementVehicle* front = kit.Car(1, 1);
+    ElementVehicle* back = kit.Car(1, 2);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    const auto& tiles = kit.level->RuntimeTiles();
+    EXPECT_EQ(tiles[Vector2Int(1, 1)].GameElement(), front);
+    EXPECT_EQ(tiles[Vector2Int(1, 2)].GameElement(), back);  // marked first: later in the code
+    EXPECT_EQ(tiles[Vector2Int(1, 3)].GameElement(), back);
+    EXPECT_NE(front->Transform()->localRotation(), Vantor::Quaternion::identity);
+    EXPECT_EQ(back->Transform()->localRotation(), Vantor::Quaternion::identity);
+
+    Probe* probe = AddProbe("stray");
+    kit.level->DidLoad(kit.pool, nullptr);
+    kit.level->Runtime(kit.profile.get());
+    EXPECT_EQ(probe->RuntimeLevel(), kit.level);
+    EXPECT_EQ(probe->RuntimeProfile(), nullptr);
+    Vantor::MainThread::Drain();
+    const auto texts = capture.Texts();
+    auto logged = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Check position element new <(1, 1)>"));
+    EXPECT_TRUE(logged("Check position element old <(1, 1)>"));
+    EXPECT_TRUE(logged("Check load element <stray>"));
 }
