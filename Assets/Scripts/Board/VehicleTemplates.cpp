@@ -38,6 +38,8 @@ void VehicleTemplates::Register() {
 
 namespace {
 
+constexpr float TouchSpan = 0.98f;
+
 SceneObject* Child(const char* name, Vantor::Transform* parent) { return SceneObject::Create(name, parent); }
 
 Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Vantor::Transform* parent) {
@@ -94,7 +96,8 @@ SceneObject* VehicleTemplates::Build(const Kind& kind) {
     touch->SetLayer(Quorvik::Engine::LayerType::Touch().Index());
     auto* box = touch->AddComponent<Vantor::BoxCollider>();
     box->SetCenter(Vector3(sum.x / n, 0.5f, sum.z / n));
-    box->SetSize(Vector3(hi.x - lo.x + 1.0f, 1.0f, hi.z - lo.z + 1.0f));
+    // A hair inside the cell edges, so the touch boxes of neighbouring cars never touch.
+    box->SetSize(Vector3(hi.x - lo.x + TouchSpan, 1.0f, hi.z - lo.z + TouchSpan));
     touch->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(object);
     return object;
 }
