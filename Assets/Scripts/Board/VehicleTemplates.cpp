@@ -24,10 +24,10 @@ using Vantor::Vector3;
 
 const std::array<VehicleTemplates::Kind, 4>& VehicleTemplates::Kinds() {
     static const std::array<Kind, 4> kinds = {{
-        {ElementType::Vehicle, "Assets/Resources/Board/ElementVehicle.prefab", 1},
-        {ElementType::Truck, "Assets/Resources/Board/ElementTruck.prefab", 2},
-        {ElementType::Bulldozer, "Assets/Resources/Board/ElementBulldozer.prefab", 3},
-        {ElementType::GasTruck, "Assets/Resources/Board/ElementGasTruck.prefab", 4},
+        {ElementType::Vehicle, "Board/ElementVehicle", 1},
+        {ElementType::Truck, "Board/ElementTruck", 2},
+        {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
+        {ElementType::GasTruck, "Board/ElementGasTruck", 4},
     }};
     return kinds;
 }
