@@ -40,6 +40,7 @@ bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::
 std::string Options::Usage() {
     return "usage: trevalo [--frames N] [--data DIR] [--device FILE] [--help]\n"
            "       trevalo board CODE|IDENTITY\n"
+           "       trevalo level encode FILE\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
            "\n"
@@ -51,7 +52,9 @@ std::string Options::Usage() {
            "  --help         show this text\n"
            "\n"
            "  board CODE|IDENTITY  draw the board of a level code, a shipped preset or a compressed\n"
-           "                       builder document\n";
+           "                       builder document\n"
+           "  level encode FILE    print the level code of a cell table (a JSON array of rows of\n"
+           "                       cell strings)\n";
 }
 
 }  // namespace Trevalo
