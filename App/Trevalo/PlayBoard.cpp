@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
@@ -54,6 +56,15 @@ bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level)
 }
 
 }  // namespace
+
+bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
+    if (ElementVehicle::collisionCoroutine || level.IsTrainMoving()) return true;
+    for (const auto& element : level.RuntimeElements()) {
+        const auto* car = dynamic_cast<const ElementVehicle*>(element.get());
+        if (car != nullptr && car->IsMoving() && (!onBoard || car->RuntimeLive())) return true;
+    }
+    return false;
+}
 
 char PlayBoard::Letter(std::size_t index) { return index < 26 ? static_cast<char>('A' + index) : '*'; }
 

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Vantor/Math/Vector2Int.h"
 
+class Level;
 class ProfileLevel;
 
 namespace Trevalo {
@@ -31,6 +32,9 @@ public:
     // The cells an element covers, from its cell backwards (levelX, levelY).
     static std::vector<Vantor::Vector2Int> Footprint(const BuilderSettings::Element& element);
     static char Letter(std::size_t index);
+    // A car drives, rolls back or holds the board's collision state, or a train moves. With
+    // `onBoard`, a car that has already gone away and only drives off no longer counts.
+    static bool Driving(const ::Level& level, bool onBoard = false);
 };
 
 }  // namespace Trevalo

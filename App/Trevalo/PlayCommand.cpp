@@ -90,7 +90,7 @@ public:
 
     // False when the game did not launch or the level did not load, with the reason.
     bool Start(std::string& reason) {
-        if (!Launch()) {
+        if (!Program::LaunchGame(LaunchFrames)) {
             reason = "The game did not launch";
             return false;
         }
@@ -177,16 +177,6 @@ public:
     int32_t Height() const { return board ? board->field.countY : 0; }
 
 private:
-    bool Launch() {
-        bool launched = false;
-        auto handle = GameLauncher::OnGameDidLaunch().Add([&launched] { launched = true; });
-        Vantor::SceneManager::LoadScene(Scenes::Logo);
-        for (int32_t frame = 0; frame < LaunchFrames && !launched && !Vantor::Player::stopped(); ++frame)
-            Vantor::Player::Step(1);
-        GameLauncher::OnGameDidLaunch().Remove(handle);
-        return launched;
-    }
-
     // The level through the engine's sequence, the flow controller's part played here: the
     // start action runs once the board is drawn.
     bool Load(std::string& reason) {
@@ -252,16 +242,9 @@ private:
         } while (++frame < limit && Driving() && !Vantor::Player::stopped());
     }
 
-    // A car drives, rolls back or holds the board's collision state, or a train moves.
     bool Driving() const {
         ::Level* level = nullptr;
-        if (manager == nullptr || !manager->TryLevel<::Level>(level)) return false;
-        if (ElementVehicle::collisionCoroutine || level->IsTrainMoving()) return true;
-        for (const auto& element : level->RuntimeElements()) {
-            const auto* car = dynamic_cast<const ElementVehicle*>(element.get());
-            if (car != nullptr && car->IsMoving()) return true;
-        }
-        return false;
+        return manager != nullptr && manager->TryLevel<::Level>(level) && PlayBoard::Driving(*level);
     }
 
     const PlayCommand::Arguments& arguments;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "App/Trevalo/BoardCommand.h"
+#include "App/Trevalo/LevelCheck.h"
 #include "App/Trevalo/LevelCommand.h"
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayCommand.h"
@@ -25,6 +26,7 @@
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Application.h"
 #include "Vantor/Frame/Player.h"
@@ -69,6 +71,19 @@ int Program::Main(int argc, char** argv) {
             return 2;
         }
         return LevelCommand::Encode(args[2], std::cout, std::cerr);
+    }
+    if (!args.empty() && args[0] == "levels") {
+        Options options;
+        std::string error;
+        if (args.size() < 2 || args[1] != "check" || !Options::TryParse({args.begin() + 2, args.end()}, options, error)) {
+            std::cerr << "trevalo: levels needs: check [--data DIR]" << (error.empty() ? "" : ": " + error) << "\n"
+                      << Options::Usage();
+            return 2;
+        }
+        Vantor::Debug::SetConsoleWriter([](const std::string&) {});  // the report is the output
+        const int status = LevelCheck::Run(options, std::cout);
+        Vantor::Debug::SetConsoleWriter(nullptr);
+        return status;
     }
     Options options;
     std::string error;
@@ -132,6 +147,16 @@ void Program::Shutdown(int32_t code) {
 }
 
 bool Program::Interrupted() { return interrupted.load(); }
+
+bool Program::LaunchGame(int32_t maxFrames) {
+    bool launched = false;
+    auto handle = GameLauncher::OnGameDidLaunch().Add([&launched] { launched = true; });
+    Vantor::SceneManager::LoadScene(Scenes::Logo);
+    for (int32_t frame = 0; frame < maxFrames && !launched && !Vantor::Player::stopped(); ++frame)
+        Vantor::Player::Step(1);
+    GameLauncher::OnGameDidLaunch().Remove(handle);
+    return launched;
+}
 
 int Program::Run(const Options& options) {
     Boot(options, std::make_shared<Vantor::RealClock>(60));

@@ -20,6 +20,9 @@ public:
     // and SIGINT/SIGTERM turned into a quit request; Shutdown takes it all down again.
     static void Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock);
     static void Shutdown(int32_t code);
+    // After Boot: opens the logo scene and runs frames until the game has launched (at most
+    // the frame bound); whether it did.
+    static bool LaunchGame(int32_t maxFrames);
     static bool Interrupted();
 };
 
