@@ -29,7 +29,16 @@ Direction2D Clockwise(Direction2D direction) {
     return static_cast<Direction2D>((static_cast<int32_t>(direction) + 1) % 4);
 }
 
-char Ground(const BuilderSettings::Environment& cell) {
+bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level) {
+    if (level == nullptr) return true;
+    ProfileElement* profile = nullptr;
+    if (!level->ElementLevel(element.uid, profile)) return true;
+    return profile->Live() && !profile->Crash();
+}
+
+}  // namespace
+
+char PlayBoard::Ground(const BuilderSettings::Environment& cell) {
     if (cell.type == EnvironmentType::Rail) return '=';
     if (cell.direction) {
         switch (*cell.direction) {
@@ -42,20 +51,12 @@ char Ground(const BuilderSettings::Environment& cell) {
     switch (cell.shape) {
         case ShapeType::V: return '|';
         case ShapeType::H: return '-';
+        case ShapeType::X: return '+';
         case ShapeType::RV:
         case ShapeType::RH: return '#';
-        default: return '+';
+        default: return 'o';
     }
 }
-
-bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level) {
-    if (level == nullptr) return true;
-    ProfileElement* profile = nullptr;
-    if (!level->ElementLevel(element.uid, profile)) return true;
-    return profile->Live() && !profile->Crash();
-}
-
-}  // namespace
 
 bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
     if (ElementVehicle::collisionCoroutine || level.IsTrainMoving()) return true;
@@ -95,7 +96,7 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
                      std::ostream& out) {
     const auto& field = builder.field;
     std::map<Cell, char> cells;
-    for (const auto& cell : builder.environments) cells.emplace(Cell(cell.levelX, cell.levelY), Ground(cell));
+    for (const auto& cell : builder.environments) cells.emplace(Cell(cell.levelX, cell.levelY), PlayBoard::Ground(cell));
     std::map<Cell, char> marks;
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < builder.elements.size(); ++i) {

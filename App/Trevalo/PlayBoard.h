@@ -32,6 +32,9 @@ public:
     // The cells an element covers, from its cell backwards (levelX, levelY).
     static std::vector<Vantor::Vector2Int> Footprint(const BuilderSettings::Element& element);
     static char Letter(std::size_t index);
+    // A ground cell: '=' rail, '^' '>' 'v' '<' one-way, '|' '-' '+' roads along, across and
+    // crossing, '#' road over rail, 'o' any other road shape (grass is '.').
+    static char Ground(const BuilderSettings::Environment& cell);
     // A car drives, rolls back or holds the board's collision state, or a train moves. With
     // `onBoard`, a car that has already gone away and only drives off no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);

@@ -9,34 +9,20 @@
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Program.h"
-#include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
-#include "Vantor/Web/FakeWebTransport.h"
-#include "Vantor/Web/WebTransport.h"
+#include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
 namespace {
 
-class LevelCheckTest : public ::testing::Test {
+class LevelCheckTest : public OfflineRun {
 protected:
     Options options;
 
     void SetUp() override {
-        options.data = (std::filesystem::temp_directory_path() /
-                        ("trevalo-check-" + std::to_string(::getpid()) + "-" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                           .string();
-        std::filesystem::remove_all(options.data);
-        Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-        Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-        Vantor::Player::Reset();
-    }
-    void TearDown() override {
-        Vantor::Player::Reset();
-        Vantor::Debug::SetConsoleWriter(nullptr);
-        Vantor::WebTransport::Set(nullptr);
-        std::filesystem::remove_all(options.data);
+        OfflineRun::SetUp();
+        options.data = data.string();
     }
 
     static LevelCheck::Level Fixture(const std::string& name, const BuilderSettings::Rows& rows, int32_t moves,

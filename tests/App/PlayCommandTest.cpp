@@ -8,10 +8,7 @@
 #include <unistd.h>
 
 #include "App/Trevalo/PlayInput.h"
-#include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
-#include "Vantor/Web/FakeWebTransport.h"
-#include "Vantor/Web/WebTransport.h"
+#include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
 namespace {
@@ -22,27 +19,9 @@ struct Outcome {
     std::string err;
 };
 
-// A whole `trevalo play LEVEL --data DIR` run with the script piped in, offline and with the
-// developer log kept off the test's output.
-class PlayCommandTest : public ::testing::Test {
+// A whole `trevalo play LEVEL --data DIR` run with the script piped in.
+class PlayCommandTest : public OfflineRun {
 protected:
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("trevalo-play-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-
-    void SetUp() override {
-        std::filesystem::remove_all(data);
-        Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-        Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-        Vantor::Player::Reset();
-    }
-    void TearDown() override {
-        Vantor::Player::Reset();
-        Vantor::Debug::SetConsoleWriter(nullptr);
-        Vantor::WebTransport::Set(nullptr);
-        std::filesystem::remove_all(data);
-    }
-
     Outcome Play(int32_t level, const std::string& script) {
         PlayCommand::Arguments arguments;
         arguments.level = level;
