@@ -24,10 +24,10 @@ using Vantor::Vector3;
 
 const std::array<VehicleTemplates::Kind, 4>& VehicleTemplates::Kinds() {
     static const std::array<Kind, 4> kinds = {{
-        {ElementType::Vehicle, "Assets/Resources/Board/ElementVehicle.prefab", 1},
-        {ElementType::Truck, "Assets/Resources/Board/ElementTruck.prefab", 2},
-        {ElementType::Bulldozer, "Assets/Resources/Board/ElementBulldozer.prefab", 3},
-        {ElementType::GasTruck, "Assets/Resources/Board/ElementGasTruck.prefab", 4},
+        {ElementType::Vehicle, "Board/ElementVehicle", 1},
+        {ElementType::Truck, "Board/ElementTruck", 2},
+        {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
+        {ElementType::GasTruck, "Board/ElementGasTruck", 4},
     }};
     return kinds;
 }
@@ -37,6 +37,8 @@ void VehicleTemplates::Register() {
 }
 
 namespace {
+
+constexpr float TouchSpan = 0.98f;
 
 SceneObject* Child(const char* name, Vantor::Transform* parent) { return SceneObject::Create(name, parent); }
 
@@ -94,7 +96,8 @@ SceneObject* VehicleTemplates::Build(const Kind& kind) {
     touch->SetLayer(Quorvik::Engine::LayerType::Touch().Index());
     auto* box = touch->AddComponent<Vantor::BoxCollider>();
     box->SetCenter(Vector3(sum.x / n, 0.5f, sum.z / n));
-    box->SetSize(Vector3(hi.x - lo.x + 1.0f, 1.0f, hi.z - lo.z + 1.0f));
+    // A hair inside the cell edges, so the touch boxes of neighbouring cars never touch.
+    box->SetSize(Vector3(hi.x - lo.x + TouchSpan, 1.0f, hi.z - lo.z + TouchSpan));
     touch->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(object);
     return object;
 }

@@ -17,6 +17,7 @@ class VehicleTemplates {
 public:
     struct Kind {
         ElementType type;
+        // The resource path a pool asset names it by ("Assets/Resources/<path>.prefab").
         const char* path;
         int32_t templateIndex;
     };
