@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <iostream>
+#include <memory>
+
+#include "Vantor/Frame/Clock.h"
 
 namespace Trevalo {
 
@@ -14,6 +19,15 @@ public:
     // or the frame bound. With developer-menu commands the frames run on a virtual clock, and
     // what the commands print goes to `out`; status 2 when the commands cannot be read.
     static int Run(const Options& options, std::ostream& out = std::cout);
+    // The engine up through its four start-up hooks on the given clock, the scenes registered
+    // and SIGINT/SIGTERM turned into a quit request, `frame` run at the start of every frame;
+    // Shutdown takes it all down again.
+    static void Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock, std::function<void()> frame = nullptr);
+    static void Shutdown(int32_t code);
+    // After Boot: opens the logo scene and runs frames until the game has launched (at most
+    // the frame bound); whether it did.
+    static bool LaunchGame(int32_t maxFrames);
+    static bool Interrupted();
 };
 
 }  // namespace Trevalo
