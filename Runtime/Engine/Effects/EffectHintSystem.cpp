@@ -4,10 +4,48 @@
 
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Extensions/TransformExtension.h"
+#include "Runtime/Engine/Extensions/TransformPath.h"
 #include "Runtime/Engine/Pools/PoolExtension.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Quorvik::Engine {
+
+namespace {
+
+std::vector<int32_t> PlaceOf(const Vantor::Transform* root, const Vantor::Transform* at) {
+    std::vector<int32_t> path;
+    if (at == nullptr || !TransformPath::PathOf(root, at, path)) return {-1};
+    return path;
+}
+
+Vantor::Transform* FindAt(Vantor::Transform* root, const std::vector<int32_t>& path) {
+    if (!path.empty() && path[0] < 0) return nullptr;
+    return TransformPath::AtPath(root, path);
+}
+
+}  // namespace
+
+EffectHintSystem::EffectHintSystem(const EffectHintSystem& other) : GameBehaviour(other), copied(true) {
+    if (other.copied) {
+        copiedPreset = other.copiedPreset;
+        copiedHints = other.copiedHints;
+        return;
+    }
+    const Vantor::Transform* root = other.sceneObject() != nullptr ? other.sceneObject()->transform() : nullptr;
+    copiedPreset = PlaceOf(root, other.preset ? other.preset->transform() : nullptr);
+    copiedHints = PlaceOf(root, other.hints.get());
+}
+
+std::unique_ptr<Vantor::Component> EffectHintSystem::Clone() const { return std::make_unique<EffectHintSystem>(*this); }
+
+void EffectHintSystem::Awake() {
+    if (!copied) return;
+    copied = false;
+    Vantor::Transform* root = sceneObject() != nullptr ? sceneObject()->transform() : nullptr;
+    Vantor::Transform* at = FindAt(root, copiedPreset);
+    preset = at != nullptr ? at->GetComponent<EffectHintText>() : nullptr;
+    hints = FindAt(root, copiedHints);
+}
 
 Vantor::Transform* EffectHintSystem::Hints() {
     if (Vantor::Transform* parent = hints.get()) return parent;

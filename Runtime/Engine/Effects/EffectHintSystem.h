@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     using Done = std::function<void(EffectHintText* hint)>;
     using Process = std::function<void(EffectHintText* hint, Done done)>;
     using ProcessImmediate = std::function<void(EffectHintText* hint)>;
+
+    EffectHintSystem() = default;
+    // A copy finds its preset and hint parent at the same places below its own object.
+    EffectHintSystem(const EffectHintSystem& other);
+    std::unique_ptr<Vantor::Component> Clone() const override;
 
     Vantor::Ref<EffectHintText> preset;
     Vantor::Ref<Vantor::Transform> hints;
@@ -52,6 +58,7 @@ public:
     Vantor::Transform* Hints();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -60,6 +67,8 @@ protected:
 private:
     Vantor::Routine StartRoutine();
     bool started = false;
+    std::vector<int32_t> copiedPreset, copiedHints;
+    bool copied = false;
 };
 
 }  // namespace Quorvik::Engine

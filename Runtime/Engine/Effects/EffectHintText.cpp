@@ -33,6 +33,11 @@ T* FindAt(Vantor::Transform* root, const std::vector<int32_t>& path) {
 
 EffectHintText::EffectHintText(const EffectHintText& other)
     : GameBehaviour(other), HintCurve::IInterface(other), constraintMode(other.constraintMode), copied(true) {
+    // A copy not yet awake still holds its places, not its references: pass them on.
+    if (other.copied) {
+        copiedPaths = other.copiedPaths;
+        return;
+    }
     const Vantor::Transform* root = other.Own();
     copiedPaths = {PlaceOf(root, other.hintCurve.get()), PlaceOf(root, other.hintText.get()),
                    PlaceOf(root, other.hintRoot.get())};

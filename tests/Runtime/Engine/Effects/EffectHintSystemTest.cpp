@@ -162,5 +162,23 @@ TEST_F(EffectHintSystemTest, AHintWithoutACurveCompletesAtOnce) {
     EXPECT_FALSE(hint->IsPlaying());
 }
 
+// A copy of a system (a pooled template's) shows hints from its own preset, below its own object;
+// the preset put away at start is copied before it ever woke, and its hints still animate.
+TEST_F(EffectHintSystemTest, ACopyShowsHintsFromItsOwnPreset) {
+    auto* copy = Vantor::Object::Instantiate(owner);
+    auto* copied = copy->GetComponent<EffectHintSystem>();
+    ASSERT_NE(copied, nullptr);
+    Vantor::Player::Step(3);
+    ASSERT_NE(copied->preset.get(), nullptr);
+    EXPECT_NE(copied->preset.get(), preset);
+    EXPECT_TRUE(copied->preset->transform()->IsChildOf(copy->transform()));
+    copied->Show(Vantor::Vector3(1, 0, 0), "+1", {});
+    Vantor::Player::Step();
+    ASSERT_EQ(copied->showHints.size(), 1u);
+    EXPECT_TRUE(copied->showHints[0]->transform()->IsChildOf(copy->transform()));
+    EXPECT_TRUE(copied->IsPlaying());
+    EXPECT_TRUE(Shown().empty());
+}
+
 }  // namespace
 }  // namespace Quorvik::Engine
