@@ -107,10 +107,13 @@ void Dev::DevSocket::StartWeb() {
     const char* options[] = {"listening_ports", ports.c_str(), "num_threads", "8", nullptr};
     mg_callbacks callbacks{};
     callbacks.log_message = &ServerLog;
-    server = mg_start(&callbacks, this, options);
+    mg_init_data init{&callbacks, this, options};
+    char failure[256] = {};
+    mg_error_data error{nullptr, failure, sizeof failure};
+    server = mg_start2(&init, &error);
     if (server == nullptr) {
         // The server object counts as made: no second start this run.
-        Warning(Sender, "Start failed: cannot listen on " + ports);
+        Warning(Sender, "Start failed: " + (failure[0] != '\0' ? std::string(failure) : "cannot listen on " + ports));
         return;
     }
     {

@@ -273,7 +273,13 @@ TEST_F(DevSocketTest, AFailedStartWarnsOnceAndIsNotRetried) {
     socket->StartWeb();
     EXPECT_FALSE(socket->Started());
     socket->StartWeb();
-    ASSERT_TRUE(Until([&] { return Logged("Start failed"); }));
+    // The warning carries the server's own failure text.
+    const std::string failed = "[DevSocket]:Start failed: ";
+    ASSERT_TRUE(Until([&] {
+        for (const auto& text : capture->Texts())
+            if (text.rfind(failed, 0) == 0 && text.size() > failed.size()) return true;
+        return false;
+    }));
     EXPECT_EQ(Count("[DevSocket]:Start="), 1);
     socket->StopWeb();
     Vantor::MainThread::Drain();
