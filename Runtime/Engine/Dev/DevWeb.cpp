@@ -61,12 +61,6 @@ void Field(const Json& json, const char* name, T& out) {
     }
 }
 
-struct FileRead {
-    std::atomic<bool> done{false};
-    bool ok = false;
-    std::vector<uint8_t> bytes;
-};
-
 }  // namespace
 
 bool Dev::DevWeb::Read(const std::string& text, SlackUploadUrlResponse& response) {
@@ -140,8 +134,30 @@ Vantor::Routine Dev::DevWeb::CoroutineBot(std::string path) {
 
 Vantor::Routine Dev::DevWeb::UploadFileToSlack(std::string filePath, std::string fileName, std::string channelId,
                                                std::string channelToken) {
-    auto read = std::make_shared<FileRead>();
-    Async::Background([read, filePath] {
+    // All the upload's state lives on the heap and every request is made outside this frame, so
+    // nothing but the state pointer spans a suspension; the requests are released in reverse
+    // order on every way out: completion, upload, address.
+    auto state = std::make_shared<UploadState>();
+    state->filePath = std::move(filePath);
+    state->fileName = std::move(fileName);
+    state->channelId = std::move(channelId);
+    state->channelToken = std::move(channelToken);
+    ReadStep(state);
+    // A named wait holding a plain pointer: GCC 12 may destroy a co_await temporary's captures
+    // twice, which freed the read early.
+    Vantor::WaitUntil readDone([read = state->read.get()] { return read->done.load(std::memory_order_acquire); });
+    co_await readDone;
+    if (!AddressRequest(*state)) co_return;
+    co_await *state->address;
+    if (!AddressStep(*state)) co_return;
+    co_await *state->upload;
+    if (!UploadStep(*state)) co_return;
+    co_await *state->complete;
+    CompleteStep(*state);
+}
+
+void Dev::DevWeb::ReadStep(const std::shared_ptr<UploadState>& state) {
+    Async::Background([read = state->read, filePath = state->filePath] {
         std::error_code code;
         const auto size = std::filesystem::file_size(filePath, code);
         if (!code && size <= FileLimit) {
@@ -152,61 +168,59 @@ Vantor::Routine Dev::DevWeb::UploadFileToSlack(std::string filePath, std::string
         }
         read->done.store(true, std::memory_order_release);
     });
-    co_await Vantor::WaitUntil([read] { return read->done.load(std::memory_order_acquire); });
-    if (!read->ok) {
-        Warning("Failed to read file: " + filePath);
-        co_return;
+}
+
+bool Dev::DevWeb::AddressRequest(UploadState& state) const {
+    if (!state.read->ok) {
+        Warning("Failed to read file: " + state.filePath);
+        return false;
     }
+    state.address = std::make_unique<WaitForWeb>(CreateGetUploadUrlRequest(
+        state.channelToken, state.fileName, static_cast<int64_t>(state.read->bytes.size())));
+    return true;
+}
 
-    // Released in reverse order on every way out: completion, upload, address.
-    std::unique_ptr<WaitForWeb> address, upload, complete;
-    struct Release {
-        std::unique_ptr<WaitForWeb>& a;
-        std::unique_ptr<WaitForWeb>& u;
-        std::unique_ptr<WaitForWeb>& c;
-        ~Release() {
-            c.reset();
-            u.reset();
-            a.reset();
-        }
-    } release{address, upload, complete};
-
-    address = std::make_unique<WaitForWeb>(
-        CreateGetUploadUrlRequest(channelToken, fileName, static_cast<int64_t>(read->bytes.size())));
-    co_await *address;
+bool Dev::DevWeb::AddressStep(UploadState& state) {
     std::string text;
-    SlackUploadUrlResponse urlResponse;
-    if (!address->TryDownload(text) || text.empty() || !Read(text, urlResponse)) {
+    if (!state.address->TryDownload(text) || text.empty() || !Read(text, state.url)) {
         Warning("Failed to get upload URL");
-        co_return;
+        return false;
     }
-    if (!urlResponse.ok) {
-        Warning("Failed to get upload URL: " + urlResponse.error);
-        co_return;
+    if (!state.url.ok) {
+        Warning("Failed to get upload URL: " + state.url.error);
+        return false;
     }
-    if (!UploadAddress(urlResponse.upload_url)) {
+    if (!UploadAddress(state.url.upload_url)) {
         // The bytes go only to a web address: never a local file or another scheme.
         Warning("Failed to get upload URL");
-        co_return;
+        return false;
     }
+    state.upload = std::make_unique<WaitForWeb>(CreateUploadFileRequest(state.url.upload_url, state.fileName,
+                                                                        state.read->bytes));
+    return true;
+}
 
-    upload = std::make_unique<WaitForWeb>(CreateUploadFileRequest(urlResponse.upload_url, fileName, read->bytes));
-    co_await *upload;
+bool Dev::DevWeb::UploadStep(UploadState& state) const {
     std::shared_ptr<Vantor::WebRequest> sent;
-    if (upload->TryRequest(sent) && sent->result() != Vantor::WebRequest::Result::Success) {
+    if (!state.upload->TryRequest(sent)) return false;
+    if (sent->result() != Vantor::WebRequest::Result::Success) {
         Warning("Failed to upload file: " + sent->error());
-        co_return;
+        return false;
     }
-    if (!sent) co_return;
+    state.complete = std::make_unique<WaitForWeb>(
+        CreateCompleteUploadRequest(state.channelToken, state.url.file_id, state.channelId));
+    return true;
+}
 
-    complete = std::make_unique<WaitForWeb>(CreateCompleteUploadRequest(channelToken, urlResponse.file_id, channelId));
-    co_await *complete;
-    SlackCompleteUploadResponse completeResponse;
-    if (!complete->TryDownload(text) || text.empty()) co_return;
-    if (Read(text, completeResponse) && completeResponse.ok)
-        Message("Slack upload successful: " + completeResponse.file.id);
+void Dev::DevWeb::CompleteStep(UploadState& state) {
+    // A failed request was already reported by the waiter.
+    std::string text;
+    if (!state.complete->TryDownload(text) || text.empty()) return;
+    SlackCompleteUploadResponse response;
+    if (Read(text, response) && response.ok)
+        Message("Slack upload successful: " + response.file.id);
     else
-        Warning("Failed to complete upload: " + completeResponse.error);
+        Warning("Failed to complete upload: " + response.error);
 }
 
 }  // namespace Quorvik::Engine

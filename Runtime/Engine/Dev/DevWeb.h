@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Runtime/Engine/App/AppValueString.h"
+#include "Runtime/Engine/Async/WaitForWeb.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevValue.h"
 #include "Vantor/Frame/Routine.h"
@@ -58,11 +61,37 @@ public:
     std::shared_ptr<Vantor::WebRequest> CreateCompleteUploadRequest(const std::string& token, const std::string& fileId,
                                                                     const std::string& channelId) const;
 
+    // The file read in the background and the three requests of one upload.
+    struct FileRead {
+        std::atomic<bool> done{false};
+        bool ok = false;
+        std::vector<uint8_t> bytes;
+    };
+    struct UploadState {
+        std::string filePath;
+        std::string fileName;
+        std::string channelId;
+        std::string channelToken;
+        std::shared_ptr<FileRead> read = std::make_shared<FileRead>();
+        SlackUploadUrlResponse url;
+        std::unique_ptr<WaitForWeb> address;
+        std::unique_ptr<WaitForWeb> upload;
+        std::unique_ptr<WaitForWeb> complete;
+    };
+
     // Field by name; missing or mistyped fields keep their defaults. False when not JSON.
     static bool Read(const std::string& text, SlackUploadUrlResponse& response);
     static bool Read(const std::string& text, SlackCompleteUploadResponse& response);
     // Only http and https addresses take the file's bytes.
     static bool UploadAddress(const std::string& url);
+
+private:
+    // The checks after each request; false ends the upload.
+    static void ReadStep(const std::shared_ptr<UploadState>& state);
+    bool AddressRequest(UploadState& state) const;
+    static bool AddressStep(UploadState& state);
+    bool UploadStep(UploadState& state) const;
+    static void CompleteStep(UploadState& state);
 };
 
 }  // namespace Quorvik::Engine

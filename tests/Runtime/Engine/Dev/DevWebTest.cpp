@@ -195,6 +195,28 @@ TEST_F(DevWebTest, AMissingFileSendsNothing) {
     EXPECT_TRUE(Has("[devWeb]:Failed to read file: " + (folder / "missing.txt").string()));
 }
 
+TEST(DevWebRequestTest, TheBytesTravelAsOneMultipartFilePart) {
+    // Bytes holding the first boundary push the boundary further.
+    static constexpr char Raw[] = "a\0b------DevWebBoundary";
+    const std::string data(Raw, sizeof Raw - 1);
+    const std::vector<uint8_t> bytes(data.begin(), data.end());
+    auto request = Dev::DevWeb::CreateUploadFileRequest("http://127.0.0.1:1/u", "we\"ird.txt", bytes);
+    ASSERT_NE(request, nullptr);
+    const std::string type = request->GetRequestHeader("Content-Type");
+    ASSERT_EQ(type.rfind("multipart/form-data; boundary=", 0), 0u) << type;
+    const std::string boundary = type.substr(30);
+    EXPECT_EQ(data.find(boundary), std::string::npos);
+    const std::string body = request->body();
+    const std::string lines = "line one\nline two\n";
+    auto plain = Dev::DevWeb::CreateUploadFileRequest("http://127.0.0.1:35873/upload", "user-1.txt",
+                                                      std::vector<uint8_t>(lines.begin(), lines.end()));
+    EXPECT_NE(plain->body().find(lines), std::string::npos);
+    EXPECT_EQ(body, "--" + boundary +
+                        "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"we_ird.txt\"\r\n"
+                        "Content-Type: application/octet-stream\r\n\r\n" +
+                        data + "\r\n--" + boundary + "--\r\n");
+}
+
 TEST_F(DevWebTest, ResponsesReadByFieldName) {
     Dev::DevWeb::SlackUploadUrlResponse address;
     EXPECT_TRUE(Dev::DevWeb::Read(R"({"file_id":"F9","ok":true,"extra":1,"upload_url":7})", address));
@@ -207,6 +229,7 @@ TEST_F(DevWebTest, ResponsesReadByFieldName) {
     EXPECT_EQ(complete.file.id, "F2");
     for (auto [url, taken] : std::vector<std::pair<std::string, bool>>{{"https://files.example/u", true},
                                                                        {"http://127.0.0.1:1/u", true},
+                                                                       {"http://127.0.0.1:40727/upload", true},
                                                                        {"file:///etc/passwd", false},
                                                                        {"javascript:alert(1)", false},
                                                                        {"/relative", false},
