@@ -36,6 +36,7 @@ Callbacks<bool> Application::focusChanged;
 Callbacks<> Application::quitting;
 Callbacks<> Application::lowMemory;
 Callbacks<const std::string&> Application::deepLinkActivated;
+Callbacks<> Application::beforeRender;
 
 bool Application::isPlaying() { return S().playing; }
 bool Application::isFocused() { return S().focused; }

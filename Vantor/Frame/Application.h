@@ -35,6 +35,9 @@ public:
     static Callbacks<> quitting;
     static Callbacks<> lowMemory;
     static Callbacks<const std::string&> deepLinkActivated;
+    // Once a rendered frame, after the late updates. Not cleared by Reset: its subscribers
+    // live across tests and remove themselves.
+    static Callbacks<> beforeRender;
 
     // The player's side.
     static void SetPlaying(bool playing);

@@ -19,6 +19,7 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/Physics/Physics.h"
+#include "Vantor/Profiling/ProfilerRecorder.h"
 #include "Vantor/Render/QualitySettings.h"
 #include "Vantor/Resources/Addressables.h"
 #include "Vantor/UI/GUI.h"
@@ -101,11 +102,13 @@ void Player::RunFrame() {
     Lifecycle::RunUpdate();
     RoutineRunner::ResumeAfterUpdate();
     Lifecycle::RunLateUpdate();
+    Guarded("Before-render callback", [] { Application::beforeRender.Invoke(); });
     GUI::BeginPass();
     Lifecycle::RunGUI();
     GUI::EndPass();
     RoutineRunner::ResumeEndOfFrame();
     Object::ProcessPendingDestroys();
+    ProfilerRecorder::SampleFrame(raw);
     ++t.frameCount;
     s.inFrame = false;
 }

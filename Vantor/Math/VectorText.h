@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "Vantor/Math/Rect.h"
+#include "Vantor/Math/Vector2.h"
+#include "Vantor/Math/Vector2Int.h"
 #include "Vantor/Math/Vector3.h"
 
 namespace Vantor {
@@ -15,5 +18,12 @@ inline std::string ToText(float value) {
 }
 
 inline std::string ToText(Vector3 v) { return "(" + ToText(v.x) + ", " + ToText(v.y) + ", " + ToText(v.z) + ")"; }
+inline std::string ToText(Vector2 v) { return "(" + ToText(v.x) + ", " + ToText(v.y) + ")"; }
+inline std::string ToText(Vector2Int v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+// "(x:0.00, y:0.00, width:0.00, height:0.00)".
+inline std::string ToText(const Rect& r) {
+    return "(x:" + ToText(r.x) + ", y:" + ToText(r.y) + ", width:" + ToText(r.width) + ", height:" + ToText(r.height) +
+           ")";
+}
 
 }  // namespace Vantor

@@ -361,6 +361,15 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
     return v != nullptr ? *v : defaultValue;
 }
 
+std::vector<std::string> Prefs::Keys() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    std::vector<std::string> keys;
+    keys.reserve(s.values.size());
+    for (const auto& entry : s.values) keys.push_back(entry.first);
+    return keys;
+}
+
 bool Prefs::HasKey(const std::string& key) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);

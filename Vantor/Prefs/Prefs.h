@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vantor {
 
@@ -24,6 +25,8 @@ public:
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static bool HasKey(const std::string& key);
+    // Every stored key, in key order.
+    static std::vector<std::string> Keys();
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes every change since the last Save in one transaction; false when it could not.

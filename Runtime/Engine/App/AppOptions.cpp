@@ -19,6 +19,9 @@ App::AppOptions::AppOptions(bool isDebug, bool isRuntime) : isDebug(isDebug), is
 
 App::AppOptions::AppOptions(std::map<std::string, bool> devs) : quor(true), devs(std::move(devs)) {}
 
+App::AppOptions::AppOptions(std::map<std::string, bool> devs, std::map<std::string, Value> values)
+    : quor(true), values(std::move(values)), devs(std::move(devs)) {}
+
 App::AppOptions::AppOptions(const AppPlatform& platform, const AppInfo& info)
     : isDebug(platform.IsDebug()), isRuntime(platform.IsRuntime()) {
     if (!platform.IsDeeplink()) return;

@@ -36,6 +36,8 @@ public:
     AppOptions(const AppPlatform& platform, const AppInfo& info);
     // Unlocked, with the developer switch map ("log", "menu", ...) (tests, tools).
     explicit AppOptions(std::map<std::string, bool> devs);
+    // Unlocked, with the switch map and the link's values (tests, tools).
+    AppOptions(std::map<std::string, bool> devs, std::map<std::string, Value> values);
 
     // Fills the fields from the link; the code is checked at `now` (the game clock by default).
     void Decode(std::string_view launch, std::string_view bundle, const std::string& signature);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,11 +16,14 @@ namespace Quorvik::Engine {
 // with `menu` the developer menu's registry too.
 class DevCapture {
 public:
-    explicit DevCapture(bool menu = false) {
+    explicit DevCapture(bool menu = false)
+        : DevCapture(std::map<std::string, bool>{{"menu", menu}, {"socket", false}}) {}
+    // The developer features as given; those left out follow the debug build.
+    explicit DevCapture(std::map<std::string, bool> devs) {
         Vantor::MainThread::Bind();
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         App::SetPlatform(App::AppPlatform(true, false, true, false));
-        App::SetOptions(App::AppOptions(std::map<std::string, bool>{{"menu", menu}, {"socket", false}}));
+        App::SetOptions(App::AppOptions(std::move(devs)));
         Dev::Launch(App::Platform(), App::Options());
         id = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType) {
             std::lock_guard guard(lock);

@@ -23,6 +23,13 @@ namespace {
 using Kind = Vantor::GUI::Element::Kind;
 using Texts = std::vector<std::string>;
 
+// The page list: the back button, the service's own pages, then the test's.
+Texts PageList(const Texts& pages) {
+    Texts list{"<-", "Debug", "Log", "Profiler", "Quality", "Window", "Graphics", "Taptic"};
+    list.insert(list.end(), pages.begin(), pages.end());
+    return list;
+}
+
 // The developer service in a debug build with the menu feature, driven by scripted input and
 // read back from the immediate-mode GUI recorder.
 class DevGlobalTest : public ::testing::Test {
@@ -88,7 +95,7 @@ TEST_F(DevGlobalTest, ARightClickOpensAndAnotherCloses) {
     EXPECT_TRUE(dev->debugMenuVisible);
     EXPECT_TRUE(DevGlobal::Gizmo);
     Vantor::Player::Step();
-    EXPECT_EQ(Buttons(), (Texts{"<-", "Alpha"}));
+    EXPECT_EQ(Buttons(), PageList({"Alpha"}));
     EXPECT_EQ(Vantor::GUI::Recorded()[0].style.fontSize, static_cast<int32_t>(0.043f * 1080.0f));
     Vantor::Player::Step(3);
     EXPECT_TRUE(dev->debugMenuVisible);
@@ -153,7 +160,7 @@ TEST_F(DevGlobalTest, PagesWindowsAndTheBackButton) {
     });
     RightClick();
     Vantor::Player::Step();
-    EXPECT_EQ(Buttons(), (Texts{"<-", "Alpha", "Beta"}));
+    EXPECT_EQ(Buttons(), PageList({"Alpha", "Beta"}));
     Click("Beta");
     EXPECT_EQ(Buttons(), (Texts{"<-", "Same"}));
     Click("<-");
@@ -174,7 +181,7 @@ TEST_F(DevGlobalTest, PagesWindowsAndTheBackButton) {
     EXPECT_EQ(Title(), "Alpha");
     Click("<-");
     EXPECT_EQ(Title(), "");
-    EXPECT_EQ(Buttons(), (Texts{"<-", "Alpha", "Beta"}));
+    EXPECT_EQ(Buttons(), PageList({"Alpha", "Beta"}));
     Click("<-");
     EXPECT_FALSE(dev->debugMenuVisible);
     EXPECT_TRUE(Buttons().empty());
