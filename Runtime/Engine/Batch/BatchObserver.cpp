@@ -7,6 +7,31 @@
 
 namespace Quorvik::Engine {
 
+namespace {
+
+// The material a member draws with: its own, or with a buffer its own copy, kept in step.
+std::shared_ptr<Vantor::Material> Drawn(const std::shared_ptr<Vantor::Material>& material,
+                                        std::shared_ptr<Vantor::Material>& bufferMaterial, bool buffer, bool copyBlock,
+                                        const Vantor::Renderer* renderer, BatchObserver::Flags& flags) {
+    std::shared_ptr<Vantor::Material> drawn = material;
+    if (buffer) {
+        if (bufferMaterial == nullptr) {
+            bufferMaterial = std::make_shared<Vantor::Material>(*material);
+            flags.materials = true;
+        } else if (copyBlock) {
+            bufferMaterial->CopyMatchingPropertiesFromMaterial(*material);
+        }
+        drawn = bufferMaterial;
+    } else if (bufferMaterial != nullptr) {
+        bufferMaterial.reset();
+        flags.materials = true;
+    }
+    if (copyBlock) MaterialExtension::ExtCopyPropertiesFromBlock(drawn.get(), renderer);
+    return drawn;
+}
+
+}  // namespace
+
 BatchObserver::Flags BatchObserver::Update(Vantor::Transform* parent, BehaviourType type) {
     const Vantor::Matrix4x4 matrix = parent != nullptr ? parent->worldToLocalMatrix() : Vantor::Matrix4x4::identity;
     Flags flags = Update(matrix, type);
@@ -83,20 +108,7 @@ BatchObserver::Flags BatchObserverBehaviour::Value::Update(const Vantor::Matrix4
     }
     bakeShared = shared;
     if (material == nullptr || MeshExtension::ExtEmpty(mesh.get())) return flags;
-    std::shared_ptr<Vantor::Material> drawn = material;
-    if (buffer) {
-        if (bufferMaterial == nullptr) {
-            bufferMaterial = std::make_shared<Vantor::Material>(*material);
-            flags.materials = true;
-        } else if (copyBlock) {
-            bufferMaterial->CopyMatchingPropertiesFromMaterial(*material);
-        }
-        drawn = bufferMaterial;
-    } else if (bufferMaterial != nullptr) {
-        bufferMaterial.reset();
-        flags.materials = true;
-    }
-    if (copyBlock) MaterialExtension::ExtCopyPropertiesFromBlock(drawn.get(), renderer);
+    const std::shared_ptr<Vantor::Material> drawn = Drawn(material, bufferMaterial, buffer, copyBlock, renderer, flags);
     if (flags.geometry && meshTransform.get() != nullptr) bakeMatrix = worldToLocal * meshTransform->localToWorldMatrix();
     bakeMesh = mesh;
     bakeMaterial = drawn;
@@ -261,20 +273,7 @@ BatchObserver::Flags BatchObserverRenders::Value::Update(const Vantor::Matrix4x4
     auto* skinned = meshSkinned.get();
     const Vantor::Mesh* source = skinned != nullptr ? skinned->sharedMesh().get() : mesh.get();
     if (material == nullptr || MeshExtension::ExtEmpty(source)) return flags;
-    std::shared_ptr<Vantor::Material> drawn = material;
-    if (buffer) {
-        if (bufferMaterial == nullptr) {
-            bufferMaterial = std::make_shared<Vantor::Material>(*material);
-            flags.materials = true;
-        } else if (copyBlock) {
-            bufferMaterial->CopyMatchingPropertiesFromMaterial(*material);
-        }
-        drawn = bufferMaterial;
-    } else if (bufferMaterial != nullptr) {
-        bufferMaterial.reset();
-        flags.materials = true;
-    }
-    if (copyBlock) MaterialExtension::ExtCopyPropertiesFromBlock(drawn.get(), renderer);
+    const std::shared_ptr<Vantor::Material> drawn = Drawn(material, bufferMaterial, buffer, copyBlock, renderer, flags);
     if (flags.geometry) bakeMatrix = worldToLocal * transform->localToWorldMatrix();
     bakeMesh = mesh;
     bakeMaterial = drawn;
