@@ -4,12 +4,14 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/MailboxSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 
 bool GameSettings::RegisterTypes() {
     static const bool once = [] {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
-               AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes();
+               AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
+               MailboxSettings::RegisterTypes();
     }();
     return once;
 }

@@ -1,6 +1,5 @@
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 
-#include "Runtime/Engine/App/StaticTypes.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -350,43 +349,4 @@ void DataTrevalo::JsonFields(JsonAttribute::Table<DataTrevalo>& table) {
     table.Json("hardmode", &DataTrevalo::hardmode, true);
     table.Json("mailbox", &DataTrevalo::mailbox, true);
     table.Json("player", &DataTrevalo::player, true);
-}
-
-bool DataTrevalo::RegisterTypes() {
-    static const bool once = [] {
-        StaticTypes::DefineRecord<DataTrevalo>("DataTrevalo", "DataTrevalo");
-        StaticTypes::DefineRecord<DataLevel>("DataLevel", "DataLevel");
-        StaticTypes::DefineRecord<DataBank>("DataBank", "DataBank");
-        StaticTypes::DefineRecord<DataQuests>("DataQuests", "DataQuests");
-        StaticTypes::DefineRecord<DataQuestLevel>("DataQuestLevel", "DataQuestLevel");
-        StaticTypes::DefineRecord<DataLeaderboard>("DataLeaderboard", "DataLeaderboard");
-        StaticTypes::DefineRecord<DataRace>("DataRace", "DataRace");
-        StaticTypes::DefineRecord<DataStore>("DataStore", "DataStore");
-        StaticTypes::DefineRecord<DataStoreGift>("DataStoreGift", "DataStoreGift");
-        StaticTypes::DefineRecord<DataBoost>("DataBoost", "DataBoost");
-        StaticTypes::DefineRecord<DataTasks>("DataTasks", "DataTasks");
-        StaticTypes::DefineRecord<DataTaskItem>("DataTaskItem", "DataTaskItem");
-        StaticTypes::DefineRecord<DataTaskGift>("DataTaskGift", "DataTaskGift");
-        StaticTypes::DefineRecord<DataWheel>("DataWheel", "DataWheel");
-        StaticTypes::DefineRecord<DataSeasons>("DataSeasons", "DataSeasons");
-        StaticTypes::DefineRecord<DataSeasonChallenges>("DataSeasonChallenges", "DataSeasonChallenges");
-        StaticTypes::DefineRecord<DataSeasonEvent>("DataSeasonEvent", "DataSeasonEvent");
-        StaticTypes::DefineRecord<DataSeasonEventGoal>("DataSeasonEventGoal", "DataSeasonEventGoal");
-        StaticTypes::DefineRecord<DataGarage>("DataGarage", "DataGarage");
-        StaticTypes::DefineRecord<DataGarageVehicle>("DataGarageVehicle", "DataGarageVehicle");
-        StaticTypes::DefineRecord<DataDaily>("DataDaily", "DataDaily");
-        StaticTypes::DefineRecord<DataGiftMonth>("DataGiftMonth", "DataGiftMonth");
-        StaticTypes::DefineRecord<DataMonthly>("DataMonthly", "DataMonthly");
-        StaticTypes::DefineRecord<DataMonthlyMonth>("DataMonthlyMonth", "DataMonthlyMonth");
-        StaticTypes::DefineRecord<DataMonthlyLevel>("DataMonthlyLevel", "DataMonthlyLevel");
-        StaticTypes::DefineRecord<DataMonthlyReward>("DataMonthlyReward", "DataMonthlyReward");
-        StaticTypes::DefineRecord<DataHardmode>("DataHardmode", "DataHardmode");
-        StaticTypes::DefineRecord<DataHardmodeLevel>("DataHardmodeLevel", "DataHardmodeLevel");
-        StaticTypes::DefineRecord<DataHardmodeReward>("DataHardmodeReward", "DataHardmodeReward");
-        StaticTypes::DefineRecord<DataMailbox>("DataMailbox", "DataMailbox");
-        StaticTypes::DefineRecord<DataPlayer>("DataPlayer", "DataPlayer");
-        StaticTypes::DefineRecord<DataAvatar>("DataAvatar", "DataAvatar");
-        return true;
-    }();
-    return once;
 }

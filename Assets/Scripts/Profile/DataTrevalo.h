@@ -465,7 +465,4 @@ public:
     std::shared_ptr<DataMailbox> mailbox;
     std::shared_ptr<DataPlayer> player;
     static void JsonFields(Quorvik::Engine::JsonAttribute::Table<DataTrevalo>& table);
-
-    // Makes the document's record types known to the start-up table.
-    static bool RegisterTypes();
 };
