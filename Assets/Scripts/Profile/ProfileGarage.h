@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Assets/Scripts/Profile/VehicleType.h"
@@ -9,6 +10,8 @@
 class ProfileGarage : public Quorvik::Engine::ProfileSegment {
 public:
     virtual std::vector<VehicleType> EquippedVehicles() const { return equipped; }
+    // The open vehicles; until the garage comes, the equipped looks are the open ones.
+    virtual int32_t MeasureOwnedVehicles() const { return static_cast<int32_t>(equipped.size()); }
 
     std::vector<VehicleType> equipped;
 };
