@@ -94,13 +94,6 @@ void DataStatistics::SetProposalBoosts(const std::string& proposal, int32_t valu
 
 // Mapped records, keys in declared order; the third argument marks a key optional.
 
-void DataLevel::JsonFields(JsonAttribute::Table<DataLevel>& table) {
-    table.Json("number", &DataLevel::number);
-    table.Json("type", &DataLevel::type);
-    table.Json("left", &DataLevel::left, true);
-    table.Json("coins", &DataLevel::coins, true);
-}
-
 void DataBank::JsonFields(JsonAttribute::Table<DataBank>& table) { table.Json("valuesMoney", &DataBank::valuesMoney, true); }
 
 void DataQuestLevel::JsonFields(JsonAttribute::Table<DataQuestLevel>& table) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Profile/DataLevel.h"
 #include "Assets/Scripts/Profile/BundleType.h"
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Json/JsonUniversal.h"
@@ -55,18 +56,6 @@ public:
 private:
     const Quorvik::Engine::JsonValue* Kind(std::string_view key, bool (Quorvik::Engine::JsonValue::*test)() const,
                                            const char* kind) const;
-};
-
-class DataLevel : public Quorvik::Engine::JsonClass<DataLevel> {
-public:
-    DataLevel() : JsonClass(false) {}
-    DataLevel(int32_t number, std::string type, int32_t left, Quorvik::Engine::MoneyValue coins)
-        : JsonClass(true), number(number), type(std::move(type)), left(left), coins(coins) {}
-    int32_t number = 0;
-    std::string type;
-    int32_t left = 0;
-    Quorvik::Engine::MoneyValue coins;
-    static void JsonFields(Quorvik::Engine::JsonAttribute::Table<DataLevel>& table);
 };
 
 class DataBank : public Quorvik::Engine::JsonClass<DataBank> {
