@@ -4,21 +4,18 @@
 
 #include "Assets/Scripts/Features/LeagueType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Runtime/Engine/Profile/ProfileSegment.h"
+#include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Runtime/Engine/Values/StackLog.h"
 
 // The league leaderboard's section. Until the live features come it keeps its record as it was
 // read and writes it back unchanged; the league is the record's.
-class ProfileLeaderboard : public Quorvik::Engine::ProfileSegment {
+class ProfileLeaderboard : public ProfileRecordSection<DataLeaderboard> {
 public:
     static std::shared_ptr<ProfileLeaderboard> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataLeaderboard>& data) {
-        auto section = std::make_shared<ProfileLeaderboard>();
-        section->record = data;
+        auto section = Keep<ProfileLeaderboard>(data);
         if (data) Quorvik::Engine::EnumUtils::TryParse(data->currentLeague, section->currentLeague);
         return section;
     }
-    std::shared_ptr<DataLeaderboard> ToData() const { return record; }
 
-    std::shared_ptr<DataLeaderboard> record;
     LeagueType currentLeague = LeagueType::Bronze;
 };

@@ -5,6 +5,9 @@
 
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/ProfileRace.h"
+#include "Assets/Scripts/Features/ProfileTasks.h"
+#include "Assets/Scripts/Features/ProfileWheel.h"
 #include "Assets/Scripts/Profile/BackgroundMapType.h"
 #include "Assets/Scripts/Profile/ProfileFeaturePreview.h"
 #include "Assets/Scripts/Profile/MailboxSettings.h"
@@ -101,6 +104,22 @@ TEST_F(ProfileHelpersTest, MailboxKeepsTheSeenVersion) {
               R"({"lastSeenUpdate":"2.4 \"news\""})");
     EXPECT_FALSE(errors.HasLog());
     EXPECT_EQ(MailboxSettings::LatestUpdate(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProfileRecordSectionTest, LiveFeatureSectionsWriteBackWhatTheyRead) {
+    StackLog errors;
+    auto wheel = std::make_shared<DataWheel>(1, 2, 3, TimeTable{});
+    EXPECT_EQ(ProfileWheel::New(errors, wheel)->ToData(), wheel);
+    EXPECT_EQ(ProfileTasks::New(errors, nullptr)->ToData(), nullptr);
+    // A race that never started is written whole.
+    const auto race = ProfileRace::New(errors, std::make_shared<DataRace>(), "1.0.0")->ToData();
+    ASSERT_TRUE(race && race->IsValid() && race->board && race->board->IsValid());
+    EXPECT_FALSE(race->isFirstRacePlayed);
+    EXPECT_FALSE(errors.HasLog());
 }
 
 }  // namespace
