@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "App/Trevalo/PlayBoard.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -12,7 +13,6 @@
 namespace Trevalo {
 namespace {
 
-using Quorvik::Engine::Direction2D;
 using Quorvik::Engine::EnumUtils;
 
 // The shipped preset with the identity, read from the game's resources.
@@ -34,33 +34,13 @@ std::shared_ptr<BuilderSettings::Builder> Preset(const std::string& identity) {
     return nullptr;
 }
 
-char Symbol(const BuilderSettings::Environment& cell) {
-    if (cell.type == EnvironmentType::Rail) return '=';
-    if (cell.direction) {
-        switch (*cell.direction) {
-            case Direction2D::Up: return '^';
-            case Direction2D::Right: return '>';
-            case Direction2D::Down: return 'v';
-            case Direction2D::Left: return '<';
-        }
-    }
-    switch (cell.shape) {
-        case ShapeType::V: return '|';
-        case ShapeType::H: return '-';
-        case ShapeType::X: return '+';
-        case ShapeType::RV:
-        case ShapeType::RH: return '#';
-        default: return 'o';
-    }
-}
-
 void Draw(const BuilderSettings::Builder& builder, std::ostream& out) {
     const auto& field = builder.field;
     out << "field: " << field.countX << " x " << field.countY << "\n";
     out << "bounds: (" << field.min.x << ", " << field.min.y << ") .. (" << field.max.x << ", " << field.max.y << ")\n";
     out << "environments: " << builder.environments.size() << "  elements: " << builder.elements.size() << "\n";
     std::map<std::pair<int32_t, int32_t>, char> cells;
-    for (const auto& cell : builder.environments) cells.emplace(std::make_pair(cell.levelX, cell.levelY), Symbol(cell));
+    for (const auto& cell : builder.environments) cells.emplace(std::make_pair(cell.levelX, cell.levelY), PlayBoard::Ground(cell));
     std::map<std::pair<int32_t, int32_t>, char> marks;
     for (const auto& element : builder.elements) marks[{element.levelX, element.levelY}] = '*';
     out << "map (levelX across, levelY down; | - + roads, ^ > v < one-way, = rail, # road over rail, . grass, * element):\n";

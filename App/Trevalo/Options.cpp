@@ -40,6 +40,9 @@ bool Options::TryParse(const std::vector<std::string>& args, Options& out, std::
 std::string Options::Usage() {
     return "usage: trevalo [--frames N] [--data DIR] [--device FILE] [--help]\n"
            "       trevalo board CODE|IDENTITY\n"
+           "       trevalo level encode FILE\n"
+           "       trevalo levels check [--data DIR]\n"
+           "       trevalo play [LEVEL] [--data DIR] [--device FILE]\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
            "\n"
@@ -51,7 +54,13 @@ std::string Options::Usage() {
            "  --help         show this text\n"
            "\n"
            "  board CODE|IDENTITY  draw the board of a level code, a shipped preset or a compressed\n"
-           "                       builder document\n";
+           "                       builder document\n"
+           "  level encode FILE    print the level code of a cell table (a JSON array of rows of\n"
+           "                       cell strings)\n"
+           "  levels check         search every shipped level for a winning tap order\n"
+           "  play [LEVEL]         play a level (1 by default): a cursor in a terminal (arrows,\n"
+           "                       space taps, h hint, s siren, w wait, r restart, q quit); else\n"
+           "                       one command a line: X Y, hint, siren, wait S, restart, quit\n";
 }
 
 }  // namespace Trevalo

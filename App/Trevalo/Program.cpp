@@ -6,9 +6,16 @@
 #include <memory>
 
 #include "App/Trevalo/BoardCommand.h"
+#include "App/Trevalo/LevelCheck.h"
+#include "App/Trevalo/LevelCommand.h"
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Scenes.h"
+#include "Assets/Scripts/Board/VehicleTemplates.h"
 #include "Assets/Scripts/GameSettings.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Database/ResourceRefer.h"
+#include "Vantor/Core/Templates.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -19,12 +26,14 @@
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Application.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/RealClock.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Resources/Resources.h"
 
 namespace Trevalo {
 namespace {
@@ -55,6 +64,27 @@ int Program::Main(int argc, char** argv) {
         }
         return BoardCommand::Run(args[1], std::cout, std::cerr);
     }
+    if (!args.empty() && args[0] == "play") return PlayCommand::Main({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "level") {
+        if (args.size() != 3 || args[1] != "encode") {
+            std::cerr << "trevalo: level needs: encode FILE\n" << Options::Usage();
+            return 2;
+        }
+        return LevelCommand::Encode(args[2], std::cout, std::cerr);
+    }
+    if (!args.empty() && args[0] == "levels") {
+        Options options;
+        std::string error;
+        if (args.size() < 2 || args[1] != "check" || !Options::TryParse({args.begin() + 2, args.end()}, options, error)) {
+            std::cerr << "trevalo: levels needs: check [--data DIR]" << (error.empty() ? "" : ": " + error) << "\n"
+                      << Options::Usage();
+            return 2;
+        }
+        Vantor::Debug::SetConsoleWriter([](const std::string&) {});  // the report is the output
+        const int status = LevelCheck::Run(options, std::cout);
+        Vantor::Debug::SetConsoleWriter(nullptr);
+        return status;
+    }
     Options options;
     std::string error;
     if (!Options::TryParse(args, options, error)) {
@@ -68,13 +98,13 @@ int Program::Main(int argc, char** argv) {
     return Run(options);
 }
 
-int Program::Run(const Options& options) {
+void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock) {
     Vantor::MainThread::Bind();
     Vantor::Device::Launch({options.device, options.data, TREVALO_ASSETS_DIR});
     const auto& device = Vantor::Device::Profile();
     Vantor::Prefs::Open(device.persistentDataPath + "/prefs.sqlite");
 
-    Vantor::Player::SetClock(std::make_shared<Vantor::RealClock>(60));
+    Vantor::Player::SetClock(std::move(clock));
     interrupted.store(false);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -83,6 +113,13 @@ int Program::Run(const Options& options) {
     });
 
     GameSettings::RegisterTypes();
+    MoneyTypeExtension::Currencies();  // the game's money types, before any money is made
+    // The board's car templates under the resource paths the board's pool asset lists, before
+    // the pool service builds its pools at start-up.
+    for (const VehicleTemplates::Kind& kind : VehicleTemplates::Kinds()) {
+        Vantor::Templates::Register(Quorvik::Engine::ResourceRefer::ResourcePath(kind.path),
+                                    [&kind] { return VehicleTemplates::Build(kind); });
+    }
     // The engine's four start-up hooks, then the first scene; the logo scene loads the rest.
     App::SetAnnounce([&device] {
         Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");
@@ -90,6 +127,39 @@ int Program::Run(const Options& options) {
     App::Boot();
     App::SetAnnounce(nullptr);
     Scenes::Register();
+}
+
+void Program::Shutdown(int32_t code) {
+    Message("Stop:<" + std::to_string(code) + ">");
+    Vantor::MainThread::Drain();  // lines posted from other threads during the last frame
+
+    Vantor::Prefs::Save();
+    Vantor::Player::SetInputHook(nullptr);
+    Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
+    Dev::Shutdown();
+    Vantor::Prefs::Close();
+    // Loaded assets hold the templates and scene objects of this run; a later run in the same
+    // process reads them afresh.
+    Vantor::Resources::UnloadAll();
+    // Only now: a second stop request during shutdown must not cut the log short.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+bool Program::Interrupted() { return interrupted.load(); }
+
+bool Program::LaunchGame(int32_t maxFrames) {
+    bool launched = false;
+    auto handle = GameLauncher::OnGameDidLaunch().Add([&launched] { launched = true; });
+    Vantor::SceneManager::LoadScene(Scenes::Logo);
+    for (int32_t frame = 0; frame < maxFrames && !launched && !Vantor::Player::stopped(); ++frame)
+        Vantor::Player::Step(1);
+    GameLauncher::OnGameDidLaunch().Remove(handle);
+    return launched;
+}
+
+int Program::Run(const Options& options) {
+    Boot(options, std::make_shared<Vantor::RealClock>(60));
     // The first frames of play, once the game has launched.
     int32_t played = 0;
     auto launched = GameLauncher::OnGameDidLaunch().Add(
@@ -104,17 +174,7 @@ int Program::Run(const Options& options) {
     int32_t code = Vantor::Player::Run(maxFrames);
     GameLauncher::OnGameDidLaunch().Remove(launched);
     GameLauncher::OnGameUpdate().Remove(update);
-    Message("Stop:<" + std::to_string(code) + ">");
-    Vantor::MainThread::Drain();  // lines posted from other threads during the last frame
-
-    Vantor::Prefs::Save();
-    Vantor::Player::SetInputHook(nullptr);
-    Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
-    Dev::Shutdown();
-    Vantor::Prefs::Close();
-    // Only now: a second stop request during shutdown must not cut the log short.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    Shutdown(code);
     return code;
 }
 

@@ -2,16 +2,19 @@
 
 namespace Trevalo {
 
-// The game's three scenes as registered builders: the logo scene opens the game and loads the
-// game scene (the launcher and its managers) and the interface scene.
+// The game's scenes as registered builders: the logo scene opens the game and loads the game
+// scene (the launcher, its managers and the camera) and the interface scene; the level manager
+// loads the level scene (the board) or the lobby scene.
 class Scenes {
 public:
     static constexpr const char* Logo = "Logo";
     static constexpr const char* Game = "Game";
     static constexpr const char* Interface = "GUI";
+    static constexpr const char* Level = "Level";
+    static constexpr const char* Lobby = "Lobby";
     static constexpr float LogoDelay = 0.5f;  // real seconds the logo stays at least
 
-    // Registers the builders under build indexes 0, 1 and 2 (again after a reset).
+    // Registers the builders under build indexes 0 to 4 (again after a reset).
     static void Register();
 };
 

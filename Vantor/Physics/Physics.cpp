@@ -173,15 +173,20 @@ void Physics::Simulate() {
     for (auto& contact : contacts) contact.seen = false;
     // Snapshot: receivers may create or destroy colliders while they are told.
     std::vector<Ref<Collider>> live;
-    for (Collider* collider : Colliders())
-        if (Touchable(collider)) live.emplace_back(collider);
+    // Each collider's world bounds once per step: nothing moves while the pairs are tested.
+    std::vector<Bounds> boxes;
+    for (Collider* collider : Colliders()) {
+        if (!Touchable(collider)) continue;
+        live.emplace_back(collider);
+        boxes.push_back(collider->bounds());
+    }
     std::vector<Contact> entered;
     for (std::size_t i = 0; i < live.size(); ++i) {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
             Collider* a = live[i].get();
             Collider* b = live[j].get();
             if (a == nullptr || b == nullptr || a->sceneObject() == b->sceneObject()) continue;
-            if (!a->bounds().Intersects(b->bounds())) continue;
+            if (!boxes[i].Intersects(boxes[j])) continue;
             bool known = false;
             for (auto& contact : contacts) {
                 if ((contact.keyA == a && contact.keyB == b) || (contact.keyA == b && contact.keyB == a)) {

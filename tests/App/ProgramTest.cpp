@@ -144,10 +144,11 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         "[Loading]:Progress:<0.7>",
         "[SceneName]:Scene async <Game> just have loaded",
         "[Loading]:Progress:<0.75>",
-        "[GameLauncher]:Yield:<RequestGdpr>",
-        "[GameLauncher]:Launch:<True>",
+        // The game's managers launch over frames, while the interface scene loads.
         "[SceneName]:Scene async <GUI> just have loaded",
         "[Loading]:Progress:<0.8>",
+        "[GameLauncher]:Yield:<RequestGdpr>",
+        "[GameLauncher]:Launch:<True>",
         "[GUILauncher]:Launch:<True>",
         "[Loading]:Progress:<0.85>",
         "[Loading]:Progress:<0.9>",

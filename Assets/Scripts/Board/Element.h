@@ -15,6 +15,7 @@
 #include "Vantor/Events/Event.h"
 #include "Vantor/Math/Vector2Int.h"
 #include "Vantor/Math/Vector3.h"
+#include "Vantor/Physics/RaycastHit.h"
 
 class Level;
 class ProfileElement;
@@ -85,7 +86,7 @@ public:
     virtual Vantor::Vector2Int Size() const { return ElementTypeExtension::SizeTiles(runtimeType); }
     virtual Vantor::Vector3 WorldCenterPosition();
     // A touch ray hit this element; whether the touch was taken.
-    virtual bool ProcessTouch(const Vantor::Vector3&) { return false; }
+    virtual bool ProcessTouch(const Vantor::RaycastHit&) { return false; }
 
     virtual bool CheckOnCollision(const Pair& own, const Pair& other);
     virtual bool CheckOnCollision(const Pair& pair);

@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <atomic>
 
+#include "Assets/Scripts/Board/ElementVehiclePass.h"
 #include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Runtime/Engine/Values/ValueLog.h"
+#include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Frame/RoutineRunner.h"
 
 using Quorvik::Engine::PercentValue;
+using Quorvik::Engine::VibrateNative;
+using Vantor::Vector2Int;
+using Vantor::Vector3;
 
 ElementVehicle::VehicleValue ElementVehicle::VehicleValue::New(float acceleration, float speed, float rollback,
                                                                std::shared_ptr<Vantor::Spline> spline,
@@ -65,8 +77,173 @@ ElementVehicle::Drive ElementVehicle::SafeDrive(Drive setup) {
     return DefaultDrive;
 }
 
+// A copy refers to its own tree: the parts are found again by name when it is first attached.
+ElementVehicle::ElementVehicle(const ElementVehicle& other)
+    : Element(other), driveSound(other.driveSound), templateKind(other.templateKind), copied(true) {}
+
+std::unique_ptr<Vantor::Component> ElementVehicle::Clone() const { return std::make_unique<ElementVehicle>(*this); }
+
+void ElementVehicle::Awake() { Bind(); }
+
+void ElementVehicle::Bind() {
+    if (!copied) return;
+    copied = false;
+    Vantor::Transform* own = Transform();
+    if (own == nullptr) return;
+    auto find = [own](const char* name) -> Vantor::Transform* {
+        std::vector<Vantor::Transform*> stack{own};
+        while (!stack.empty()) {
+            Vantor::Transform* t = stack.back();
+            stack.pop_back();
+            if (t != own && t->sceneObject()->name() == name) return t;
+            for (int32_t i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
+        }
+        return nullptr;
+    };
+    root = find(RootName);
+    rootModel = find(ModelName);
+    if (Vantor::Transform* t = find(HitName)) collisionHit = t->GetComponent<Quorvik::Engine::EffectParticleSystem>();
+    if (Vantor::Transform* t = find(ExplosionName))
+        collisionExplosion = t->GetComponent<Quorvik::Engine::EffectParticleSystem>();
+    if (Vantor::Transform* t = find(HintName)) passHint = t->GetComponent<Quorvik::Engine::EffectHintSystem>();
+    // The touch collider stands for this car, not for the template it was copied from.
+    if (Vantor::Transform* t = find(TouchName)) {
+        if (auto* proxy = t->GetComponent<Quorvik::Engine::ColliderProxy>()) proxy->SetProxy(sceneObject());
+    }
+}
+
+// Lifecycle.
+
+void ElementVehicle::Runtime(Level* level, ProfileElement* profile) {
+    Bind();
+    StopRoutines();
+    Element::Runtime(level, profile);
+    Show(true);
+    elementValue = VehicleValue();
+    isRollbackMove = false;
+    collisionCoroutine = false;
+    hintPlaying = false;
+    sirenPlaying = false;
+    if (auto* hint = passHint.get()) hint->HideImmediate();
+    if (auto* hit = collisionHit.get()) {
+        hit->transform()->SetLocalPosition(Vector3::zero);
+        hit->Stop(Quorvik::Engine::EffectStopBehavior::StopEmitting);
+    }
+    if (auto* explosion = collisionExplosion.get()) explosion->Stop(Quorvik::Engine::EffectStopBehavior::StopEmitting);
+    if (Vantor::Transform* model = rootModel.get()) model->sceneObject()->SetActive(true);
+    LoadModel();
+}
+
+void ElementVehicle::ResetElement() {
+    if (RuntimeCrash()) {
+        RuntimeCrash(false);
+    } else if (auto* explosion = collisionExplosion.get()) {
+        explosion->Stop(Quorvik::Engine::EffectStopBehavior::StopAndClear);
+    }
+    if (IsMoving() && isRollbackMove) {
+        StopRoutines();
+        BonusHintEffect(false);
+        Stand();
+    }
+    // A car still passing or colliding keeps driving and shows; any other shows while it plays.
+    Show(IsMoving() || (RuntimeLive() && !RuntimeCrash()));
+}
+
+Vantor::Transform* ElementVehicle::BuilderTransform() { return Transform(); }
+
+void ElementVehicle::LogicPosition(Vector2Int value) {
+    Element::LogicPosition(value);
+    if (Vantor::Transform* body = root.get()) body->SetLocalPosition(Vector3::zero);
+}
+
+void ElementVehicle::LogicRotation(Quorvik::Engine::Direction2D value) {
+    Element::LogicRotation(value);
+    if (Vantor::Transform* body = root.get()) body->SetLocalRotation(Vantor::Quaternion::identity);
+}
+
+bool ElementVehicle::IsPresentOnLevel() {
+    if (RuntimeLive()) return true;
+    Vantor::Transform* body = root ? root.get() : Transform();
+    return IsMoving() && runtimeLevel != nullptr && body != nullptr &&
+           runtimeLevel->RuntimeBounds().Contains(body->position());
+}
+
+// The tap.
+
+bool ElementVehicle::Plan(bool siren, GoalType goal, std::vector<Vector2Int>& points,
+                          std::vector<Vector2Int>& collisions) {
+    if (runtimeLevel == nullptr) return false;
+    ElementType other = ElementType::None;
+    return ElementVehiclePass::PassRoad(runtimeLevel->RuntimeTiles(), RuntimeType(), siren, points, collisions,
+                                        LogicPosition(), LogicRotation(), goal, other);
+}
+
+bool ElementVehicle::ProcessTouch(const Vantor::RaycastHit&) {
+    if (IsMoving() || collisionCoroutine) return false;
+    const Vector2Int position = LogicPosition();
+    const GoalType goal = CalculaterDriveGoal();
+    if (!RuntimeLive() || runtimeLevel == nullptr) return false;
+    LevelTile tile;
+    if (!runtimeLevel->RuntimeTiles().TryElement(position, tile) || !tile.IsRoad()) return false;
+    Quorvik::Engine::TapticManager::TryVibrate(VibrateNative::Type::LightImpact);
+
+    auto pointsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
+    auto collisionsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
+    std::vector<Vector2Int>& points = pointsLease.Unit();
+    std::vector<Vector2Int>& collisions = collisionsLease.Unit();
+    points.push_back(position);
+    const bool pass = Plan(false, goal, points, collisions);
+    VehicleValue value = ValueRoad(points, collisions);
+    Level* level = runtimeLevel;
+    if (pass) {
+        StopRoutines();
+        StartDrive(CoroutineDrivePass(std::move(value), nullptr));
+        level->UsePlayerTouch(this, true, true);
+        OnAwayStart.Raise();
+    } else {
+        bool train = false;
+        for (const auto& entry : value.collisions) {
+            auto* rail = dynamic_cast<ElementTrainBase*>(entry.get());
+            if (rail != nullptr && rail->IsMoving()) train = true;
+        }
+        if (train) {
+            level->FireWarning(GUILevelWarningReason::TouchBlockedByTrain);
+        } else {
+            StopRoutines();
+            StartDrive(CoroutineDriveCollision(std::move(value)));
+            level->UsePlayerTouch(this, false, true);
+        }
+    }
+    Quorvik::Engine::AudioManager::TryPlay(driveSound);
+    return true;
+}
+
+ElementVehicle::VehicleValue ElementVehicle::ValueRoad(const std::vector<Vector2Int>& points,
+                                                       const std::vector<Vector2Int>& collisions) {
+    std::vector<Vantor::Ref<Element>> elements;
+    elements.reserve(collisions.size());
+    for (const Vector2Int cell : collisions) {
+        Element* found = nullptr;
+        if (runtimeLevel != nullptr && runtimeLevel->RuntimeTiles().FieldPosition(cell)) {
+            const LevelTile& tile = runtimeLevel->RuntimeTiles()[cell];
+            if (tile.HasElement() && tile.GameElement()->RuntimeLive()) found = tile.GameElement();
+        }
+        elements.emplace_back(found);
+    }
+    const float f = BaseSpeedFactor();
+    const Drive drive = SafeDrive({f * ProgressSettings::VehicleAcceleration(), f * ProgressSettings::VehicleSpeed(),
+                                   f * ProgressSettings::VehicleRollback()});
+    VehicleValue value =
+        VehicleValue::New(drive.acceleration, drive.speed, drive.rollback, SplineRoad(points), std::move(elements), points);
+    value.Boost = ComputeSpeedBoost();
+    return value;
+}
+
+// The store's car-speed boost comes with the store section; until then no car is boosted.
+PercentValue ElementVehicle::ComputeSpeedBoost() const { return PercentValue::Zero; }
+
 std::shared_ptr<Vantor::Spline> ElementVehicle::SplineRoad(const std::vector<Vantor::Vector2Int>& points) {
-    auto spline = std::make_shared<Vantor::Spline>();
+    auto made = std::make_shared<Vantor::Spline>();
     Vantor::Transform* own = Transform();
     const auto& plane = Level::Plane();
     // A cell's board position taken into this element's space.
@@ -76,13 +253,289 @@ std::shared_ptr<Vantor::Spline> ElementVehicle::SplineRoad(const std::vector<Van
         if (own->parent() != nullptr) p = own->parent()->TransformPoint(p);
         return own->InverseTransformPoint(p);
     };
+    // The body's parent may sit off the element's origin.
+    Vector3 o = Vector3::zero;
+    if (Vantor::Transform* body = root.get()) {
+        if (body->parent() != nullptr && body->parent() != own) o = body->parent()->localPosition();
+    }
     auto add = [&](Vantor::Vector3 position) {
-        spline->Add({position, Vantor::Vector3::zero, Vantor::Vector3::zero, Vantor::Quaternion::identity},
-                    Vantor::Spline::TangentMode::AutoSmooth, 0.2f);
+        made->Add({position, Vantor::Vector3::zero, Vantor::Vector3::zero, Vantor::Quaternion::identity},
+                  Vantor::Spline::TangentMode::AutoSmooth, 0.2f);
     };
     if (!points.empty()) add(local(points.front()));
-    for (size_t i = 0; i + 1 < points.size(); ++i) add((local(points[i]) + local(points[i + 1])) * 0.5f);
-    if (points.size() >= 2) add(local(points.back()));
-    spline->Prepare();
-    return spline;
+    for (size_t i = 0; i + 1 < points.size(); ++i) add(((local(points[i]) - o) + (local(points[i + 1]) - o)) * 0.5f);
+    if (points.size() >= 2) add(RouteEndCentered() ? local(points.back()) - o : local(points.back()));
+    made->Prepare();
+    spline = made;
+    return made;
+}
+
+void ElementVehicle::EvaluateRoad() {
+    Vantor::Transform* body = root.get();
+    if (body == nullptr) return;
+    Vector3 position, tangent, up;
+    elementValue.Evaluate(position, tangent, up);
+    body->SetLocalPosition(position);
+    if (tangent.sqrMagnitude() > 0.0f) body->SetLocalRotation(Vantor::Quaternion::LookRotation(tangent, up));
+}
+
+bool ElementVehicle::DrivePathContains(Vector3 worldPosition) {
+    const auto& points = elementValue.points;
+    if (points.empty()) return true;
+    Vantor::Transform* own = Transform();
+    Vector3 p = worldPosition;
+    if (own != nullptr && own->parent() != nullptr) p = own->parent()->InverseTransformPoint(p);
+    const Vector2Int cell = Level::Plane().LogicPosition(p);
+    return std::find(points.begin(), points.end(), cell) != points.end();
+}
+
+// Routines.
+
+void ElementVehicle::StartDrive(Vantor::Routine routine) {
+    const Vantor::RoutineHandle handle = StartCoroutine(std::move(routine));
+    // A routine that ended in its first step has already cleared itself.
+    elementCoroutine = Vantor::RoutineRunner::IsRunning(handle) ? handle : Vantor::RoutineHandle{};
+}
+
+void ElementVehicle::StopRoutines() {
+    StopAllCoroutines();
+    elementCoroutine = {};
+}
+
+void ElementVehicle::ToBuilderPlace() {
+    LogicPosition(builderLevelXY);
+    LogicRotation(builderLook);
+}
+
+void ElementVehicle::Show(bool visible) {
+    if (Vantor::Transform* body = root.get()) body->sceneObject()->SetActive(visible);
+}
+
+Vantor::Routine ElementVehicle::OnDriveStarting() { co_await Vantor::NextFrame{}; }
+Vantor::Routine ElementVehicle::OnRollbackFinishing() { co_await Vantor::NextFrame{}; }
+
+void ElementVehicle::EnterCollisionState() {
+    collisionCoroutine = true;
+    CollisionStateStarted.Raise(elementValue);
+}
+
+void ElementVehicle::FinishCollisionState() {
+    if (!collisionCoroutine) return;
+    collisionCoroutine = false;
+    CollisionStateFinished.Raise();
+}
+
+Vantor::Routine ElementVehicle::CoroutineDrivePass(VehicleValue value, std::function<void()> finished) {
+    BonusHintEffect(false);
+    RuntimeLive(false);
+    RuntimeCollide(true);
+    ToBuilderPlace();
+    elementValue = std::move(value);
+    DustEffect();
+    // The stones a bulldozer carries away.
+    for (const auto& entry : elementValue.collisions) {
+        if (Element* taken = entry.get()) taken->RuntimeLive(false);
+    }
+    co_await OnDriveStarting();
+    if (runtimeLevel != nullptr) runtimeLevel->StartCarMove();
+    while (elementValue.Spline() && elementValue.Percent().value < 1.0f) {
+        EvaluateRoad();
+        elementValue.Update(RuntimeDeltaUpdate());
+        ProcessAway(false);
+        co_await Vantor::NextFrame{};
+    }
+    EvaluateRoad();
+    ProcessAway(true);
+    Show(false);
+    ToBuilderPlace();
+    elementCoroutine = {};
+    if (finished) finished();
+}
+
+Vantor::Routine ElementVehicle::CoroutineDriveCollision(VehicleValue value) {
+    BonusHintEffect(false);
+    RuntimeLive(true);
+    RuntimeCollide(true);
+    ToBuilderPlace();
+    elementValue = std::move(value);
+    EnterCollisionState();
+    DustEffect();
+    co_await OnDriveStarting();
+    if (runtimeLevel != nullptr) runtimeLevel->StartCarMove();
+    while (elementValue.Spline() && elementValue.Percent().value < 1.0f) {
+        EvaluateRoad();
+        elementValue.Update(RuntimeDeltaUpdate());
+        co_await Vantor::NextFrame{};
+    }
+    // No contacts on the way: the car meets its obstacle at the end of its path.
+    elementCoroutine = {};
+    FireOnCollision({this, root ? root.get() : Transform()}, {nullptr, nullptr});
+}
+
+Vantor::Routine ElementVehicle::CoroutineDriveRollback(VehicleValue value) {
+    BonusHintEffect(false);
+    // The car is on its way back to its place: still on the board for the level's state, so
+    // a lone blocked car is never a victory (and still counts for a defeat) while it rolls back.
+    RuntimeCollide(false);
+    isRollbackMove = true;
+    elementValue = std::move(value);
+    DustEffect();
+    while (elementValue.Spline() && elementValue.Percent().value > 0.0f) {
+        EvaluateRoad();
+        elementValue.Update(RuntimeDeltaUpdate());
+        co_await Vantor::NextFrame{};
+    }
+    EvaluateRoad();
+    co_await OnRollbackFinishing();
+    Stand();
+}
+
+Vantor::Routine ElementVehicle::CoroutineDriveInitial() {
+    BonusHintEffect(false);
+    elementValue = VehicleValue();
+    Stand();
+    co_return;
+}
+
+void ElementVehicle::Stand() {
+    RuntimeLive(true);
+    RuntimeCollide(true);
+    ToBuilderPlace();
+    elementCoroutine = {};
+    isRollbackMove = false;
+    FinishCollisionState();
+}
+
+// Collisions and leaving.
+
+bool ElementVehicle::CheckOnCollision(const Pair& own, const Pair& other) {
+    if (!Element::CheckOnCollision(own, other) || !IsMoving()) return false;
+    Element* them = other.first;
+    if (them == nullptr || !them->RuntimeLive() || !RuntimeLive()) return false;
+    const ElementType type = them->RuntimeType();
+    auto planned = [&] {
+        for (const auto& entry : elementValue.collisions) {
+            if (entry.get() == them) return true;
+        }
+        return false;
+    };
+    if (ElementTypeExtension::IsCar(type)) return planned();
+    if (ElementTypeExtension::IsStone(type)) {
+        if (!ElementTypeExtension::IsBulldozer(RuntimeType())) return true;
+        Vantor::Transform* blade = BuilderTransform();
+        return blade != nullptr && blade->childCount() > 0;
+    }
+    if (ElementTypeExtension::IsTrain(type)) return planned();
+    return false;
+}
+
+void ElementVehicle::FireOnCollision(const Pair& own, const Pair& other) {
+    bool penalty = false;
+    if (own.first != nullptr && own.second != nullptr) {
+        if (RuntimeType() == ElementType::GasTruck) {
+            EffectExplosion(own.second);
+            StopRoutines();
+            StartDrive(CoroutineDriveInitial());
+        } else {
+            EffectCollision(own.second);
+            StopRoutines();
+            StartDrive(CoroutineDriveRollback(elementValue.Rollback()));
+            penalty = true;
+        }
+    }
+    auto* truck = dynamic_cast<ElementVehicle*>(other.first);
+    if (truck != nullptr && other.second != nullptr && truck->RuntimeType() == ElementType::GasTruck) {
+        truck->EffectExplosion(other.second);
+        Element::FireOnCollision(own, other);
+        return;
+    }
+    if (penalty && runtimeLevel != nullptr && runtimeLevel->RuntimeProfile() != nullptr) {
+        runtimeLevel->RuntimeProfile()->PlayerPenaltyLive(runtimeProfile);
+    }
+    Element::FireOnCollision(own, other);
+}
+
+void ElementVehicle::EffectExplosion(Vantor::Transform* at) {
+    RuntimeCrash(true);
+    Show(false);
+    if (auto* explosion = collisionExplosion.get()) {
+        if (at != nullptr) explosion->transform()->SetPosition(at->position());
+        explosion->Play();
+    }
+    Quorvik::Engine::TapticManager::TryVibrate(VibrateNative::Type::HeavyImpact);
+    Quorvik::Engine::AudioManager::TryPlay("audio_car_truckgas_hit");
+}
+
+void ElementVehicle::EffectCollision(Vantor::Transform* at) {
+    if (auto* hit = collisionHit.get()) {
+        if (at != nullptr) hit->transform()->SetPosition(at->position());
+        hit->Play();
+    }
+    Quorvik::Engine::TapticManager::TryVibrate(VibrateNative::Type::HeavyImpact);
+    Quorvik::Engine::AudioManager::TryPlay("car_collide_other");
+}
+
+bool ElementVehicle::CheckAway(Vector3& position) {
+    position = Vector3::zero;
+    if (RuntimeLive()) return false;
+    Vantor::Transform* body = root ? root.get() : Transform();
+    if (body != nullptr) position = Level::Plane().SnapPosition(body->position());
+    if (!IsMoving()) return true;
+    return runtimeLevel != nullptr && !runtimeLevel->RuntimeBounds().Contains(position);
+}
+
+bool ElementVehicle::FireAway(Vector3 position) {
+    EffectPass(position, RuntimeReward());
+    return Element::FireAway(position);
+}
+
+// Season looks come with the garage and the season; until then a pass shows its coin reward.
+void ElementVehicle::EffectPass(Vector3 worldPosition, const Quorvik::Engine::CostValue& reward) {
+    if (reward.IsEmpty()) return;
+    Quorvik::Engine::AudioManager::TryPlay("car_pass");
+    if (auto* hint = passHint.get()) hint->Show(worldPosition, FormatUtils::FormatVehicleHint(reward), nullptr);
+}
+
+// Boosters.
+
+bool ElementVehicle::BonusHintEffect() {
+    // A car rolling back stays live for the level's state but is not standing to be offered.
+    if (!RuntimeLive() || isRollbackMove || hintPlaying) return false;
+    auto pointsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
+    auto collisionsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
+    pointsLease.Unit().push_back(LogicPosition());
+    return Plan(false, RuntimeGoal(), pointsLease.Unit(), collisionsLease.Unit());
+}
+
+void ElementVehicle::BonusHintEffect(bool active) { hintPlaying = active; }
+
+// A driving car is refused: the siren would stop a collision drive or a rollback before it ends
+// the collision state, and no car could be tapped again.
+bool ElementVehicle::BonusSignalEffect() { return RuntimeLive() && !sirenPlaying && !IsMoving(); }
+
+void ElementVehicle::BonusSignalEffect(std::function<void()> callback) {
+    if (!RuntimeLive()) {
+        if (callback) callback();
+        return;
+    }
+    sirenPlaying = true;
+    std::vector<Vector2Int> points{LogicPosition()};
+    std::vector<Vector2Int> collisions;
+    Plan(true, RuntimeGoal(), points, collisions);
+    VehicleValue value = ValueRoad(points, collisions);
+    // Whichever comes first, the away or the end of the drive, ends the siren once.
+    auto done = std::make_shared<bool>(false);
+    Vantor::Ref<ElementVehicle> self(this);
+    std::function<void()> away = [self, done, callback] {
+        if (*done) return;
+        *done = true;
+        if (ElementVehicle* car = self.get()) {
+            car->sirenPlaying = false;
+            if (car->runtimeLevel != nullptr) car->runtimeLevel->UsePlayerTouch(car, true, false);
+        }
+        if (callback) callback();
+    };
+    StopRoutines();
+    WaitAway(away);
+    StartDrive(CoroutineDrivePass(std::move(value), away));
 }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Assets/Scripts/Board/Element.h"
+#include "Runtime/Engine/Effects/EffectHintSystem.h"
+#include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Runtime/Engine/Values/PercentValue.h"
+#include "Vantor/Events/Event.h"
+#include "Vantor/Frame/Routine.h"
 #include "Vantor/Math/Spline.h"
 #include "Vantor/Math/Vector2Int.h"
 
-// The board element of every tappable car. So far its drive: the spline built from a planned
-// path and the speed law along it; the tap, the drive routines and the effects follow.
+// The board element of every tappable car. A tap plans the car's path by the route rules: a
+// path that leaves the board is driven on a spline and the car is gone; a blocked one is driven
+// up to the obstacle, the car collides and rolls back to its place. It also serves the hint and
+// siren boosters of the level.
 class ElementVehicle : public Element {
 public:
     // One drive along a spline, forward or back.
@@ -47,12 +54,120 @@ public:
     // A setup whose value is not above 0 would stall a drive: the defaults then, logged once.
     static Drive SafeDrive(Drive setup);
 
+    // A tap started a passing drive.
+    static inline Vantor::Event<> OnAwayStart;
+    // Some car of the level is colliding or rolling back: no car takes a tap meanwhile.
+    static inline bool collisionCoroutine = false;
+
+    // The names of the parts in a car's tree.
+    static constexpr const char* RootName = "Root";
+    static constexpr const char* ModelName = "Model";
+    static constexpr const char* HitName = "CollisionHit";
+    static constexpr const char* ExplosionName = "CollisionExplosion";
+    static constexpr const char* HintName = "PassHint";
+    static constexpr const char* TouchName = "Touch";
+
+    ElementVehicle() = default;
+    ElementVehicle(const ElementVehicle& other);
+    std::unique_ptr<Vantor::Component> Clone() const override;
+
+    void Runtime(Level* level, ProfileElement* profile) override;
+    void ResetElement() override;
+    // A template of one kind answers for that kind alone; without one, for every plain car.
     bool IsTemplateFor(ElementType type) const override {
-        return type == ElementType::Vehicle || type == ElementType::Truck || type == ElementType::Bulldozer ||
-               type == ElementType::GasTruck;
+        if (templateKind != ElementType::None && templateKind != type) return false;
+        return ElementTypeExtension::IsCar(type) && !ElementTypeExtension::IsAmbulance(type) &&
+               !ElementTypeExtension::IsMixer(type) && !ElementTypeExtension::IsSchoolBus(type) &&
+               !ElementTypeExtension::IsCashVan(type) && !ElementTypeExtension::IsFireTruck(type) &&
+               !ElementTypeExtension::IsRetroCar(type) && !ElementTypeExtension::IsStageVehicle(type);
     }
+    Vantor::Transform* BuilderTransform() override;
+    using Element::LogicPosition;
+    using Element::LogicRotation;
+    void LogicPosition(Vantor::Vector2Int value) override;
+    void LogicRotation(Quorvik::Engine::Direction2D value) override;
+    bool ProcessTouch(const Vantor::RaycastHit& hit) override;
+    using Element::CheckOnCollision;
+    bool CheckOnCollision(const Pair& own, const Pair& other) override;
+    void FireOnCollision(const Pair& own, const Pair& other) override;
+    bool CheckAway(Vantor::Vector3& position) override;
+    bool FireAway(Vantor::Vector3 position) override;
+
+    // No vehicle models exist yet: the car shows none and every model operation does nothing.
+    virtual void LoadModel() {}
+    // The car can leave: live, not glowing yet, and its plain route escapes.
+    virtual bool BonusHintEffect();
+    virtual void BonusHintEffect(bool active);
+    // The car can take the siren: live, standing and showing none yet.
+    virtual bool BonusSignalEffect();
+    // The siren drive out through every obstacle; `callback` once it is over.
+    virtual void BonusSignalEffect(std::function<void()> callback);
+    virtual void EffectPass(Vantor::Vector3 worldPosition, const Quorvik::Engine::CostValue& reward);
+    virtual GoalType CalculaterDriveGoal() { return RuntimeGoal(); }
+    virtual Vantor::Routine OnDriveStarting();
+    virtual Vantor::Routine OnRollbackFinishing();
+    virtual float BaseSpeedFactor() const { return 1.0f; }
+    virtual Quorvik::Engine::PercentValue ComputeSpeedBoost() const;
     virtual bool RouteEndCentered() const { return false; }
+    virtual void ReplaceInLevel() {}
+
+    // True without a path; otherwise whether the world position's cell is on the path.
+    bool DrivePathContains(Vantor::Vector3 worldPosition);
     // The drive spline of planned cells in the element's local space: the first cell, the
     // midpoints of consecutive cells and the last cell.
     std::shared_ptr<Vantor::Spline> SplineRoad(const std::vector<Vantor::Vector2Int>& points);
+    // The drive value of a plan: its spline, the live elements of its collision cells, the speeds.
+    VehicleValue ValueRoad(const std::vector<Vantor::Vector2Int>& points,
+                           const std::vector<Vantor::Vector2Int>& collisions);
+
+    Vantor::Transform* RootModel() const { return rootModel.get(); }
+    Quorvik::Engine::EffectHintSystem* PassHint() const { return passHint.get(); }
+    bool IsMoving() const { return static_cast<bool>(elementCoroutine); }
+    bool IsRollbackMove() const { return isRollbackMove; }
+    bool IsPresentOnLevel();
+    const VehicleValue& ElementValue() const { return elementValue; }
+
+    // The path of the current drive, as a spline container would show it.
+    std::shared_ptr<Vantor::Spline> spline;
+    Vantor::Ref<Vantor::Transform> root;
+    Vantor::Ref<Quorvik::Engine::EffectHintSystem> passHint;
+    Vantor::Ref<Quorvik::Engine::EffectParticleSystem> collisionHit;
+    Vantor::Ref<Quorvik::Engine::EffectParticleSystem> collisionExplosion;
+    Vantor::Ref<Vantor::Transform> rootModel;
+    std::string driveSound = "car_drive";
+    ElementType templateKind = ElementType::None;
+    Vantor::RoutineHandle elementCoroutine;
+    VehicleValue elementValue;
+    bool isRollbackMove = false;
+    Vantor::Event<VehicleValue> CollisionStateStarted;
+    Vantor::Event<> CollisionStateFinished;
+
+protected:
+    void Awake() override;
+    void Bind();
+    // Plans with the route rules from the car's cell and look.
+    bool Plan(bool siren, GoalType goal, std::vector<Vantor::Vector2Int>& points,
+              std::vector<Vantor::Vector2Int>& collisions);
+    void StartDrive(Vantor::Routine routine);
+    void StopRoutines();
+    void ToBuilderPlace();
+    void EvaluateRoad();
+    void Show(bool visible);
+    void DustEffect() {}
+    void EnterCollisionState();
+    void FinishCollisionState();
+    // Back at the builder cell, live and colliding, no drive and no collision state.
+    void Stand();
+    void EffectExplosion(Vantor::Transform* at);
+    void EffectCollision(Vantor::Transform* at);
+
+    Vantor::Routine CoroutineDrivePass(VehicleValue value, std::function<void()> finished);
+    Vantor::Routine CoroutineDriveCollision(VehicleValue value);
+    Vantor::Routine CoroutineDriveRollback(VehicleValue value);
+    Vantor::Routine CoroutineDriveInitial();
+
+    // Stand-ins for the model's hint glow and siren until vehicle models exist.
+    bool hintPlaying = false;
+    bool sirenPlaying = false;
+    bool copied = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -162,6 +163,7 @@ void ProfileLevel::RestartLevelWithBuilder(const std::shared_ptr<BuilderSettings
     // A stage without a readable board keeps no elements, and a board with nothing on it is not a
     // free victory: the level can only be restarted or left.
     isBoardMissing = builder == nullptr;
+    builderBoard = builder;
     if (isBoardMissing) {
         Quorvik::Engine::ValueLog::Error("ProfileLevel", "Check logic: level " + std::to_string(number) + " '" +
                                                              levelName + "' has no board for stage " +
@@ -340,6 +342,24 @@ void ProfileLevel::Revive(int32_t moves, int32_t lives) {
     ReviveElements();
 }
 
+void ProfileLevel::RewardCoins() {
+    const auto& config = ReviveConfig();
+    Revive(config.coinsRestoredMoves, config.coinsRestoredLives);
+}
+
+void ProfileLevel::RewardTickets() {
+    const auto& config = ReviveConfig();
+    Revive(config.ticketsRestoredMoves, config.ticketsRestoredLives);
+}
+
+void ProfileLevel::RewardLoseScreenOffer() { Revive(AdsSettings::BonusMovesDefeat(), AdsSettings::BonusLivesDefeat()); }
+
+std::shared_ptr<DataLevel> ProfileLevel::ToData() const {
+    return std::make_shared<DataLevel>(number, std::string(EnumUtils::Name(type)), moveAttemptsLeft, coins);
+}
+
+std::string ProfileLevel::Identity() const { return std::string(EnumUtils::Name(type)); }
+
 bool ProfileLevel::TryRewardMoves(int32_t value) {
     if (isAttemptsModeLives || moveAttemptsLeft > 0) return false;
     moveAttemptsLeft += value;
@@ -375,4 +395,12 @@ void ProfileLevel::Debug_SetMoves(int32_t value) {
     }
     moveAttemptsLeft = value;
     OnChangeAttempts.Raise(this);
+}
+
+void ProfileLevel::Settings(std::function<void(Quorvik::Engine::BuilderSettingsEditor*)> callback) {
+    if (!builderBoard && !isBoardMissing) {
+        std::string identity;
+        if (TryStageGenerator(identity)) builderBoard = ProgressSettings::LevelBuilder(identity);
+    }
+    if (callback) callback(builderBoard.get());
 }

@@ -12,7 +12,10 @@
 #include "Assets/Scripts/Board/GoalType.h"
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Profile/DataLevel.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/VehicleType.h"
+#include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
@@ -69,7 +72,7 @@ public:
 // The profile section of the level being played: which level, its stages, moves or lives left,
 // the coins, cups and season points earned, and the elements of the current board. It decides
 // whether the level is still playable, completed, lost or waiting for a lucky-box reward.
-class ProfileLevel : public Quorvik::Engine::ProfileSegment {
+class ProfileLevel : public Quorvik::Engine::ProfileSegment, public Quorvik::Engine::IBuilderProfile {
 public:
     enum class PlayableState : int32_t { Playable = 0, Completed = 1, Defeated = 2, LuckyBoxPendingReward = 3 };
     using MoneyChange = std::pair<Quorvik::Engine::CostValue, Quorvik::Engine::CostValue>;
@@ -124,12 +127,20 @@ public:
     void CheckPlayable(bool isForceDefeat);
     void TryFireForcedDefeat(PlayableState state);
 
+    std::shared_ptr<DataLevel> ToData() const;
+
     void Revive(int32_t moves, int32_t lives);
+    // Revives with the moves and lives a coin, ticket or lose-screen offer restores.
+    void RewardCoins();
+    void RewardTickets();
+    void RewardLoseScreenOffer();
     bool TryRewardMoves(int32_t value);
     bool TryRewardLives(int32_t value);
     void ReviveElements();
     void RewardLuckyBox(const Quorvik::Engine::CostValue& reward);
     void Debug_SetMoves(int32_t value);
+    // The builder document of the current stage's board (none when it does not read).
+    void Settings(std::function<void(Quorvik::Engine::BuilderSettingsEditor*)> callback) override;
 
     LevelType Type() const { return type; }
     int32_t Number() const { return number; }
@@ -150,6 +161,11 @@ public:
     bool HasNextStage() const { return stageIndex + 1 < StageCount(); }
     bool IsInfinity() const { return moveAttemptsLeft < 0; }
     const std::string& Category() const { return levelName; }
+    // The analytics name of the level type.
+    std::string Identity() const;
+    const MigrateSetting::LoseScreenReviveConfigJson& ReviveConfig() const {
+        return MigrateSetting::LoseScreenReviveConfig();
+    }
     // The current stage's builder identity cut to 20 characters, for logs.
     std::string Info() const;
     const ProfileElement::List& Elements() const { return Items<ProfileElement>(); }
@@ -178,6 +194,8 @@ public:
     PlayableState playableState = PlayableState::Playable;
     // The current stage's board could not be read: never completed.
     bool isBoardMissing = false;
+    // The board of the last restart, which the level scene builds.
+    std::shared_ptr<BuilderSettings::Builder> builderBoard;
 
 private:
     // Only the elements of this level take part in the bookkeeping.

@@ -79,6 +79,7 @@ public:
         }
         indexes_.push_back(indexPosition);
         elements_.push_back(std::move(value));
+        if (!slots_.empty()) slots_[static_cast<std::size_t>(indexPosition)] = static_cast<int32_t>(elements_.size() - 1);
     }
     void Set(Vantor::Vector2Int logicalPosition, T value) { Set(IndexPosition(logicalPosition), std::move(value)); }
 
@@ -128,12 +129,17 @@ private:
         const std::size_t capacity = static_cast<std::size_t>(std::min(Count(), 1 << 16));
         indexes_.reserve(capacity);
         elements_.reserve(capacity);
+        // Frames of that bound also get a slot per cell, so a lookup does not scan the stored list.
+        if (Count() > 0 && Count() <= 1 << 16) slots_.assign(static_cast<std::size_t>(Count()), -1);
     }
 
     int32_t IndexOf(int32_t indexPosition) const {
         if ((indexPosition < 0 || indexPosition >= Count()) && ValueLog::Debug()) {
             ValueLog::Warning("Matrix2D", "Overflow matrix count:<" + std::to_string(Count()) + "> size:<" + Text(Size()) +
                                               "> zero:<" + Text(Zero()) + "> one:<" + Text(One()) + ">");
+        }
+        if (!slots_.empty()) {
+            return indexPosition < 0 || indexPosition >= Count() ? -1 : slots_[static_cast<std::size_t>(indexPosition)];
         }
         for (std::size_t i = 0; i < indexes_.size(); ++i) {
             if (indexes_[i] == indexPosition) {
@@ -147,6 +153,8 @@ private:
 
     std::vector<int32_t> indexes_;
     std::vector<T> elements_;
+    // Storage position of each cell's element, -1 for none; empty for very large frames.
+    std::vector<int32_t> slots_;
 };
 
 }  // namespace Quorvik::Engine

@@ -20,6 +20,12 @@ Shared& State() {
 
 }  // namespace
 
+void RandomUtils::InitState(uint32_t seed) {
+    auto& s = State();
+    std::lock_guard guard(s.Locker);
+    s.Random.seed(seed);
+}
+
 int32_t RandomUtils::Range(int32_t min, int32_t max) {
     if (max <= min) return min;
     auto& s = State();

@@ -13,6 +13,8 @@ public:
     // Uniform with min <= r < max; min when max <= min (callers pass ordered bounds).
     static int32_t Range(int32_t min, int32_t max);
     static int32_t Range(int32_t max) { return Range(0, max); }
+    // Seeds the shared generator, so that a run's draws repeat.
+    static void InitState(uint32_t seed);
     // Fisher-Yates in place, one locked draw per swap.
     static void Shuffle(std::span<int32_t> indexes);
     // min .. max-1 shuffled; empty when max <= min.

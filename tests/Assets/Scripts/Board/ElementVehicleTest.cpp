@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Vantor/Core/Lifecycle.h"
+#include "tests/Assets/Scripts/Board/BoardKit.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 using Value = ElementVehicle::VehicleValue;
@@ -72,4 +73,131 @@ TEST(ElementVehicleTest, StallingSetupsDriveWithTheDefaults) {
         EXPECT_GT(drive.acceleration, 0.0f);
         EXPECT_GT(drive.rollback, 0.0f);
     }
+}
+
+namespace {
+
+using GameTests::BoardKit;
+using State = ProfileLevel::PlayableState;
+
+// A car at (1, 3) looking up is blocked by the car at (1, 1), which can leave upward.
+const std::vector<std::string> Blocked = {"#.#", "#U#", "#.#", "#U#", "#.#"};
+
+class VehiclePlayTest : public ::testing::Test {
+protected:
+    BoardKit kit;
+    std::vector<State> states;
+    VehiclePlayTest() {
+        ProfileLevel::OnPlayableStateChanged += [this](ProfileLevel*, State s) { states.push_back(s); };
+    }
+    // Frames until the car stands again.
+    static bool Stands(ElementVehicle* car) {
+        return BoardKit::Until([car] { return !car->IsMoving(); });
+    }
+};
+
+}  // namespace
+
+TEST_F(VehiclePlayTest, MovesModeTakesTheMoveAtTheTap) {
+    kit.Load(Blocked, 3);
+    ElementVehicle* blocked = kit.Car(1, 3);
+    ElementVehicle* front = kit.Car(1, 1);
+    int32_t started = 0, finished = 0;
+    kit.level->VehicleCollisionStateStarted += [&](const ElementVehicle::VehicleValue&) { ++started; };
+    kit.level->VehicleCollisionStateFinished += [&] { ++finished; };
+    ASSERT_TRUE(BoardKit::Tap(blocked));
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 2);
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(BoardKit::Until([&] { return blocked->IsRollbackMove(); }));
+    EXPECT_TRUE(blocked->collisionHit->IsPlaying());
+    EXPECT_FALSE(BoardKit::Tap(front));  // during the rollback
+    ASSERT_TRUE(Stands(blocked));
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 2);  // the collision took nothing more
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(blocked->RuntimeLive());
+    EXPECT_EQ(blocked->LogicPosition(), Vantor::Vector2Int(1, 3));
+    EXPECT_EQ(blocked->root->localPosition(), Vantor::Vector3::zero);
+    EXPECT_FALSE(ElementVehicle::collisionCoroutine);
+}
+
+TEST_F(VehiclePlayTest, LastMoveDefeatsWhileTheCarRollsBack) {
+    kit.Load(Blocked, 1);
+    ElementVehicle* blocked = kit.Car(1, 3);
+    ASSERT_TRUE(BoardKit::Tap(blocked));
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 0);
+    ASSERT_TRUE(BoardKit::Until([&] { return !states.empty(); }));
+    EXPECT_EQ(states, (std::vector<State>{State::Defeated}));
+    EXPECT_TRUE(blocked->IsRollbackMove());
+}
+
+TEST_F(VehiclePlayTest, UnlimitedMovesNeverDefeat) {
+    kit.Load(Blocked, -1);
+    ElementVehicle* blocked = kit.Car(1, 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(BoardKit::Tap(blocked));
+        ASSERT_TRUE(Stands(blocked));
+    }
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), -1);
+    EXPECT_TRUE(states.empty());
+}
+
+TEST_F(VehiclePlayTest, LivesModeTakesALifePerCollision) {
+    kit.Load(Blocked, 0, 3);
+    ElementVehicle* blocked = kit.Car(1, 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(BoardKit::Tap(blocked));
+        EXPECT_EQ(kit.profile->LivesAttemptsLeft(), 3 - i);  // the tap is free
+        ASSERT_TRUE(Stands(blocked));
+        EXPECT_EQ(kit.profile->LivesAttemptsLeft(), 2 - i);
+    }
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 0);
+    EXPECT_EQ(states, (std::vector<State>{State::Defeated}));
+    EXPECT_TRUE(kit.Car(1, 1)->RuntimeLive());
+}
+
+TEST_F(VehiclePlayTest, GasTruckExplodesAndDefeats) {
+    kit.Load({"#.#", "#U#", "#.#", "#G#", "#.#"}, 0, 3);
+    ElementVehicle* truck = kit.Car(1, 3);
+    ASSERT_TRUE(BoardKit::Tap(truck));
+    ASSERT_TRUE(BoardKit::Until([&] { return !states.empty(); }));
+    EXPECT_EQ(states, (std::vector<State>{State::Defeated}));
+    BoardKit::Frames(60);
+    EXPECT_TRUE(truck->RuntimeCrash());
+    EXPECT_FALSE(truck->IsMoving());
+    EXPECT_FALSE(truck->root->sceneObject()->activeSelf());
+    EXPECT_TRUE(truck->collisionExplosion->IsPlaying());
+    EXPECT_EQ(kit.profile->LivesAttemptsLeft(), 3);
+    EXPECT_FALSE(ElementVehicle::collisionCoroutine);
+    EXPECT_TRUE(kit.profile->IsDefeatedGasTruck());
+}
+
+TEST_F(VehiclePlayTest, RefusedTapsTakeNothing) {
+    kit.Load({"#.#.#", "#U#u#", "#.#=#"}, 5);
+    ElementVehicle* car = kit.Car(1, 1);
+    EXPECT_FALSE(BoardKit::Tap(kit.Car(3, 1)));  // on a rail cell
+    ASSERT_TRUE(BoardKit::Tap(car));
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 4);
+    BoardKit::Frames(5);
+    EXPECT_FALSE(BoardKit::Tap(car));  // already driving
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 4);
+}
+
+// A car alone on its board facing grass is not a victory while it rolls back.
+TEST_F(VehiclePlayTest, LoneBlockedCarIsNoVictory) {
+    kit.Load({"###", "#.#", "#U#", "#.#"}, 5);
+    ElementVehicle* car = kit.Car(1, 2);
+    ASSERT_TRUE(BoardKit::Tap(car));
+    ASSERT_TRUE(Stands(car));
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(kit.profile->IsPlayable());
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 4);
+}
+
+TEST_F(VehiclePlayTest, TouchRaysReachTheCarOverItsFootprint) {
+    kit.Load(Blocked, 5);
+    EXPECT_FALSE(kit.Touch(0, 0));
+    EXPECT_TRUE(kit.Touch(1, 2));  // the tail cell of the front car
+    EXPECT_TRUE(kit.Car(1, 1)->IsMoving());
+    EXPECT_FALSE(kit.Car(1, 3)->IsMoving());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
@@ -238,4 +239,42 @@ TEST_F(ProfileLevelTest, StagesAndDeveloperMoves) {
     level->Debug_SetMoves(9);
     EXPECT_EQ(level->MoveAttemptsLeft(), 3);
     EXPECT_EQ(changes, 0);
+}
+
+// Each offer restores its own moves and lives, and only the kind the level counts.
+TEST_F(ProfileLevelTest, ReviveOffersAndSavedRecord) {
+    struct Case {
+        void (ProfileLevel::*reward)();
+        int32_t moves;
+        int32_t lives;
+    };
+    const auto& config = level->ReviveConfig();
+    const std::vector<Case> cases = {
+        {&ProfileLevel::RewardCoins, config.coinsRestoredMoves, config.coinsRestoredLives},
+        {&ProfileLevel::RewardTickets, config.ticketsRestoredMoves, config.ticketsRestoredLives},
+        {&ProfileLevel::RewardLoseScreenOffer, AdsSettings::BonusMovesDefeat(), AdsSettings::BonusLivesDefeat()},
+    };
+    for (const Case& c : cases) {
+        Start({ElementType::Vehicle}, 1);
+        level->PlayerTouch(At(1), false, true);
+        (level.get()->*c.reward)();
+        EXPECT_EQ(level->MoveAttemptsLeft(), c.moves);
+        Start({ElementType::Vehicle}, 0, 1);
+        level->PlayerPenaltyLive(At(1));
+        (level.get()->*c.reward)();
+        EXPECT_EQ(level->LivesAttemptsLeft(), c.lives);
+        EXPECT_EQ(level->MoveAttemptsLeft(), 0);
+    }
+    EXPECT_EQ(resets, 6);
+
+    level->number = 12;
+    level->type = LevelType::HardmodeBasic;
+    level->coins = MoneyValue::New(MoneyType::Coins, 40);
+    const auto data = level->ToData();
+    ASSERT_TRUE(data && data->IsValid());
+    EXPECT_EQ(data->number, 12);
+    EXPECT_EQ(data->type, "HardmodeBasic");
+    EXPECT_EQ(data->left, 0);
+    EXPECT_EQ(data->coins, level->coins);
+    EXPECT_EQ(level->Identity(), "HardmodeBasic");
 }

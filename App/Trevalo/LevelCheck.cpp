@@ -1,0 +1,264 @@
+#include "App/Trevalo/LevelCheck.h"
+
+#include <set>
+
+#include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/Program.h"
+#include "Assets/Scripts/Board/ElementType.h"
+#include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/Pools/IPool.h"
+#include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Runtime/Engine/Values/StackLog.h"
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Transform.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
+#include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Physics/Ray.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::IPool;
+using State = ProfileLevel::PlayableState;
+
+constexpr int32_t LaunchFrames = 60 * 60;
+constexpr std::size_t CarLimit = 64;  // the set of cars gone is a 64-bit mask
+
+// Runs the level's frames and fixed steps as the level manager does while a level plays.
+class Driver : public Vantor::Behaviour {
+public:
+    ::Level* level = nullptr;
+    void Update() override {
+        if (level != nullptr && !level->IsPaused()) level->UpdateLevel(Vantor::Time::deltaTime());
+    }
+    void FixedUpdate() override {
+        if (level != nullptr && !level->IsPaused()) level->FixedLevel(Vantor::Time::fixedDeltaTime());
+    }
+};
+
+// The headless board of one level: the level with its element root and builder, over the pool
+// service's car templates, and its level section in a bare profile root holding only it.
+class Board {
+public:
+    explicit Board(const LevelCheck::Level& setup) : setup(setup) {
+        root.Init(Quorvik::Engine::StackLog::Empty(), "checker", "checker", "1.0.0", 1700000000, "", {profile});
+        object = Vantor::SceneObject::Create("LevelCheck");
+        level = object->AddComponent<::Level>();
+        level->root = Vantor::Ref<Vantor::Transform>(Vantor::SceneObject::Create("Elements", object->transform())->transform());
+        builder = object->AddComponent<Quorvik::Engine::BuilderEditor>();
+        object->AddComponent<Driver>()->level = level;
+        for (const auto& element : setup.board->elements) {
+            if (ElementTypeExtension::IsCar(element.element)) cars.push_back({element.levelX, element.levelY, element.uid});
+        }
+    }
+    ~Board() {
+        level->Runtime(nullptr);
+        builder->RuntimeUnload(IPool::Global(), setup.board.get());
+        Vantor::Object::Destroy(object);
+        Vantor::Player::Step(1);
+    }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    struct Car {
+        int32_t x, y, uid;
+    };
+
+    // The board as the level starts: built afresh, attached and started.
+    void Restart() {
+        level->Runtime(nullptr);
+        builder->RuntimeUnload(IPool::Global(), setup.board.get());
+        profile->moveAttemptsMax = setup.moves;
+        profile->livesAttemptsMax = setup.lives;
+        profile->isAttemptsModeLives = setup.lives != 0;
+        profile->RestartLevelWithBuilder(setup.board, true, false, nullptr);
+        builder->RuntimeLoad(IPool::Global(), setup.board.get());
+        level->Runtime(profile.get());
+        level->StartLevel();
+    }
+
+    // A touch whose ray comes down onto the car's cell, then frames until no car on the board
+    // drives (one driving off after its away changes nothing more).
+    void Tap(const Car& car) {
+        const Vantor::Vector3 at = ::Level::Plane().PhysicalPosition({car.x, car.y});
+        const Vantor::Ray ray(Vantor::Vector3(at.x, 10.0f, at.z), Vantor::Vector3(0.0f, -1.0f, 0.0f));
+        if (!level->ProcessTouchBegin({Vantor::Vector2{}, ray, at})) return;
+        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && PlayBoard::Driving(*level, true); ++frame)
+            Vantor::Player::Step(1);
+    }
+
+    uint64_t Gone() const {
+        uint64_t gone = 0;
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            ProfileElement* element = nullptr;
+            if (profile->ElementLevel(cars[i].uid, element) && !element->Live()) gone |= uint64_t{1} << i;
+        }
+        return gone;
+    }
+    State Playable() const { return profile->GetPlayableState(); }
+
+    std::vector<Car> cars;
+
+private:
+    const LevelCheck::Level& setup;
+    std::shared_ptr<ProfileLevel> profile = std::make_shared<ProfileLevel>();
+    Quorvik::Engine::ProfileUser<> root;
+    Vantor::SceneObject* object = nullptr;
+    ::Level* level = nullptr;
+    Quorvik::Engine::BuilderEditor* builder = nullptr;
+};
+
+// Depth first over the sets of cars gone. A win clears every car, one tap each, so the first
+// order found is also one of the shortest.
+class Search {
+public:
+    explicit Search(Board& board) : board(board) {}
+
+    bool Run() { return Visit(0, false); }
+
+    std::vector<std::size_t> path;
+    int32_t played = 0;
+    bool exhausted = false;
+
+private:
+    void Replay() {
+        board.Restart();
+        for (std::size_t i : path) Play(i);
+    }
+    void Play(std::size_t car) {
+        board.Tap(board.cars[car]);
+        ++played;
+    }
+
+    // `ready`: the board already stands where the path leads, with no attempt spent beside it.
+    bool Visit(uint64_t gone, bool ready) {
+        if (dead.count(gone) != 0) return false;
+        if (!ready) Replay();
+        bool fresh = true;  // no attempt spent on this board beyond the path
+        for (std::size_t car = 0; car < board.cars.size(); ++car) {
+            if ((gone >> car) & 1u) continue;
+            if (played > LevelCheck::TapLimit) {
+                exhausted = true;
+                return false;
+            }
+            const bool clean = fresh;
+            Play(car);
+            State state = board.Playable();
+            // Blocked taps tried before may have used up the attempts: once more on a fresh board.
+            bool replayed = false;
+            if (state == State::Defeated && !fresh) {
+                Replay();
+                Play(car);
+                state = board.Playable();
+                replayed = true;
+            }
+            if (state == State::Completed) {
+                path.push_back(car);
+                return true;
+            }
+            const uint64_t now = board.Gone();
+            if (state == State::Defeated) {
+                Replay();
+                fresh = true;
+                continue;
+            }
+            if (now == gone) {
+                fresh = false;  // blocked: the same board, an attempt spent
+                continue;
+            }
+            path.push_back(car);
+            if (Visit(now, clean || replayed)) return true;
+            path.pop_back();
+            if (exhausted) return false;
+            Replay();
+            fresh = true;
+        }
+        dead.insert(gone);
+        return false;
+    }
+
+    Board& board;
+    std::set<uint64_t> dead;
+};
+
+}  // namespace
+
+LevelCheck::Result LevelCheck::Check(const Level& level) {
+    Result result;
+    if (!level.board) {
+        result.failure = "its code does not read";
+        return result;
+    }
+    if (level.lives > 0 && level.moves < 0) {
+        result.failure = "a lives level with negative moves can never be lost";
+        return result;
+    }
+    Board board(level);
+    if (board.cars.size() > CarLimit) {
+        result.failure = "more than " + std::to_string(CarLimit) + " cars";
+        return result;
+    }
+    Search search(board);
+    if (!search.Run()) {
+        result.failure = search.exhausted ? "no win found within " + std::to_string(TapLimit) + " taps"
+                                          : "no tap order wins it";
+        return result;
+    }
+    result.won = true;
+    for (std::size_t car : search.path) result.taps.push_back({board.cars[car].x, board.cars[car].y});
+    return result;
+}
+
+std::vector<LevelCheck::Level> LevelCheck::Shipped() {
+    std::vector<Level> levels;
+    for (const auto& row : ProgressSettings::ValueProgressLevel()) {
+        for (std::size_t stage = 0; stage < row.builder.size(); ++stage) {
+            Level level;
+            level.name = "level " + std::to_string(row.number) + " <" + row.builder[stage] + ">";
+            level.board = ProgressSettings::LevelBuilder(row.builder[stage]);
+            level.moves = row.turns;
+            level.lives = row.lives;
+            levels.push_back(std::move(level));
+        }
+        if (row.builder.empty()) levels.push_back({"level " + std::to_string(row.number) + " <>", nullptr, 0, 0});
+    }
+    return levels;
+}
+
+std::string LevelCheck::Format(const Result& result) {
+    if (!result.won) return "fails: " + result.failure;
+    std::string text = "taps " + std::to_string(result.taps.size()) + ":";
+    for (std::size_t i = 0; i < result.taps.size(); ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(result.taps[i].x) + " " + std::to_string(result.taps[i].y);
+    return text;
+}
+
+int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
+    int32_t failed = 0;
+    for (const Level& level : levels) {
+        if (Program::Interrupted()) return 1;
+        const Result result = Check(level);
+        if (!result.won) ++failed;
+        out << level.name << " " << Format(result) << "\n";
+    }
+    if (failed == 0) out << "Every level checks: " << levels.size() << "\n";
+    else out << "Levels failing: " << failed << "\n";
+    return failed == 0 && !levels.empty() ? 0 : 1;
+}
+
+int LevelCheck::Run(const Options& options, std::ostream& out) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    int status = 1;
+    if (Program::LaunchGame(LaunchFrames)) status = Report(Shipped(), out);
+    else out << "The game did not launch\n";
+    Vantor::Player::Quit(0);
+    Program::Shutdown(status);
+    return status;
+}
+
+}  // namespace Trevalo

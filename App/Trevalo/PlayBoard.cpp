@@ -1,0 +1,142 @@
+#include "App/Trevalo/PlayBoard.h"
+
+#include <map>
+
+#include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::Direction2D;
+using Quorvik::Engine::EnumUtils;
+using Cell = std::pair<int32_t, int32_t>;
+
+// Level-code rows count downward, so Up is the row above.
+Vantor::Vector2Int Step(Direction2D direction) {
+    switch (direction) {
+        case Direction2D::Up: return {0, -1};
+        case Direction2D::Right: return {1, 0};
+        case Direction2D::Down: return {0, 1};
+        case Direction2D::Left: return {-1, 0};
+    }
+    return {0, 0};
+}
+
+Direction2D Clockwise(Direction2D direction) {
+    return static_cast<Direction2D>((static_cast<int32_t>(direction) + 1) % 4);
+}
+
+bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level) {
+    if (level == nullptr) return true;
+    ProfileElement* profile = nullptr;
+    if (!level->ElementLevel(element.uid, profile)) return true;
+    return profile->Live() && !profile->Crash();
+}
+
+}  // namespace
+
+char PlayBoard::Ground(const BuilderSettings::Environment& cell) {
+    if (cell.type == EnvironmentType::Rail) return '=';
+    if (cell.direction) {
+        switch (*cell.direction) {
+            case Direction2D::Up: return '^';
+            case Direction2D::Right: return '>';
+            case Direction2D::Down: return 'v';
+            case Direction2D::Left: return '<';
+        }
+    }
+    switch (cell.shape) {
+        case ShapeType::V: return '|';
+        case ShapeType::H: return '-';
+        case ShapeType::X: return '+';
+        case ShapeType::RV:
+        case ShapeType::RH: return '#';
+        default: return 'o';
+    }
+}
+
+bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
+    if (ElementVehicle::collisionCoroutine || level.IsTrainMoving()) return true;
+    for (const auto& element : level.RuntimeElements()) {
+        const auto* car = dynamic_cast<const ElementVehicle*>(element.get());
+        if (car != nullptr && car->IsMoving() && (!onBoard || car->RuntimeLive())) return true;
+    }
+    return false;
+}
+
+char PlayBoard::Letter(std::size_t index) { return index < 26 ? static_cast<char>('A' + index) : '*'; }
+
+std::vector<Vantor::Vector2Int> PlayBoard::Footprint(const BuilderSettings::Element& element) {
+    const Vantor::Vector2Int size = ElementTypeExtension::SizeTiles(element.element);
+    const Direction2D back = static_cast<Direction2D>((static_cast<int32_t>(element.look) + 2) % 4);
+    const Vantor::Vector2Int b = Step(back);
+    const Vantor::Vector2Int s = Step(Clockwise(back));
+    std::vector<Vantor::Vector2Int> cells;
+    for (int32_t i = 0; i < size.x; ++i) {
+        for (int32_t j = 0; j < size.y; ++j)
+            cells.push_back({element.levelX + i * s.x + j * b.x, element.levelY + i * s.y + j * b.y});
+    }
+    return cells;
+}
+
+std::string PlayBoard::StatusLine(const ProfileLevel& level, const std::string& warning) {
+    std::string line = "level " + std::to_string(level.Number());
+    if (level.IsAttemptsModeLives()) line += "  lives " + std::to_string(level.LivesAttemptsLeft());
+    else line += "  moves " + (level.IsInfinity() ? std::string("unlimited") : std::to_string(level.MoveAttemptsLeft()));
+    line += "  coins " + std::to_string(level.coins.Precision());
+    line += "  " + EnumUtils::Name(level.GetPlayableState());
+    line += "  warning " + warning;
+    return line;
+}
+
+void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
+                     std::ostream& out) {
+    const auto& field = builder.field;
+    std::map<Cell, char> cells;
+    for (const auto& cell : builder.environments) cells.emplace(Cell(cell.levelX, cell.levelY), PlayBoard::Ground(cell));
+    std::map<Cell, char> marks;
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < builder.elements.size(); ++i) {
+        const auto& element = builder.elements[i];
+        if (!OnBoard(element, level)) continue;
+        shown.push_back(i);
+        const char letter = Letter(i);
+        bool origin = true;
+        for (Vantor::Vector2Int c : Footprint(element)) {
+            marks.emplace(Cell(c.x, c.y), origin || letter == '*' ? letter : static_cast<char>(letter - 'A' + 'a'));
+            origin = false;
+        }
+    }
+    out << "  levelX ";
+    for (int32_t x = 0; x < field.countX; ++x) out << ' ' << (x % 10);
+    out << "\n";
+    for (int32_t y = 0; y < field.countY; ++y) {
+        const std::string number = std::to_string(y);
+        out << (y == 0 ? "levelY " : "       ") << std::string(number.size() < 2 ? 2 - number.size() : 0, ' ')
+            << number;
+        for (int32_t x = 0; x < field.countX; ++x) {
+            auto mark = marks.find({x, y});
+            auto cell = cells.find({x, y});
+            const char c = mark != marks.end() ? mark->second : cell != cells.end() ? cell->second : '.';
+            const bool cursor = view.escapes && view.cursor && view.cursor->x == x && view.cursor->y == y;
+            out << ' ';
+            if (cursor) out << "\x1b[7m" << c << "\x1b[0m";
+            else out << c;
+        }
+        out << "\n";
+    }
+    for (std::size_t i : shown) {
+        const auto& element = builder.elements[i];
+        const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
+        const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
+        out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
+            << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
+            << (goal.empty() ? "None" : std::string(goal)) << "\n";
+    }
+    if (level != nullptr) out << StatusLine(*level, view.warning) << "\n";
+}
+
+}  // namespace Trevalo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Vantor/Math/Vector2Int.h"
+
+class Level;
+class ProfileLevel;
+
+namespace Trevalo {
+
+// The board of `trevalo play` as text: roads, rails, grass and one-way arrows; every element
+// still on the board as a letter on its cell (lower case on the rest of its footprint) with a
+// line giving its code, look and goal; then the status line. Only a terminal gets escape codes
+// (the cursor cell in reverse video).
+class PlayBoard {
+public:
+    struct View {
+        std::string warning = "None";                // the last board warning
+        std::optional<Vantor::Vector2Int> cursor;  // the terminal cursor (levelX, levelY)
+        bool escapes = false;
+    };
+
+    static void Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
+                     std::ostream& out);
+    // "level N  moves M  coins C  State  warning W" (lives instead of moves in a lives level).
+    static std::string StatusLine(const ProfileLevel& level, const std::string& warning);
+    // The cells an element covers, from its cell backwards (levelX, levelY).
+    static std::vector<Vantor::Vector2Int> Footprint(const BuilderSettings::Element& element);
+    static char Letter(std::size_t index);
+    // A ground cell: '=' rail, '^' '>' 'v' '<' one-way, '|' '-' '+' roads along, across and
+    // crossing, '#' road over rail, 'o' any other road shape (grass is '.').
+    static char Ground(const BuilderSettings::Environment& cell);
+    // A car drives, rolls back or holds the board's collision state, or a train moves. With
+    // `onBoard`, a car that has already gone away and only drives off no longer counts.
+    static bool Driving(const ::Level& level, bool onBoard = false);
+};
+
+}  // namespace Trevalo

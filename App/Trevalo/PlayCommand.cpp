@@ -1,0 +1,371 @@
+#include "App/Trevalo/PlayCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+#include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayInput.h"
+#include "App/Trevalo/PlayTerminal.h"
+#include "App/Trevalo/Program.h"
+#include "App/Trevalo/Scenes.h"
+#include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/VictoryBank.h"
+#include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Runtime/Engine/Camera/CameraVantor.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Values/StackLog.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/VirtualClock.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::CameraVantor;
+using Quorvik::Engine::GameLauncher;
+using Quorvik::Engine::ProfileUser;
+using State = ProfileLevel::PlayableState;
+
+constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
+constexpr int32_t LoadFrames = 10 * 60;
+
+// The error lines of the run, so a level that does not load can be told why.
+class ErrorLines {
+public:
+    ErrorLines() {
+        id = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
+            if (type == Vantor::LogType::Error || type == Vantor::LogType::Exception) last = text;
+        });
+    }
+    ~ErrorLines() { Vantor::Debug::RemoveThreaded(id); }
+    std::string last;
+
+private:
+    uint64_t id = 0;
+};
+
+std::string WarningName(GUILevelWarningReason reason) {
+    switch (reason) {
+        case GUILevelWarningReason::None: return "None";
+        case GUILevelWarningReason::TouchBlockedByTrain: return "TouchBlockedByTrain";
+        case GUILevelWarningReason::CarCantBeMoved: return "CarCantBeMoved";
+        case GUILevelWarningReason::TrainTouched: return "TrainTouched";
+        case GUILevelWarningReason::StageVehicleTouched: return "StageVehicleTouched";
+    }
+    return std::to_string(static_cast<int32_t>(reason));
+}
+
+// "10 Coins, 1 Cups" for every non-empty money of the reward; "nothing" without one.
+std::string Reward(const VictoryBank& bank) {
+    std::string text;
+    const Quorvik::Engine::CostValue reward = bank.ValueReward();
+    for (const auto& money : reward.Values()) {
+        if (money.IsEmpty()) continue;
+        if (!text.empty()) text += ", ";
+        text += money.Format(false) + (money.Currency() ? " " + money.Currency()->Type() : std::string());
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+class Session {
+public:
+    Session(const PlayCommand::Arguments& arguments, std::ostream& out, bool escapes)
+        : arguments(arguments), out(out), escapes(escapes) {
+        warned = ::Level::OnWarningSent.Add([this](GUILevelWarningReason reason) { warning = WarningName(reason); });
+    }
+    ~Session() { ::Level::OnWarningSent.Remove(warned); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // False when the game did not launch or the level did not load, with the reason.
+    bool Start(std::string& reason) {
+        if (!Program::LaunchGame(LaunchFrames)) {
+            reason = "The game did not launch";
+            return false;
+        }
+        manager = GameLauncher::Manager<::LevelManager>();
+        if (manager == nullptr) {
+            reason = "No level manager in the game scene";
+            return false;
+        }
+        profile = std::make_shared<ProfileLevel>();
+        root.Init(Quorvik::Engine::StackLog::Empty(), "player", "player", "1.0.0",
+                  std::chrono::duration_cast<std::chrono::seconds>(Quorvik::Engine::DateGlobal::UtcNow() - Quorvik::Engine::DateGlobal::UnixEpoch).count(), "", {profile});
+        profile->CurrentLevel(LevelType::Progress, arguments.level, nullptr);
+        return Load(reason);
+    }
+
+    // One command; false once the level is over or play ends.
+    bool Apply(const PlayInput::Command& command) {
+        switch (command.kind) {
+            case PlayInput::Kind::None: return true;
+            case PlayInput::Kind::Tap:
+                if (!OnBoard(command.x, command.y)) {
+                    out << "Cell off the board <" << command.x << " " << command.y << ">\n";
+                    return true;
+                }
+                Tap(command.x, command.y);
+                break;
+            case PlayInput::Kind::Hint:
+                manager->BonusLevelHint(Booster("hint"));
+                out << "Hint armed: the next tap shows a car that can leave\n";
+                return true;
+            case PlayInput::Kind::Siren:
+                manager->BonusLevelSiren(Booster("siren"));
+                out << "Siren armed: the next tap on a car drives it out\n";
+                return true;
+            case PlayInput::Kind::Wait:
+                Frames(static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond)));
+                break;
+            case PlayInput::Kind::Restart: {
+                profile->RestartLevel(true, nullptr);
+                std::string reason;
+                if (!Load(reason)) {
+                    out << reason << "\n";
+                    return false;
+                }
+                break;
+            }
+            case PlayInput::Kind::Quit: return false;
+        }
+        Settle();
+        Draw();
+        return !Over();
+    }
+
+    void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
+        if (escapes) out << "\x1b[H\x1b[2J";
+        if (board) PlayBoard::Draw(*board, profile.get(), {warning, cursor, escapes}, out);
+        out.flush();
+    }
+
+    // The last line and the exit status: the state line while the level is still playable.
+    int Finish() {
+        switch (profile->GetPlayableState()) {
+            case State::Completed: {
+                // The bare root holds no bank: the reward is shown over an empty one.
+                const VictoryBank bank =
+                    VictoryBank::NewReward(Quorvik::Engine::CostValue::Zero({}),
+                                           Quorvik::Engine::CostValue::New({profile->coins, profile->cups, profile->season}),
+                                           "level_victory");
+                out << "Reward " << Reward(bank) << "\n";
+                out << "Completed\n";
+                return PlayStatus::Completed;
+            }
+            case State::Defeated: out << "Defeated\n"; return PlayStatus::Defeated;
+            default: out << PlayBoard::StatusLine(*profile, warning) << "\n"; return PlayStatus::Playable;
+        }
+    }
+
+    bool Over() const {
+        const State state = profile->GetPlayableState();
+        return state == State::Completed || state == State::Defeated;
+    }
+
+    int32_t Width() const { return board ? board->field.countX : 0; }
+    int32_t Height() const { return board ? board->field.countY : 0; }
+
+private:
+    // The level through the engine's sequence, the flow controller's part played here: the
+    // start action runs once the board is drawn.
+    bool Load(std::string& reason) {
+        ErrorLines errors;
+        std::string identity;
+        board = profile->TryStageGenerator(identity) ? ProgressSettings::LevelBuilder(identity) : nullptr;
+        bool loaded = false;
+        ::LevelManager::Action start;
+        manager->GameSequence<ProfileUser<>, ProfileLevel>(
+            [this, &loaded, &start](std::function<void(ProfileUser<>*, std::function<void(::LevelManager::Action)>)> next) {
+                next(&root, [&loaded, &start](::LevelManager::Action action) {
+                    start = std::move(action);
+                    loaded = true;
+                });
+            });
+        for (int32_t frame = 0; frame < LoadFrames && !loaded && !Vantor::Player::stopped(); ++frame)
+            Vantor::Player::Step(1);
+        if (!loaded || !manager->IsLevel<::Level>() || !board) {
+            reason = "Can't load level <" + std::to_string(arguments.level) + ">" +
+                     (errors.last.empty() ? std::string() : ": " + errors.last);
+            return false;
+        }
+        Draw();
+        if (start) start();
+        return true;
+    }
+
+    bool OnBoard(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+
+    // A touch whose world ray falls on the cell's centre, through the camera's touch processor.
+    void Tap(int32_t x, int32_t y) {
+        CameraVantor* camera = nullptr;
+        if (!CameraVantor::TryCamera(camera)) return;
+        const Vantor::Vector3 world = ::Level::Plane().PhysicalPosition({x, y});
+        const Vantor::Vector3 screen = camera->WorldToScreen(world);
+        const auto touch = camera->TouchPoint(screen.x, screen.y);
+        if (auto* process = camera->TouchProcess()) {
+            process->ProcessTouchBegin(touch);
+            process->ProcessTouchEnd(touch);
+        }
+    }
+
+    ::LevelManager::BonusProcess Booster(const std::string& name) {
+        return [this, name](::LevelManager::BonusApply apply) {
+            if (!apply) {
+                out << "No car for the " << name << "\n";
+                return;
+            }
+            apply([] {});
+        };
+    }
+
+    void Frames(int32_t count) {
+        for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
+    }
+
+    // Frames until no car drives, at most SettleSeconds.
+    void Settle() {
+        const int32_t limit = PlayCommand::SettleSeconds * PlayCommand::FramesPerSecond;
+        int32_t frame = 0;
+        do {
+            Vantor::Player::Step(1);
+        } while (++frame < limit && Driving() && !Vantor::Player::stopped());
+    }
+
+    bool Driving() const {
+        ::Level* level = nullptr;
+        return manager != nullptr && manager->TryLevel<::Level>(level) && PlayBoard::Driving(*level);
+    }
+
+    const PlayCommand::Arguments& arguments;
+    std::ostream& out;
+    bool escapes;
+    ::LevelManager* manager = nullptr;
+    ProfileUser<> root;
+    std::shared_ptr<ProfileLevel> profile;
+    std::shared_ptr<BuilderSettings::Builder> board;
+    std::string warning = "None";
+    Vantor::EventHandle warned;
+
+    friend int RunCursor(Session& session, std::ostream& out);
+};
+
+int RunLines(Session& session, std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (Program::Interrupted()) break;
+        PlayInput::Command command;
+        std::string error;
+        if (!PlayInput::TryParse(line, command, error)) {
+            out << error << "\n";
+            continue;
+        }
+        if (!session.Apply(command)) break;
+    }
+    return session.Finish();
+}
+
+int RunCursor(Session& session, std::ostream& out) {
+    PlayTerminal terminal(STDIN_FILENO);
+    Vantor::Vector2Int cursor{0, 0};
+    session.Draw(cursor);
+    for (;;) {
+        PlayInput::Command command;
+        switch (terminal.Read()) {
+            case PlayTerminal::Key::Up: cursor.y = std::max(0, cursor.y - 1); break;
+            case PlayTerminal::Key::Down: cursor.y = std::min(session.Height() - 1, cursor.y + 1); break;
+            case PlayTerminal::Key::Left: cursor.x = std::max(0, cursor.x - 1); break;
+            case PlayTerminal::Key::Right: cursor.x = std::min(session.Width() - 1, cursor.x + 1); break;
+            case PlayTerminal::Key::Tap: command = {PlayInput::Kind::Tap, cursor.x, cursor.y, 0.0}; break;
+            case PlayTerminal::Key::Hint: command.kind = PlayInput::Kind::Hint; break;
+            case PlayTerminal::Key::Siren: command.kind = PlayInput::Kind::Siren; break;
+            case PlayTerminal::Key::Restart: command.kind = PlayInput::Kind::Restart; break;
+            case PlayTerminal::Key::Wait: command = {PlayInput::Kind::Wait, 0, 0, 1.0}; break;
+            case PlayTerminal::Key::Quit:
+            case PlayTerminal::Key::End: return session.Finish();
+            case PlayTerminal::Key::None: continue;
+        }
+        if (command.kind != PlayInput::Kind::None && !session.Apply(command)) break;
+        session.Draw(cursor);
+        if (session.Over()) break;
+    }
+    out << "\n";
+    return session.Finish();
+}
+
+}  // namespace
+
+bool PlayCommand::TryParse(const std::vector<std::string>& args, Arguments& out, std::string& error) {
+    bool level = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--data" || arg == "--device") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            (arg == "--data" ? out.data : out.device) = args[++i];
+            continue;
+        }
+        if (level || (arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1])))) {
+            error = "unknown argument: " + arg;
+            return false;
+        }
+        if (!PlayInput::TryLevel(arg, out.level)) {
+            error = "the level is not a number from 1 on: " + arg;
+            return false;
+        }
+        level = true;
+    }
+    return true;
+}
+
+int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream& out, std::ostream& err, bool terminal) {
+    Options options;
+    options.data = arguments.data;
+    options.device = arguments.device;
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond));
+    int status = PlayStatus::NoLevel;
+    {
+        Session session(arguments, out, terminal);
+        std::string reason;
+        if (!session.Start(reason)) {
+            err << reason << "\n";
+        } else if (session.Over()) {
+            status = session.Finish();
+        } else {
+            status = terminal ? RunCursor(session, out) : RunLines(session, in, out);
+        }
+    }
+    Vantor::Player::Quit(0);
+    Program::Shutdown(status);
+    return status;
+}
+
+int PlayCommand::Main(const std::vector<std::string>& args) {
+    Arguments arguments;
+    std::string error;
+    if (!TryParse(args, arguments, error)) {
+        std::cerr << "trevalo play: " << error << "\n";
+        return PlayStatus::NoLevel;
+    }
+    const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    // The board is the output: the developer log stays off the console (its errors still
+    // explain a level that does not load).
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    const int status = Run(arguments, std::cin, std::cout, std::cerr, terminal);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    return status;
+}
+
+}  // namespace Trevalo

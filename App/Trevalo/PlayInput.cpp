@@ -1,0 +1,82 @@
+#include "App/Trevalo/PlayInput.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace Trevalo {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+        if (end > i) words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+bool Integer(std::string_view text, int32_t& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string Quoted(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Control bytes are shown as '?', so a bad line cannot steer the terminal.
+        shown += byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    return "<" + shown + ">";
+}
+
+}  // namespace
+
+bool PlayInput::TryParse(std::string_view line, Command& command, std::string& error) {
+    command = Command();
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    const auto words = Words(line);
+    if (words.empty()) return true;
+    const std::string_view verb = words[0];
+    if (words.size() == 1) {
+        if (verb == "hint") command.kind = Kind::Hint;
+        else if (verb == "siren") command.kind = Kind::Siren;
+        else if (verb == "restart") command.kind = Kind::Restart;
+        else if (verb == "quit") command.kind = Kind::Quit;
+        if (command.kind != Kind::None) return true;
+    }
+    if (verb == "wait") {
+        double seconds = 0.0;
+        if (words.size() == 2) {
+            auto [end, ec] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), seconds);
+            if (ec == std::errc() && end == words[1].data() + words[1].size() && std::isfinite(seconds) &&
+                seconds > 0.0 && seconds <= WaitLimit) {
+                command.kind = Kind::Wait;
+                command.seconds = seconds;
+                return true;
+            }
+        }
+        error = "Bad wait " + Quoted(line) + ": give seconds above 0 and at most 600";
+        return false;
+    }
+    int32_t x = 0, y = 0;
+    if (words.size() == 2 && Integer(words[0], x) && Integer(words[1], y)) {
+        command.kind = Kind::Tap;
+        command.x = x;
+        command.y = y;
+        return true;
+    }
+    error = "Unknown command " + Quoted(line) + ": X Y, hint, siren, wait S, restart or quit";
+    return false;
+}
+
+bool PlayInput::TryLevel(std::string_view text, int32_t& level) {
+    return Integer(text, level) && level >= 1;
+}
+
+}  // namespace Trevalo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Trevalo {
+
+// One line of `trevalo play` input: `X Y` taps a cell (the level code's column and row),
+// `hint`, `siren`, `wait S` (0 < S <= 600 seconds), `restart`, `quit`. Anything else is bad input
+// with a line naming it.
+class PlayInput {
+public:
+    enum class Kind { None, Tap, Hint, Siren, Wait, Restart, Quit };
+    static constexpr double WaitLimit = 600.0;
+
+    struct Command {
+        Kind kind = Kind::None;  // None: a blank line
+        int32_t x = 0;
+        int32_t y = 0;
+        double seconds = 0.0;
+    };
+
+    // False with the message for bad input.
+    static bool TryParse(std::string_view line, Command& command, std::string& error);
+    // The whole text as a level number (1 or more).
+    static bool TryLevel(std::string_view text, int32_t& level);
+};
+
+// The exit statuses of `trevalo play`.
+struct PlayStatus {
+    static constexpr int Completed = 0;
+    static constexpr int NoLevel = 1;  // a level that cannot load, or bad start arguments
+    static constexpr int Playable = 2;  // input ended while the level was still playable
+    static constexpr int Defeated = 3;
+};
+
+}  // namespace Trevalo

@@ -1,0 +1,115 @@
+#include "App/Trevalo/PlayTerminal.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <termios.h>
+#include <unistd.h>
+
+namespace Trevalo {
+namespace {
+
+// One terminal at a time: the saved mode is what the signal handler puts back.
+struct termios saved {};
+int savedFd = -1;
+std::atomic<bool> stopped{false};
+struct sigaction previousInt {};
+struct sigaction previousTerm {};
+
+extern "C" void OnStop(int signal) {
+    if (savedFd >= 0) tcsetattr(savedFd, TCSANOW, &saved);
+    stopped.store(true);
+    // A second signal ends the program the usual way.
+    std::signal(signal, SIG_DFL);
+}
+
+}  // namespace
+
+PlayTerminal::PlayTerminal(int fd) : fd(fd) {
+    if (!isatty(fd) || tcgetattr(fd, &saved) != 0) return;
+    struct termios raw = saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    savedFd = fd;
+    stopped.store(false);
+    struct sigaction action {};
+    action.sa_handler = OnStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a blocked read returns, so the loop ends
+    sigaction(SIGINT, &action, &previousInt);
+    sigaction(SIGTERM, &action, &previousTerm);
+    if (tcsetattr(fd, TCSANOW, &raw) != 0) {
+        sigaction(SIGINT, &previousInt, nullptr);
+        sigaction(SIGTERM, &previousTerm, nullptr);
+        savedFd = -1;
+        return;
+    }
+    active = true;
+}
+
+PlayTerminal::~PlayTerminal() {
+    if (!active) return;
+    tcsetattr(fd, TCSANOW, &saved);
+    sigaction(SIGINT, &previousInt, nullptr);
+    sigaction(SIGTERM, &previousTerm, nullptr);
+    savedFd = -1;
+}
+
+PlayTerminal::Key PlayTerminal::Decode(std::string_view bytes, std::size_t& used) {
+    used = 0;
+    if (bytes.empty()) return Key::None;
+    const char c = bytes[0];
+    if (c == '\x1b') {
+        if (bytes.size() < 2) return Key::None;
+        if (bytes[1] != '[' && bytes[1] != 'O') {
+            used = 1;
+            return Key::None;
+        }
+        if (bytes.size() < 3) return Key::None;
+        used = 3;
+        switch (bytes[2]) {
+            case 'A': return Key::Up;
+            case 'B': return Key::Down;
+            case 'C': return Key::Right;
+            case 'D': return Key::Left;
+            default: return Key::None;
+        }
+    }
+    used = 1;
+    switch (c) {
+        case ' ':
+        case '\n':
+        case '\r': return Key::Tap;
+        case 'h': return Key::Hint;
+        case 's': return Key::Siren;
+        case 'r': return Key::Restart;
+        case 'w': return Key::Wait;
+        case 'q': return Key::Quit;
+        case '\x03':
+        case '\x04': return Key::End;
+        default: return Key::None;
+    }
+}
+
+PlayTerminal::Key PlayTerminal::Read() {
+    for (;;) {
+        if (stopped.load()) return Key::End;
+        std::size_t used = 0;
+        const Key key = Decode(pending, used);
+        if (used > 0) {
+            pending.erase(0, used);
+            if (key != Key::None) return key;
+            continue;
+        }
+        char buffer[16];
+        const ssize_t count = ::read(fd, buffer, sizeof(buffer));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return Key::End;
+        // A lone escape is taken as such once nothing follows it.
+        pending.append(buffer, static_cast<std::size_t>(count));
+        if (pending == "\x1b") pending.clear();
+    }
+}
+
+}  // namespace Trevalo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Trevalo {
+
+// The terminal of `trevalo play` in cursor mode: keys come one by one without echo while the
+// guard lives. The terminal's own mode comes back when the guard goes, and on SIGINT or SIGTERM
+// before the program ends.
+class PlayTerminal {
+public:
+    enum class Key { None, Up, Down, Left, Right, Tap, Hint, Siren, Restart, Wait, Quit, End };
+
+    // Cursor mode on `fd` when it is a terminal; otherwise the guard does nothing.
+    explicit PlayTerminal(int fd);
+    ~PlayTerminal();
+    PlayTerminal(const PlayTerminal&) = delete;
+    PlayTerminal& operator=(const PlayTerminal&) = delete;
+
+    bool Active() const { return active; }
+    // The next key; End at the end of input, on ^D or ^C, or after a stop signal.
+    Key Read();
+    // The key at the start of the bytes and how many bytes it takes (0: more are needed).
+    static Key Decode(std::string_view bytes, std::size_t& used);
+
+private:
+    int fd;
+    bool active = false;
+    std::string pending;
+};
+
+}  // namespace Trevalo

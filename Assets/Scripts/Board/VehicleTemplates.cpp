@@ -1,0 +1,187 @@
+#include "Assets/Scripts/Board/VehicleTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/Level.h"
+#include "Runtime/Engine/Builder/BuilderElement.h"
+#include "Runtime/Engine/Components/ColliderProxy.h"
+#include "Runtime/Engine/Effects/EffectHintSystem.h"
+#include "Runtime/Engine/Effects/EffectHintText.h"
+#include "Runtime/Engine/Effects/EffectParticleSystem.h"
+#include "Runtime/Engine/Types/LayerType.h"
+#include "Vantor/Audio/AudioSource.h"
+#include "Vantor/Core/Templates.h"
+#include "Vantor/Core/Transform.h"
+#include "Vantor/Physics/Collider.h"
+#include "Vantor/Render/ParticleSystem.h"
+#include "Vantor/UI/RichText.h"
+
+using Vantor::SceneObject;
+using Vantor::Vector3;
+
+const std::array<VehicleTemplates::Kind, 4>& VehicleTemplates::Kinds() {
+    static const std::array<Kind, 4> kinds = {{
+        {ElementType::Vehicle, "Board/ElementVehicle", 1},
+        {ElementType::Truck, "Board/ElementTruck", 2},
+        {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
+        {ElementType::GasTruck, "Board/ElementGasTruck", 4},
+    }};
+    return kinds;
+}
+
+void VehicleTemplates::Register() {
+    for (const Kind& kind : Kinds()) Vantor::Templates::Register(kind.path, [&kind] { return Build(kind); });
+}
+
+namespace {
+
+constexpr float TouchSpan = 0.98f;
+
+SceneObject* Child(const char* name, Vantor::Transform* parent) { return SceneObject::Create(name, parent); }
+
+Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Vantor::Transform* parent) {
+    SceneObject* object = Child(name, parent);
+    object->AddComponent<Vantor::ParticleSystem>();
+    auto* effect = object->AddComponent<Quorvik::Engine::EffectParticleSystem>();
+    effect->OnEditorSerialize();
+    return effect;
+}
+
+}  // namespace
+
+SceneObject* VehicleTemplates::Build(const Kind& kind) {
+    SceneObject* object = SceneObject::Create(std::string(ElementTypeExtension::ExtToCode(kind.type)));
+    object->SetLayer(Quorvik::Engine::LayerType::Default().Index());
+    Vantor::Transform* own = object->transform();
+    auto* builder = object->AddComponent<Quorvik::Engine::BuilderElement>();
+    builder->templateIndex = kind.templateIndex;
+    auto* car = object->AddComponent<ElementVehicle>();
+    car->templateKind = kind.type;
+    object->AddComponent<Vantor::AudioSource>();
+
+    SceneObject* body = Child(ElementVehicle::RootName, own);
+    car->root = body->transform();
+    car->rootModel = Child(ElementVehicle::ModelName, body->transform())->transform();
+    car->collisionHit = Effect(ElementVehicle::HitName, own);
+    car->collisionExplosion = Effect(ElementVehicle::ExplosionName, own);
+
+    SceneObject* hints = Child(ElementVehicle::HintName, own);
+    auto* system = hints->AddComponent<Quorvik::Engine::EffectHintSystem>();
+    SceneObject* preset = Child("Hint", hints->transform());
+    auto* hint = preset->AddComponent<Quorvik::Engine::EffectHintText>();
+    SceneObject* text = Child("Text", preset->transform());
+    hint->hintText = text->AddComponent<Vantor::RichText>();
+    hint->hintRoot = text->transform();
+    system->preset = hint;
+    car->passHint = system;
+
+    // The touch collider covers the footprint the kind takes from the car's cell backwards.
+    const auto& plane = Level::Plane();
+    const Vantor::Vector2Int size = ElementTypeExtension::SizeTiles(kind.type);
+    std::vector<Vantor::Vector2Int> cells;
+    Level::Footprint({0, 0}, Quorvik::Engine::Direction2D::Up, size, cells);
+    const Vector3 origin = plane.PhysicalPosition({0, 0});
+    Vector3 lo = Vector3::zero, hi = Vector3::zero, sum = Vector3::zero;
+    for (const auto cell : cells) {
+        const Vector3 p = plane.PhysicalPosition(cell) - origin;
+        lo = Vector3(std::min(lo.x, p.x), 0.0f, std::min(lo.z, p.z));
+        hi = Vector3(std::max(hi.x, p.x), 0.0f, std::max(hi.z, p.z));
+        sum = sum + p;
+    }
+    const float n = cells.empty() ? 1.0f : static_cast<float>(cells.size());
+    SceneObject* touch = Child(ElementVehicle::TouchName, own);
+    touch->SetLayer(Quorvik::Engine::LayerType::Touch().Index());
+    auto* box = touch->AddComponent<Vantor::BoxCollider>();
+    box->SetCenter(Vector3(sum.x / n, 0.5f, sum.z / n));
+    // A hair inside the cell edges, so the touch boxes of neighbouring cars never touch.
+    box->SetSize(Vector3(hi.x - lo.x + TouchSpan, 1.0f, hi.z - lo.z + TouchSpan));
+    touch->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(object);
+    return object;
+}
+
+// The pool.
+
+VehicleTemplates::Pool::Pool() {
+    SceneObject* holder = SceneObject::Create("VehicleTemplates.Pool");
+    holder->SetActive(false);
+    parent = holder;
+    Register();
+    for (const Kind& kind : Kinds()) {
+        SceneObject* made = Vantor::Templates::Load(kind.path);
+        auto* builder = made != nullptr ? made->GetComponent<Quorvik::Engine::BuilderElement>() : nullptr;
+        if (builder != nullptr) BuilderSettings::TemplateElements[kind.type] = Vantor::Ref<Quorvik::Engine::BuilderElement>(builder);
+    }
+}
+
+VehicleTemplates::Pool::~Pool() {
+    for (const Kind& kind : Kinds()) BuilderSettings::TemplateElements.erase(kind.type);
+    if (SceneObject* holder = parent.get()) Vantor::Object::Destroy(holder);
+}
+
+const VehicleTemplates::Kind* VehicleTemplates::Pool::Find(const Match& match) const {
+    for (const Kind& kind : Kinds()) {
+        SceneObject* made = Vantor::Templates::Load(kind.path);
+        if (made != nullptr && match && match(made)) return &kind;
+    }
+    return nullptr;
+}
+
+bool VehicleTemplates::Pool::TryTemplateObject(const Match& match, SceneObject*& templateObject) {
+    const Kind* kind = Find(match);
+    templateObject = kind != nullptr ? Vantor::Templates::Load(kind->path) : nullptr;
+    return templateObject != nullptr;
+}
+
+SceneObject* VehicleTemplates::Pool::Make(const Kind& kind) {
+    SceneObject* made = Vantor::Templates::Instantiate(kind.path);
+    if (made != nullptr) leased[made] = kind.path;
+    return made;
+}
+
+bool VehicleTemplates::Pool::CreateObject(const Match& match, SceneObject*& instance) {
+    instance = nullptr;
+    const Kind* kind = Find(match);
+    if (kind == nullptr) return false;
+    auto& free = idle[kind->path];
+    while (!free.empty() && instance == nullptr) {
+        instance = free.back().get();
+        free.pop_back();
+    }
+    if (instance != nullptr) {
+        leased[instance] = kind->path;
+        instance->transform()->SetParent(nullptr, false);
+        instance->SetActive(true);
+        return true;
+    }
+    instance = Make(*kind);
+    return instance != nullptr;
+}
+
+bool VehicleTemplates::Pool::DestroyObject(SceneObject* instance) {
+    auto it = leased.find(instance);
+    if (it == leased.end() || !Vantor::Object::IsAlive(instance)) return false;
+    instance->SetActive(false);
+    instance->transform()->SetParent(parent ? parent->transform() : nullptr, false);
+    idle[it->second].emplace_back(instance);
+    leased.erase(it);
+    return true;
+}
+
+void VehicleTemplates::Pool::Prewarm(int32_t count) {
+    for (const Kind& kind : Kinds()) {
+        while (static_cast<int32_t>(idle[kind.path].size()) < count) {
+            SceneObject* made = Make(kind);
+            if (made == nullptr) break;
+            DestroyObject(made);
+        }
+    }
+}
+
+int32_t VehicleTemplates::Pool::Idle() const {
+    int32_t count = 0;
+    for (const auto& [path, list] : idle) count += static_cast<int32_t>(list.size());
+    return count;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Assets/Scripts/Board/ElementType.h"
+#include "Runtime/Engine/Pools/IPool.h"
+#include "Vantor/Core/Ref.h"
+#include "Vantor/Core/SceneObject.h"
+
+// The element templates of the four plain car kinds, registered as template builders: a car
+// with its body, model parent, collision and explosion effects, pass hint, drive sound source and
+// a touch collider over its footprint. No vehicle models exist yet.
+class VehicleTemplates {
+public:
+    struct Kind {
+        ElementType type;
+        // The resource path a pool asset names it by ("Assets/Resources/<path>.prefab").
+        const char* path;
+        int32_t templateIndex;
+    };
+    static const std::array<Kind, 4>& Kinds();
+
+    // Registers the four template builders (again after the templates were reset).
+    static void Register();
+    // A fresh car tree of the kind.
+    static Vantor::SceneObject* Build(const Kind& kind);
+
+    // A pool over the registered templates: idle instances are reused, others built on demand.
+    // The level scene's element pool until the pool service lists the board's templates.
+    class Pool : public Quorvik::Engine::IPool {
+    public:
+        // Level codes find their car templates here while the pool lives (until the pool
+        // service lists the board's templates).
+        Pool();
+        ~Pool() override;
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+
+        bool CreateObject(const Match& match, Vantor::SceneObject*& instance) override;
+        bool DestroyObject(Vantor::SceneObject* instance) override;
+        bool TryTemplateObject(const Match& match, Vantor::SceneObject*& templateObject) override;
+        // Idle instances of every kind up to the count.
+        void Prewarm(int32_t count);
+        int32_t Idle() const;
+
+    private:
+        const Kind* Find(const Match& match) const;
+        Vantor::SceneObject* Make(const Kind& kind);
+
+        Vantor::Ref<Vantor::SceneObject> parent;
+        std::map<std::string, std::vector<Vantor::Ref<Vantor::SceneObject>>> idle;
+        std::map<const Vantor::SceneObject*, std::string> leased;
+    };
+};

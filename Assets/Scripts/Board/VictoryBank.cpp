@@ -1,0 +1,43 @@
+#include "Assets/Scripts/Board/VictoryBank.h"
+
+#include <vector>
+
+#include "Assets/Scripts/Profile/MoneyType.h"
+
+using Quorvik::Engine::CostValue;
+using Quorvik::Engine::CurrencyValue;
+using Quorvik::Engine::MoneyValue;
+
+const VictoryBank VictoryBank::None{};
+
+VictoryBank VictoryBank::NewBank(const CostValue& bankInitial, const CostValue& bankVictory,
+                                 const std::string& source) {
+    VictoryBank bank;
+    bank.bankInitial = bankInitial;
+    bank.bankVictory = bankVictory;
+    bank.source = source;
+    return bank;
+}
+
+VictoryBank VictoryBank::NewReward(const CostValue& bank, const CostValue& reward, const std::string& source) {
+    return NewBank(bank, bank + reward, source);
+}
+
+VictoryBank VictoryBank::NewMultiply(const VictoryBank& victoryBank, float multiplier, const std::string& source) {
+    const CostValue reward = victoryBank.ValueReward();
+    std::vector<MoneyValue> moneys;
+    for (MoneyType type : {MoneyType::Coins, MoneyType::Tickets, MoneyType::Cups, MoneyType::Season, MoneyType::Hints,
+                           MoneyType::Sirens}) {
+        MoneyValue value;
+        if (!reward.TryGet(CurrencyValue::Type(type), value)) continue;
+        moneys.push_back(value.IsEmpty() ? value : value * multiplier);
+    }
+    return NewReward(victoryBank.bankInitial, CostValue::New(moneys), source);
+}
+
+// Money values never go below zero, so a currency the victory holds less of than the initial
+// bank gives a zero entry, never a negative reward.
+CostValue VictoryBank::ValueReward() const {
+    if (!bankInitial.IsValid() || !bankVictory.IsValid()) return CostValue::None;
+    return bankVictory - bankInitial;
+}

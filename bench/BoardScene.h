@@ -1,0 +1,96 @@
+// A level scene for the board benchmarks: the level with its element root and builder, the car
+// templates in a pool, and a level section in a bare profile root.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Board/VehicleTemplates.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Vantor/Async/MainThread.h"
+#include "Vantor/Core/Behaviour.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
+
+namespace BoardBench {
+
+class Driver : public Vantor::Behaviour {
+public:
+    Level* level = nullptr;
+    void Update() override {
+        if (level != nullptr && !level->IsPaused()) level->UpdateLevel(Vantor::Time::deltaTime());
+    }
+};
+
+// Columns of road, `columns` wide and `rows` tall, with a car looking up at every third row
+// from row 1, until `cars` are placed.
+inline BuilderSettings::Rows Board(int32_t columns, int32_t rows, int32_t cars) {
+    BuilderSettings::Rows table(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(columns), "env:Road|V"));
+    int32_t placed = 0;
+    for (int32_t r = 1; r + 1 < rows && placed < cars; r += 3) {
+        for (int32_t x = 0; x < columns && placed < cars; ++x, ++placed) {
+            table[static_cast<size_t>(r)][static_cast<size_t>(x)] = "env:Road|V obj:CarS|Up|F";
+        }
+    }
+    return table;
+}
+
+// The mean time per iteration as the figure, with its reference and their ratio.
+inline void Report(benchmark::State& state, double spent, const char* figure, double target) {
+    const double us = state.iterations() > 0 ? spent / static_cast<double>(state.iterations()) : 0.0;
+    state.counters[figure] = us;
+    state.counters["target_us"] = target;
+    state.counters["ratio"] = us / target;
+}
+
+struct Scene {
+    std::unique_ptr<VehicleTemplates::Pool> pool;
+    std::shared_ptr<ProfileLevel> profile = std::make_shared<ProfileLevel>();
+    Quorvik::Engine::ProfileUser<> user;
+    Level* level = nullptr;
+    Quorvik::Engine::BuilderEditor* builder = nullptr;
+
+    Scene() {
+        Vantor::Player::Reset();
+        Vantor::MainThread::Bind();
+        MoneyTypeExtension::Currencies();
+        pool = std::make_unique<VehicleTemplates::Pool>();
+        user.Init(Quorvik::Engine::StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {profile});
+        auto* object = Vantor::SceneObject::Create("Level");
+        level = object->AddComponent<Level>();
+        level->root = Vantor::SceneObject::Create("Elements", object->transform())->transform();
+        builder = object->AddComponent<Quorvik::Engine::BuilderEditor>();
+        object->AddComponent<Driver>()->level = level;
+        Vantor::Player::Step(1);
+    }
+    ~Scene() {
+        pool.reset();
+        Vantor::Player::Reset();
+    }
+    // Decode, restart the level's section, build from the pool, attach and start.
+    bool Build(const std::string& code) {
+        auto board = BuilderSettings::LevelCode(code);
+        if (!board) return false;
+        profile->moveAttemptsMax = -1;
+        profile->RestartLevelWithBuilder(board, true, false, nullptr);
+        builder->RuntimeLoad(*pool, board.get());
+        level->Runtime(profile.get());
+        level->StartLevel();
+        return true;
+    }
+    void Teardown() {
+        level->Runtime(nullptr);
+        builder->RuntimeUnload(*pool, nullptr);
+    }
+};
+
+}  // namespace BoardBench

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Web/FakeWebTransport.h"
+#include "Vantor/Web/WebTransport.h"
+
+namespace Trevalo {
+
+// A test of whole program runs: each in a data folder of its own, offline (the clock sync gets
+// an in-process answer) and with the developer log kept off the test's output.
+class OfflineRun : public ::testing::Test {
+protected:
+    std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                 ("trevalo-run-" + std::to_string(::getpid()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        std::filesystem::remove_all(data);
+        Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
+        Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+        Vantor::Player::Reset();
+    }
+    void TearDown() override {
+        Vantor::Player::Reset();
+        Vantor::Debug::SetConsoleWriter(nullptr);
+        Vantor::WebTransport::Set(nullptr);
+        std::filesystem::remove_all(data);
+    }
+};
+
+}  // namespace Trevalo

@@ -1,0 +1,97 @@
+#include "App/Trevalo/PlayInput.h"
+
+#include <gtest/gtest.h>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayTerminal.h"
+
+namespace Trevalo {
+namespace {
+
+using Kind = PlayInput::Kind;
+
+TEST(PlayInputTest, CommandsOfALine) {
+    const struct {
+        const char* line;
+        Kind kind;
+        int32_t x, y;
+        double seconds;
+    } cases[] = {
+        {"2 1", Kind::Tap, 2, 1, 0},      {"  0   4 \r", Kind::Tap, 0, 4, 0}, {"-1 3", Kind::Tap, -1, 3, 0},
+        {"hint", Kind::Hint, 0, 0, 0},    {"siren", Kind::Siren, 0, 0, 0},    {"restart", Kind::Restart, 0, 0, 0},
+        {"quit\n", Kind::Quit, 0, 0, 0},  {"wait 600", Kind::Wait, 0, 0, 600}, {"wait 0.5", Kind::Wait, 0, 0, 0.5},
+        {"", Kind::None, 0, 0, 0},        {"   ", Kind::None, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        PlayInput::Command command;
+        std::string error;
+        ASSERT_TRUE(PlayInput::TryParse(c.line, command, error)) << error;
+        EXPECT_EQ(command.kind, c.kind);
+        EXPECT_EQ(command.x, c.x);
+        EXPECT_EQ(command.y, c.y);
+        EXPECT_DOUBLE_EQ(command.seconds, c.seconds);
+    }
+}
+
+TEST(PlayInputTest, BadLinesAreNamed) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"tap 1 2", "Unknown command <tap 1 2>"}, {"1", "Unknown command <1>"},
+        {"1 2 3", "Unknown command <1 2 3>"},     {"1 x", "Unknown command <1 x>"},
+        {"hint me", "Unknown command <hint me>"}, {"HINT", "Unknown command <HINT>"},
+        {"wait 0", "Bad wait <wait 0>"},          {"wait 600.5", "Bad wait <wait 600.5>"},
+        {"wait -1", "Bad wait <wait -1>"},        {"wait", "Bad wait <wait>"},
+        {"wait nan", "Bad wait <wait nan>"},      {"wait 5s", "Bad wait <wait 5s>"},
+        {"\x1b[2J", "Unknown command <?[2J>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        PlayInput::Command command;
+        std::string error;
+        EXPECT_FALSE(PlayInput::TryParse(c.line, command, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(PlayInputTest, StartArguments) {
+    PlayCommand::Arguments arguments;
+    std::string error;
+    ASSERT_TRUE(PlayCommand::TryParse({}, arguments, error));
+    EXPECT_EQ(arguments.level, 1);
+    ASSERT_TRUE(PlayCommand::TryParse({"7", "--data", "/tmp/x"}, arguments, error));
+    EXPECT_EQ(arguments.level, 7);
+    EXPECT_EQ(arguments.data, "/tmp/x");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"one"}, {"0"}, {"-3"}, {"1", "2"}, {"--data"}, {"--frames", "3"}, {"3x"}}) {
+        SCOPED_TRACE(bad[0]);
+        PlayCommand::Arguments out;
+        EXPECT_FALSE(PlayCommand::TryParse(bad, out, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PlayInputTest, TerminalKeys) {
+    using Key = PlayTerminal::Key;
+    const struct {
+        std::string bytes;
+        Key key;
+        std::size_t used;
+    } cases[] = {
+        {"\x1b[A", Key::Up, 3},   {"\x1b[B", Key::Down, 3}, {"\x1b[C", Key::Right, 3}, {"\x1bOD", Key::Left, 3},
+        {" ", Key::Tap, 1},       {"h", Key::Hint, 1},      {"s", Key::Siren, 1},      {"r", Key::Restart, 1},
+        {"w", Key::Wait, 1},      {"q", Key::Quit, 1},      {"\x04", Key::End, 1},     {"\x03", Key::End, 1},
+        {"\x1b[", Key::None, 0},  {"\x1b", Key::None, 0},   {"x", Key::None, 1},       {"\x1b[Z", Key::None, 3},
+    };
+    for (const auto& c : cases) {
+        std::size_t used = 99;
+        EXPECT_EQ(PlayTerminal::Decode(c.bytes, used), c.key) << c.bytes;
+        EXPECT_EQ(used, c.used) << c.bytes;
+    }
+}
+
+}  // namespace
+}  // namespace Trevalo
