@@ -343,3 +343,17 @@ void DataTrevalo::JsonFields(JsonAttribute::Table<DataTrevalo>& table) {
     table.Json("mailbox", &DataTrevalo::mailbox, true);
     table.Json("player", &DataTrevalo::player, true);
 }
+
+bool DataTrevalo::DecodeJson(const JsonObject* object) {
+    const bool valid = JsonClass::DecodeJson(object);
+    const auto text = [object](const char* key, bool optional) {
+        const JsonValue* value = object ? object->Find(key) : nullptr;
+        return value ? value->IsString() || (optional && value->IsNull()) : optional;
+    };
+    const JsonValue* time = object ? object->Find("timestamp") : nullptr;
+    int64_t seconds = 0;
+    std::string error;
+    rootValid = text("uid", false) && text("name", false) && text("version", false) && text("category", true) &&
+                time && time->IsNumber() && JsonConvert::ToInt64(*time, seconds, error);
+    return valid;
+}

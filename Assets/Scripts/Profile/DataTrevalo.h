@@ -454,4 +454,12 @@ public:
     std::shared_ptr<DataMailbox> mailbox;
     std::shared_ptr<DataPlayer> player;
     static void JsonFields(Quorvik::Engine::JsonAttribute::Table<DataTrevalo>& table);
+
+    // Whether the last decode read the root's own keys (identity, version, time, category),
+    // whatever became of the sections.
+    bool RootValid() const { return rootValid; }
+    bool DecodeJson(const Quorvik::Engine::JsonObject* object) override;
+
+private:
+    bool rootValid = false;
 };

@@ -86,7 +86,7 @@ void ProfileBank::Reward(const CostValue& cost, const std::string& source, bool 
             }
         }
     }
-    ProfileManager::UpdateTaskEarn(cost);
+    ::ProfileManager::UpdateTaskEarn(cost);
     if (analytics) OnAdd.Raise(this, cost, source);
 }
 
