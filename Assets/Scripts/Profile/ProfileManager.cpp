@@ -144,7 +144,7 @@ ProfileManager::Profile ProfileManager::ProgressUpgrade(const UserPair& user, Pr
 
 void ProfileManager::GameLauncher_OnGameBackground() {
     auto* level = GameLauncher::Manager<::LevelManager>();
-    if (App::Platform().IsRuntime() && level && !level->IsPause()) {
+    if (App::Platform().IsRuntime() && level && level->IsPlaying() && !level->IsPause()) {
         level->StopLevel();
         startLevelOnForeground = true;
     }
