@@ -14,8 +14,6 @@
 #include "Assets/Scripts/Board/VehicleTemplates.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
-#include "Runtime/Engine/Database/ResourceRefer.h"
-#include "Vantor/Core/Templates.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -114,12 +112,8 @@ void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock)
 
     GameSettings::RegisterTypes();
     MoneyTypeExtension::Currencies();  // the game's money types, before any money is made
-    // The board's car templates under the resource paths the board's pool asset lists, before
-    // the pool service builds its pools at start-up.
-    for (const VehicleTemplates::Kind& kind : VehicleTemplates::Kinds()) {
-        Vantor::Templates::Register(Quorvik::Engine::ResourceRefer::ResourcePath(kind.path),
-                                    [&kind] { return VehicleTemplates::Build(kind); });
-    }
+    // The board's car templates, before the pool service builds the pools its asset lists.
+    VehicleTemplates::Register();
     // The engine's four start-up hooks, then the first scene; the logo scene loads the rest.
     App::SetAnnounce([&device] {
         Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");
