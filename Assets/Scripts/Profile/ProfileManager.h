@@ -34,7 +34,7 @@ public:
         Quorvik::Engine::PrefsValue<>::Float("advertisement.inter.background");
     static inline const Quorvik::Engine::PrefsValue<bool> PrefsInitPresentationVehicles =
         Quorvik::Engine::PrefsValue<>::Bool("proposal.init.presentation.vehicles");
-    static inline NewProgressVehicleProposal NewProgressVehicleProposal;
+    static inline ::NewProgressVehicleProposal NewProgressVehicleProposal;
 
     static void WelcomeLobby(PlayStep step);
     static void WelcomeLevel(PlayStep step);

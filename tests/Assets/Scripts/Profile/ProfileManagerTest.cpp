@@ -10,6 +10,7 @@
 
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
@@ -189,6 +190,32 @@ TEST_F(GameProfileManagerTest, VehicleSetUpRunsOnTheFirstPlayOfTheInstallation) 
     EXPECT_FALSE(::ProfileManager::PrefsInitPresentationVehicles.Value());
     ASSERT_TRUE(Welcome());
     EXPECT_TRUE(::ProfileManager::PrefsInitPresentationVehicles.Value());
+}
+
+// Until tournaments run no board is available or claimed; scores reach the section with the
+// total time played.
+TEST_F(GameProfileManagerTest, ScoreBoardOperationsAnswerThroughTheLeaderboard) {
+    ASSERT_NE(Root(), nullptr);
+    int answers = 0;
+    Game()->Available("league", "u", [&](bool available) {
+        ++answers;
+        EXPECT_FALSE(available);
+    });
+    Game()->Board("league", "u", [&](std::shared_ptr<Quorvik::Engine::ScoreBoard> board) {
+        ++answers;
+        EXPECT_EQ(board, nullptr);
+    });
+    Game()->Reward("league", "u", [&](CostValue reward) {
+        ++answers;
+        EXPECT_TRUE(reward.IsEmpty());
+    });
+    Game()->Available("league", "u", nullptr);
+    EXPECT_EQ(answers, 3);
+    Game()->Score("league", "u", 12);
+    const auto& scores = Root()->Segment<ProfileLeaderboard>()->scores;
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(std::get<0>(scores[0]), "u");
+    EXPECT_EQ(std::get<2>(scores[0]), 12);
 }
 
 }  // namespace
