@@ -156,5 +156,25 @@ TEST_F(PlayCommandTest, ASectionResetIsNamedAndTheStoredTextKept) {
     EXPECT_EQ(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup), text);
 }
 
+// A save below the first release is replaced as a whole; the line says so and the old text is kept.
+TEST_F(PlayCommandTest, AnEarlySaveIsReplacedAndTheStoredTextKept) {
+    ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);
+    std::string text = Stored();
+    const std::string version = "\"version\":\"1.0.0\"";
+    ASSERT_NE(text.find(version), std::string::npos) << text;
+    text.replace(text.find(version), version.size(), "\"version\":\"0.9.5\"");
+    const std::string progress = "\"levelsProgression\":1";
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":2");
+    Store(text);
+    const Outcome run = Play(0, "");
+    EXPECT_NE(run.out.find("Save replaced by a new profile; the stored save is kept under "
+                           "\"manager.standalone.profile.backup\"\n"),
+              std::string::npos)
+        << run.out << run.err;
+    EXPECT_NE(run.out.find("level 1  "), std::string::npos) << run.out;
+    EXPECT_EQ(Stored().find("0.9.5"), std::string::npos);
+    EXPECT_EQ(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup), text);
+}
+
 }  // namespace
 }  // namespace Trevalo

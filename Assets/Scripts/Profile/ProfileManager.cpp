@@ -18,6 +18,7 @@
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Network/IDatabaseManager.h"
 #include "Runtime/Engine/Store/StoreManager.h"
 
 using Quorvik::Engine::AdvertisementManager;
@@ -135,6 +136,8 @@ ProfileManager::Profile ProfileManager::ProgressUpgrade(const UserPair& user, Pr
         Profile fresh = NewUser();
         fresh->Init(user.first, user.second);
         Warning("Repair progress early " + user.first);
+        // The old save is dropped from play, not from the device: the next save keeps it aside.
+        Quorvik::Engine::IDatabaseManager::DamageUser(user.first);
         return fresh;
     }
     return Quorvik::Engine::ProfileManager::ProgressUpgrade(user, std::move(upgrade));
