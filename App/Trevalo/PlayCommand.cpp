@@ -7,6 +7,7 @@
 #include <iostream>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -48,7 +49,7 @@ using Quorvik::Engine::GameLauncher;
 using State = ProfileLevel::PlayableState;
 
 constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
-constexpr int32_t LoadFrames = 10 * 60;
+constexpr int32_t WaitSeconds = 30;  // the longest a profile load or save may take
 
 // The error lines of the run, so a level that does not load can be told why.
 class ErrorLines {
@@ -158,7 +159,7 @@ public:
                 prepared = true;
             });
         });
-        Frames(LaunchFrames, [&] { return prepared || refused; });
+        Until([&] { return prepared || refused; });
         if (!prepared) {
             reason = "The profile was not prepared";
             return false;
@@ -244,7 +245,7 @@ public:
                     saved = true;
                     if (gameFinal) gameFinal();
                 });
-                Frames(LoadFrames, [&saved] { return saved; });
+                Until([&saved] { return saved; });
                 out << "Completed\n";
                 return PlayStatus::Completed;
             }
@@ -284,7 +285,7 @@ private:
     // Frames until the sequence hands over the loaded level; then the board is drawn and the
     // level started, as the flow controller does once its screen is up.
     bool Loaded(bool& loaded, ErrorLines& errors, std::string& reason) {
-        Frames(LoadFrames, [&loaded] { return loaded; });
+        Until([&loaded] { return loaded; });
         if (!loaded || !profile || !manager->IsLevel<::Level>() || !board) {
             const int32_t number = profile ? profile->Number() : arguments.level;
             reason = "Can't load level <" + std::to_string(number) + ">" +
@@ -321,8 +322,18 @@ private:
         };
     }
 
-    static void Frames(int32_t count, const std::function<bool()>& until = nullptr) {
-        for (int32_t i = 0; i < count && !(until && until()) && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
+    static void Frames(int32_t count) {
+        for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
+    }
+
+    // Frames until `done`: the profile is read and saved by worker threads, which take real time
+    // whatever the virtual clock says, so the wait is bounded in seconds of the wall clock.
+    static void Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
+        while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+            Vantor::Player::Step(1);
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     // Frames until no car drives, at most SettleSeconds.

@@ -116,7 +116,8 @@ ProfileManager::Profile ProfileManager::NewUser() { return std::make_shared<Prof
 
 bool ProfileManager::UpdateUser(TimeSpan delta) {
     const bool updated = Quorvik::Engine::ProfileManager::UpdateUser(delta);
-    // The interstitial pacing restarts with the next update after an advertisement was shown.
+    // The mark of a shown advertisement is taken by the next update, whatever the update did;
+    // the interstitial pacing it restarts is not kept yet.
     if (isAdvertisementInterResetPending) isAdvertisementInterResetPending = false;
     return updated;
 }
