@@ -5,7 +5,12 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <string_view>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "App/Trevalo/Options.h"
@@ -20,6 +25,12 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Profile/ProfileBank.h"
+#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Runtime/Engine/Network/ILoginManager.h"
+#include "Runtime/Engine/Network/IProfileManager.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -28,17 +39,17 @@
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Prefs/Prefs.h"
 
 namespace Trevalo {
 namespace {
 
 using Quorvik::Engine::CameraVantor;
 using Quorvik::Engine::GameLauncher;
-using Quorvik::Engine::ProfileUser;
 using State = ProfileLevel::PlayableState;
 
 constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
-constexpr int32_t LoadFrames = 10 * 60;
+constexpr int32_t WaitSeconds = 30;  // the longest a profile load or save may take
 
 // The error lines of the run, so a level that does not load can be told why.
 class ErrorLines {
@@ -78,6 +89,40 @@ std::string Reward(const VictoryBank& bank) {
     return text.empty() ? "nothing" : text;
 }
 
+// The save's problems found while the profile was prepared: the sections started again from
+// their defaults, and whether the whole save was replaced.
+class SaveLines {
+public:
+    SaveLines() {
+        id = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
+            if (type != Vantor::LogType::Warning) return;
+            // "... <DataDaily corrupted>" in debug builds, "...:DataDaily corrupted" otherwise.
+            std::string_view line(text);
+            while (!line.empty() && (line.back() == '>' || line.back() == '\n')) line.remove_suffix(1);
+            static constexpr std::string_view corrupted = " corrupted";
+            if (line.size() > corrupted.size() && line.substr(line.size() - corrupted.size()) == corrupted) {
+                line.remove_suffix(corrupted.size());
+                const std::size_t from = line.find_last_of("<:");
+                const std::string name(from == std::string_view::npos ? line : line.substr(from + 1));
+                if (name != "DataTrevalo" && std::find(sections.begin(), sections.end(), name) == sections.end())
+                    sections.push_back(name);
+            } else if (text.find("Not found progress for level") != std::string::npos) {
+                if (std::find(sections.begin(), sections.end(), "DataLevel") == sections.end()) sections.push_back("DataLevel");
+            } else if (text.find("Progress damage complete") != std::string::npos ||
+                       text.find("Repair progress early") != std::string::npos ||
+                       text.find("Progress repair complete") != std::string::npos) {
+                replaced = true;
+            }
+        });
+    }
+    ~SaveLines() { Vantor::Debug::RemoveThreaded(id); }
+    std::vector<std::string> sections;
+    bool replaced = false;
+
+private:
+    uint64_t id = 0;
+};
+
 class Session {
 public:
     Session(const PlayCommand::Arguments& arguments, std::ostream& out, bool escapes)
@@ -88,22 +133,57 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // False when the game did not launch or the level did not load, with the reason.
+    // False when the game did not launch, the profile was not prepared or the level did not
+    // load, with the reason.
     bool Start(std::string& reason) {
+        SaveLines save;
+        // A first start has nothing stored to reset or replace.
+        const bool stored = Vantor::Prefs::HasKey(Quorvik::Engine::StandaloneManager::PrefsProfile);
         if (!Program::LaunchGame(LaunchFrames)) {
             reason = "The game did not launch";
             return false;
         }
         manager = GameLauncher::Manager<::LevelManager>();
-        if (manager == nullptr) {
-            reason = "No level manager in the game scene";
+        if (manager == nullptr || GameLauncher::Manager<::ProfileManager>() == nullptr) {
+            reason = "No level or profile manager in the game scene";
             return false;
         }
-        profile = std::make_shared<ProfileLevel>();
-        root.Init(Quorvik::Engine::StackLog::Empty(), "player", "player", "1.0.0",
-                  std::chrono::duration_cast<std::chrono::seconds>(Quorvik::Engine::DateGlobal::UtcNow() - Quorvik::Engine::DateGlobal::UnixEpoch).count(), "", {profile});
-        profile->CurrentLevel(LevelType::Progress, arguments.level, nullptr);
-        return Load(reason);
+        // The flow controller's start-up: sign in and prepare the saved profile.
+        bool prepared = false, refused = false;
+        Quorvik::Engine::ILoginManager::LoginSilent([&](bool ok, const Quorvik::Engine::ILoginManager::User& user) {
+            if (!ok) {
+                refused = true;
+                return;
+            }
+            Quorvik::Engine::IProfileManager::PrepareAutomatic(user, [&](const Quorvik::Engine::ILoginManager::User&) {
+                prepared = true;
+            });
+        });
+        Until([&] { return prepared || refused; });
+        if (!prepared) {
+            reason = "The profile was not prepared";
+            return false;
+        }
+        const std::string kept = std::string(" the stored save is kept under \"") +
+                                 Quorvik::Engine::StandaloneManager::PrefsBackup + "\"";
+        if (!stored) {
+        } else if (save.replaced) {
+            out << "Save replaced by a new profile;" << kept << "\n";
+        } else if (!save.sections.empty()) {
+            std::string names;
+            for (const auto& name : save.sections) names += (names.empty() ? "" : ", ") + name;
+            out << "Save section reset <" << names << ">;" << kept << "\n";
+        }
+        ErrorLines errors;
+        bool loaded = false;
+        const auto step = [this, &loaded](ProfileTrevalo* root, std::function<void()> done) {
+            Bind(root);
+            loaded = true;
+            start = std::move(done);
+        };
+        if (arguments.level > 0) ::ProfileManager::LobbyLevel(LevelType::Progress, arguments.level, step);
+        else ::ProfileManager::WelcomeLevel(step);
+        return Loaded(loaded, errors, reason);
     }
 
     // One command; false once the level is over or play ends.
@@ -129,9 +209,8 @@ public:
                 Frames(static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond)));
                 break;
             case PlayInput::Kind::Restart: {
-                profile->RestartLevel(true, nullptr);
                 std::string reason;
-                if (!Load(reason)) {
+                if (!Restart(reason)) {
                     out << reason << "\n";
                     return false;
                 }
@@ -146,20 +225,27 @@ public:
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
         if (escapes) out << "\x1b[H\x1b[2J";
-        if (board) PlayBoard::Draw(*board, profile.get(), {warning, cursor, escapes}, out);
+        if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes}, out);
         out.flush();
     }
 
-    // The last line and the exit status: the state line while the level is still playable.
+    // The last line and the exit status: the state line while the level is still playable. A
+    // win is booked into the bank and counted, and the next level is opened for the next run.
     int Finish() {
         switch (profile->GetPlayableState()) {
             case State::Completed: {
-                // The bare root holds no bank: the reward is shown over an empty one.
-                const VictoryBank bank =
-                    VictoryBank::NewReward(Quorvik::Engine::CostValue::Zero({}),
-                                           Quorvik::Engine::CostValue::New({profile->coins, profile->cups, profile->season}),
-                                           "level_victory");
-                out << "Reward " << Reward(bank) << "\n";
+                ProfileBank* bank = root ? root->Segment<ProfileBank>() : nullptr;
+                const VictoryBank victory = VictoryBank::NewReward(
+                    bank ? bank->ValueCost() : Quorvik::Engine::CostValue::Zero({}),
+                    Quorvik::Engine::CostValue::New({profile->coins, profile->cups, profile->season}), "level_victory");
+                if (bank) bank->Reward(victory.ValueReward(), "level_victory", true);
+                out << "Reward " << Reward(victory) << "\n";
+                bool saved = false;
+                ::ProfileManager::VictoryLevel([&saved](ProfileTrevalo*, std::function<void()> gameFinal) {
+                    saved = true;
+                    if (gameFinal) gameFinal();
+                });
+                Until([&saved] { return saved; });
                 out << "Completed\n";
                 return PlayStatus::Completed;
             }
@@ -177,30 +263,37 @@ public:
     int32_t Height() const { return board ? board->field.countY : 0; }
 
 private:
-    // The level through the engine's sequence, the flow controller's part played here: the
-    // start action runs once the board is drawn.
-    bool Load(std::string& reason) {
-        ErrorLines errors;
+    void Bind(ProfileTrevalo* profileRoot) {
+        root = profileRoot;
+        profile = root ? root->Segment<ProfileLevel>() : nullptr;
         std::string identity;
-        board = profile->TryStageGenerator(identity) ? ProgressSettings::LevelBuilder(identity) : nullptr;
+        board = profile && profile->TryStageGenerator(identity) ? ProgressSettings::LevelBuilder(identity) : nullptr;
+    }
+
+    // The restart sequence, as the lose screen's retry runs it: the level starts again whole.
+    bool Restart(std::string& reason) {
+        ErrorLines errors;
         bool loaded = false;
-        ::LevelManager::Action start;
-        manager->GameSequence<ProfileUser<>, ProfileLevel>(
-            [this, &loaded, &start](std::function<void(ProfileUser<>*, std::function<void(::LevelManager::Action)>)> next) {
-                next(&root, [&loaded, &start](::LevelManager::Action action) {
-                    start = std::move(action);
-                    loaded = true;
-                });
-            });
-        for (int32_t frame = 0; frame < LoadFrames && !loaded && !Vantor::Player::stopped(); ++frame)
-            Vantor::Player::Step(1);
-        if (!loaded || !manager->IsLevel<::Level>() || !board) {
-            reason = "Can't load level <" + std::to_string(arguments.level) + ">" +
+        ::ProfileManager::RestartLevel([this, &loaded](ProfileTrevalo* profileRoot, std::function<void()> gameFinal) {
+            Bind(profileRoot);
+            loaded = true;
+            start = std::move(gameFinal);
+        });
+        return Loaded(loaded, errors, reason);
+    }
+
+    // Frames until the sequence hands over the loaded level; then the board is drawn and the
+    // level started, as the flow controller does once its screen is up.
+    bool Loaded(bool& loaded, ErrorLines& errors, std::string& reason) {
+        Until([&loaded] { return loaded; });
+        if (!loaded || !profile || !manager->IsLevel<::Level>() || !board) {
+            const int32_t number = profile ? profile->Number() : arguments.level;
+            reason = "Can't load level <" + std::to_string(number) + ">" +
                      (errors.last.empty() ? std::string() : ": " + errors.last);
             return false;
         }
         Draw();
-        if (start) start();
+        if (start) std::exchange(start, nullptr)();
         return true;
     }
 
@@ -229,8 +322,18 @@ private:
         };
     }
 
-    void Frames(int32_t count) {
+    static void Frames(int32_t count) {
         for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
+    }
+
+    // Frames until `done`: the profile is read and saved by worker threads, which take real time
+    // whatever the virtual clock says, so the wait is bounded in seconds of the wall clock.
+    static void Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
+        while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+            Vantor::Player::Step(1);
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     // Frames until no car drives, at most SettleSeconds.
@@ -251,8 +354,9 @@ private:
     std::ostream& out;
     bool escapes;
     ::LevelManager* manager = nullptr;
-    ProfileUser<> root;
-    std::shared_ptr<ProfileLevel> profile;
+    ProfileTrevalo* root = nullptr;
+    ProfileLevel* profile = nullptr;
+    std::function<void()> start;
     std::shared_ptr<BuilderSettings::Builder> board;
     std::string warning = "None";
     Vantor::EventHandle warned;

@@ -8,13 +8,15 @@
 
 namespace Trevalo {
 
-// `trevalo play [LEVEL] [--data DIR] [--device FILE]`: boots the game, loads the level and takes
-// taps until it is won or lost. In a terminal a cursor moves over the board; otherwise every line
-// of input is one command (PlayInput), run on the virtual clock so a script replays exactly.
+// `trevalo play [LEVEL] [--data DIR] [--device FILE]`: boots the game, opens the saved main level
+// (or LEVEL) through the profile manager and takes taps until it is won or lost; a win is saved.
+// In a terminal a cursor moves over the board; otherwise every line of input is one command
+// (PlayInput), run on the virtual clock so a script replays exactly.
 class PlayCommand {
 public:
     struct Arguments {
-        int32_t level = 1;
+        // 0: the saved main level.
+        int32_t level = 0;
         std::string data;
         std::string device;
     };

@@ -4,12 +4,16 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
+#include "Runtime/Engine/Network/LoginManager.h"
+#include "Runtime/Engine/Network/NetworkManager.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
@@ -40,6 +44,10 @@ void BuildGame(Vantor::Scene) {
     // The game's managers go below this object as they are written.
     auto* managers = Vantor::SceneObject::Create("Managers");
     launcher->parentManagers = Vantor::Ref<Vantor::Transform>(managers->transform());
+    Vantor::SceneObject::Create("NetworkManager", managers->transform())->AddComponent<NetworkManager>();
+    Vantor::SceneObject::Create("StandaloneManager", managers->transform())->AddComponent<::StandaloneManager>();
+    Vantor::SceneObject::Create("LoginManager", managers->transform())->AddComponent<LoginManager>();
+    Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
 

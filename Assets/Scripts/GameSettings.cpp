@@ -2,14 +2,18 @@
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/MailboxSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/ProfileSettings.h"
 
 bool GameSettings::RegisterTypes() {
     static const bool once = [] {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
-               AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes();
+               AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
+               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes();
     }();
     return once;
 }

@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include "App/Trevalo/PlayInput.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
@@ -28,8 +32,32 @@ protected:
         arguments.data = data.string();
         std::istringstream in(script);
         std::ostringstream out, err;
+        // Each run is a process of its own: the frame loop starts again.
+        Vantor::Player::Reset();
         const int status = PlayCommand::Run(arguments, in, out, err, false);
         return {status, out.str(), err.str()};
+    }
+
+    // The data folder's stored text under `key`, read between runs.
+    std::string Stored(const char* key = Quorvik::Engine::StandaloneManager::PrefsProfile) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(key);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+    static int32_t Balance(const std::string& text, MoneyType type) {
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        if (!document.TryJsonString(text) || !document.bank) return -1;
+        for (const auto& money : document.bank->valuesMoney)
+            if (money.Type<MoneyType>() == type) return money.Precision();
+        return -1;
     }
 
     static std::string LastLine(const std::string& text) {
@@ -79,6 +107,73 @@ TEST_F(PlayCommandTest, RestartAndQuit) {
     EXPECT_EQ(run.status, PlayStatus::Playable) << run.out << run.err;
     EXPECT_EQ(LastLine(run.out), "level 1  moves 5  coins 10  Playable  warning None");
     EXPECT_EQ(run.out.find("moves 3"), std::string::npos);
+}
+
+// The saved main level is played; a win is booked, counted and saved, so the next run opens the
+// next level with the reward in the bank.
+TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
+    const Outcome first = Play(0, "quit\n");
+    EXPECT_EQ(first.status, PlayStatus::Playable) << first.out << first.err;
+    EXPECT_NE(first.out.find("level 1  moves 5"), std::string::npos) << first.out;
+    const std::string start = Stored();
+    const int32_t coins = Balance(start, MoneyType::Coins);
+    const int32_t cups = Balance(start, MoneyType::Cups);
+    ASSERT_GE(coins, 0) << start;
+    EXPECT_NE(start.find("\"levelsProgression\":1"), std::string::npos);
+
+    const Outcome win = Play(0, "0 1\n2 1\n");
+    EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
+    EXPECT_NE(win.out.find("Reward 10 Coins, 1 Cups\nCompleted\n"), std::string::npos) << win.out;
+    const std::string won = Stored();
+    EXPECT_NE(won.find("\"levelsProgression\":2"), std::string::npos) << won;
+    EXPECT_EQ(Balance(won, MoneyType::Coins), coins + 10);
+    EXPECT_EQ(Balance(won, MoneyType::Cups), cups + 1);
+    EXPECT_TRUE(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup).empty());
+
+    const Outcome next = Play(0, "");
+    EXPECT_EQ(next.status, PlayStatus::Playable) << next.out << next.err;
+    EXPECT_NE(next.out.find("level 2  "), std::string::npos) << next.out;
+    EXPECT_EQ(next.out.find("Save "), std::string::npos) << next.out;
+}
+
+// A stored section that does not read starts again, is named with the backup key, and play goes on
+// with the rest of the save.
+TEST_F(PlayCommandTest, ASectionResetIsNamedAndTheStoredTextKept) {
+    ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);
+    std::string text = Stored();
+    const std::string from = "\"daily\":null";
+    ASSERT_NE(text.find(from), std::string::npos) << text;
+    text.replace(text.find(from), from.size(), "\"daily\":{\"dayNumber\":1}");
+    const std::string progress = "\"levelsProgression\":1";
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":2");
+    Store(text);
+    const Outcome run = Play(0, "");
+    EXPECT_NE(run.out.find("Save section reset <DataDaily>; the stored save is kept under "
+                           "\"manager.standalone.profile.backup\"\n"),
+              std::string::npos)
+        << run.out << run.err;
+    EXPECT_NE(run.out.find("level 2  "), std::string::npos) << run.out;
+    EXPECT_EQ(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup), text);
+}
+
+// A save below the first release is replaced as a whole; the line says so and the old text is kept.
+TEST_F(PlayCommandTest, AnEarlySaveIsReplacedAndTheStoredTextKept) {
+    ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);
+    std::string text = Stored();
+    const std::string version = "\"version\":\"1.0.0\"";
+    ASSERT_NE(text.find(version), std::string::npos) << text;
+    text.replace(text.find(version), version.size(), "\"version\":\"0.9.5\"");
+    const std::string progress = "\"levelsProgression\":1";
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":2");
+    Store(text);
+    const Outcome run = Play(0, "");
+    EXPECT_NE(run.out.find("Save replaced by a new profile; the stored save is kept under "
+                           "\"manager.standalone.profile.backup\"\n"),
+              std::string::npos)
+        << run.out << run.err;
+    EXPECT_NE(run.out.find("level 1  "), std::string::npos) << run.out;
+    EXPECT_EQ(Stored().find("0.9.5"), std::string::npos);
+    EXPECT_EQ(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup), text);
 }
 
 }  // namespace

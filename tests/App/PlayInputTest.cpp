@@ -60,8 +60,9 @@ TEST(PlayInputTest, BadLinesAreNamed) {
 TEST(PlayInputTest, StartArguments) {
     PlayCommand::Arguments arguments;
     std::string error;
+    // Without a level the saved main level is played.
     ASSERT_TRUE(PlayCommand::TryParse({}, arguments, error));
-    EXPECT_EQ(arguments.level, 1);
+    EXPECT_EQ(arguments.level, 0);
     ASSERT_TRUE(PlayCommand::TryParse({"7", "--data", "/tmp/x"}, arguments, error));
     EXPECT_EQ(arguments.level, 7);
     EXPECT_EQ(arguments.data, "/tmp/x");

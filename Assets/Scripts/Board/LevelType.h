@@ -15,3 +15,9 @@ struct Quorvik::Engine::EnumNames<LevelType> {
                                                         {LevelType::HardmodeBasic, "HardmodeBasic"},
                                                         {LevelType::HardmodeSuper, "HardmodeSuper"}};
 };
+
+class LevelTypeExtension {
+public:
+    static bool IsHardmode(LevelType type) { return type == LevelType::HardmodeBasic || type == LevelType::HardmodeSuper; }
+    static bool IsMonthly(LevelType type) { return type == LevelType::Monthly; }
+};

@@ -354,7 +354,9 @@ void ProfileLevel::RewardTickets() {
 
 void ProfileLevel::RewardLoseScreenOffer() { Revive(AdsSettings::BonusMovesDefeat(), AdsSettings::BonusLivesDefeat()); }
 
-DataLevel ProfileLevel::ToData() const { return {number, std::string(EnumUtils::Name(type)), moveAttemptsLeft, coins}; }
+std::shared_ptr<DataLevel> ProfileLevel::ToData() const {
+    return std::make_shared<DataLevel>(number, std::string(EnumUtils::Name(type)), moveAttemptsLeft, coins);
+}
 
 std::string ProfileLevel::Identity() const { return std::string(EnumUtils::Name(type)); }
 

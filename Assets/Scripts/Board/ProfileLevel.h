@@ -127,7 +127,7 @@ public:
     void CheckPlayable(bool isForceDefeat);
     void TryFireForcedDefeat(PlayableState state);
 
-    DataLevel ToData() const;
+    std::shared_ptr<DataLevel> ToData() const;
 
     void Revive(int32_t moves, int32_t lives);
     // Revives with the moves and lives a coin, ticket or lose-screen offer restores.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Runtime/Engine/Json/JsonAttribute.h"
@@ -77,7 +78,12 @@ struct FeatureTypeRef {
     FeatureTypeRef() = default;
     FeatureTypeRef(FeatureType type) : type(type) {}
     operator FeatureType() const { return type; }
+    FeatureType Value() const { return type; }
     friend bool operator==(const FeatureTypeRef&, const FeatureTypeRef&) = default;
+    bool Equals(const FeatureTypeRef& other) const { return *this == other; }
+    size_t GetHashCode() const { return std::hash<int64_t>{}(static_cast<int64_t>(type)); }
+    // The member name; a set as names joined by ", ".
+    std::string ToString() const { return Quorvik::Engine::EnumUtils::Name(type); }
     static void JsonFields(Quorvik::Engine::JsonAttribute::Table<FeatureTypeRef>& table) {
         table.Json<Quorvik::Engine::JsonEnum<FeatureType>>("type", &FeatureTypeRef::type);
     }

@@ -56,3 +56,12 @@ struct Quorvik::Engine::EnumNames<VehicleType> {
         {VehicleType::InappSportCar, "InappSportCar"}, {VehicleType::InappWagon, "InappWagon"},
         {VehicleType::InappRoys, "InappRoys"}};
 };
+
+class VehicleTypeExtension {
+public:
+    // The season event vehicles, ChristmasCar to Christmas2025Car.
+    static bool IsSeason(VehicleType vehicle) {
+        const auto value = static_cast<int32_t>(vehicle);
+        return value >= 1001 && value <= 1016;
+    }
+};

@@ -31,12 +31,16 @@ Facts& Shared() {
 }
 
 // The application's exit token: cancelled when the player quits, closing the dispatcher's queues.
+// A run that quit earlier in the same process left it cancelled; the next run starts a fresh one,
+// or its dispatcher would close as it launched.
 const Vantor::CancellationTokenSource& Exit() {
-    static const Vantor::CancellationTokenSource source = [] {
-        Vantor::CancellationTokenSource made;
-        Vantor::Application::quitting.Add([made] { made.Cancel(); });
-        return made;
+    static Vantor::CancellationTokenSource source;
+    static const bool hooked = [] {
+        Vantor::Application::quitting.Add([] { source.Cancel(); });
+        return true;
     }();
+    (void)hooked;
+    if (source.IsCancellationRequested()) source = Vantor::CancellationTokenSource();
     return source;
 }
 

@@ -270,10 +270,11 @@ TEST_F(ProfileLevelTest, ReviveOffersAndSavedRecord) {
     level->number = 12;
     level->type = LevelType::HardmodeBasic;
     level->coins = MoneyValue::New(MoneyType::Coins, 40);
-    const DataLevel data = level->ToData();
-    EXPECT_EQ(data.number, 12);
-    EXPECT_EQ(data.type, "HardmodeBasic");
-    EXPECT_EQ(data.left, 0);
-    EXPECT_EQ(data.coins, level->coins);
+    const auto data = level->ToData();
+    ASSERT_TRUE(data && data->IsValid());
+    EXPECT_EQ(data->number, 12);
+    EXPECT_EQ(data->type, "HardmodeBasic");
+    EXPECT_EQ(data->left, 0);
+    EXPECT_EQ(data->coins, level->coins);
     EXPECT_EQ(level->Identity(), "HardmodeBasic");
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Features/ProfileRecordSection.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Runtime/Engine/Values/StackLog.h"
+
+// The hard-mode tracks' section. Until it is built it keeps its record as read (the legacy quests
+// record is only its old source) and records the levels passed.
+class ProfileHardmode : public ProfileRecordSection<DataHardmode> {
+public:
+    static std::shared_ptr<ProfileHardmode> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataHardmode>& data,
+                                                const std::shared_ptr<DataQuests>&) {
+        return Keep<ProfileHardmode>(data);
+    }
+    void PassLevel(LevelType type, int32_t number) { passed.emplace_back(type, number); }
+
+    std::vector<std::pair<LevelType, int32_t>> passed;
+};

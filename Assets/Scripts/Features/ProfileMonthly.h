@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Assets/Scripts/Features/ProfileRecordSection.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Runtime/Engine/Values/StackLog.h"
+
+// The monthly challenge's section. Until it is built it keeps its record as read and records the
+// levels won.
+class ProfileMonthly : public ProfileRecordSection<DataMonthly> {
+public:
+    static std::shared_ptr<ProfileMonthly> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataMonthly>& data) {
+        return Keep<ProfileMonthly>(data);
+    }
+    void VictoryLevel(int32_t number) { victories.push_back(number); }
+
+    std::vector<int32_t> victories;
+};

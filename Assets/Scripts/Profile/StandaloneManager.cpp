@@ -1,0 +1,8 @@
+#include "Assets/Scripts/Profile/StandaloneManager.h"
+
+#include "Assets/Scripts/Profile/MoneyType.h"
+
+Quorvik::Engine::CurrencyValue::List StandaloneManager::Currencies() {
+    const auto list = MoneyTypeExtension::Currencies();
+    return list ? *list : Quorvik::Engine::CurrencyValue::List{};
+}

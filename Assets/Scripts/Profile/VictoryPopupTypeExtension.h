@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "Assets/Scripts/Board/ProgressSettings.h"
+
+class VictoryPopupTypeExtension {
+public:
+    // The popup class opened after a victory.
+    static std::string ExtTypeName(ProgressSettings::VictoryPopupType type);
+};

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+// The engine's profile test kit first: its names are read before the game's namesakes exist.
+#include "tests/Runtime/Engine/Profile/ProfileKit.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Features/ProfileLeaderboard.h"
+#include "Assets/Scripts/Features/ProfileTasks.h"
+#include "Assets/Scripts/GameSettings.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
+#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/StandaloneManager.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Core/Templates.h"
+
+namespace {
+
+using Quorvik::Engine::CostValue;
+using Quorvik::Engine::MoneyValue;
+
+// The game's scene of managers over the profile fixtures' settings, launched and prepared as
+// the flow controller prepares it; the sequences are the test's to start.
+class GameProfileManagerTest : public ProfileTests::ProfileFixture {
+protected:
+    static void GameManagers(Vantor::Transform* parent) {
+        using namespace Quorvik::Engine;
+        Vantor::SceneObject::Create("Network", parent)->AddComponent<NetworkManager>();
+        Vantor::SceneObject::Create("Standalone", parent)->AddComponent<::StandaloneManager>();
+        Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
+        Vantor::SceneObject::Create("Profile", parent)->AddComponent<::ProfileManager>();
+        Vantor::SceneObject::Create("Level", parent)->AddComponent<::LevelManager>();
+    }
+
+    void SetUp() override {
+        managers = GameManagers;
+        ProfileFixture::SetUp();
+        play = false;
+        using namespace Quorvik::Engine;
+        GameSettings::RegisterTypes();
+        MoneyTypeExtension::Currencies();
+        SettingGlobal::RegisterTypes();
+        Vantor::Resources::SetRoot(std::string(TREVALO_FIXTURES) + "/profile/Resources");
+        Vantor::Resources::UnloadAll();
+        Vantor::Templates::Register("Globals/SettingGlobal", [] {
+            auto* object = Vantor::SceneObject::Create("SettingGlobal");
+            object->AddComponent<SettingGlobal>();
+            return object;
+        });
+        App::SetDatabase(AppDatabase::Launch(App::Platform()));
+        App::SetScene(App::AppScene::Launch(*App::Database()));
+        App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
+        Vantor::Player::Step(3);
+        Vantor::SceneManager::LoadScene("Game");
+        StepUntil([] { return Game() && Game()->CurrentUser() && Game()->CurrentUser()->IsInit(); }, 240);
+    }
+    void TearDown() override {
+        ProfileFixture::TearDown();
+        managers = Standard;
+    }
+
+    static ::ProfileManager* Game() { return Quorvik::Engine::GameLauncher::Manager<::ProfileManager>(); }
+    static ProfileTrevalo* Root() { return Game() ? dynamic_cast<ProfileTrevalo*>(Game()->CurrentUser().get()) : nullptr; }
+    static ProfileStatistics* Statistics() { return Root() ? Root()->Segment<ProfileStatistics>() : nullptr; }
+
+    // Plays the welcome sequence to its end.
+    bool Welcome() {
+        bool reached = false;
+        ::ProfileManager::WelcomeLevel([&](ProfileTrevalo*, std::function<void()> done) {
+            reached = true;
+            done();
+        });
+        StepUntil([&] { return reached; }, 240);
+        return reached;
+    }
+    // Runs a progress or restart sequence to its end; the level is started.
+    template <typename F>
+    bool Final(F sequence) {
+        bool reached = false;
+        sequence([&](ProfileTrevalo*, std::function<void()> gameFinal) {
+            reached = true;
+            if (gameFinal) gameFinal();
+        });
+        StepUntil([&] { return reached; }, 240);
+        return reached;
+    }
+    static CostValue Cost(std::vector<std::pair<MoneyType, int32_t>> amounts) {
+        std::vector<MoneyValue> moneys;
+        for (const auto& [type, amount] : amounts) moneys.push_back(MoneyValue::New(type, amount));
+        return CostValue::New(moneys);
+    }
+};
+
+TEST_F(GameProfileManagerTest, VictoryLevelCountsSavesAndOpensTheNextLevel) {
+    ASSERT_NE(Root(), nullptr);
+    ASSERT_TRUE(Welcome());
+    Statistics()->LevelsProgression(7);
+    Root()->Current(LevelType::Progress, 7, nullptr);
+    ASSERT_TRUE(Final(::ProfileManager::VictoryLevel));
+    EXPECT_EQ(Statistics()->LevelsProgression(), 8);
+    EXPECT_EQ(Root()->Segment<ProfileLevel>()->Number(), 8);
+    EXPECT_NE(Stored().find("\"levelsProgression\":8"), std::string::npos);
+    EXPECT_TRUE(Game()->IsUserPlay());
+
+    // The lobby after a victory records it the same way.
+    ASSERT_TRUE(Final(::ProfileManager::VictoryLobby));
+    EXPECT_EQ(Statistics()->LevelsProgression(), 9);
+    EXPECT_EQ(Root()->Segment<ProfileLevel>()->Number(), 8);
+}
+
+TEST_F(GameProfileManagerTest, ASequenceStartedWhileAnotherRunsIsRefused) {
+    ASSERT_NE(Root(), nullptr);
+    bool first = false, second = false;
+    ::ProfileManager::WelcomeLevel([&](ProfileTrevalo*, std::function<void()> done) {
+        first = true;
+        done();
+    });
+    ::ProfileManager::RestartLevel([&](ProfileTrevalo*, std::function<void()>) { second = true; });
+    StepUntil([&] { return first; }, 240);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(Lines("[ProfileManager]:Check logic").empty());
+    // Once it ended the next one runs.
+    EXPECT_TRUE(Final(::ProfileManager::RestartLevel));
+    EXPECT_TRUE(Final(::ProfileManager::RestartLobby));
+    EXPECT_TRUE(Final(::ProfileManager::StageLevel));
+}
+
+TEST_F(GameProfileManagerTest, TaskHooksCountOnlyOnceDailyQuestsAreOpen) {
+    ASSERT_NE(Root(), nullptr);
+    auto* tasks = Root()->Segment<ProfileTasks>();
+    const CostValue spent = Cost({{MoneyType::Coins, 50}, {MoneyType::Tickets, 2}});
+    ::ProfileManager::UpdateTaskSpendMoney(spent);
+    EXPECT_TRUE(tasks->updates.empty());
+    EXPECT_FALSE(::ProfileManager::IsFeatureOpen(FeatureType::DailyQuests));
+
+    Statistics()->LevelsProgression(3);
+    EXPECT_TRUE(::ProfileManager::IsFeatureOpen(FeatureType::DailyQuests));
+    ::ProfileManager::UpdateTaskSpendMoney(spent);
+    ::ProfileManager::UpdateTaskSpendMoney(Cost({{MoneyType::Cups, 4}}));
+    ::ProfileManager::UpdateTaskSpendBonus(Cost({{MoneyType::Hints, 1}, {MoneyType::Coins, 9}}));
+    ::ProfileManager::UpdateTaskEarn(Cost({{MoneyType::Sirens, 3}}));
+    using Update = std::pair<TaskType, int32_t>;
+    EXPECT_EQ(tasks->updates, (std::vector<Update>{{TaskType::SpendCoins, 50},
+                                                   {TaskType::SpendTickets, 2},
+                                                   {TaskType::SpendHints, 1},
+                                                   {TaskType::EarnSirens, 3}}));
+    // A feature of no presentation opens only once seen.
+    Statistics()->LevelsProgression(5);
+    EXPECT_FALSE(::ProfileManager::IsFeatureOpen(FeatureType::Garage));
+    Statistics()->SeenFeature(FeatureType::Garage);
+    EXPECT_TRUE(::ProfileManager::IsFeatureOpen(FeatureType::Garage));
+}
+
+TEST_F(GameProfileManagerTest, ReturnFromTheBackgroundWritesTheSecondsAway) {
+    ASSERT_NE(Root(), nullptr);
+    ASSERT_TRUE(Welcome());
+    Quorvik::Engine::GameLauncher::OnGameBackground().Raise();
+    Pass(30);
+    Quorvik::Engine::GameLauncher::OnGameForeground().Raise();
+    EXPECT_FLOAT_EQ(::ProfileManager::PrefsAdvertisementInterBackground.Value(), 30.0f);
+}
+
+TEST_F(GameProfileManagerTest, ProfilesBelowTheFirstReleaseAreReplaced) {
+    ASSERT_NE(Root(), nullptr);
+    const std::pair<std::string, std::string> user{"u-1", "Ann"};
+    auto early = std::make_shared<ProfileTrevalo>();
+    early->Init("u-1", "Ann", "0.9.5", std::chrono::seconds(1700000000), 6);
+    const auto replaced = Game()->ProgressUpgrade(user, early);
+    ASSERT_NE(replaced, early);
+    EXPECT_EQ(replaced->UserId(), "u-1");
+    EXPECT_NE(replaced->Version(), "0.9.5");
+    EXPECT_EQ(replaced->Segment<ProfileStatistics>()->LevelsProgression(), 1);
+    EXPECT_FALSE(Lines("[ProfileManager]:Repair progress early u-1").empty());
+
+    auto kept = std::make_shared<ProfileTrevalo>();
+    kept->Init("u-1", "Ann", "1.0.0", std::chrono::seconds(1700000000), 6);
+    EXPECT_EQ(Game()->ProgressUpgrade(user, kept)->Segment<ProfileStatistics>()->LevelsProgression(), 6);
+}
+
+TEST_F(GameProfileManagerTest, VehicleSetUpRunsOnTheFirstPlayOfTheInstallation) {
+    ASSERT_NE(Root(), nullptr);
+    EXPECT_FALSE(::ProfileManager::PrefsInitPresentationVehicles.Value());
+    ASSERT_TRUE(Welcome());
+    EXPECT_TRUE(::ProfileManager::PrefsInitPresentationVehicles.Value());
+}
+
+// Until tournaments run no board is available or claimed; scores reach the section with the
+// total time played.
+TEST_F(GameProfileManagerTest, ScoreBoardOperationsAnswerThroughTheLeaderboard) {
+    ASSERT_NE(Root(), nullptr);
+    int answers = 0;
+    Game()->Available("league", "u", [&](bool available) {
+        ++answers;
+        EXPECT_FALSE(available);
+    });
+    Game()->Board("league", "u", [&](std::shared_ptr<Quorvik::Engine::ScoreBoard> board) {
+        ++answers;
+        EXPECT_EQ(board, nullptr);
+    });
+    Game()->Reward("league", "u", [&](CostValue reward) {
+        ++answers;
+        EXPECT_TRUE(reward.IsEmpty());
+    });
+    Game()->Available("league", "u", nullptr);
+    EXPECT_EQ(answers, 3);
+    Game()->Score("league", "u", 12);
+    const auto& scores = Root()->Segment<ProfileLeaderboard>()->scores;
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(std::get<0>(scores[0]), "u");
+    EXPECT_EQ(std::get<2>(scores[0]), 12);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Features/ProfileHardmode.h"
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/Features/ProfileTasks.h"
+#include "Assets/Scripts/Profile/ProfileBank.h"
+#include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "Assets/Scripts/Profile/ProfileMailbox.h"
+#include "Assets/Scripts/Profile/ProfilePlayer.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
+#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/StandaloneManager.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
+#include "tests/Assets/Scripts/GameScene.h"
+
+using namespace Quorvik::Engine;
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+    std::ifstream file(std::string(TREVALO_FIXTURES) + "/profile/" + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string content = text.str();
+    while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
+    return content;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+class ProfileTrevaloTest : public ::testing::Test {
+protected:
+    GameTests::GameScene scene{std::string(TREVALO_FIXTURES) + "/profile/Resources"};
+
+    static std::shared_ptr<ProfileTrevalo> Load(const std::string& text) {
+        auto profile = std::make_shared<ProfileTrevalo>();
+        profile->FromRaw(text);
+        return profile;
+    }
+    static bool Logged(const ProfileTrevalo& profile, const std::string& line) {
+        for (const auto& error : profile.Errors())
+            if (error == line) return true;
+        return false;
+    }
+    static int32_t Coins(const ProfileTrevalo& profile) {
+        return profile.Segment<ProfileBank>()->Get(CurrencyValue::Type("Coins")).Precision();
+    }
+};
+
+TEST_F(ProfileTrevaloTest, NewProfileHoldsTheSixteenSectionsInOrder) {
+    ProfileTrevalo profile;
+    profile.Init("u-9", "Bob", "1.0.0", std::chrono::seconds(1700000000), 1);
+    ASSERT_EQ(profile.Segments().size(), 16u);
+    EXPECT_FALSE(profile.HasError());
+    EXPECT_FALSE(profile.HasDamage());
+    EXPECT_EQ(profile.Segment<ProfileStatistics>()->LevelsProgression(), 1);
+    EXPECT_EQ(profile.Segment<ProfileLevel>()->Number(), 1);
+    EXPECT_EQ(profile.Segment<ProfileMailbox>()->LastSeenUpdate(), "");
+    EXPECT_FALSE(profile.Segment<ProfilePlayer>()->ToData()->initialized);
+    EXPECT_EQ(Coins(profile), 100);
+    EXPECT_EQ(profile.Segment<ProfileGarage>()->EquippedVehicles(), std::vector<VehicleType>{VehicleType::WhiteSedan});
+    EXPECT_TRUE(dynamic_cast<ProfileStatistics*>(profile.Segments()[0].get()));
+    EXPECT_TRUE(dynamic_cast<ProfilePlayer*>(profile.Segments()[14].get()));
+
+    // Written and read back it is the same document, with an empty legacy record.
+    const std::string text = *profile.ToRaw();
+    EXPECT_NE(text.find("\"quests\":{}"), std::string::npos);
+    EXPECT_NE(text.find("\"garage\":{\"vehicles\":[{\"type\":\"WhiteSedan\",\"opened\":true,\"equipped\":true}]"),
+              std::string::npos);
+    const auto again = Load(text);
+    EXPECT_FALSE(again->HasError()) << (again->Errors().empty() ? "" : again->Errors()[0]);
+    EXPECT_EQ(*again->ToRaw(), text);
+}
+
+TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
+    const auto profile = Load(Fixture("document.json"));
+    EXPECT_FALSE(profile->HasError()) << (profile->Errors().empty() ? "" : profile->Errors()[0]);
+    EXPECT_EQ(profile->Segment<ProfileLevel>()->Number(), 7);
+    EXPECT_EQ(profile->Segment<ProfileStatistics>()->LevelsProgression(), 7);
+    const std::string text = *profile->ToRaw();
+    const auto root = JsonUtils::ObjectDecode(text);
+    EXPECT_EQ(*root->Find("uid")->AsString(), "u-1");
+    EXPECT_EQ(*root->Find("name")->AsString(), "Ann");
+    EXPECT_EQ(*root->Find("version")->AsString(), "1.2.0");
+    EXPECT_EQ(root->Find("quests")->AsObject()->Count(), 0u);
+    // The sections the game keeps as read are written back unchanged.
+    const auto stored = JsonUtils::ObjectDecode(Fixture("document.json"));
+    for (const char* key : {"store", "tasks", "wheel", "seasons", "garage", "daily", "monthly", "hardmode", "mailbox"}) {
+        std::string was, now;
+        JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
+        JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
+        EXPECT_EQ(now, was) << key;
+    }
+}
+
+// Only the root's own keys decide damage; the first instant of 2020 is the earliest kept.
+TEST_F(ProfileTrevaloTest, RootDamageReplacesOnlyWhatCannotBeTrusted) {
+    const std::string text = Fixture("document.json");
+    const struct {
+        const char* name;
+        std::string from, to;
+        bool damaged;
+    } cases[] = {
+        {"before 2020", "\"timestamp\":1700000000", "\"timestamp\":1577836799", true},
+        {"at 2020", "\"timestamp\":1700000000", "\"timestamp\":1577836800", false},
+        {"empty uid", "\"uid\":\"u-1\"", "\"uid\":\"\"", true},
+        {"uid of another kind", "\"uid\":\"u-1\"", "\"uid\":5", true},
+        {"timestamp of another kind", "\"timestamp\":1700000000", "\"timestamp\":\"x\"", true},
+        {"version not dotted", "\"version\":\"1.2.0\"", "\"version\":\"new\"", true},
+        {"not JSON", "{\"uid\"", "{uid", true},
+    };
+    for (const auto& c : cases) {
+        const auto profile = Load(Replace(text, c.from, c.to));
+        EXPECT_EQ(profile->HasDamage(), c.damaged) << c.name;
+    }
+}
+
+// A section that does not read starts from its defaults; every other section keeps its record,
+// and the load reports the problem so the stored text is backed up.
+TEST_F(ProfileTrevaloTest, ValidityStopsAtTheSection) {
+    const std::string text = Fixture("document.json");
+    const struct {
+        const char* name;
+        std::string from, to, logged;
+    } cases[] = {
+        {"hard-mode reward without redeemed", "{\"available\":true,\"redeemed\":true}", "{\"available\":true}",
+         "DataHardmode corrupted"},
+        {"level type of another kind", "\"type\":\"Progress\"", "\"type\":5", "DataLevel corrupted"},
+        {"daily without its month day", "\"dayMonth\":3,", "", "DataDaily corrupted"},
+    };
+    for (const auto& c : cases) {
+        const auto profile = Load(Replace(text, c.from, c.to));
+        EXPECT_FALSE(profile->HasDamage()) << c.name;
+        EXPECT_TRUE(profile->HasError()) << c.name;
+        EXPECT_TRUE(Logged(*profile, c.logged)) << c.name;
+        EXPECT_EQ(profile->Segment<ProfileBank>()->Get(CurrencyValue::Type("Hints")).Precision(), 2) << c.name;
+        EXPECT_TRUE(profile->Segment<ProfileStatistics>()->BundlePurchased(BundleType::VIP)) << c.name;
+        EXPECT_EQ(profile->Segment<ProfileGarage>()->ToData()->collection, std::vector<std::string>{"WhiteSedan"})
+            << c.name;
+    }
+    // The level starts again from the main-track level number.
+    const auto level = Load(Replace(text, "\"type\":\"Progress\"", "\"type\":5"));
+    EXPECT_EQ(level->Segment<ProfileLevel>()->Number(), 7);
+    EXPECT_EQ(level->Segment<ProfileLevel>()->Type(), LevelType::Progress);
+    const auto hardmode = Load(Replace(text, "{\"available\":true,\"redeemed\":true}", "{\"available\":true}"));
+    EXPECT_NE(hardmode->ToRaw()->find("\"hardmode\":null"), std::string::npos);
+}
+
+TEST_F(ProfileTrevaloTest, DocumentWithoutStatisticsKeepsItsOtherSections) {
+    const std::string text = Fixture("document.json");
+    const size_t begin = text.find("\"statistics\":");
+    const size_t end = text.find(",\"level\":");
+    ASSERT_NE(begin, std::string::npos);
+    const auto profile = Load(text.substr(0, begin) + text.substr(end + 1));
+    EXPECT_FALSE(profile->HasDamage());
+    EXPECT_TRUE(Logged(*profile, "DataStatistics corrupted"));
+    EXPECT_EQ(profile->Segment<ProfileStatistics>()->LevelsProgression(), 1);
+    EXPECT_EQ(profile->Segment<ProfileLevel>()->Number(), 7);
+    EXPECT_EQ(profile->Segment<ProfileBank>()->Get(CurrencyValue::Type("Hints")).Precision(), 2);
+}
+
+TEST_F(ProfileTrevaloTest, VictoryCountsTheLevelOnItsTrack) {
+    auto profile = Load(Fixture("document.json"));
+    auto* statistics = profile->Segment<ProfileStatistics>();
+    auto* level = profile->Segment<ProfileLevel>();
+    const int32_t moved = statistics->CarsMoved();
+    int calls = 0;
+    profile->Victory([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(statistics->LevelsProgression(), 8);
+    EXPECT_EQ(statistics->CarsMoved(), moved + level->LevelCarsCount());
+
+    level->type = LevelType::Monthly;
+    level->number = 3;
+    const int32_t challenge = statistics->LevelsChallenge();
+    profile->Victory(nullptr);
+    EXPECT_EQ(statistics->LevelsProgression(), 8);
+    EXPECT_EQ(statistics->LevelsChallenge(), challenge + 1);
+    EXPECT_EQ(profile->Segment<ProfileMonthly>()->victories, std::vector<int32_t>{3});
+
+    level->type = LevelType::HardmodeSuper;
+    profile->Victory(nullptr);
+    ASSERT_EQ(profile->Segment<ProfileHardmode>()->passed.size(), 1u);
+    EXPECT_EQ(profile->Segment<ProfileHardmode>()->passed[0].first, LevelType::HardmodeSuper);
+    EXPECT_EQ(statistics->LevelsSuperHard(), 1);
+}
+
+TEST_F(ProfileTrevaloTest, CurrentAndRestartMoveTheLevelSection) {
+    auto profile = Load(Fixture("document.json"));
+    int calls = 0;
+    profile->Current(LevelType::Progress, 8, [&] { ++calls; });
+    EXPECT_EQ(profile->Segment<ProfileLevel>()->Number(), 8);
+    profile->Restart(true, [&] { ++calls; });
+    profile->NextStage([&] { ++calls; });
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(profile->Segment<ProfileLevel>()->Number(), 8);
+}
+
+TEST_F(ProfileTrevaloTest, CurrenciesAreRegisteredFromTheHighestValueDown) {
+    auto* manager = Vantor::SceneObject::Create("Standalone")->AddComponent<::StandaloneManager>();
+    std::vector<std::string> names;
+    for (const auto& currency : manager->Currencies()) names.push_back(currency->Type());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "Coins");
+    const std::vector<std::string> order{"Vehicle", "Ads", "Hard", "Monthly", "Season", "Sirens", "Hints", "Cups",
+                                         "Tickets", "Coins"};
+    std::vector<std::string> named;
+    for (const auto& name : names)
+        if (name != "None") named.push_back(name);
+    EXPECT_EQ(named, order);
+}
+
+}  // namespace
