@@ -172,6 +172,22 @@ TEST_F(GUIScreenTest, DestroyedActiveScreenCountsAsNone) {
     EXPECT_TRUE(GUIScreen::All().empty());
 }
 
+TEST_F(GUIScreenTest, HideDuringARunningShowWarnsAndEndsAtOnce) {
+    HeldAnimation* animation = nullptr;
+    auto* a = Make<ScreenA>("A", &animation);
+    bool shown = false, hidden = false;
+    GUIScreen::Show<ScreenA>(nullptr, [&](ScreenA*) { shown = true; });
+    GUIScreen::Hide(nullptr, [&] { hidden = true; });
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(Count("Check logic, screen in showing A"), 1);
+    GUIScreen* active = nullptr;
+    EXPECT_FALSE(GUIScreen::Active(active));
+    EXPECT_EQ(a->RectGroup()->alpha(), 0.0f);
+    animation->Finish();  // the running show goes on and marks it open
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(a->IsOpen());
+}
+
 TEST_F(GUIScreenTest, IsNameMatchesObjectOrTypeName) {
     auto* a = Make<ScreenA>("Lobby");
     EXPECT_TRUE(a->IsName("Lobby"));
