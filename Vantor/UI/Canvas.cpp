@@ -7,6 +7,8 @@
 
 namespace Vantor {
 
+Callbacks<> Canvas::willRenderCanvases;
+
 void Canvas::SetScaleFactor(float value) {
     scaleFactor_ = value;
     ++scaleFactorSets_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Callbacks.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Math/Vector2.h"
 
@@ -29,6 +30,9 @@ public:
     Canvas* rootCanvas() const;
     // The size of the screen it renders to (display 0).
     Vector2 renderingDisplaySize() const;
+
+    // Once a rendered frame, right before the canvases are drawn. Subscribers remove themselves.
+    static Callbacks<> willRenderCanvases;
 
     int32_t scaleFactorSets() const { return scaleFactorSets_; }
     int32_t referencePixelsPerUnitSets() const { return referencePixelsPerUnitSets_; }

@@ -25,6 +25,7 @@
 #include "Runtime/Engine/Json/JsonTimeTable.h"
 #include "Runtime/Engine/Json/JsonVector2.h"
 #include "Runtime/Engine/Json/JsonVector2Int.h"
+#include "Runtime/Engine/GUI/GUICanvas.h"
 #include "Runtime/Engine/Json/JsonVector3.h"
 #include "Runtime/Engine/Json/JsonVector3Int.h"
 #include "Runtime/Engine/Json/JsonVector4.h"
@@ -53,7 +54,8 @@ const AppGlobal::Initializer globals[] = {
     AppGlobal::Initializer(&LinkGlobal::RegisterTypes),     AppGlobal::Initializer(&LocationGlobal::RegisterTypes),
     AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes),
     AppGlobal::Initializer(&TouchGlobal::RegisterTypes),    AppGlobal::Initializer(&PushGlobal::RegisterTypes),
-    AppGlobal::Initializer(&EventGlobal::RegisterTypes),    AppGlobal::Initializer(&DevGlobal::RegisterTypes)};
+    AppGlobal::Initializer(&EventGlobal::RegisterTypes),    AppGlobal::Initializer(&DevGlobal::RegisterTypes),
+    AppGlobal::Initializer(&GUICanvas::RegisterTypes)};
 
 struct State {
     std::recursive_mutex lock;
