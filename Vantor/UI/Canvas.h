@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/Callbacks.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Math/Vector2.h"
 
@@ -29,6 +30,13 @@ public:
     Canvas* rootCanvas() const;
     // The size of the screen it renders to (display 0).
     Vector2 renderingDisplaySize() const;
+
+    // Raised each rendered frame just before the canvases render, after the before-render
+    // callbacks; the clipping pass follows it. Not cleared by Reset: subscribers remove
+    // themselves.
+    static inline Callbacks<> willRenderCanvases;
+    // The player's canvas step: the notification, then the clipping pass.
+    static void RenderCanvases();
 
     int32_t scaleFactorSets() const { return scaleFactorSets_; }
     int32_t referencePixelsPerUnitSets() const { return referencePixelsPerUnitSets_; }
