@@ -106,11 +106,11 @@ protected:
     // Around a change of parent, before the hierarchy messages go out.
     virtual void ParentChanging() {}
     virtual void ParentChanged() {}
+    // Marks this transform and every descendant.
+    void MarkChanged();
 
 private:
     friend class SceneObject;
-    // Marks this transform and every descendant.
-    void MarkChanged();
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;

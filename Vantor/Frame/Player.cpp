@@ -20,9 +20,9 @@
 #include "Vantor/Input/Input.h"
 #include "Vantor/Physics/Physics.h"
 #include "Vantor/Profiling/ProfilerRecorder.h"
-#include "Vantor/UI/Canvas.h"
 #include "Vantor/Render/QualitySettings.h"
 #include "Vantor/Resources/Addressables.h"
+#include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/GUI.h"
 #include "Vantor/UI/LayoutRebuilder.h"
 
@@ -104,7 +104,7 @@ void Player::RunFrame() {
     RoutineRunner::ResumeAfterUpdate();
     Lifecycle::RunLateUpdate();
     Guarded("Before-render callback", [] { Application::beforeRender.Invoke(); });
-    Guarded("Canvas render callback", [] { Canvas::willRenderCanvases.Invoke(); });
+    Guarded("Canvas render", [] { Canvas::RenderCanvases(); });
     GUI::BeginPass();
     Lifecycle::RunGUI();
     GUI::EndPass();

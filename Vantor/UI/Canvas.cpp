@@ -2,12 +2,11 @@
 
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/UI/ClipperRegistry.h"
 #include "Vantor/UI/Display.h"
 #include "Vantor/UI/UIBehaviour.h"
 
 namespace Vantor {
-
-Callbacks<> Canvas::willRenderCanvases;
 
 void Canvas::SetScaleFactor(float value) {
     scaleFactor_ = value;
@@ -35,6 +34,11 @@ Canvas* Canvas::rootCanvas() const {
 Vector2 Canvas::renderingDisplaySize() const {
     auto screen = Display::displays().front();
     return {static_cast<float>(screen.renderingWidth), static_cast<float>(screen.renderingHeight)};
+}
+
+void Canvas::RenderCanvases() {
+    willRenderCanvases.Invoke();
+    ClipperRegistry::Cull();
 }
 
 }  // namespace Vantor

@@ -31,8 +31,12 @@ public:
     // The size of the screen it renders to (display 0).
     Vector2 renderingDisplaySize() const;
 
-    // Once a rendered frame, right before the canvases are drawn. Subscribers remove themselves.
-    static Callbacks<> willRenderCanvases;
+    // Raised each rendered frame just before the canvases render, after the before-render
+    // callbacks; the clipping pass follows it. Not cleared by Reset: subscribers remove
+    // themselves.
+    static inline Callbacks<> willRenderCanvases;
+    // The player's canvas step: the notification, then the clipping pass.
+    static void RenderCanvases();
 
     int32_t scaleFactorSets() const { return scaleFactorSets_; }
     int32_t referencePixelsPerUnitSets() const { return referencePixelsPerUnitSets_; }

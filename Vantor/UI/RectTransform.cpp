@@ -29,6 +29,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::Resized(Vector2 before) {
     if (rect().size() == before) return;
+    MarkChanged();
     std::vector<std::pair<Ref<RectTransform>, Vector2>> below;
     for (int32_t i = 0; i < childCount(); ++i)
         if (auto* child = dynamic_cast<RectTransform*>(GetChild(i)))

@@ -27,11 +27,17 @@ public:
     Vector2 anchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vector2 value) { Resize([&] { anchorMax_ = value; }); }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 value) { anchoredPosition_ = value; }
+    void SetAnchoredPosition(Vector2 value) {
+        anchoredPosition_ = value;
+        MarkChanged();
+    }
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 value) { Resize([&] { sizeDelta_ = value; }); }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 value) { pivot_ = value; }
+    void SetPivot(Vector2 value) {
+        pivot_ = value;
+        MarkChanged();
+    }
 
     // Makes the rectangle that long along the axis by its size delta, the anchors kept.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
