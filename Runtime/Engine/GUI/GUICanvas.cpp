@@ -8,6 +8,7 @@
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Extensions/CanvasExtension.h"
 #include "Runtime/Engine/Extensions/ObjectExtension.h"
 #include "Runtime/Engine/Extensions/RectTransformExtension.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
@@ -38,26 +39,12 @@ bool GUICanvas::Probe(Vantor::SceneObject* root, bool& started) {
     return true;
 }
 
-std::pair<float, float> GUICanvas::Scale(const Vantor::CanvasScaler* scaler, const Vantor::Canvas* canvas) {
+std::pair<float, float> GUICanvas::Scale(const Vantor::CanvasScaler* scaler) {
     if (scaler == nullptr) return {1.0f, 100.0f};
-    using Mode = Vantor::CanvasScaler::ScaleMode;
-    const float ppu = scaler->referencePixelsPerUnit;
-    if (scaler->uiScaleMode == Mode::ConstantPixelSize) return {scaler->scaleFactor, ppu};
-    if (scaler->uiScaleMode == Mode::ConstantPhysicalSize) {
-        static constexpr float perInch[] = {2.54f, 25.4f, 1.0f, 72.0f, 6.0f};
-        const float target = perInch[std::clamp(static_cast<int32_t>(scaler->physicalUnit), 0, 4)];
-        return {scaler->fallbackScreenDPI / target, ppu * target / scaler->defaultSpriteDPI};
-    }
-    const Vantor::Vector2 screen = canvas != nullptr ? canvas->renderingDisplaySize() : Vantor::Vector2{};
-    const Vantor::Vector2 reference = scaler->referenceResolution;
-    if (screen.x <= 0.0f || screen.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) return {1.0f, ppu};
-    const float wide = screen.x / reference.x;
-    const float high = screen.y / reference.y;
-    using Match = Vantor::CanvasScaler::ScreenMatchMode;
-    if (scaler->screenMatchMode == Match::Expand) return {std::min(wide, high), ppu};
-    if (scaler->screenMatchMode == Match::Shrink) return {std::max(wide, high), ppu};
-    const float weight = std::clamp(scaler->matchWidthOrHeight, 0.0f, 1.0f);
-    return {std::exp2(std::log2(wide) * (1.0f - weight) + std::log2(high) * weight), ppu};
+    // The scaler's own rule for the screen its canvas renders to.
+    const CanvasExtension::Pair pair = CanvasExtension::ExtHandle(scaler);
+    if (pair.first <= 0.0f || !std::isfinite(pair.first)) return {1.0f, scaler->referencePixelsPerUnit};
+    return pair;
 }
 
 void GUICanvas::OnEditorBeforeSerialize() {
@@ -78,7 +65,7 @@ void GUICanvas::OnEditorBeforeSerialize() {
 void GUICanvas::ApplyScale() {
     Vantor::Canvas* canvas = rectCanvas.get();
     if (canvas == nullptr) return;
-    const auto [factor, ppu] = Scale(scale.get(), canvas);
+    const auto [factor, ppu] = Scale(scale.get());
     canvas->SetScaleFactor(factor);
     canvas->SetReferencePixelsPerUnit(ppu);
 }
@@ -157,7 +144,7 @@ void GUICanvas::BeforeRender() {
         Vantor::Canvas* child = held.get();
         if (child == nullptr || !child->enabled()) continue;
         if (!GUIExtensions::GuiOpaque(child->GetComponent<Vantor::CanvasGroup>())) continue;
-        const std::pair<float, float> next = Scale(scale.get(), root);
+        const std::pair<float, float> next = Scale(scale.get());
         if (!Vantor::Mathf::Approximately(next.first, last.first)) root->SetScaleFactor(next.first);
         if (!Vantor::Mathf::Approximately(next.second, last.second)) root->SetReferencePixelsPerUnit(next.second);
         last = next;

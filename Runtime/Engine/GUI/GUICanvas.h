@@ -29,7 +29,7 @@ public:
     static void RegisterTypes();
     static bool Probe(Vantor::SceneObject* root, bool& started);
     // The scale factor and reference pixels-per-unit the scaler gives for the current screen.
-    static std::pair<float, float> Scale(const Vantor::CanvasScaler* scaler, const Vantor::Canvas* canvas);
+    static std::pair<float, float> Scale(const Vantor::CanvasScaler* scaler);
 
     bool StartEnded() const { return startEnded; }
     void OnEditorBeforeSerialize() override;
