@@ -39,27 +39,8 @@ std::shared_ptr<T> Readable(StackLog& errors, const std::shared_ptr<T>& record, 
 }
 
 // The section readers in table order, each from its record (or none).
-struct Records {
-    std::shared_ptr<DataStatistics> statistics;
-    std::shared_ptr<DataLevel> level;
-    std::shared_ptr<DataBank> bank;
-    std::shared_ptr<DataLeaderboard> leaderboard;
-    std::shared_ptr<DataRace> race;
-    std::shared_ptr<DataStore> store;
-    std::shared_ptr<DataTasks> tasks;
-    std::shared_ptr<DataWheel> wheel;
-    std::shared_ptr<DataSeasons> seasons;
-    std::shared_ptr<DataGarage> garage;
-    std::shared_ptr<DataDaily> daily;
-    std::shared_ptr<DataMonthly> monthly;
-    std::shared_ptr<DataHardmode> hardmode;
-    std::shared_ptr<DataQuests> quests;
-    std::shared_ptr<DataMailbox> mailbox;
-    std::shared_ptr<DataPlayer> player;
-};
-
 ProfileUser<>::SegmentList Sections(StackLog& errors, const std::shared_ptr<ProfileStatistics>& statistics,
-                                    const Records& records, const std::string& version) {
+                                    const DataTrevalo& records, const std::string& version) {
     const int32_t progress = statistics->LevelsProgression();
     const int32_t* savedNumber = records.level ? &records.level->number : nullptr;
     const std::string* savedType = records.level ? &records.level->type : nullptr;
@@ -98,7 +79,7 @@ void ProfileTrevalo::Init(const std::string& uid, const std::string& name, const
     StackLog log;
     const std::string mode = IApplicationManager::Modes()->RandomValue(version).Category();
     auto statistics = ProfileStatistics::New(log, span, progress);
-    const SegmentList sections = Sections(log, statistics, Records{}, version);
+    const SegmentList sections = Sections(log, statistics, DataTrevalo(), version);
     ProfileUser<>::Init(log, uid, name, version, std::chrono::duration_cast<std::chrono::seconds>(span).count(), mode,
                         sections);
 }
@@ -110,8 +91,8 @@ void ProfileTrevalo::FromData(const std::shared_ptr<DataTrevalo>& input) {
     // Without its own keys the root cannot be trusted whatever its sections hold.
     if (!data->RootValid()) hasDamage = true;
     const std::string mode = IApplicationManager::Modes()->ActualValue(data->version, data->category).Category();
-    Records records;
-    records.statistics = data->statistics;
+    // The section records that read; the others are left to their sections' defaults.
+    DataTrevalo records;
     records.level = Readable(log, data->level, "DataLevel");
     records.bank = Readable(log, data->bank, "DataBank");
     records.leaderboard = Readable(log, data->leaderboard, "DataLeaderboard");

@@ -15,11 +15,11 @@ namespace Quorvik::Engine {
 
 // A dialog above the active screen; one is active at a time, switched by the screens' protocol,
 // and closed by itself, its back button or its backdrop.
-class GUIPopup : public GUIBehaviour {
+class GUIPopup : public GUIBehaviour, public GUIViewFacade<GUIPopup> {
 public:
-    using Action = std::function<void()>;
-    using Handler = std::function<void(GUIPopup*)>;
-    using Protocol = GUIViewProtocol<GUIPopup>;
+    using Action = GUIViewFacade::Action;
+    using Handler = GUIViewFacade::Handler;
+    using Protocol = GUIViewFacade::Protocol;
 
     Vantor::Ref<GUIButton> backButton;
     Vantor::Ref<GUIButton> underButton;
@@ -30,6 +30,7 @@ public:
     // A copy keeps the scene data; its registration, transitions and subscriptions start over.
     GUIPopup(const GUIPopup& other)
         : GUIBehaviour(other),
+          GUIViewFacade(other),
           backButton(other.backButton),
           underButton(other.underButton),
           popupAnimation(other.popupAnimation),
@@ -40,33 +41,8 @@ public:
     static GUIRegistry<GUIPopup>& GamePopups();
     static Vantor::Ref<GUIPopup>& ActiveSlot();
 
-    template <class T>
-    static void Show(std::function<void(T*)> prepare = nullptr, std::function<void(T*)> callback = nullptr) {
-        Protocol::Show(GamePopups().Resolve<T>(), Dev::TypeName(typeid(T)), Cast(std::move(prepare)), Cast(std::move(callback)));
-    }
-    static void Show(std::type_index type, const std::function<bool(GUIPopup*)>& match, const std::string& name,
-                     Handler prepare, Handler callback) {
-        Protocol::Show(GamePopups().Resolve(type, match, name), name, std::move(prepare), std::move(callback));
-    }
-    template <class T>
-    static void Hide(std::function<void(T*)> prepare = nullptr, Action callback = nullptr) {
-        Protocol::Hide(Cast(std::move(prepare)), std::move(callback));
-    }
-    static void Hide(Handler prepare = nullptr, Action callback = nullptr) { Protocol::Hide(std::move(prepare), std::move(callback)); }
-    static bool Active(GUIPopup*& popup) {
-        popup = Protocol::Active();
-        return popup != nullptr;
-    }
-    template <class T>
-    static bool Active() {
-        return dynamic_cast<T*>(Protocol::Active()) != nullptr;
-    }
-    template <class T>
-    static bool Active(T*& popup) {
-        popup = dynamic_cast<T*>(Protocol::Active());
-        return popup != nullptr;
-    }
-    static std::vector<GUIPopup*> All() { return GamePopups().All(); }
+    // The facade's registry.
+    static GUIRegistry<GUIPopup>& Registry() { return GamePopups(); }
 
     bool IsName(const std::string& check) const;
     bool IsOpen() const { return isOpen; }
@@ -104,11 +80,6 @@ protected:
 
 private:
     friend class GUIViewProtocol<GUIPopup>;
-    template <class T>
-    static Handler Cast(std::function<void(T*)> typed) {
-        if (!typed) return nullptr;
-        return [typed = std::move(typed)](GUIPopup* popup) { typed(dynamic_cast<T*>(popup)); };
-    }
     void Unsubscribe();
     void Page(IDevDebug& debug);
     Vantor::EventHandle handlePage, handleBack, handleUnder;

@@ -14,11 +14,11 @@ namespace Quorvik::Engine {
 
 // The main full-canvas view of a scene state; one is active at a time, switched by the view
 // protocol with its events, merged calls and callbacks.
-class GUIScreen : public GUIBehaviour {
+class GUIScreen : public GUIBehaviour, public GUIViewFacade<GUIScreen> {
 public:
-    using Action = std::function<void()>;
-    using Handler = std::function<void(GUIScreen*)>;
-    using Protocol = GUIViewProtocol<GUIScreen>;
+    using Action = GUIViewFacade::Action;
+    using Handler = GUIViewFacade::Handler;
+    using Protocol = GUIViewFacade::Protocol;
 
     Vantor::Ref<AbstractAnimation> screenAnimation;
     Vantor::Ref<Vantor::RectTransform> audioIconPosition;
@@ -26,41 +26,18 @@ public:
     GUIScreen() = default;
     // A copy keeps the scene data; its registration and transitions start over.
     GUIScreen(const GUIScreen& other)
-        : GUIBehaviour(other), screenAnimation(other.screenAnimation), audioIconPosition(other.audioIconPosition) {}
+        : GUIBehaviour(other),
+          GUIViewFacade(other),
+          screenAnimation(other.screenAnimation),
+          audioIconPosition(other.audioIconPosition) {}
     ~GUIScreen() override;
 
     static GUIViewEvents<GUIScreen>& Events();
     static GUIRegistry<GUIScreen>& GameScreens();
     static Vantor::Ref<GUIScreen>& ActiveSlot();
 
-    template <class T>
-    static void Show(std::function<void(T*)> prepare = nullptr, std::function<void(T*)> callback = nullptr) {
-        Protocol::Show(GameScreens().Resolve<T>(), Dev::TypeName(typeid(T)), Cast(std::move(prepare)), Cast(std::move(callback)));
-    }
-    // A run-time type: exact, else the first registered screen that match accepts.
-    static void Show(std::type_index type, const std::function<bool(GUIScreen*)>& match, const std::string& name,
-                     Handler prepare, Handler callback) {
-        Protocol::Show(GameScreens().Resolve(type, match, name), name, std::move(prepare), std::move(callback));
-    }
-    template <class T>
-    static void Hide(std::function<void(T*)> prepare = nullptr, Action callback = nullptr) {
-        Protocol::Hide(Cast(std::move(prepare)), std::move(callback));
-    }
-    static void Hide(Handler prepare = nullptr, Action callback = nullptr) { Protocol::Hide(std::move(prepare), std::move(callback)); }
-    static bool Active(GUIScreen*& screen) {
-        screen = Protocol::Active();
-        return screen != nullptr;
-    }
-    template <class T>
-    static bool Active() {
-        return dynamic_cast<T*>(Protocol::Active()) != nullptr;
-    }
-    template <class T>
-    static bool Active(T*& screen) {
-        screen = dynamic_cast<T*>(Protocol::Active());
-        return screen != nullptr;
-    }
-    static std::vector<GUIScreen*> All() { return GameScreens().All(); }
+    // The facade's registry.
+    static GUIRegistry<GUIScreen>& Registry() { return GameScreens(); }
 
     bool IsName(const std::string& check) const;
     bool IsOpen() const { return isOpen; }
@@ -93,11 +70,6 @@ protected:
 
 private:
     friend class GUIViewProtocol<GUIScreen>;
-    template <class T>
-    static Handler Cast(std::function<void(T*)> typed) {
-        if (!typed) return nullptr;
-        return [typed = std::move(typed)](GUIScreen* screen) { typed(dynamic_cast<T*>(screen)); };
-    }
     void Page(IDevDebug& debug);
     Vantor::EventHandle handlePage;
 };

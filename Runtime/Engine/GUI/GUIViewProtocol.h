@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
+#include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/GUI/GUIRegistry.h"
@@ -174,6 +178,54 @@ private:
         if (view != nullptr)
             if (auto* log = Dev::Log()) log->Message(view, name);
         event.Raise(view);
+    }
+};
+
+// The static operations screens and popups offer their callers over the protocol: show by type
+// (compile-time or run-time), hide, the active view and the registered ones. View supplies
+// `Registry()` beside the protocol's hooks.
+template <class View>
+class GUIViewFacade {
+public:
+    using Action = std::function<void()>;
+    using Handler = std::function<void(View*)>;
+    using Protocol = GUIViewProtocol<View>;
+
+    template <class T>
+    static void Show(std::function<void(T*)> prepare = nullptr, std::function<void(T*)> callback = nullptr) {
+        Protocol::Show(View::Registry().template Resolve<T>(), Dev::TypeName(typeid(T)), Cast(std::move(prepare)),
+                       Cast(std::move(callback)));
+    }
+    // A run-time type: exact, else the first registered view that match accepts.
+    static void Show(std::type_index type, const std::function<bool(View*)>& match, const std::string& name,
+                     Handler prepare, Handler callback) {
+        Protocol::Show(View::Registry().Resolve(type, match, name), name, std::move(prepare), std::move(callback));
+    }
+    template <class T>
+    static void Hide(std::function<void(T*)> prepare = nullptr, Action callback = nullptr) {
+        Protocol::Hide(Cast(std::move(prepare)), std::move(callback));
+    }
+    static void Hide(Handler prepare = nullptr, Action callback = nullptr) { Protocol::Hide(std::move(prepare), std::move(callback)); }
+    static bool Active(View*& view) {
+        view = Protocol::Active();
+        return view != nullptr;
+    }
+    template <class T>
+    static bool Active() {
+        return dynamic_cast<T*>(Protocol::Active()) != nullptr;
+    }
+    template <class T>
+    static bool Active(T*& view) {
+        view = dynamic_cast<T*>(Protocol::Active());
+        return view != nullptr;
+    }
+    static std::vector<View*> All() { return View::Registry().All(); }
+
+private:
+    template <class T>
+    static Handler Cast(std::function<void(T*)> typed) {
+        if (!typed) return nullptr;
+        return [typed = std::move(typed)](View* view) { typed(dynamic_cast<T*>(view)); };
     }
 };
 

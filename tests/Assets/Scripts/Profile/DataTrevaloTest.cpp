@@ -10,19 +10,13 @@
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
+#include "tests/Assets/Scripts/Profile/ProfileFixture.h"
 
 using namespace Quorvik::Engine;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    std::ifstream file(std::string(TREVALO_FIXTURES) + "/profile/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string content = text.str();
-    while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
-    return content;
-}
+using ProfileTests::Fixture;
 
 std::shared_ptr<DataTrevalo> Read(const std::string& text) {
     auto data = std::make_shared<DataTrevalo>();

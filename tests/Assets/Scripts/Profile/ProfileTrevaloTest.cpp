@@ -20,19 +20,13 @@
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "tests/Assets/Scripts/GameScene.h"
+#include "tests/Assets/Scripts/Profile/ProfileFixture.h"
 
 using namespace Quorvik::Engine;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    std::ifstream file(std::string(TREVALO_FIXTURES) + "/profile/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string content = text.str();
-    while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
-    return content;
-}
+using ProfileTests::Fixture;
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);

@@ -5,7 +5,7 @@
 
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/UI/CanvasGroup.h"
-#include "tests/Runtime/Engine/GUI/GUIFixture.h"
+#include "tests/Runtime/Engine/GUI/GUIViewFixture.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
 namespace Quorvik::Engine {
@@ -22,31 +22,8 @@ public:
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<PopupB>(*this); }
 };
 
-class GUIPopupTest : public GUIFixture {
+class GUIPopupTest : public GUIViewFixture<GUIPopup, &GUIPopup::GamePopups> {
 protected:
-    void SetUp() override {
-        GUIFixture::SetUp();
-        GUIPopup::GamePopups().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
-        auto& e = GUIPopup::Events();
-        auto note = [this](Vantor::Event<GUIPopup*>& event, const std::string& name) {
-            event.Add([this, name](GUIPopup* p) { calls.push_back(name + "(" + (p ? p->sceneObject()->name() : "-") + ")"); });
-        };
-        note(e.OnPrepareShow, "OnPrepareShow");
-        note(e.OnWillShow, "OnWillShow");
-        note(e.OnDidShow, "OnDidShow");
-        note(e.OnDisposeShow, "OnDisposeShow");
-        note(e.OnPrepareHide, "OnPrepareHide");
-        note(e.OnWillHide, "OnWillHide");
-        note(e.OnDidHide, "OnDidHide");
-        note(e.OnDisposeHide, "OnDisposeHide");
-    }
-    void TearDown() override {
-        GUIPopup::Events().Clear();
-        GUIFixture::TearDown();
-        GUIPopup::GamePopups().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
-    }
     template <class T>
     T* Make(const std::string& name, HeldAnimation** animation = nullptr) {
         auto* object = UI(name);
@@ -63,7 +40,6 @@ protected:
         return popup;
     }
     static void Click(GUIButton* button) { button->OnClick.Raise(nullptr); }
-    Calls calls;
 };
 
 TEST_F(GUIPopupTest, BackButtonClosesWithTheEventsInOrder) {

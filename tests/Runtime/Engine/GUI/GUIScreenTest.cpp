@@ -6,7 +6,7 @@
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/UI/CanvasGroup.h"
-#include "tests/Runtime/Engine/GUI/GUIFixture.h"
+#include "tests/Runtime/Engine/GUI/GUIViewFixture.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
 namespace Quorvik::Engine {
@@ -27,31 +27,8 @@ public:
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<ScreenSubB>(*this); }
 };
 
-class GUIScreenTest : public GUIFixture {
+class GUIScreenTest : public GUIViewFixture<GUIScreen, &GUIScreen::GameScreens> {
 protected:
-    void SetUp() override {
-        GUIFixture::SetUp();
-        GUIScreen::GameScreens().Clear();
-        GUIScreen::ActiveSlot() = nullptr;
-        auto& e = GUIScreen::Events();
-        auto note = [this](Vantor::Event<GUIScreen*>& event, const std::string& name) {
-            event.Add([this, name](GUIScreen* s) { calls.push_back(name + "(" + (s ? s->sceneObject()->name() : "-") + ")"); });
-        };
-        note(e.OnPrepareShow, "OnPrepareShow");
-        note(e.OnWillShow, "OnWillShow");
-        note(e.OnDidShow, "OnDidShow");
-        note(e.OnDisposeShow, "OnDisposeShow");
-        note(e.OnPrepareHide, "OnPrepareHide");
-        note(e.OnWillHide, "OnWillHide");
-        note(e.OnDidHide, "OnDidHide");
-        note(e.OnDisposeHide, "OnDisposeHide");
-    }
-    void TearDown() override {
-        GUIScreen::Events().Clear();
-        GUIFixture::TearDown();
-        GUIScreen::GameScreens().Clear();
-        GUIScreen::ActiveSlot() = nullptr;
-    }
     template <class T>
     T* Make(const std::string& name, HeldAnimation** animation = nullptr) {
         auto* object = UI(name);
@@ -70,7 +47,6 @@ protected:
         for (const auto& text : capture->Texts()) n += text.find(prefix) != std::string::npos;
         return n;
     }
-    Calls calls;
 };
 
 TEST_F(GUIScreenTest, FirstShowRaisesItsEventsAroundPrepareAndCallback) {
