@@ -17,6 +17,7 @@
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayTerminal.h"
+#include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Program.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -217,6 +218,13 @@ public:
                 break;
             }
             case PlayInput::Kind::Quit: return false;
+            case PlayInput::Kind::Verb: {
+                const PlayVerbs::Handler* handler = PlayVerbs::Find(command.words.front());
+                if (handler == nullptr) return true;
+                PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); }};
+                (*handler)(command.words, context);
+                return !Over();
+            }
         }
         Settle();
         Draw();
@@ -439,6 +447,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     options.data = arguments.data;
     options.device = arguments.device;
     Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond));
+    PlayVerbs::RegisterAll();
     int status = PlayStatus::NoLevel;
     {
         Session session(arguments, out, terminal);

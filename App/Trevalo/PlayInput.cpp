@@ -1,5 +1,7 @@
 #include "App/Trevalo/PlayInput.h"
 
+#include "App/Trevalo/PlayVerbs.h"
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -71,7 +73,14 @@ bool PlayInput::TryParse(std::string_view line, Command& command, std::string& e
         command.y = y;
         return true;
     }
-    error = "Unknown command " + Quoted(line) + ": X Y, hint, siren, wait S, restart or quit";
+    if (PlayVerbs::Find(verb) != nullptr) {
+        command.kind = Kind::Verb;
+        command.words.assign(words.begin(), words.end());
+        return true;
+    }
+    const std::string verbs = PlayVerbs::Usage();
+    error = "Unknown command " + Quoted(line) + ": X Y, hint, siren, wait S, restart" +
+            (verbs.empty() ? std::string() : ", " + verbs) + " or quit";
     return false;
 }
 

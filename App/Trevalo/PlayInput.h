@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Trevalo {
 
 // One line of `trevalo play` input: `X Y` taps a cell (the level code's column and row),
-// `hint`, `siren`, `wait S` (0 < S <= 600 seconds), `restart`, `quit`. Anything else is bad input
-// with a line naming it.
+// `hint`, `siren`, `wait S` (0 < S <= 600 seconds), `restart`, `quit`, or a verb added through
+// `PlayVerbs` with its words. Anything else is bad input with a line naming it.
 class PlayInput {
 public:
-    enum class Kind { None, Tap, Hint, Siren, Wait, Restart, Quit };
+    enum class Kind { None, Tap, Hint, Siren, Wait, Restart, Quit, Verb };
     static constexpr double WaitLimit = 600.0;
 
     struct Command {
@@ -19,6 +20,7 @@ public:
         int32_t x = 0;
         int32_t y = 0;
         double seconds = 0.0;
+        std::vector<std::string> words;  // Verb: the verb, then its arguments
     };
 
     // False with the message for bad input.

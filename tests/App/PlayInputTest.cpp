@@ -4,6 +4,7 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayTerminal.h"
+#include "App/Trevalo/PlayVerbs.h"
 
 namespace Trevalo {
 namespace {
@@ -55,6 +56,25 @@ TEST(PlayInputTest, BadLinesAreNamed) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST(PlayInputTest, AddedVerbsParseWithTheirWords) {
+    PlayVerbs::Clear();
+    PlayVerbs::Add("buy", "buy ID", [](const std::vector<std::string>&, PlayVerbs::Context&) {});
+    PlayVerbs::Add("shop", "shop", [](const std::vector<std::string>&, PlayVerbs::Context&) {});
+    PlayInput::Command command;
+    std::string error;
+    ASSERT_TRUE(PlayInput::TryParse(" buy  tv_coins_small\r", command, error)) << error;
+    EXPECT_EQ(command.kind, Kind::Verb);
+    EXPECT_EQ(command.words, (std::vector<std::string>{"buy", "tv_coins_small"}));
+    // A board verb keeps its own meaning; an unknown one lists the added verbs.
+    ASSERT_TRUE(PlayInput::TryParse("hint", command, error));
+    EXPECT_EQ(command.kind, Kind::Hint);
+    EXPECT_FALSE(PlayInput::TryParse("sell 1", command, error));
+    EXPECT_EQ(error, "Unknown command <sell 1>: X Y, hint, siren, wait S, restart, buy ID, shop or quit");
+    PlayVerbs::Clear();
+    EXPECT_FALSE(PlayInput::TryParse("buy x", command, error));
+    EXPECT_EQ(error, "Unknown command <buy x>: X Y, hint, siren, wait S, restart or quit");
 }
 
 TEST(PlayInputTest, StartArguments) {

@@ -1,0 +1,52 @@
+#include "App/Trevalo/PlayVerbs.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Trevalo {
+namespace {
+
+struct Verb {
+    std::string name;
+    std::string usage;
+    PlayVerbs::Handler handler;
+};
+
+std::vector<Verb>& Verbs() {
+    static std::vector<Verb> verbs;
+    return verbs;
+}
+
+}  // namespace
+
+void PlayVerbs::Add(std::string verb, std::string usage, Handler handler) {
+    auto& verbs = Verbs();
+    auto found = std::find_if(verbs.begin(), verbs.end(), [&](const Verb& v) { return v.name == verb; });
+    if (found != verbs.end()) {
+        found->usage = std::move(usage);
+        found->handler = std::move(handler);
+        return;
+    }
+    verbs.push_back({std::move(verb), std::move(usage), std::move(handler)});
+}
+
+const PlayVerbs::Handler* PlayVerbs::Find(std::string_view verb) {
+    for (const auto& v : Verbs())
+        if (v.name == verb) return &v.handler;
+    return nullptr;
+}
+
+std::string PlayVerbs::Usage() {
+    std::string text;
+    for (const auto& v : Verbs()) text += (text.empty() ? "" : ", ") + v.usage;
+    return text;
+}
+
+void PlayVerbs::Clear() { Verbs().clear(); }
+
+void PlayVerbs::RegisterAll() {
+    Clear();
+    // Each feature's terminal registers its verbs here, one line each.
+}
+
+}  // namespace Trevalo
