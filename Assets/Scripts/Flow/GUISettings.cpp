@@ -210,15 +210,11 @@ std::string GUISettings::FormatTextSpriteHeart(bool isFull) {
 bool GUISettings::TextSpriteMoney(MoneyType type, std::string& sprite) {
     sprite.clear();
     const GUISettings* asset = Asset();
-    if (type == MoneyType::Tickets) {
-        if (asset != nullptr) sprite = asset->textSpriteTickets;
-        return true;
-    }
-    if (type == MoneyType::Coins) {
-        if (asset != nullptr) sprite = asset->textSpriteCoins;
-        return true;
-    }
-    return false;
+    if (asset == nullptr) return false;
+    if (type == MoneyType::Tickets) sprite = asset->textSpriteTickets;
+    else if (type == MoneyType::Coins) sprite = asset->textSpriteCoins;
+    else return false;
+    return true;
 }
 
 #define TREVALO_NUMBER(property, field, fallback) \

@@ -94,7 +94,7 @@ public:
     static std::string TextSpriteHeart();
     static std::string TextSpriteVideo();
     static std::string FormatTextSpriteHeart(bool isFull);
-    // The coins or tickets sprite name; false and no name for other types.
+    // The coins or tickets sprite name; false and no name for other types and without the asset.
     static bool TextSpriteMoney(MoneyType type, std::string& sprite);
 
     static float PopupDelayLevelFail();

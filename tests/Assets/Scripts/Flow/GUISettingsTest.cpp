@@ -66,7 +66,7 @@ TEST_F(GUISettingsTest, WithoutTheAssetTheDefaultsAnswer) {
     EXPECT_FLOAT_EQ(GUISettings::ButtonSkipAdDelay(), 2.2f);
     EXPECT_EQ(GUISettings::TextSpriteAsset(), "");
     std::string sprite = "x";
-    EXPECT_TRUE(GUISettings::TextSpriteMoney(MoneyType::Coins, sprite));
+    EXPECT_FALSE(GUISettings::TextSpriteMoney(MoneyType::Coins, sprite));
     EXPECT_EQ(sprite, "");
     EXPECT_EQ(GUISettings::RewardSpriteMoney(MoneyType::Coins), nullptr);
     EXPECT_FALSE(GUISettings::InfoFeature(FeatureType::Garage).hasDescription);
