@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
@@ -13,7 +14,8 @@ bool GameSettings::RegisterTypes() {
     static const bool once = [] {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
-               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes();
+               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
+               GUISettings::RegisterTypes();
     }();
     return once;
 }

@@ -12,6 +12,11 @@ public:
     std::string requirementVehicleSoon = "gui_requirement_vehicle_soon";
     std::string requirementConditionHardmodeBasic = "gui_requirement_condition_hardmode_basic";
     std::string requirementConditionHardmodeSuper = "gui_requirement_condition_hardmode_super";
+    // The in-level warnings; authored keys.
+    std::string localeTrainMoveWarning;
+    std::string localeSirenOnRailWarning;
+    std::string localeTrainTouchWarning;
+    std::string localeStageVehicleTouchedWarning;
 
     static bool RegisterTypes();
     bool ReadAsset(const Json& data, std::string& error);
@@ -20,6 +25,11 @@ public:
     static std::string RequirementVehicleSoon();
     static std::string RequirementConditionHardmodeBasic();
     static std::string RequirementConditionHardmodeSuper();
+    // The current language's text; the undefined marker without the asset or the key.
+    static std::string LocaleTrainMoveWarning();
+    static std::string LocaleSirenOnRailWarning();
+    static std::string LocaleTrainTouchWarning();
+    static std::string LocaleStageVehicleTouchedWarning();
 
     std::string SettingsType() override { return "LocalisationSettings"; }
 };
