@@ -18,7 +18,6 @@ void GUILivesValueText::SetFull(bool full) {
 
 void GUILivesValueText::EffectDecrease(int32_t step) {
     if (step <= 0) {
-        timer.reset();
         EffectExtension::ExtPlay(effectDecrease.get());
         return;
     }

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
+#include "Runtime/Engine/Camera/CameraVantor.h"
+#include "Runtime/Engine/GUI/GUICamera.h"
+#include "Vantor/Render/Camera.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Assets/Scripts/GUI/LevelGUIFixture.h"
+#include "tests/Runtime/Engine/GUI/GUICameraKit.h"
 
 namespace LevelGUITests {
 namespace {
@@ -148,6 +153,31 @@ TEST_F(LevelLayerTest, ACoinEffectMovesToThePointGivenAndABubbleWithoutCamerasSt
     EXPECT_EQ(bubble->transform()->position(), before);
     layer->SetBubblePosition(nullptr, {5.0f, 0.0f, 5.0f});
     layer->SetCoinDecreasingEffectPosition(nullptr, {1.0f, 2.0f, 3.0f});
+}
+
+// The interface camera before the z = 0 plane and the game camera looking down from 10 up.
+TEST_F(LevelLayerTest, ABubbleGoesOverTheBoardPointThroughBothCameras) {
+    auto* uiObject = Vantor::SceneObject::Create("UICamera");
+    MakeCamera(uiObject);
+    uiObject->AddComponent<Vantor::GraphicRaycaster>();
+    uiObject->AddComponent<GUICamera>();
+    auto* gameObject = Vantor::SceneObject::Create("GameCamera");
+    gameObject->SetActive(false);
+    Vantor::Camera* game = MakeCamera(gameObject);
+    gameObject->transform()->SetLocalPosition({0, 10, 0});
+    gameObject->transform()->SetLocalRotation(Vantor::Quaternion::Euler(90, 0, 0));
+    gameObject->AddComponent<CameraVantor>()->cameraMain = game;
+    gameObject->SetActive(true);
+    Frames(1, 0.05);
+    GUICashVanBubble* bubble = layer->GetBubble();
+    Vantor::Vector3 expected;
+    ASSERT_TRUE(GUICamera::TryGameToWorld(pool->root.get(), {1, 0, 2}, expected));
+    layer->SetBubblePosition(bubble, {1, 0, 2});
+    const Vantor::Vector3 placed = bubble->transform()->position();
+    EXPECT_NEAR(placed.x, expected.x, 1e-4f);
+    EXPECT_NEAR(placed.y, expected.y, 1e-4f);
+    EXPECT_NEAR(placed.z, expected.z, 1e-4f);
+    EXPECT_GT(std::abs(placed.x) + std::abs(placed.y), 0.0f);
 }
 
 }  // namespace

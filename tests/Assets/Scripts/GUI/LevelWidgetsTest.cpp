@@ -10,6 +10,7 @@
 #include "Vantor/UI/Image.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Assets/Scripts/GUI/LevelGUIFixture.h"
+#include "tests/Runtime/Engine/GUI/GUIFixture.h"
 
 namespace LevelGUITests {
 namespace {
@@ -94,6 +95,11 @@ TEST_F(LevelWidgetsTest, OneHeartLeftLoopsItsWarningUntilARevive) {
     EXPECT_NE(last->audioUid, first);
     EXPECT_TRUE(audio->IsPlaying(last->audioUid));
     EXPECT_EQ(Take(), (std::vector<std::string>{"0w:Play"}));
+    // Fewer hearts in all with one still left: the running warning goes on, none is added.
+    const int32_t running = last->audioUid;
+    lives->UpdateValue(1, 2, true, nullptr);
+    EXPECT_EQ(last->audioUid, running);
+    EXPECT_TRUE(Take().empty());
     // A revive to two hearts stops it; no play of it is left running.
     lives->UpdateValue(2, 3, true, nullptr);
     EXPECT_EQ(Take(), (std::vector<std::string>{"0w:Stop"}));
@@ -102,6 +108,21 @@ TEST_F(LevelWidgetsTest, OneHeartLeftLoopsItsWarningUntilARevive) {
     EXPECT_FALSE(audio->IsPlaying(AudioSettings::LastLiveWarning));
     Frames(24, 0.0625);
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LevelWidgetsTest, AHeartEnabledAgainDropsItsWarningEffectAndPlayId) {
+    GUILivesValue* lives = Lives();
+    lives->UpdateValue(1, 3, true, nullptr);
+    Frames(2, 0.0625);
+    Take();
+    lives->sceneObject()->SetActive(false);
+    Frames(1, 0.0625);
+    lives->sceneObject()->SetActive(true);
+    EXPECT_EQ(lives->hearts[0]->audioUid, 0);
+    const auto notes = Take();
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "0w:Clear"), notes.end());
+    Frames(24, 0.0625);  // the sound ends and is not played again
+    EXPECT_FALSE(audio->IsPlaying(AudioSettings::LastLiveWarning));
 }
 
 TEST_F(LevelWidgetsTest, TheStageIndicatorShowsPassedCurrentAndComingStages) {
@@ -172,6 +193,31 @@ TEST_F(LevelWidgetsTest, TheSirenBackgroundFadesOnGameTimeAndEndsWithItsObject) 
     Frames(4, 0.125);
     EXPECT_FALSE(fade->IsActive());
     EXPECT_EQ(hidden, 0);
+}
+
+// No game launcher, so no audio manager: the last heart's warning is its effect alone.
+class LivesWithoutAudioTest : public GUIFixture {};
+
+TEST_F(LivesWithoutAudioTest, TheWarningPlaysOnlyItsEffectAndDoesNotLoop) {
+    NoteEffect::journal.clear();
+    auto* object = UI("Heart");
+    object->SetActive(false);
+    auto* effectObject = UI("Warning", object);
+    auto* effect = effectObject->AddComponent<GUIEffectParticleSystem>();
+    effect->onEnable = GUIEffectParticleSystem::Behaviour::None;
+    effect->onDisable = GUIEffectParticleSystem::Behaviour::None;
+    UI("fx", effectObject)->AddComponent<NoteEffect>()->id = "w";
+    auto* heart = object->AddComponent<GUILivesValueText>();
+    heart->effectWarning = effect;
+    object->SetActive(true);
+    heart->EffectWarning(true);
+    EXPECT_EQ(heart->audioUid, 0);
+    for (int i = 0; i < 10; ++i) {
+        Vantor::Player::Step(1);
+        Frame(0.25f);
+    }
+    EXPECT_EQ(NoteEffect::journal, (std::vector<std::string>{"w:Play"}));
+    NoteEffect::journal.clear();
 }
 
 }  // namespace
