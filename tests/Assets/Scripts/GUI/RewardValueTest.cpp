@@ -15,6 +15,16 @@
 namespace LevelGUITests {
 namespace {
 
+// A fly-in effect that counts the images it sends off.
+class CountingFly : public MoneyEffectTransformsSystem {
+public:
+    int popped = 0;
+    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<CountingFly>(*this); }
+
+protected:
+    void OnParticlePop(EffectTransformsParticle*) override { ++popped; }
+};
+
 // A reward counter with counters for coins, tickets, cups and season points (counting over
 // 0.5 s) and fly-in effects for coins and tickets (images flying 0.25 s).
 class RewardValueTest : public LevelGUIFixture {
@@ -42,7 +52,7 @@ protected:
             particleObject->AddComponent<EffectTransformsParticle>()->curve = flight;
             particleObject->SetActive(false);
             auto* effectObject = UI("Fly" + EnumUtils::Name(type), effectsRoot);
-            auto* effect = effectObject->AddComponent<MoneyEffectTransformsSystem>();
+            auto* effect = effectObject->AddComponent<CountingFly>();
             effect->type = type;
             effect->template_ = particleObject->GetComponent<EffectTransformsParticle>();
             effect->root = effectObject->transform();
@@ -63,10 +73,10 @@ protected:
         reward->MoneyText(type, counter);
         return counter;
     }
-    MoneyEffectTransformsSystem* Fly(MoneyType type) {
+    CountingFly* Fly(MoneyType type) {
         MoneyEffectTransformsSystem* effect = nullptr;
         reward->MoneySystem(type, effect);
-        return effect;
+        return dynamic_cast<CountingFly*>(effect);
     }
 
     std::shared_ptr<LinearCurve> curve;
@@ -98,28 +108,33 @@ TEST_F(RewardValueTest, ARewardShowsItsCurrenciesAndCallsBackOnceBothCounted) {
 
 TEST_F(RewardValueTest, AFlyInEmitsTheAmountUpToTenAndCountsTheCounterDownToZero) {
     reward->UpdateMoney(Cost({{MoneyType::Coins, 250}, {MoneyType::Tickets, 3}}), true, nullptr);
-    MoneyEffectTransformsSystem* coins = Fly(MoneyType::Coins);
+    CountingFly* coins = Fly(MoneyType::Coins);
     int done = 0;
     bool sounded = false;
     reward->PlayRewardEffect(MoneyType::Coins, nullptr, [&] { ++done; }, true);
     EXPECT_TRUE(coins->IsPlaying());
     EXPECT_FLOAT_EQ(coins->emitInterval, coins->durationTime / 10.0f);
-    for (int i = 0; i < 40 && done == 0; ++i) {
-        Frames(1, 0.05);
+    // Frames of a 60th of a second: an image leaves per frame at most.
+    for (int i = 0; i < 120 && done == 0; ++i) {
+        Frames(1, 1.0 / 60.0);
         sounded = sounded || audio->IsPlaying(AudioSettings::GuiGoalCounting);
     }
     EXPECT_EQ(done, 1);
+    // Play(10); the emitter lets one image leave per frame at most and waits a whole interval
+    // after each, so at 60 frames a second seven of them fly.
+    EXPECT_EQ(coins->popped, 7);
     EXPECT_TRUE(sounded);
     EXPECT_EQ(Counter(MoneyType::Coins)->Value(), MoneyValue::New(MoneyType::Coins, 0));
 
-    MoneyEffectTransformsSystem* tickets = Fly(MoneyType::Tickets);
+    CountingFly* tickets = Fly(MoneyType::Tickets);
     auto* target = UI("Bank");
     target->transform()->SetPosition({4.0f, 5.0f, 0.0f});
     reward->PlayRewardEffect(MoneyType::Tickets, target->transform(), [&] { ++done; }, false);
     EXPECT_FLOAT_EQ(tickets->emitInterval, tickets->durationTime / 3.0f);
     EXPECT_EQ(tickets->PointPathFinish(), Vantor::Vector3(4.0f, 5.0f, 0.0f));
-    Frames(20, 0.05);
+    Frames(60, 1.0 / 60.0);
     EXPECT_EQ(done, 2);
+    EXPECT_EQ(tickets->popped, 3);
 }
 
 TEST_F(RewardValueTest, ACurrencyTheRewardDoesNotHoldCallsBackAtOnceWithoutSound) {
