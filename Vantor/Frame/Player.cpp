@@ -21,6 +21,7 @@
 #include "Vantor/Physics/Physics.h"
 #include "Vantor/Profiling/ProfilerRecorder.h"
 #include "Vantor/Render/QualitySettings.h"
+#include "Vantor/Tween/Tweens.h"
 #include "Vantor/Resources/Addressables.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/GUI.h"
@@ -101,6 +102,7 @@ void Player::RunFrame() {
 
     Lifecycle::RunStarts();
     Lifecycle::RunUpdate();
+    Guarded("Tween", [] { Tweens::Tick(); });
     RoutineRunner::ResumeAfterUpdate();
     Lifecycle::RunLateUpdate();
     Guarded("Before-render callback", [] { Application::beforeRender.Invoke(); });
@@ -208,6 +210,7 @@ void Player::Reset() {
     GUI::Reset();
     LayoutRebuilder::Reset();
     Timers::Reset();
+    Tweens::Reset();
     Time::Reset();
     Input::Reset();
     Application::Reset();

@@ -12,7 +12,7 @@ namespace Vantor {
 class VirtualClock;
 
 // Runs frames. One frame: clock and time → main-thread queue → timers → scene loads over
-// frames → input hook → fixed steps → pending Start → Update → routines after Update →
+// frames → input hook → fixed steps → pending Start → Update → tweens → routines after Update →
 // LateUpdate → immediate-mode GUI pass (OnGUI) → end-of-frame routines → pending destroys →
 // frameCount + 1. A quit request is handled after the frame: OnApplicationQuit, quitting
 // callbacks, every scene torn down, stop.

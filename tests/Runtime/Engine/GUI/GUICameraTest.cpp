@@ -8,6 +8,7 @@
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/Render/Camera.h"
+#include "tests/Runtime/Engine/GUI/GUICameraKit.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"
 
 namespace Quorvik::Engine {
@@ -24,17 +25,6 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 void ExpectNear(Vector2 actual, Vector2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-}
-
-// An orthographic camera 10 units in front of the z = 0 plane, 200 x 100 pixels showing
-// 20 x 10 units: a pixel is a tenth of a unit and the screen centre is the origin.
-Vantor::Camera* MakeCamera(Vantor::SceneObject* object) {
-    auto* camera = object->AddComponent<Vantor::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5.0f);
-    camera->SetPixelSize(200, 100);
-    object->transform()->SetLocalPosition({0, 0, -10});
-    return camera;
 }
 
 class GUICameraTest : public GUIFixture {
