@@ -2,22 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <pty.h>
 #include <sstream>
 #include <string>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
-#include "Runtime/Engine/GUI/GUIHud.h"
-#include "Runtime/Engine/GUI/GUILayer.h"
-#include "Runtime/Engine/GUI/GUIPopup.h"
-#include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "tests/App/OfflineRun.h"
-#include "tests/Runtime/Engine/GUI/GUIFixture.h"
+#include "tests/Runtime/Engine/GUI/GUIContainers.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
 namespace Trevalo {
@@ -27,36 +30,11 @@ using namespace Quorvik::Engine;
 using Key = PlayTerminal::Key;
 using Calls = std::vector<std::string>;
 
-class RatePopup : public GUIPopup {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<RatePopup>(*this); }
-};
-class LobbyScreen : public GUIScreen {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<LobbyScreen>(*this); }
-};
-class LobbyHud : public GUIHud {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<LobbyHud>(*this); }
-};
-class OpenLayer : public GUILayer {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<OpenLayer>(*this); }
-};
-class ClosedLayer : public GUILayer {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<ClosedLayer>(*this); }
-};
-
-void ResetContainers() {
-    GUILayer::GameLayers().Clear();
-    GUIScreen::GameScreens().Clear();
-    GUIScreen::ActiveSlot() = nullptr;
-    GUIPopup::GamePopups().Clear();
-    GUIPopup::ActiveSlot() = nullptr;
-    GUIHud::GameHuds().Clear();
-    GUIHud::ActiveSlot() = nullptr;
-}
+using RatePopup = Element<GUIPopup, 1>;
+using LobbyScreen = Element<GUIScreen, 1>;
+using LobbyHud = Element<GUIHud, 1>;
+using OpenLayer = Element<GUILayer, 1>;
+using ClosedLayer = Element<GUILayer, 2>;
 
 Vantor::SceneObject* Rect(const std::string& name, Vantor::SceneObject* parent) {
     return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent ? parent->transform() : nullptr);
@@ -112,16 +90,8 @@ struct Rate {
     }
 };
 
-class PlayInterfaceTest : public GUIFixture {
+class PlayInterfaceTest : public GUIContainersFixture {
 protected:
-    void SetUp() override {
-        GUIFixture::SetUp();
-        ResetContainers();
-    }
-    void TearDown() override {
-        GUIFixture::TearDown();
-        ResetContainers();
-    }
     static std::string Drawn(int32_t picked = -1) {
         std::ostringstream out;
         PlayInterface::Draw(PlayInterface::Read(), out, picked);
@@ -258,6 +228,48 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
     EXPECT_NE(text.find("Pressed Back\nLayers open: GUILayerDev, GUILayerSplash\nPopup none\n"), std::string::npos) << text;
+}
+
+// The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's
+// second button and space presses it; its click comes once.
+TEST_F(PlayInterfaceRunTest, KeysInTheTerminalPressAPopupButtonOnce) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const int input = dup(STDIN_FILENO);
+    ASSERT_EQ(dup2(slave, STDIN_FILENO), STDIN_FILENO);
+    Rate rate;
+    auto launched = GameLauncher::OnGameDidLaunch().Add([&rate] {
+        rate.Build(false);
+        GUIPopup::Show<RatePopup>();
+    });
+    // A person at the keys once the terminal takes them one by one; the other side closes if
+    // the run still waits long after.
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        struct termios mode {};
+        while (std::chrono::steady_clock::now() < until && tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ICANON) != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(write(master, "\t\x1b[B q", 6), 6);
+        while (!done.load() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!done.load()) close(std::exchange(master, -1));
+    });
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    std::istringstream unused;
+    std::ostringstream out, err;
+    const int status = PlayCommand::Run(arguments, unused, out, err, true);
+    done = true;
+    person.join();
+    GameLauncher::OnGameDidLaunch().Remove(launched);
+    dup2(input, STDIN_FILENO);
+    close(input);
+    close(slave);
+    if (master >= 0) close(master);
+    EXPECT_EQ(status, PlayStatus::Playable) << out.str() << err.str();
+    EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later"}));
+    EXPECT_NE(out.str().find("> button Later\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -4,36 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/GUI/GUIHud.h"
-#include "Runtime/Engine/GUI/GUILayer.h"
-#include "Runtime/Engine/GUI/GUIPopup.h"
-#include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"
-#include "tests/Runtime/Engine/GUI/GUIFixture.h"
+#include "tests/Runtime/Engine/GUI/GUIContainers.h"
 
 namespace Quorvik::Engine {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// Distinct concrete types of one container, so several register side by side.
-template <class Base, int N>
-class Element : public Base {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<Element>(*this); }
-};
-
-void ResetContainers() {
-    GUILayer::GameLayers().Clear();
-    GUIScreen::GameScreens().Clear();
-    GUIScreen::ActiveSlot() = nullptr;
-    GUIPopup::GamePopups().Clear();
-    GUIPopup::ActiveSlot() = nullptr;
-    GUIHud::GameHuds().Clear();
-    GUIHud::ActiveSlot() = nullptr;
-}
 
 template <class T>
 T* MakeLive(const std::string& name) {
@@ -70,16 +49,8 @@ Container Of(const std::string& page) {
             &ActiveName<View>};
 }
 
-class GUIContainerPagesTest : public GUIFixture, public ::testing::WithParamInterface<Container> {
+class GUIContainerPagesTest : public GUIContainersFixture, public ::testing::WithParamInterface<Container> {
 protected:
-    void SetUp() override {
-        GUIFixture::SetUp();
-        ResetContainers();
-    }
-    void TearDown() override {
-        GUIFixture::TearDown();
-        ResetContainers();
-    }
     DevRecorder recorder;
 };
 
