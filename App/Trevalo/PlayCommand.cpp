@@ -16,6 +16,7 @@
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayInput.h"
+#include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayTerminal.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Program.h"
@@ -390,25 +391,37 @@ int RunLines(Session& session, std::istream& in, std::ostream& out) {
 int RunCursor(Session& session, std::ostream& out) {
     PlayTerminal terminal(STDIN_FILENO);
     Vantor::Vector2Int cursor{0, 0};
+    // Tab shows the interface view instead of the board; its arrows and space go to its buttons.
+    PlayInterface::Pick pick;
+    bool ui = false;
+    const auto draw = [&] { ui ? pick.Draw(out, session.escapes) : session.Draw(cursor); };
     session.Draw(cursor);
     for (;;) {
         PlayInput::Command command;
-        switch (terminal.Read()) {
+        const PlayTerminal::Key key = terminal.Read();
+        if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
+            ui = ui != (key == PlayTerminal::Key::Interface);
+            draw();
+            if (session.Over()) break;
+            continue;
+        }
+        switch (key) {
             case PlayTerminal::Key::Up: cursor.y = std::max(0, cursor.y - 1); break;
             case PlayTerminal::Key::Down: cursor.y = std::min(session.Height() - 1, cursor.y + 1); break;
             case PlayTerminal::Key::Left: cursor.x = std::max(0, cursor.x - 1); break;
             case PlayTerminal::Key::Right: cursor.x = std::min(session.Width() - 1, cursor.x + 1); break;
-            case PlayTerminal::Key::Tap: command = {PlayInput::Kind::Tap, cursor.x, cursor.y, 0.0}; break;
+            case PlayTerminal::Key::Tap: command = {PlayInput::Kind::Tap, cursor.x, cursor.y, 0.0, {}}; break;
             case PlayTerminal::Key::Hint: command.kind = PlayInput::Kind::Hint; break;
             case PlayTerminal::Key::Siren: command.kind = PlayInput::Kind::Siren; break;
             case PlayTerminal::Key::Restart: command.kind = PlayInput::Kind::Restart; break;
-            case PlayTerminal::Key::Wait: command = {PlayInput::Kind::Wait, 0, 0, 1.0}; break;
+            case PlayTerminal::Key::Wait: command = {PlayInput::Kind::Wait, 0, 0, 1.0, {}}; break;
             case PlayTerminal::Key::Quit:
             case PlayTerminal::Key::End: return session.Finish();
+            case PlayTerminal::Key::Interface:
             case PlayTerminal::Key::None: continue;
         }
         if (command.kind != PlayInput::Kind::None && !session.Apply(command)) break;
-        session.Draw(cursor);
+        draw();
         if (session.Over()) break;
     }
     out << "\n";

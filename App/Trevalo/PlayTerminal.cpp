@@ -86,6 +86,8 @@ PlayTerminal::Key PlayTerminal::Decode(std::string_view bytes, std::size_t& used
         case 'r': return Key::Restart;
         case 'w': return Key::Wait;
         case 'q': return Key::Quit;
+        case '\t':
+        case 'i': return Key::Interface;
         case '\x03':
         case '\x04': return Key::End;
         default: return Key::None;

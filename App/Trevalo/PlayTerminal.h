@@ -11,7 +11,8 @@ namespace Trevalo {
 // before the program ends.
 class PlayTerminal {
 public:
-    enum class Key { None, Up, Down, Left, Right, Tap, Hint, Siren, Restart, Wait, Quit, End };
+    // Interface: tab or 'i' switches between the board and the interface view.
+    enum class Key { None, Up, Down, Left, Right, Tap, Hint, Siren, Restart, Wait, Quit, End, Interface };
 
     // Cursor mode on `fd` when it is a terminal; otherwise the guard does nothing.
     explicit PlayTerminal(int fd);

@@ -1,5 +1,7 @@
 #include "App/Trevalo/PlayVerbs.h"
 
+#include "App/Trevalo/PlayInterface.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -47,6 +49,7 @@ void PlayVerbs::Clear() { Verbs().clear(); }
 void PlayVerbs::RegisterAll() {
     Clear();
     // Each feature's terminal registers its verbs here, one line each.
+    RegisterInterfaceVerbs();
 }
 
 }  // namespace Trevalo

@@ -1,5 +1,7 @@
 #include "App/Trevalo/Scenes.h"
 
+#include <string>
+
 #include "App/Trevalo/LogoLoading.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -9,6 +11,8 @@
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
+#include "Runtime/Engine/GUI/GUICanvas.h"
+#include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
@@ -19,6 +23,11 @@
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Physics/Collider.h"
 #include "Vantor/Render/Camera.h"
+#include "Vantor/UI/Canvas.h"
+#include "Vantor/UI/CanvasGroup.h"
+#include "Vantor/UI/CanvasScaler.h"
+#include "Vantor/UI/RectTransform.h"
+#include "Vantor/UI/RichText.h"
 
 namespace Trevalo {
 namespace {
@@ -82,9 +91,70 @@ void BuildLevel(Vantor::Scene) {
 // The lobby map comes with its own subsystem; until then the lobby scene is empty.
 void BuildLobby(Vantor::Scene) {}
 
+Vantor::SceneObject* Rect(const std::string& name, Vantor::SceneObject* parent) {
+    return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent->transform());
+}
+
+// A layer on its own canvas and group below the root canvas, named after its type.
+template <class T>
+T* Layer(Vantor::SceneObject* root, const std::string& name, GUILayer::Behaviour behaviour) {
+    auto* object = Rect(name, root);
+    object->AddComponent<Vantor::Canvas>();
+    object->AddComponent<Vantor::CanvasGroup>();
+    T* layer = object->AddComponent<T>();
+    layer->behaviourOnAwake = behaviour;
+    return layer;
+}
+
+Vantor::Ref<GUICollider> TouchBlock(GUILayer* layer) {
+    return Vantor::Ref<GUICollider>(Rect("TouchBlock", layer->sceneObject())->AddComponent<GUICollider>());
+}
+
+Vantor::Ref<Vantor::RectTransform> Part(GUILayer* layer, const std::string& name) {
+    return Vantor::Ref<Vantor::RectTransform>(Rect(name, layer->sceneObject())->GetComponent<Vantor::RectTransform>());
+}
+
+// The interface launcher beside one root canvas holding the stock layers, stored as the editor
+// stores a scene: the canvas's children inactive until its start brings them up. The splash
+// shows from the start and fills with the launch; the others wait to be shown.
 void BuildInterface(Vantor::Scene) {
     auto* launcher = Vantor::SceneObject::Create("GUILauncher")->AddComponent<GUILauncher>();
     launcher->sceneGame = Additive(Scenes::Game);
+
+    auto* root = Vantor::SceneObject::Create<Vantor::RectTransform>("Canvas");
+    root->SetActive(false);
+    root->AddComponent<Vantor::Canvas>();
+    auto* scaler = root->AddComponent<Vantor::CanvasScaler>();
+    scaler->uiScaleMode = Vantor::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* canvas = root->AddComponent<GUICanvas>();
+
+    using Behaviour = GUILayer::Behaviour;
+    auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);
+    background->background = Part(background, "Background");
+    auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
+    curve->touchBlock = TouchBlock(curve);
+    auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);
+    transit->touchBlock = TouchBlock(transit);
+    auto* wait = Layer<GUILayerWait>(root, "GUILayerWait", Behaviour::Hide);
+    wait->touchBlock = TouchBlock(wait);
+    wait->listObjects.push_back(Part(wait, "Spinner"));
+    auto* splash = Layer<GUILayerSplash>(root, "GUILayerSplash", Behaviour::Show);
+    splash->touchBlock = TouchBlock(splash);
+    splash->splashTransforms.push_back(Part(splash, "Logo"));
+    auto* bar = Rect("Loading", splash->sceneObject())->AddComponent<GUIBar>();
+    bar->fill = Vantor::Ref<Vantor::RectTransform>(Rect("Fill", bar->sceneObject())->GetComponent<Vantor::RectTransform>());
+    splash->loadingTime = Vantor::Ref<GUIBar>(bar);
+    auto* overlay = Layer<GUILayerOverlay>(root, "GUILayerOverlay", Behaviour::Hide);
+    overlay->overlay = Part(overlay, "Overlay");
+    auto* dev = Layer<GUILayerDev>(root, "GUILayerDev", Behaviour::Show);
+    auto* fps = Rect("Fps", dev->sceneObject());
+    fps->AddComponent<Vantor::RichText>();
+    dev->fpsText = Vantor::Ref<GUIText>(fps->AddComponent<GUIText>());
+
+    canvas->OnEditorBeforeSerialize();
+    root->SetActive(true);
 }
 
 }  // namespace

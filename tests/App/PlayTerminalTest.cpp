@@ -63,5 +63,14 @@ TEST(PlayTerminalTest, NotATerminalIsLeftAlone) {
     close(fds[1]);
 }
 
+// Tab or 'i' switches to the interface view and back; each takes one byte.
+TEST(PlayTerminalTest, TabAndIDecodeAsTheInterfaceSwitch) {
+    for (const char* bytes : {"\t", "i"}) {
+        std::size_t used = 0;
+        EXPECT_EQ(PlayTerminal::Decode(bytes, used), PlayTerminal::Key::Interface) << bytes;
+        EXPECT_EQ(used, 1u);
+    }
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Runtime/Engine/GUI/GUILayers.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
@@ -255,6 +257,33 @@ TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
     EXPECT_EQ(scale, 2.0f);
     // Two levels up closes the menu.
     EXPECT_EQ(lines.back(), "# (nothing drawn)");
+}
+
+// The interface scene boots with its splash layer, whose bar follows the launch, never goes
+// back and is full once the game has launched.
+TEST(ProgramTest, TwoHundredFramesEndWithTheSplashBarFull) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-splash-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    std::vector<float> bar;
+    auto sample = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&bar](float, float) {
+        auto* splash = Quorvik::Engine::GUILayer::Layer<Quorvik::Engine::GUILayerSplash>();
+        if (splash != nullptr && splash->loadingTime.get() != nullptr) bar.push_back(splash->loadingTime->Value());
+    });
+    Options options;
+    options.frames = 200;
+    options.data = data.string();
+    EXPECT_EQ(Program::Run(options), 0);
+    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(sample);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+
+    ASSERT_FALSE(bar.empty());
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+    EXPECT_FLOAT_EQ(bar.back(), 1.0f);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ Vantor::Ref<GUIPopup>& GUIPopup::ActiveSlot() {
     return active;
 }
 
+// Logged also when a handler left no popup active: the name is then empty.
 void GUIPopup::LostActive(GUIPopup* active) {
-    if (active != nullptr)
-        if (auto* log = Dev::Log()) log->Error(Tag(), "Check logic, popup must be active " + Protocol::Name(active));
+    if (auto* log = Dev::Log()) log->Error(Tag(), "Check logic, popup must be active " + Protocol::Name(active));
 }
 
 bool GUIPopup::IsName(const std::string& check) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,38 @@ TEST_F(GUICanvasTest, LauncherProbeAnswersOnlyForRootCanvases) {
     root->SetActive(true);
     bool started = false;
     EXPECT_FALSE(GUICanvas::Probe(plain, started));
+    EXPECT_TRUE(GUICanvas::Probe(root, started));
+    EXPECT_TRUE(started);
+}
+
+// A template part that cannot be copied: instantiating the template throws inside the start.
+class Uncopyable : public Vantor::Behaviour {
+public:
+    std::unique_ptr<Vantor::Component> Clone() const override { throw std::runtime_error("no copy"); }
+};
+
+TEST_F(GUICanvasTest, AStartThatThrowsFailsAndLeavesTheCanvasOffAndInert) {
+    auto* source = UI("Template");
+    source->AddComponent<Uncopyable>();
+    auto* root = Root({"A"});
+    auto* canvas = root->AddComponent<GUICanvas>();
+    canvas->templateObject = source;
+    root->SetActive(true);
+    auto* rootCanvas = root->GetComponent<Vantor::Canvas>();
+    EXPECT_FALSE(canvas->IsStart());
+    EXPECT_FALSE(rootCanvas->enabled());
+    EXPECT_EQ(Noting::order, (std::vector<std::string>{"A"}));  // brought up before the fault
+    EXPECT_TRUE(canvas->canvases.empty());
+    int faulted = 0;
+    for (const auto& text : capture->Texts()) faulted += text.find("start faulted, the element stays inert: no copy") != std::string::npos;
+    EXPECT_EQ(faulted, 1);
+    // Inert: a new screen size is never applied.
+    const int sets = rootCanvas->scaleFactorSets();
+    Screen(2160, 3840);
+    Vantor::Player::Step(2);
+    EXPECT_EQ(rootCanvas->scaleFactorSets(), sets);
+    // The launcher counts the failed start as ended, so the rest of the interface still starts.
+    bool started = false;
     EXPECT_TRUE(GUICanvas::Probe(root, started));
     EXPECT_TRUE(started);
 }

@@ -114,6 +114,19 @@ TEST_F(GUIPopupTest, HandlerReplacingTheShowLogsMustBeActive) {
     EXPECT_EQ(logged, 1);
 }
 
+TEST_F(GUIPopupTest, HandlerHidingTheShowLogsMustBeActiveWithNoName) {
+    Make<PopupA>("A");
+    GUIPopup::Events().OnWillShow.Add([](GUIPopup*) { GUIPopup::Hide(); });
+    bool answered = false;
+    GUIPopup::Show<PopupA>(nullptr, [&](PopupA*) { answered = true; });
+    EXPECT_FALSE(answered);
+    GUIPopup* active = nullptr;
+    EXPECT_FALSE(GUIPopup::Active(active));
+    int logged = 0;
+    for (const auto& text : capture->Texts()) logged += text.find("Check logic, popup must be active") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+}
+
 TEST_F(GUIPopupTest, IsNameMatchesNeitherForAnotherName) {
     auto* a = Make<PopupA>("PopupA");
     EXPECT_TRUE(a->IsName("PopupA"));

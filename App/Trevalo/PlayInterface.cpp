@@ -1,0 +1,218 @@
+#include "App/Trevalo/PlayInterface.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "App/Trevalo/PlayVerbs.h"
+#include "Runtime/Engine/GUI/GUIBar.h"
+#include "Runtime/Engine/GUI/GUIHud.h"
+#include "Runtime/Engine/GUI/GUILayer.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
+#include "Runtime/Engine/GUI/GUIText.h"
+#include "Runtime/Engine/Values/ValueText.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
+#include "Vantor/UI/EventSystem.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::GUIBar;
+using Quorvik::Engine::GUIBehaviour;
+using Quorvik::Engine::GUIButton;
+using Quorvik::Engine::GUIHud;
+using Quorvik::Engine::GUILayer;
+using Quorvik::Engine::GUIPopup;
+using Quorvik::Engine::GUIScreen;
+using Quorvik::Engine::GUIText;
+using Item = PlayInterface::Item;
+
+// A text as one quoted line: line breaks become spaces and other control bytes '?', so what a
+// view shows cannot steer the terminal.
+std::string Quoted(const std::string& text) {
+    std::string shown = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += c == '\n' ? ' ' : byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    return shown + "\"";
+}
+
+std::string Name(const Vantor::Component* component) {
+    return component != nullptr && component->sceneObject() != nullptr ? component->sceneObject()->name() : "";
+}
+
+// Another container's object: its contents belong to that container.
+bool Container(Vantor::SceneObject* object) {
+    return object->GetComponent<GUIScreen>() != nullptr || object->GetComponent<GUIPopup>() != nullptr ||
+           object->GetComponent<GUIHud>() != nullptr || object->GetComponent<GUILayer>() != nullptr;
+}
+
+// The visible widgets below `object`; a text inside a button is that button's label.
+void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<std::size_t> button, bool root) {
+    if (object == nullptr || !object->activeInHierarchy() || (!root && Container(object))) return;
+    std::optional<std::size_t> holder = button;
+    for (GUIBehaviour* element : object->GetComponents<GUIBehaviour>()) {
+        if (!element->IsActive()) continue;  // hidden by its enablement, canvas or group
+        if (auto* pressable = dynamic_cast<GUIButton*>(element); pressable != nullptr && !holder) {
+            Item item{Item::Kind::Button, Name(pressable), "", !pressable->Interact(), Vantor::Ref<GUIButton>(pressable)};
+            items.push_back(std::move(item));
+            holder = items.size() - 1;
+        } else if (auto* text = dynamic_cast<GUIText*>(element)) {
+            const std::string value = text->Text();
+            if (value.empty()) continue;
+            if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}});
+            else if (items[*holder].text.empty()) items[*holder].text = value;
+        } else if (auto* bar = dynamic_cast<GUIBar*>(element)) {
+            items.push_back({Item::Kind::Bar, Name(bar),
+                             Quorvik::Engine::ValueText::Float(bar->Value()) + "/" + Quorvik::Engine::ValueText::Float(bar->Max()),
+                             false, {}});
+        }
+    }
+    Vantor::Transform* transform = object->transform();
+    for (int32_t i = 0; i < transform->childCount(); ++i) Walk(transform->GetChild(i)->sceneObject(), items, holder, false);
+}
+
+PlayInterface::Section ReadSection(const char* kind, GUIBehaviour* view) {
+    PlayInterface::Section section{kind, Name(view), {}};
+    if (view != nullptr) Walk(view->sceneObject(), section.items, std::nullopt, true);
+    return section;
+}
+
+bool InTransition() {
+    GUIScreen* screen = nullptr;
+    GUIPopup* popup = nullptr;
+    return (GUIScreen::Active(screen) && screen->InTransition()) || (GUIPopup::Active(popup) && popup->InTransition());
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+}  // namespace
+
+std::vector<const Item*> PlayInterface::View::Buttons() const {
+    std::vector<const Item*> buttons;
+    for (const Section& section : sections)
+        for (const Item& item : section.items)
+            if (item.kind == Item::Kind::Button) buttons.push_back(&item);
+    return buttons;
+}
+
+const Item* PlayInterface::View::Find(std::string_view name) const {
+    const auto buttons = Buttons();
+    for (const Item* item : buttons)
+        if (item->name == name) return item;
+    for (const Item* item : buttons)
+        if (item->text == name) return item;
+    return nullptr;
+}
+
+PlayInterface::View PlayInterface::Read() {
+    View view;
+    for (GUILayer* layer : GUILayer::All())
+        if (layer->IsOpen()) view.layers.push_back(Name(layer));
+    GUIPopup* popup = nullptr;
+    GUIScreen* screen = nullptr;
+    GUIHud* hud = nullptr;
+    view.sections.push_back(ReadSection("Popup", GUIPopup::Active(popup) ? popup : nullptr));
+    view.sections.push_back(ReadSection("Screen", GUIScreen::Active(screen) ? screen : nullptr));
+    view.sections.push_back(ReadSection("HUD", GUIHud::Active(hud) ? hud : nullptr));
+    return view;
+}
+
+void PlayInterface::Draw(const View& view, std::ostream& out, int32_t picked) {
+    out << "Layers open:";
+    if (view.layers.empty()) out << " none";
+    for (std::size_t i = 0; i < view.layers.size(); ++i) out << (i == 0 ? " " : ", ") << view.layers[i];
+    out << "\n";
+    int32_t index = 0;
+    for (const Section& section : view.sections) {
+        out << section.kind << " " << (section.name.empty() ? "none" : section.name) << "\n";
+        for (const Item& item : section.items) {
+            switch (item.kind) {
+                case Item::Kind::Text: out << "  text " << item.name << " " << Quoted(item.text) << "\n"; break;
+                case Item::Kind::Bar: out << "  bar " << item.name << " " << item.text << "\n"; break;
+                case Item::Kind::Button:
+                    out << (index++ == picked ? "> " : "  ") << "button " << item.name;
+                    if (!item.text.empty()) out << " " << Quoted(item.text);
+                    out << (item.refused ? " refused" : "") << "\n";
+                    break;
+            }
+        }
+    }
+    out.flush();
+}
+
+bool PlayInterface::Press(GUIButton* button) {
+    if (!Vantor::Object::IsAlive(button) || button->sceneObject() == nullptr || !button->IsActive()) return false;
+    // The terminal's one finger: a button keeps the record it was pressed with until released.
+    static Vantor::PointerEventData finger;
+    finger = Vantor::PointerEventData();
+    Vantor::EventSystem::Tap(button->sceneObject(), finger);
+    return true;
+}
+
+void PlayInterface::Settle(const Frames& frames) {
+    int32_t frame = 0;
+    do {
+        frames(1);
+    } while (++frame < SettleFrames && InTransition());
+}
+
+int32_t PlayInterface::Pick::Index(const View& view) const {
+    const auto buttons = view.Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (picked.get() != nullptr && buttons[i]->button.get() == picked.get()) return static_cast<int32_t>(i);
+    return buttons.empty() ? -1 : 0;
+}
+
+bool PlayInterface::Pick::Key(PlayTerminal::Key key, const Frames& frames) {
+    using Key = PlayTerminal::Key;
+    if (key != Key::Up && key != Key::Down && key != Key::Left && key != Key::Right && key != Key::Tap) return false;
+    const View view = Read();
+    const auto buttons = view.Buttons();
+    int32_t index = Index(view);
+    if (index < 0) return true;
+    if (key == Key::Up || key == Key::Left) index = std::max(0, index - 1);
+    else if (key == Key::Down || key == Key::Right) index = std::min(static_cast<int32_t>(buttons.size()) - 1, index + 1);
+    picked = buttons[static_cast<std::size_t>(index)]->button;
+    if (key == Key::Tap && Press(picked.get())) Settle(frames);
+    return true;
+}
+
+void PlayInterface::Pick::Draw(std::ostream& out, bool escapes) {
+    if (escapes) out << "\x1b[H\x1b[2J";
+    const View view = Read();
+    PlayInterface::Draw(view, out, Index(view));
+    out << "Arrows pick a button, space presses it, tab goes back to the board\n";
+    out.flush();
+}
+
+void RegisterInterfaceVerbs() {
+    PlayVerbs::Add("ui", "ui", [](const std::vector<std::string>&, PlayVerbs::Context& context) {
+        PlayInterface::Draw(PlayInterface::Read(), context.out);
+    });
+    PlayVerbs::Add("press", "press BUTTON", [](const std::vector<std::string>& args, PlayVerbs::Context& context) {
+        const std::string name = Joined(args, 1);
+        if (name.empty()) {
+            context.out << "Press needs a button: its name or label, as ui shows it\n";
+            return;
+        }
+        const PlayInterface::View view = PlayInterface::Read();
+        const Item* item = view.Find(name);
+        if (item == nullptr || !PlayInterface::Press(item->button.get())) {
+            context.out << "No button " << Quoted(name) << " on the interface\n";
+            return;
+        }
+        context.out << "Pressed " << item->name << (item->refused ? " refused" : "") << "\n";
+        PlayInterface::Settle(context.frames);
+        PlayInterface::Draw(PlayInterface::Read(), context.out);
+    });
+}
+
+}  // namespace Trevalo

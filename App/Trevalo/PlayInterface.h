@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "App/Trevalo/PlayTerminal.h"
+#include "Runtime/Engine/GUI/GUIButton.h"
+#include "Vantor/Core/Ref.h"
+
+namespace Trevalo {
+
+// The interface view of `trevalo play`: the open layers by name, then the active popup, screen
+// and HUD with their visible texts, bars and buttons. It reads only the containers' registries
+// and active slots and the widgets below them, so every view of the game shows here without
+// terminal code of its own. A button is pressed through the event system as a touch would:
+// pointer down, up, then click; a refused button answers with its refused events.
+class PlayInterface {
+public:
+    struct Item {
+        enum class Kind { Text, Bar, Button };
+        Kind kind = Kind::Text;
+        std::string name;  // the scene object's name
+        std::string text;  // a text's value, a bar's "value/max", a button's label
+        bool refused = false;  // a button that is not interactable
+        Vantor::Ref<Quorvik::Engine::GUIButton> button;
+    };
+    struct Section {
+        std::string kind;  // "Popup", "Screen", "HUD"
+        std::string name;  // empty: none is active
+        std::vector<Item> items;  // in hierarchy order
+    };
+    struct View {
+        std::vector<std::string> layers;  // the open layers, in registry order
+        std::vector<Section> sections;  // the popup above the screen above the HUD
+        // Every button of the sections, in the order drawn.
+        std::vector<const Item*> Buttons() const;
+        // The first button whose object name, else whose label, is `name`; none without one.
+        const Item* Find(std::string_view name) const;
+    };
+    using Frames = std::function<void(int32_t)>;
+    static constexpr int32_t SettleFrames = 30 * 60;  // the longest a press's transitions may take
+
+    static View Read();
+    // `picked`: the index among the view's buttons marked with "> "; -1 marks none.
+    static void Draw(const View& view, std::ostream& out, int32_t picked = -1);
+    // False when the button is gone or not on screen.
+    static bool Press(Quorvik::Engine::GUIButton* button);
+    // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.
+    static void Settle(const Frames& frames);
+
+    // The cursor mode's pick over the buttons of the view; it follows the button picked across
+    // redraws and falls back to the first one when that one has gone.
+    class Pick {
+    public:
+        // Up and Left pick the previous button, Down and Right the next, Tap presses the one
+        // picked and lets its transitions run; false for any other key.
+        bool Key(PlayTerminal::Key key, const Frames& frames);
+        void Draw(std::ostream& out, bool escapes);
+
+    private:
+        int32_t Index(const View& view) const;
+        Vantor::Ref<Quorvik::Engine::GUIButton> picked;
+    };
+};
+
+// Play's `ui` (the interface view) and `press BUTTON` commands.
+void RegisterInterfaceVerbs();
+
+}  // namespace Trevalo

@@ -1,0 +1,276 @@
+#include "App/Trevalo/PlayInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <pty.h>
+#include <sstream>
+#include <string>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInput.h"
+#include "Runtime/Engine/GUI/GUIBar.h"
+#include "Runtime/Engine/GUI/GUIText.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Vantor/UI/CanvasGroup.h"
+#include "tests/App/OfflineRun.h"
+#include "tests/Runtime/Engine/GUI/GUIContainers.h"
+#include "tests/Runtime/Engine/GUI/HeldAnimation.h"
+
+namespace Trevalo {
+namespace {
+
+using namespace Quorvik::Engine;
+using Key = PlayTerminal::Key;
+using Calls = std::vector<std::string>;
+
+using RatePopup = Element<GUIPopup, 1>;
+using LobbyScreen = Element<GUIScreen, 1>;
+using LobbyHud = Element<GUIHud, 1>;
+using OpenLayer = Element<GUILayer, 1>;
+using ClosedLayer = Element<GUILayer, 2>;
+
+Vantor::SceneObject* Rect(const std::string& name, Vantor::SceneObject* parent) {
+    return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent ? parent->transform() : nullptr);
+}
+
+GUIText* Text(const std::string& name, Vantor::SceneObject* parent, const std::string& value) {
+    auto* text = Rect(name, parent)->AddComponent<GUIText>();
+    text->localeOnAwake = false;  // a plain value, set before its object comes up
+    text->Text(value);
+    return text;
+}
+
+GUIButton* Button(const std::string& name, Vantor::SceneObject* parent, const std::string& label = "") {
+    auto* button = Rect(name, parent)->AddComponent<GUIButton>();
+    if (!label.empty()) Text("Label", button->sceneObject(), label);
+    return button;
+}
+
+// A rating popup as a later item would build it: a title, a bar, a closing back button with its
+// label, a plain button and a locked one; the pressed buttons note their pointer events.
+struct Rate {
+    RatePopup* popup = nullptr;
+    GUIButton* back = nullptr;
+    GUIButton* later = nullptr;
+    GUIButton* buy = nullptr;
+    HeldAnimation* animation = nullptr;
+    Calls calls;
+
+    void Build(bool animated) {
+        auto* object = Rect("Rate", nullptr);
+        object->AddComponent<Vantor::CanvasGroup>();
+        object->SetActive(false);
+        popup = object->AddComponent<RatePopup>();
+        Text("Title", object, "Rate\nus");
+        Text("Empty", object, "");
+        Text("Hidden", object, "never shown")->sceneObject()->SetActive(false);
+        auto* stars = Rect("Stars", object)->AddComponent<GUIBar>();
+        back = Button("Back", object, "Close");
+        later = Button("Later", object);
+        buy = Button("Buy", object, "Buy 100");
+        buy->Interact(false);
+        popup->backButton = back;
+        if (animated) popup->popupAnimation = animation = object->AddComponent<HeldAnimation>();
+        object->SetActive(true);
+        stars->Set(5.0f, 3.0f);
+        for (GUIButton* button : {back, later, buy}) {
+            const std::string name = button->sceneObject()->name();
+            button->OnDown.Add([this, name](Vantor::PointerEventData*) { calls.push_back("down:" + name); });
+            button->OnUp.Add([this, name](Vantor::PointerEventData*) { calls.push_back("up:" + name); });
+            button->OnClick.Add([this, name](Vantor::PointerEventData*) { calls.push_back("click:" + name); });
+            button->NonClick.Add([this, name](Vantor::PointerEventData*) { calls.push_back("refused:" + name); });
+        }
+    }
+};
+
+class PlayInterfaceTest : public GUIContainersFixture {
+protected:
+    static std::string Drawn(int32_t picked = -1) {
+        std::ostringstream out;
+        PlayInterface::Draw(PlayInterface::Read(), out, picked);
+        return out.str();
+    }
+    static void Frames(int32_t count) { Vantor::Player::Step(count); }
+
+    Rate rate;
+    PlayInterface::Pick pick;
+};
+
+TEST_F(PlayInterfaceTest, TheViewShowsOpenLayersAndTheActiveViewsVisibleWidgets) {
+    for (auto* layer : std::initializer_list<GUILayer*>{Rect("Splash", nullptr)->AddComponent<OpenLayer>(),
+                                                         Rect("Transit", nullptr)->AddComponent<ClosedLayer>()})
+        layer->sceneObject()->AddComponent<Vantor::CanvasGroup>();
+    GUILayer::Show<OpenLayer>();
+    auto* screen = Rect("Lobby", nullptr);
+    screen->AddComponent<Vantor::CanvasGroup>();
+    screen->AddComponent<LobbyScreen>();
+    // Faded out: the group hides its text.
+    auto* faded = Rect("Faded", screen);
+    faded->AddComponent<Vantor::CanvasGroup>()->SetAlpha(0.0f);
+    Text("Offer", faded, "hidden offer");
+    Text("Level", screen, "Level 7");
+    GUIScreen::Show<LobbyScreen>();
+    rate.Build(false);
+    GUIPopup::Show<RatePopup>();
+    EXPECT_EQ(Drawn(1),
+              "Layers open: Splash\n"
+              "Popup Rate\n"
+              "  text Title \"Rate us\"\n"
+              "  bar Stars 3/5\n"
+              "  button Back \"Close\"\n"
+              "> button Later\n"
+              "  button Buy \"Buy 100\" refused\n"
+              "Screen Lobby\n"
+              "  text Level \"Level 7\"\n"
+              "HUD none\n");
+}
+
+TEST_F(PlayInterfaceTest, KeysPickAPopupButtonAndPressItThroughTheEventSystemOnce) {
+    rate.Build(false);
+    GUIPopup::Show<RatePopup>();
+    EXPECT_TRUE(pick.Key(Key::Down, Frames));
+    EXPECT_TRUE(pick.Key(Key::Tap, Frames));
+    EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later"}));
+    // A locked button answers with its refused click; the pick stops at the last button.
+    rate.calls.clear();
+    EXPECT_TRUE(pick.Key(Key::Right, Frames));
+    EXPECT_TRUE(pick.Key(Key::Down, Frames));
+    EXPECT_TRUE(pick.Key(Key::Tap, Frames));
+    EXPECT_EQ(rate.calls, (Calls{"refused:Buy"}));
+    EXPECT_FALSE(pick.Key(Key::Hint, Frames));
+    EXPECT_FALSE(pick.Key(Key::Wait, Frames));
+}
+
+TEST_F(PlayInterfaceTest, PressingBackClosesThePopupThroughItsAnimationAndThePickFallsBack) {
+    rate.Build(true);
+    GUIPopup::Show<RatePopup>();
+    rate.animation->Finish();
+    auto* screen = Rect("Lobby", nullptr);
+    screen->AddComponent<Vantor::CanvasGroup>();
+    screen->AddComponent<LobbyScreen>();
+    Button("Play", screen);
+    GUIScreen::Show<LobbyScreen>();
+    // Frames run while the hide animation plays; it ends within them.
+    int32_t frames = 0;
+    const PlayInterface::Frames run = [&](int32_t count) {
+        frames += count;
+        if (frames == 3) rate.animation->Finish();
+    };
+    EXPECT_TRUE(pick.Key(Key::Tap, run));
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(rate.calls, (Calls{"down:Back", "up:Back", "click:Back"}));
+    GUIPopup* active = nullptr;
+    EXPECT_FALSE(GUIPopup::Active(active));
+    std::ostringstream out;
+    pick.Draw(out, false);
+    EXPECT_NE(out.str().find("Popup none\nScreen Lobby\n> button Play\nHUD none\n"), std::string::npos) << out.str();
+}
+
+TEST_F(PlayInterfaceTest, AButtonNamesByObjectFirstThenByLabel) {
+    rate.Build(false);
+    GUIPopup::Show<RatePopup>();
+    auto* hud = Rect("Tabs", nullptr);
+    hud->AddComponent<Vantor::CanvasGroup>();
+    hud->AddComponent<LobbyHud>();
+    Button("Close", hud);
+    GUIHud::Show<LobbyHud>();
+    const auto view = PlayInterface::Read();
+    ASSERT_NE(view.Find("Close"), nullptr);
+    EXPECT_EQ(view.Find("Close")->name, "Close");  // the HUD's object, before the back button's label
+    ASSERT_NE(view.Find("Buy 100"), nullptr);
+    EXPECT_EQ(view.Find("Buy 100")->name, "Buy");
+    EXPECT_EQ(view.Find("Nowhere"), nullptr);
+    // A hidden popup's buttons are not on screen and cannot be pressed.
+    GUIExtensions::GuiVisible(rate.popup->RectGroup(), false);
+    EXPECT_FALSE(PlayInterface::Press(rate.later));
+    EXPECT_TRUE(rate.calls.empty());
+}
+
+// A whole `trevalo play` run with piped lines: a popup shown once the game has launched is
+// named in `press` lines beside the board's commands.
+class PlayInterfaceRunTest : public OfflineRun {
+protected:
+    void TearDown() override {
+        ResetContainers();
+        OfflineRun::TearDown();
+    }
+};
+
+TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
+    Rate rate;
+    auto launched = GameLauncher::OnGameDidLaunch().Add([&rate] {
+        rate.Build(false);
+        GUIPopup::Show<RatePopup>();
+    });
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    std::istringstream in("ui\npress Later\npress\npress Nowhere\n0 1\npress Close\nui\nquit\n");
+    std::ostringstream out, err;
+    const int status = PlayCommand::Run(arguments, in, out, err, false);
+    GameLauncher::OnGameDidLaunch().Remove(launched);
+    const std::string text = out.str();
+    EXPECT_EQ(status, PlayStatus::Playable) << text << err.str();
+    EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later", "down:Back", "up:Back", "click:Back"}));
+    // The interface scene's stock layers: the developer layer and the splash open, in the order
+    // the root canvas brought them up (its last child first).
+    EXPECT_NE(text.find("Layers open: GUILayerDev, GUILayerSplash\nPopup Rate\n  text Title \"Rate us\"\n  bar Stars 3/5\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("Pressed Later\n"), std::string::npos);
+    EXPECT_NE(text.find("Press needs a button: its name or label, as ui shows it\n"), std::string::npos);
+    EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
+    EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
+    EXPECT_NE(text.find("Pressed Back\nLayers open: GUILayerDev, GUILayerSplash\nPopup none\n"), std::string::npos) << text;
+}
+
+// The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's
+// second button and space presses it; its click comes once.
+TEST_F(PlayInterfaceRunTest, KeysInTheTerminalPressAPopupButtonOnce) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const int input = dup(STDIN_FILENO);
+    ASSERT_EQ(dup2(slave, STDIN_FILENO), STDIN_FILENO);
+    Rate rate;
+    auto launched = GameLauncher::OnGameDidLaunch().Add([&rate] {
+        rate.Build(false);
+        GUIPopup::Show<RatePopup>();
+    });
+    // A person at the keys once the terminal takes them one by one; the other side closes if
+    // the run still waits long after.
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        struct termios mode {};
+        while (std::chrono::steady_clock::now() < until && tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ICANON) != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(write(master, "\t\x1b[B q", 6), 6);
+        while (!done.load() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!done.load()) close(std::exchange(master, -1));
+    });
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    std::istringstream unused;
+    std::ostringstream out, err;
+    const int status = PlayCommand::Run(arguments, unused, out, err, true);
+    done = true;
+    person.join();
+    GameLauncher::OnGameDidLaunch().Remove(launched);
+    dup2(input, STDIN_FILENO);
+    close(input);
+    close(slave);
+    if (master >= 0) close(master);
+    EXPECT_EQ(status, PlayStatus::Playable) << out.str() << err.str();
+    EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later"}));
+    EXPECT_NE(out.str().find("> button Later\n"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace Trevalo
