@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MailboxSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileSettings.h"
@@ -13,7 +14,8 @@ bool GameSettings::RegisterTypes() {
     static const bool once = [] {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
-               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes();
+               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
+               GarageSettings::RegisterTypes();
     }();
     return once;
 }
