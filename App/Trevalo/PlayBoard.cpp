@@ -136,7 +136,18 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
             << (goal.empty() ? "None" : std::string(goal)) << "\n";
     }
-    if (level != nullptr) out << StatusLine(*level, view.warning) << "\n";
+    if (level != nullptr) {
+        // The garage looks the plain cars drew when the level was built.
+        std::string looks;
+        for (std::size_t i : shown) {
+            const auto& element = builder.elements[i];
+            ProfileElement* profile = nullptr;
+            if (element.element != ElementType::Vehicle || !level->ElementLevel(element.uid, profile)) continue;
+            looks += (looks.empty() ? "" : ", ") + std::string(1, Letter(i)) + " " + EnumUtils::Name(profile->Vehicle());
+        }
+        if (!looks.empty()) out << "Cars wear " << looks << "\n";
+        out << StatusLine(*level, view.warning) << "\n";
+    }
 }
 
 }  // namespace Trevalo

@@ -15,7 +15,8 @@ namespace Trevalo {
 
 // The board of `trevalo play` as text: roads, rails, grass and one-way arrows; every element
 // still on the board as a letter on its cell (lower case on the rest of its footprint) with a
-// line giving its code, look and goal; then the status line. Only a terminal gets escape codes
+// line giving its code, look and goal; with a level, the garage looks of its plain cars; then the
+// status line. Only a terminal gets escape codes
 // (the cursor cell in reverse video).
 class PlayBoard {
 public:

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "App/Trevalo/GarageVerbs.h"
+
 namespace Trevalo {
 namespace {
 
@@ -50,6 +52,7 @@ void PlayVerbs::RegisterAll() {
     Clear();
     // Each feature's terminal registers its verbs here, one line each.
     RegisterInterfaceVerbs();
+    RegisterGarageVerbs();
 }
 
 }  // namespace Trevalo

@@ -6,6 +6,7 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
@@ -59,6 +60,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
+    Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
 
     // The camera controller moves itself; the level manager tilts the rig and the main camera
     // sits on the rig's arm, so a fit moves it along its own view.

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MailboxSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileSettings.h"
@@ -15,7 +16,8 @@ bool GameSettings::RegisterTypes() {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
                MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
-               GUISettings::RegisterTypes();
+               GUISettings::RegisterTypes() &&
+               GarageSettings::RegisterTypes();
     }();
     return once;
 }

@@ -176,5 +176,48 @@ TEST_F(PlayCommandTest, AnEarlySaveIsReplacedAndTheStoredTextKept) {
     EXPECT_EQ(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup), text);
 }
 
+// The garage verb lists, refuses with the reason, buys with the bank, equips and unequips; the
+// purchase is saved and the plain cars of the next level wear the equipped look.
+TEST_F(PlayCommandTest, GarageBuysAndEquipsForTheNextLevel) {
+    const Outcome first = Play(0, "garage\ngarage unequip WhiteSedan\ngarage equip WhiteSedan\ngarage buy YellowSedan\n"
+                                  "garage open YellowSedan\ngarage equip Lego\ngarage equip CountryCar\ngarage fly 5\nquit\n");
+    EXPECT_EQ(first.status, PlayStatus::Playable) << first.out << first.err;
+    EXPECT_NE(first.out.find("Garage: 1 open, 1 equipped, coins 100\n  WhiteSedan (5)  equipped\n"), std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("  YellowSedan (0)  closed  after level 3  price 100 Coins\n"), std::string::npos);
+    EXPECT_NE(first.out.find("Cars wear A WhiteSedan, B WhiteSedan\n"), std::string::npos);
+    EXPECT_NE(first.out.find("The garage needs at least one vehicle equipped\n"), std::string::npos);
+    EXPECT_NE(first.out.find("WhiteSedan is already equipped\n"), std::string::npos);
+    EXPECT_NE(first.out.find("YellowSedan is not open yet: after level 3\n"), std::string::npos);
+    EXPECT_NE(first.out.find("YellowSedan is sold: garage buy YellowSedan\n"), std::string::npos);
+    EXPECT_NE(first.out.find("No vehicle <Lego> in the garage\n"), std::string::npos);
+    EXPECT_NE(first.out.find("No vehicle <CountryCar> in the garage\n"), std::string::npos);  // Latin C
+    EXPECT_NE(first.out.find("Bad garage command, use garage [open|buy|equip|unequip VEHICLE]\n"), std::string::npos);
+
+    std::string text = Stored();
+    const std::string progress = "\"levelsProgression\":1";
+    ASSERT_NE(text.find(progress), std::string::npos) << text;
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":9");
+    Store(text);
+    const int32_t coins = Balance(text, MoneyType::Coins);
+    const Outcome second = Play(0, "garage buy YellowSedan\ngarage buy YellowSedan\ngarage buy BlueSedan\n"
+                                   "garage equip 0\ngarage unequip WhiteSedan\nquit\n");
+    EXPECT_NE(second.out.find("Opened YellowSedan for 100 Coins\n"), std::string::npos) << second.out << second.err;
+    EXPECT_NE(second.out.find("YellowSedan is already open\n"), std::string::npos);
+    EXPECT_NE(second.out.find("BlueSedan costs 150 Coins: not enough in the bank\n"), std::string::npos);
+    EXPECT_NE(second.out.find("YellowSedan equipped; the cars wear it from the next level\n"), std::string::npos);
+    EXPECT_NE(second.out.find("WhiteSedan unequipped"), std::string::npos);
+    const std::string bought = Stored();
+    EXPECT_EQ(Balance(bought, MoneyType::Coins), coins - 100);
+    EXPECT_NE(bought.find("{\"type\":\"YellowSedan\",\"opened\":true,\"equipped\":true}"), std::string::npos) << bought;
+    EXPECT_NE(bought.find("\"collection\":[\"WhiteSedan\",\"YellowSedan\"]"), std::string::npos);
+
+    const Outcome next = Play(0, "garage\n");
+    const std::size_t wear = next.out.find("Cars wear A YellowSedan, B YellowSedan");
+    ASSERT_NE(wear, std::string::npos) << next.out;
+    EXPECT_EQ(next.out.substr(wear, next.out.find('\n', wear) - wear).find("WhiteSedan"), std::string::npos);
+    EXPECT_NE(next.out.find("  WhiteSedan (5)  open\n  YellowSedan (0)  equipped\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -34,7 +34,9 @@ ProfileElement::List ProfileElement::New(const BuilderSettings::Builder& builder
     std::vector<VehicleType> pool;
     ProfileGarage* garage = nullptr;
     if (user != nullptr && user->TrySegment(garage)) {
-        const std::vector<VehicleType> equipped = garage->EquippedVehicles();
+        std::vector<VehicleType> equipped;
+        for (const auto& vehicle : garage->Vehicles())
+            if (vehicle->IsEquipped()) equipped.push_back(vehicle->Type());
         for (size_t i = 0; !equipped.empty() && i < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
     }
     while (pool.size() < cars) pool.push_back(GarageSettings::DefaultVehicle());

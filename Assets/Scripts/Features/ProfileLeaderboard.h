@@ -8,6 +8,7 @@
 
 #include "Assets/Scripts/Features/LeagueType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/VehicleType.h"
 #include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Runtime/Engine/Values/CostValue.h"
@@ -31,6 +32,11 @@ public:
     }
     bool RewardClaim(const std::string&, Quorvik::Engine::CostValue& reward) {
         reward = Quorvik::Engine::CostValue::None;
+        return false;
+    }
+    // The board's claimable vehicle; none until tournaments run.
+    virtual bool CanClaimVehicle(VehicleType& type) const {
+        type = VehicleType::YellowSedan;
         return false;
     }
 

@@ -1,15 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Assets/Scripts/Features/ProfileRecordSection.h"
+#include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Values/StackLog.h"
 
-// The seasons' section. Until it is built it keeps its record as read.
+// The seasons' section. Until it is built it keeps its record as read, holds no season and has
+// given no vehicle.
 class ProfileSeasons : public ProfileRecordSection<DataSeasons> {
 public:
     static std::shared_ptr<ProfileSeasons> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataSeasons>& data) {
         return Keep<ProfileSeasons>(data);
     }
+    virtual bool TrySeason(const std::string& /*identifier*/, ProfileSeason*& season) const {
+        season = nullptr;
+        return false;
+    }
+    // The current season.
+    virtual bool Season(ProfileSeason*& season) const {
+        season = nullptr;
+        return false;
+    }
+    virtual bool IsVehicleReceived(VehicleType /*type*/) const { return false; }
 };

@@ -8,8 +8,11 @@
 void NewProgressVehicleProposal::Init(Quorvik::Engine::ProfileUser<void>* user) {
     ProfileGarage* garage = user ? user->Segment<ProfileGarage>() : nullptr;
     if (!garage) return;
-    for (VehicleType type : garage->OpenableVehicles())
+    for (const auto& vehicle : garage->Vehicles()) {
+        if (vehicle->IsOpen() || !garage->CanOpenVehicle(vehicle.get())) continue;
         Quorvik::Engine::PlayerPrefsUtils::SetBool(
-            Quorvik::Engine::StringExtension::ExtFormat(PrefsPresented, {std::string(Quorvik::Engine::EnumUtils::Name(type))}),
+            Quorvik::Engine::StringExtension::ExtFormat(PrefsPresented,
+                                                        {std::string(Quorvik::Engine::EnumUtils::Name(vehicle->Type()))}),
             true);
+    }
 }

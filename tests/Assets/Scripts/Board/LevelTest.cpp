@@ -237,7 +237,13 @@ TEST_F(LevelTest, LooksComeFromTheGarageWithASeededRandom) {
     for (const auto& entry : kit.level->RuntimeElements()) EXPECT_EQ(entry->RuntimeVehicle(), VehicleType::WhiteSedan);
 
     auto garage = std::make_shared<ProfileGarage>();
-    garage->equipped = {VehicleType::RedSedan, VehicleType::BlueSedan, VehicleType::GreenSedan};
+    ProfileGarage::VehicleList equipped;
+    for (VehicleType type : {VehicleType::RedSedan, VehicleType::BlueSedan, VehicleType::GreenSedan}) {
+        GarageSettings::Vehicle row;
+        row.type = type;
+        equipped.push_back(ProfileGarageVehicle::New(row, true, true));
+    }
+    garage->AppendItems(equipped);
     kit.user.Init(Quorvik::Engine::StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {kit.profile, garage});
     auto looks = [&] {
         std::vector<VehicleType> result;

@@ -210,7 +210,13 @@ TEST_F(ProfileLevelTest, LooksComeFromTheGarage) {
     EXPECT_EQ(looks(), std::vector<VehicleType>(5, VehicleType::WhiteSedan));  // no garage in the bare root
 
     auto garage = std::make_shared<ProfileGarage>();
-    garage->equipped = {VehicleType::RedSedan, VehicleType::BlueSedan, VehicleType::GreenSedan};
+    ProfileGarage::VehicleList equipped;
+    for (VehicleType type : {VehicleType::RedSedan, VehicleType::BlueSedan, VehicleType::GreenSedan}) {
+        GarageSettings::Vehicle row;
+        row.type = type;
+        equipped.push_back(ProfileGarageVehicle::New(row, true, true));
+    }
+    garage->AppendItems(equipped);
     root.Init(StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {level, garage});
     Start(board, 5);
     const std::vector<VehicleType> first = looks();

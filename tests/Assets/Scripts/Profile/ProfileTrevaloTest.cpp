@@ -65,14 +65,19 @@ TEST_F(ProfileTrevaloTest, NewProfileHoldsTheSixteenSectionsInOrder) {
     EXPECT_EQ(profile.Segment<ProfileMailbox>()->LastSeenUpdate(), "");
     EXPECT_FALSE(profile.Segment<ProfilePlayer>()->ToData()->initialized);
     EXPECT_EQ(Coins(profile), 100);
-    EXPECT_EQ(profile.Segment<ProfileGarage>()->EquippedVehicles(), std::vector<VehicleType>{VehicleType::WhiteSedan});
+    const auto& vehicles = profile.Segment<ProfileGarage>()->Vehicles();
+    ASSERT_EQ(vehicles.size(), 2u);
+    EXPECT_EQ(vehicles[0]->Type(), VehicleType::WhiteSedan);
+    EXPECT_TRUE(vehicles[0]->IsEquipped());
+    EXPECT_FALSE(vehicles[1]->IsOpen());
     EXPECT_TRUE(dynamic_cast<ProfileStatistics*>(profile.Segments()[0].get()));
     EXPECT_TRUE(dynamic_cast<ProfilePlayer*>(profile.Segments()[14].get()));
 
     // Written and read back it is the same document, with an empty legacy record.
     const std::string text = *profile.ToRaw();
     EXPECT_NE(text.find("\"quests\":{}"), std::string::npos);
-    EXPECT_NE(text.find("\"garage\":{\"vehicles\":[{\"type\":\"WhiteSedan\",\"opened\":true,\"equipped\":true}]"),
+    EXPECT_NE(text.find("\"garage\":{\"vehicles\":[{\"type\":\"WhiteSedan\",\"opened\":true,\"equipped\":true},"
+                        "{\"type\":\"RedSedan\",\"opened\":false,\"equipped\":false}],\"collection\":[\"WhiteSedan\"]}"),
               std::string::npos);
     const auto again = Load(text);
     EXPECT_FALSE(again->HasError()) << (again->Errors().empty() ? "" : again->Errors()[0]);
@@ -92,12 +97,18 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(root->Find("quests")->AsObject()->Count(), 0u);
     // The sections the game keeps as read are written back unchanged.
     const auto stored = JsonUtils::ObjectDecode(Fixture("document.json"));
-    for (const char* key : {"store", "tasks", "wheel", "seasons", "garage", "daily", "monthly", "hardmode", "mailbox"}) {
+    for (const char* key : {"store", "tasks", "wheel", "seasons", "daily", "monthly", "hardmode", "mailbox"}) {
         std::string was, now;
         JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
         JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
         EXPECT_EQ(now, was) << key;
     }
+    // The garage is rebuilt on its settings rows: the saved vehicle as it was, the other closed.
+    std::string garage;
+    JsonUtils::ObjectEncode(*root->Find("garage")->AsObject(), garage);
+    EXPECT_EQ(garage,
+              "{\"vehicles\":[{\"type\":\"WhiteSedan\",\"opened\":true,\"equipped\":true},"
+              "{\"type\":\"RedSedan\",\"opened\":false,\"equipped\":false}],\"collection\":[\"WhiteSedan\"]}");
 }
 
 // Only the root's own keys decide damage; the first instant of 2020 is the earliest kept.

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "tests/Runtime/Engine/Launcher/GameSceneKit.h"
+
+namespace {
+
+class NotificationsManagerTest : public LaunchTests::GameSceneFixture {};
+
+// The garage refreshes its badge group on every change, and only a running manager records it.
+TEST_F(NotificationsManagerTest, TheGarageRefreshesItsBadgeGroup) {
+    std::vector<std::string> raised;
+    const auto handle = NotificationsManager::OnNotificationChange.Add([&](const std::string& id) { raised.push_back(id); });
+    auto garage = std::make_shared<ProfileGarage>();
+    GarageSettings::Vehicle row;
+    row.type = VehicleType::RedSedan;
+    garage->AppendItems(ProfileGarage::VehicleList{ProfileGarageVehicle::New(row, false, false)});
+    ProfileGarageVehicle* red = garage->Vehicles()[0].get();
+
+    NotificationsManager::UpdateNotification("garage");  // no launcher yet
+    EXPECT_TRUE(raised.empty());
+
+    managers = [](Vantor::Transform* parent) {
+        Vantor::SceneObject::Create("Notifications", parent)->AddComponent<NotificationsManager>();
+    };
+    ASSERT_TRUE(StartGame());
+    NotificationsManager* manager = Quorvik::Engine::GameLauncher::Manager<NotificationsManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(garage->OpenVehicle(red));
+    ASSERT_TRUE(garage->EquipVehicle(red));
+    EXPECT_FALSE(garage->UnequipVehicle(red));  // the last one stays, and nothing is refreshed
+    EXPECT_EQ(manager->refreshed, (std::vector<std::string>{"garage", "garage"}));
+    EXPECT_EQ(raised, manager->refreshed);
+    NotificationsManager::OnNotificationChange.Remove(handle);
+}
+
+}  // namespace
