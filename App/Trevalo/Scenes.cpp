@@ -1,6 +1,7 @@
 #include "App/Trevalo/Scenes.h"
 
 #include "App/Trevalo/LogoLoading.h"
+#include "App/Trevalo/PlayAdvertisement.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -50,6 +51,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
+    Vantor::SceneObject::Create("AdvertisementManager", managers->transform())->AddComponent<AdvertisementNetwork>();
 
     // The camera controller moves itself; the level manager tilts the rig and the main camera
     // sits on the rig's arm, so a fit moves it along its own view.
