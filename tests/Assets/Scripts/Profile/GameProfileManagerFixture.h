@@ -31,7 +31,10 @@ protected:
         Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
         Vantor::SceneObject::Create("Profile", parent)->AddComponent<::ProfileManager>();
         Vantor::SceneObject::Create("Level", parent)->AddComponent<::LevelManager>();
+        if (extraManagers) extraManagers(parent);
     }
+    // Managers a test adds after the game's own.
+    static inline std::function<void(Vantor::Transform*)> extraManagers;
 
     // The settings the game reads, under tests/fixtures.
     std::string resources = "profile/Resources";
@@ -61,6 +64,7 @@ protected:
     void TearDown() override {
         ProfileFixture::TearDown();
         managers = Standard;
+        extraManagers = nullptr;
     }
 
     static ::ProfileManager* Game() { return Quorvik::Engine::GameLauncher::Manager<::ProfileManager>(); }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Packages/Ondrel/OndrelManager.h"
+#include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/Profile/BundleType.h"
@@ -15,6 +18,7 @@
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/Store/StoreManager.h"
+#include "QX/Ads/AdsSessionValues.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 namespace {
@@ -40,10 +44,12 @@ protected:
     }
 
     // The remote interstitial record, every field given.
-    static void Remote(int32_t inter2PerInter, bool multiplyUnits, int32_t inter2RewardStartLevel = 0) {
+    static void Remote(int32_t inter2PerInter, bool multiplyUnits, int32_t inter2RewardStartLevel = 0,
+                       int32_t interPerTime = 0) {
         auto* asset = GameTests::GameScene::Asset<MigrateSetting>();
         ASSERT_NE(asset, nullptr);
-        const std::string json = "{\"interStartLevel\":10,\"interPerTime\":0,\"inter2PerInter\":" +
+        const std::string json = "{\"interStartLevel\":10,\"interPerTime\":" + std::to_string(interPerTime) +
+                                 ",\"inter2PerInter\":" +
                                  std::to_string(inter2PerInter) +
                                  ",\"inter2StartLevel\":10,\"interBackgroundTime\":30,\"interBeforeVictory\":false,"
                                  "\"interAfterVictory\":true,\"inter2RewardStartLevel\":" +
@@ -81,6 +87,21 @@ TEST_F(PacingTest, FirstInterstitialIsDueThenEveryThirdResult) {
     // A rewarded advertisement restarts the pacing too.
     AdvertisementManager::IReward::OnAdvertisement().Raise(nullptr, TypesInfo{"reward_default"}, "test", true);
     Vantor::Player::Step(1);
+    EXPECT_FALSE(Inter());
+}
+
+// The time rule: due once the online time reaches the time written after the last advertisement.
+TEST_F(PacingTest, TimeRuleCountsOnlineSeconds) {
+    Remote(0, false, 0, 60);
+    Statistics()->LevelsProgression(11);
+    PM::PrefsAdvertisementInterResults.Value(5);
+    ASSERT_TRUE(Inter());
+    Shown({"inter_default"});
+    PM::PrefsAdvertisementInterResults.Value(5);
+    EXPECT_FALSE(Inter());
+    Statistics()->Update(Root(), TimeSpan{}, std::chrono::seconds(61), false);
+    EXPECT_TRUE(Inter());
+    Remote(0, false, 0, 0);
     EXPECT_FALSE(Inter());
 }
 
@@ -282,6 +303,43 @@ TEST_F(PacingTest, SpeedBoosterOfferWhileTheBoostIsIdle) {
     EXPECT_FALSE(PM::ProposalBoosterSpeed(proposal));
     EXPECT_EQ(PM::GetNoAdsBoost(), nullptr);
     EXPECT_FALSE(PM::IsNoAdsBoostActive());
+}
+
+// With the ad SDK in the scene, its early stages ask for the early unit alone.
+class EarlyInterstitialTest : public PacingTest {
+protected:
+    EarlyInterstitialTest() {
+        extraManagers = [](Vantor::Transform* parent) {
+            Vantor::SceneObject::Create("Ondrel", parent)->AddComponent<OndrelManagerProject>();
+        };
+    }
+    void TearDown() override {
+        PacingTest::TearDown();
+        OndrelManager::sessionValues = nullptr;
+        OndrelSettings::earlyInters = {};
+    }
+};
+
+TEST_F(EarlyInterstitialTest, EarlyStagesAskForTheFirstUnit) {
+    auto session = std::make_shared<QX::Ads::AdsSessionValues>();
+    OndrelManager::sessionValues = session;
+    const std::vector<std::string> first{"inter_first"};
+    const std::vector<std::string> regular{"inter_default", "inter_postbid"};
+    struct Case {
+        std::vector<int32_t> maxLevels;
+        int32_t progress;
+        std::vector<std::string> types;
+    };
+    const Case cases[] = {
+        {{3, 6}, 0, first}, {{3, 6}, 5, first}, {{3, 6}, 6, regular}, {{}, 0, regular}, {{3, 6}, -1, regular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        OndrelSettings::earlyInters.stages.clear();
+        for (int32_t level : c.maxLevels) OndrelSettings::earlyInters.stages.push_back({0.5, level});
+        session->SetGameProgress(c.progress);
+        EXPECT_EQ(PM::TypeInterFirst(Statistics()).Values(), c.types);
+    }
 }
 
 }  // namespace
