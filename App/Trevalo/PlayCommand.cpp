@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
@@ -256,9 +257,13 @@ public:
                 });
                 Until([&saved] { return saved; });
                 out << "Completed\n";
+                PlayAdvertisement::AfterResult(true, out, Until);
                 return PlayStatus::Completed;
             }
-            case State::Defeated: out << "Defeated\n"; return PlayStatus::Defeated;
+            case State::Defeated:
+                out << "Defeated\n";
+                PlayAdvertisement::AfterResult(false, out, Until);
+                return PlayStatus::Defeated;
             default: out << PlayBoard::StatusLine(*profile, warning) << "\n"; return PlayStatus::Playable;
         }
     }

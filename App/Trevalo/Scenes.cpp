@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App/Trevalo/LogoLoading.h"
+#include "App/Trevalo/PlayAdvertisement.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -61,6 +62,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
+    Vantor::SceneObject::Create("AdvertisementManager", managers->transform())->AddComponent<AdvertisementNetwork>();
 
     // The camera controller moves itself; the level manager tilts the rig and the main camera
     // sits on the rig's arm, so a fit moves it along its own view.

@@ -219,5 +219,24 @@ TEST_F(PlayCommandTest, GarageBuysAndEquipsForTheNextLevel) {
     EXPECT_NE(next.out.find("  WhiteSedan (5)  open\n  YellowSedan (0)  equipped\n"), std::string::npos);
 }
 
+// Past the interstitials' start level the first interstitial is due after a result: the fake ad
+// network shows it and play says so; below it no advertisement comes.
+TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
+    ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);
+    std::string text = Stored();
+    const std::string progress = "\"levelsProgression\":1";
+    ASSERT_NE(text.find(progress), std::string::npos) << text;
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":12");
+    Store(text);
+    const Outcome win = Play(1, "0 1\n2 1\n");
+    EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
+    EXPECT_NE(win.out.find("Completed\nInterstitial <inter_default+inter_postbid> shown\n"), std::string::npos)
+        << win.out;
+    // Shown, the pacing waits again before the next one.
+    const Outcome again = Play(1, "0 1\n2 1\n");
+    EXPECT_EQ(again.status, PlayStatus::Completed) << again.out << again.err;
+    EXPECT_EQ(again.out.find("Interstitial"), std::string::npos) << again.out;
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -12,4 +12,6 @@ public:
     static std::shared_ptr<ProfileDaily> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataDaily>& data) {
         return Keep<ProfileDaily>(data);
     }
+    // Until the calendar is built no gift is due.
+    bool IsCurrentGiftAvailable() const { return false; }
 };

@@ -1,18 +1,52 @@
 #include "Assets/Scripts/GUI/NewProgressVehicleProposal.h"
 
+#include <vector>
+
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
+namespace {
+
+std::string Presented(VehicleType type) {
+    return Quorvik::Engine::StringExtension::ExtFormat(NewProgressVehicleProposal::PrefsPresented,
+                                                       {std::string(Quorvik::Engine::EnumUtils::Name(type))});
+}
+
+}  // namespace
+
 void NewProgressVehicleProposal::Init(Quorvik::Engine::ProfileUser<void>* user) {
     ProfileGarage* garage = user ? user->Segment<ProfileGarage>() : nullptr;
     if (!garage) return;
-    for (const auto& vehicle : garage->Vehicles()) {
-        if (vehicle->IsOpen() || !garage->CanOpenVehicle(vehicle.get())) continue;
-        Quorvik::Engine::PlayerPrefsUtils::SetBool(
-            Quorvik::Engine::StringExtension::ExtFormat(PrefsPresented,
-                                                        {std::string(Quorvik::Engine::EnumUtils::Name(vehicle->Type()))}),
-            true);
-    }
+    for (const auto& vehicle : garage->Vehicles())
+        if (!vehicle->IsOpen() && garage->CanOpenVehicle(vehicle.get()))
+            Quorvik::Engine::PlayerPrefsUtils::SetBool(Presented(vehicle->Type()), true);
+}
+
+bool NewProgressVehicleProposal::TryPropose(Quorvik::Engine::ProfileUser<void>* user, std::function<void()>& process) {
+    using Quorvik::Engine::PlayerPrefsUtils;
+    process = nullptr;
+    ProfileGarage* garage = user ? user->Segment<ProfileGarage>() : nullptr;
+    ProfileStatistics* statistics = user ? user->Segment<ProfileStatistics>() : nullptr;
+    if (!garage || !statistics) return false;
+    const FeatureType open = ProgressSettings::OpenFeature(statistics->LevelsProgression());
+    if ((open & FeatureType::Garage) != FeatureType::Garage ||
+        (statistics->SeenFeature() & FeatureType::Garage) != FeatureType::Garage)
+        return false;
+    if (PlayerPrefsUtils::GetInt(PrefsCounter, 0) > 0) return false;
+    std::vector<VehicleType> fresh;
+    for (const auto& vehicle : garage->Vehicles())
+        if (!vehicle->IsOpen() && vehicle->ConditionType() == AccessCondition::Progress &&
+            garage->CanOpenVehicle(vehicle.get()) && !PlayerPrefsUtils::GetBool(Presented(vehicle->Type()), false))
+            fresh.push_back(vehicle->Type());
+    if (fresh.empty()) return false;
+    process = [fresh] {
+        PlayerPrefsUtils::SetInt(PrefsCounter, AdsSettings::PresentationVehiclePerVictory(), true);
+        for (VehicleType type : fresh) PlayerPrefsUtils::SetBool(Presented(type), true);
+    };
+    return true;
 }

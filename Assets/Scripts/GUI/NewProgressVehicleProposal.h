@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Runtime/Engine/Profile/ProfileUser.h"
@@ -10,5 +11,11 @@ class NewProgressVehicleProposal {
 public:
     static constexpr const char* PrefsPresented = "proposals.presentation.vehicle.{0}";
 
+    static constexpr const char* PrefsCounter = "proposals.presentation.vehicle";
+
     void Init(Quorvik::Engine::ProfileUser<void>* user);
+    // True with the presentation process when the garage is open and seen, the countdown is due
+    // and an openable vehicle was never presented; the process restarts the countdown and marks
+    // those vehicles presented.
+    bool TryPropose(Quorvik::Engine::ProfileUser<void>* user, std::function<void()>& process);
 };

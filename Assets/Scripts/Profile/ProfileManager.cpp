@@ -72,22 +72,18 @@ Vantor::Routine ProfileManager::LaunchManager() {
 void ProfileManager::StartManager() {
     Quorvik::Engine::ProfileManager::StartManager();
     Unsubscribe();
-    // Every shown advertisement and every purchase result ends the background wait.
-    const auto shown = [this] {
-        isAdvertisementInterResetPending = true;
-        PrefsAdvertisementInterBackground.Value(0.0f);
-    };
-    const auto purchased = [] { PrefsAdvertisementInterBackground.Value(0.0f); };
     auto& inter = AdvertisementManager::IInter::OnAdvertisement();
-    const auto interHandle = inter.Add([shown](AdvertisementManager*, const auto&, const std::string&) { shown(); });
+    const auto interHandle = inter.Add([this](AdvertisementManager*, const TypesInfo& types, const std::string&) {
+        IInter_OnAdvertisement(types);
+    });
     auto& reward = AdvertisementManager::IReward::OnAdvertisement();
     const auto rewardHandle =
-        reward.Add([shown](AdvertisementManager*, const auto&, const std::string&, bool) { shown(); });
+        reward.Add([this](AdvertisementManager*, const TypesInfo&, const std::string&, bool) { IReward_OnAdvertisement(); });
     auto& complete = StoreManager::OnPurchaseComplete();
-    const auto completeHandle = complete.Add([purchased](const StoreItemPurchase&) { purchased(); });
+    const auto completeHandle = complete.Add([this](const StoreItemPurchase&) { StoreManager_OnPurchaseComplete(); });
     auto& failure = StoreManager::OnPurchaseFailure();
-    const auto failureHandle = failure.Add([purchased](const StorePurchaseFailure&) { purchased(); });
-    const auto rateHandle = GUIPopupRateUs::OnRate.Add([](int32_t) {});
+    const auto failureHandle = failure.Add([this](const StorePurchaseFailure&) { StoreManager_OnPurchaseFailure(); });
+    const auto rateHandle = GUIPopupRateUs::OnRate.Add([this](int32_t rating) { GUIPopupRateUs_OnRate(rating); });
     unsubscribe = {[&inter, interHandle] { inter.Remove(interHandle); },
                    [&reward, rewardHandle] { reward.Remove(rewardHandle); },
                    [&complete, completeHandle] { complete.Remove(completeHandle); },
@@ -116,9 +112,11 @@ ProfileManager::Profile ProfileManager::NewUser() { return std::make_shared<Prof
 
 bool ProfileManager::UpdateUser(TimeSpan delta) {
     const bool updated = Quorvik::Engine::ProfileManager::UpdateUser(delta);
-    // The mark of a shown advertisement is taken by the next update, whatever the update did;
-    // the interstitial pacing it restarts is not kept yet.
-    if (isAdvertisementInterResetPending) isAdvertisementInterResetPending = false;
+    // The mark of a shown advertisement is taken by the next update, whatever the update did.
+    if (isAdvertisementInterResetPending) {
+        isAdvertisementInterResetPending = false;
+        AdvertisementInterReset();
+    }
     return updated;
 }
 

@@ -1,5 +1,7 @@
 #include "Vantor/Services/Ads/AdNetworkFake.h"
 
+#include "Vantor/Debug/Debug.h"
+
 namespace Vantor {
 
 AdNetworkFake::~AdNetworkFake() { *alive_ = false; }
@@ -56,7 +58,6 @@ bool AdNetworkFake::Loaded(const std::vector<std::string>& types) const {
 }
 
 void AdNetworkFake::Watch(const std::vector<std::string>& types, const std::string& placement, Done done) {
-    (void)placement;
     std::string type = types.empty() ? std::string() : types.front();
     for (const auto& each : types)
         if (Loaded({each})) {
@@ -64,6 +65,7 @@ void AdNetworkFake::Watch(const std::vector<std::string>& types, const std::stri
             break;
         }
     ++watchCounts_[type];
+    Debug::Log("[AdNetworkFake] watch <" + type + "> placement <" + placement + ">");
     loaded_[type] = false;
     WatchAnswer answer;
     auto& queue = watches_[type];

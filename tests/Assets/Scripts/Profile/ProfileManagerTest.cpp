@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-// The engine's profile test kit first: its names are read before the game's namesakes exist.
-#include "tests/Runtime/Engine/Profile/ProfileKit.h"
+#include "tests/Assets/Scripts/Profile/GameProfileManagerFixture.h"
 
 #include <memory>
 #include <string>
@@ -26,77 +25,7 @@ namespace {
 using Quorvik::Engine::CostValue;
 using Quorvik::Engine::MoneyValue;
 
-// The game's scene of managers over the profile fixtures' settings, launched and prepared as
-// the flow controller prepares it; the sequences are the test's to start.
-class GameProfileManagerTest : public ProfileTests::ProfileFixture {
-protected:
-    static void GameManagers(Vantor::Transform* parent) {
-        using namespace Quorvik::Engine;
-        Vantor::SceneObject::Create("Network", parent)->AddComponent<NetworkManager>();
-        Vantor::SceneObject::Create("Standalone", parent)->AddComponent<::StandaloneManager>();
-        Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
-        Vantor::SceneObject::Create("Profile", parent)->AddComponent<::ProfileManager>();
-        Vantor::SceneObject::Create("Level", parent)->AddComponent<::LevelManager>();
-    }
-
-    void SetUp() override {
-        managers = GameManagers;
-        ProfileFixture::SetUp();
-        play = false;
-        using namespace Quorvik::Engine;
-        GameSettings::RegisterTypes();
-        MoneyTypeExtension::Currencies();
-        SettingGlobal::RegisterTypes();
-        Vantor::Resources::SetRoot(std::string(TREVALO_FIXTURES) + "/profile/Resources");
-        Vantor::Resources::UnloadAll();
-        Vantor::Templates::Register("Globals/SettingGlobal", [] {
-            auto* object = Vantor::SceneObject::Create("SettingGlobal");
-            object->AddComponent<SettingGlobal>();
-            return object;
-        });
-        App::SetDatabase(AppDatabase::Launch(App::Platform()));
-        App::SetScene(App::AppScene::Launch(*App::Database()));
-        App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
-        Vantor::Player::Step(3);
-        Vantor::SceneManager::LoadScene("Game");
-        StepUntil([] { return Game() && Game()->CurrentUser() && Game()->CurrentUser()->IsInit(); }, 240);
-    }
-    void TearDown() override {
-        ProfileFixture::TearDown();
-        managers = Standard;
-    }
-
-    static ::ProfileManager* Game() { return Quorvik::Engine::GameLauncher::Manager<::ProfileManager>(); }
-    static ProfileTrevalo* Root() { return Game() ? dynamic_cast<ProfileTrevalo*>(Game()->CurrentUser().get()) : nullptr; }
-    static ProfileStatistics* Statistics() { return Root() ? Root()->Segment<ProfileStatistics>() : nullptr; }
-
-    // Plays the welcome sequence to its end.
-    bool Welcome() {
-        bool reached = false;
-        ::ProfileManager::WelcomeLevel([&](ProfileTrevalo*, std::function<void()> done) {
-            reached = true;
-            done();
-        });
-        StepUntil([&] { return reached; }, 240);
-        return reached;
-    }
-    // Runs a progress or restart sequence to its end; the level is started.
-    template <typename F>
-    bool Final(F sequence) {
-        bool reached = false;
-        sequence([&](ProfileTrevalo*, std::function<void()> gameFinal) {
-            reached = true;
-            if (gameFinal) gameFinal();
-        });
-        StepUntil([&] { return reached; }, 240);
-        return reached;
-    }
-    static CostValue Cost(std::vector<std::pair<MoneyType, int32_t>> amounts) {
-        std::vector<MoneyValue> moneys;
-        for (const auto& [type, amount] : amounts) moneys.push_back(MoneyValue::New(type, amount));
-        return CostValue::New(moneys);
-    }
-};
+using GameProfileManagerTest = ProfileTests::GameProfileManagerFixture;
 
 TEST_F(GameProfileManagerTest, VictoryLevelCountsSavesAndOpensTheNextLevel) {
     ASSERT_NE(Root(), nullptr);

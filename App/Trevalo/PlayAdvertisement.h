@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Runtime/Engine/Advertisement/AdvertisementManager.h"
+#include "Vantor/Services/Ads/AdNetworkFake.h"
+
+namespace Trevalo {
+
+// The front-end's ad SDK bridge: the advertisement facade over the fake ad network. It serves
+// every unit type the game asks for, always has an ad loaded, and every ad runs to its end; the
+// network logs each watch.
+class AdvertisementNetwork : public Quorvik::Engine::AdvertisementManager {
+public:
+    AdvertisementNetwork();
+
+    Vantor::AdNetworkFake& Network() { return *network; }
+
+    std::vector<BannerInfo> ProcessBanner() override;
+    std::vector<InterInfo> ProcessInter() override;
+    std::vector<RewardInfo> ProcessReward() override;
+
+private:
+    template <typename Descriptor>
+    void Describe(Descriptor& descriptor, const std::vector<std::string>& served, AdFormat format);
+
+    std::unique_ptr<Vantor::AdNetworkFake> network;
+};
+
+// What the result popups do for the pacing in `trevalo play`: count the result, then show the
+// interstitial the pacing says is due, with one line.
+class PlayAdvertisement {
+public:
+    using Until = std::function<void(const std::function<bool()>&)>;
+
+    static void AfterResult(bool victory, std::ostream& out, const Until& until);
+};
+
+}  // namespace Trevalo
