@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
+#include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
 #include "Assets/Scripts/Profile/BundleType.h"
@@ -14,6 +15,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/TupleExtension.h"
+#include "Runtime/Engine/Locale/LocaleExtension.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
@@ -93,18 +95,36 @@ bool ProfileGarageVehicle::GarageAvailableRequirementRedirect() const {
     return garage && garage->GarageVehicleAvailableRedirect(this);
 }
 
+std::string ProfileGarageVehicle::FormatName() const {
+    if (IsOpen() || AvailableGarageOpen()) return Quorvik::Engine::LocaleExtension::ExtLocale(setup.name);
+    return LocalisationSettings::NameVehicleLocked();
+}
+
+std::string ProfileGarageVehicle::FormatCost() const {
+    const Quorvik::Engine::CostValue cost = CostOpen();
+    if (cost.IsEmpty()) return LocalisationSettings::LocaleButtonOpen();
+    return cost.Format(GUISettings::TextSpriteAsset(), false, false, false);
+}
+
 std::string ProfileGarageVehicle::FormatRequirements() const {
     switch (ConditionType()) {
         case AccessCondition::Progress:
             return StringExtension::ExtFormat(LocalisationSettings::RequirementVehicleLevel(), {ConditionValue()});
+        case AccessCondition::Season: return LocalisationSettings::RequirementVehicleSeason();
+        case AccessCondition::Monthly: return LocalisationSettings::RequirementVehicleMonthly();
+        case AccessCondition::Bundle: return LocalisationSettings::RequirementVehicleBundle();
+        case AccessCondition::DailyBonus: return LocalisationSettings::RequirementVehicleDaily();
+        case AccessCondition::HardmodeBasic:
+        case AccessCondition::HardmodeSuper: return LocalisationSettings::RequirementVehicleHardmode();
         case AccessCondition::Leaderboard: {
-            // A car of no league has no requirement; a league's text waits for the locale settings.
             LeagueType league{};
-            LeaderboardSettings::TryGetLeagueOfCar(type, league);
-            return {};
+            if (!LeaderboardSettings::TryGetLeagueOfCar(type, league)) return {};
+            return StringExtension::ExtFormat(LocalisationSettings::RequirementVehicleLeaderboard(),
+                                              {LocalisationSettings::LocaleLeague(league)});
         }
-        default: return {};
+        case AccessCondition::None: return {};
     }
+    return {};
 }
 
 bool ProfileGarageVehicle::ConditionDate(std::pair<int32_t, int32_t>& pair) const {

@@ -50,8 +50,12 @@ public:
     int32_t GarageVehiclesEquipped() const;
     bool GarageAvailableRequirementRedirect() const;
 
-    // The requirement text by condition (the level requirement with the level as {0}); the
-    // empty text for a condition whose text the locale settings do not carry yet.
+    // The row's localised name once the vehicle is open or may be opened, else the locked name.
+    std::string FormatName() const;
+    // The open-button text for a free vehicle, else the price with the interface's sprites.
+    std::string FormatCost() const;
+    // The requirement text by condition (the level requirement with the level as {0}, the league
+    // requirement with the league's name); empty for None and for a car of no league.
     std::string FormatRequirements() const;
     // The condition value read as "a|b".
     bool ConditionDate(std::pair<int32_t, int32_t>& pair) const;

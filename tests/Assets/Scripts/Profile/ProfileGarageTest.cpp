@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Assets/Scripts/Flow/LocalisationSettings.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -310,6 +312,9 @@ TEST_F(ProfileGarageTest, ConditionTexts) {
     EXPECT_EQ(monthly->Type(), VehicleType::SnowCat);
     EXPECT_EQ(Vehicle(VehicleType::WhiteSedan)->FormatRequirements(), "");
     EXPECT_EQ(Vehicle(VehicleType::RaceCarBronze)->FormatRequirements(), "");  // a car of no league
+    EXPECT_EQ(Vehicle(VehicleType::SnowCat)->FormatRequirements(), LocalisationSettings::RequirementVehicleMonthly());
+    // A closed vehicle not yet to be opened shows the locked name.
+    EXPECT_EQ(Vehicle(VehicleType::SnowCat)->FormatName(), LocalisationSettings::NameVehicleLocked());
 }
 
 }  // namespace
