@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "App/Trevalo/PlayShop.h"
+
 namespace Trevalo {
 namespace {
 
@@ -47,6 +49,7 @@ void PlayVerbs::Clear() { Verbs().clear(); }
 void PlayVerbs::RegisterAll() {
     Clear();
     // Each feature's terminal registers its verbs here, one line each.
+    PlayShop::Register();
 }
 
 }  // namespace Trevalo

@@ -1,6 +1,10 @@
 #include "App/Trevalo/Scenes.h"
 
 #include "App/Trevalo/LogoLoading.h"
+
+#include <utility>
+#include <vector>
+
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -24,6 +28,11 @@ namespace Trevalo {
 namespace {
 
 using namespace Quorvik::Engine;
+
+std::vector<Scenes::ManagersHook>& Hooks() {
+    static std::vector<Scenes::ManagersHook> hooks;
+    return hooks;
+}
 
 SceneMode Additive(const char* name) {
     return SceneMode(SceneName(name), Vantor::LoadSceneMode::Additive, true, false);
@@ -50,6 +59,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
+    for (const auto& hook : Hooks()) hook(managers->transform());
 
     // The camera controller moves itself; the level manager tilts the rig and the main camera
     // sits on the rig's arm, so a fit moves it along its own view.
@@ -88,6 +98,12 @@ void BuildInterface(Vantor::Scene) {
 }
 
 }  // namespace
+
+void Scenes::AddManagers(ManagersHook hook) {
+    if (hook) Hooks().push_back(std::move(hook));
+}
+
+void Scenes::ClearManagers() { Hooks().clear(); }
 
 void Scenes::Register() {
     Vantor::SceneManager::Register(Logo, 0, BuildLogo);

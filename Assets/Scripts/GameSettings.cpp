@@ -8,12 +8,14 @@
 #include "Assets/Scripts/Profile/MailboxSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileSettings.h"
+#include "Assets/Scripts/Profile/StoreSettings.h"
 
 bool GameSettings::RegisterTypes() {
     static const bool once = [] {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
-               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes();
+               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
+               StoreSettings::RegisterTypes();
     }();
     return once;
 }

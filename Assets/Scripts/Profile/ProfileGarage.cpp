@@ -20,3 +20,9 @@ std::shared_ptr<ProfileGarage> ProfileGarage::New(StackLog&, const std::shared_p
 }
 
 std::shared_ptr<DataGarage> ProfileGarage::ToData() const { return record; }
+
+bool ProfileGarage::OpenVehicle(ProfileGarageVehicle* vehicle) {
+    if (!vehicle || vehicle->Segment() != this || vehicle->IsOpen()) return false;
+    vehicle->Open();
+    return true;
+}

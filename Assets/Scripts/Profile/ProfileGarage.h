@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
+#include "Assets/Scripts/Profile/AccessCondition.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
@@ -12,6 +15,8 @@
 // The player's garage section. Until the garage is built it keeps its record as read and answers
 // what a board reads: the equipped looks in garage order. A new garage holds one look, the white
 // sedan, open and equipped.
+class ProfileGarageVehicle;
+
 class ProfileGarage : public Quorvik::Engine::ProfileSegment {
 public:
     static std::shared_ptr<ProfileGarage> New(Quorvik::Engine::StackLog& errors, const std::shared_ptr<DataGarage>& data);
@@ -25,4 +30,25 @@ public:
 
     std::vector<VehicleType> equipped;
     std::shared_ptr<DataGarage> record;
+
+    // Least forms of the garage operations bundles use, until the garage lands.
+    const std::vector<std::shared_ptr<ProfileGarageVehicle>>& Vehicles() const { return Items<ProfileGarageVehicle>(); }
+    bool OpenVehicle(ProfileGarageVehicle* vehicle);
+};
+
+// Least form of a garage vehicle: its type, open mark and access condition.
+class ProfileGarageVehicle : public Quorvik::Engine::ProfileItem {
+public:
+    ProfileGarageVehicle(VehicleType type, AccessCondition condition, std::string value, bool opened)
+        : type(type), conditionType(condition), conditionValue(std::move(value)), opened(opened) {}
+    VehicleType Type() const { return type; }
+    bool IsOpen() const { return opened; }
+    AccessCondition ConditionType() const { return conditionType; }
+    const std::string& ConditionValue() const { return conditionValue; }
+    void Open() { opened = true; }
+
+    VehicleType type;
+    AccessCondition conditionType;
+    std::string conditionValue;
+    bool opened = false;
 };
