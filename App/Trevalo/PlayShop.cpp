@@ -51,15 +51,23 @@ public:
     }
 
     void TryBuy(const IStoreItemCatalog& item, Callback callback) override {
-        if (store) {
-            const int32_t number = Vantor::Prefs::GetInt(TransactionsKey) + 1;
-            Vantor::Prefs::SetInt(TransactionsKey, number);
-            Vantor::Prefs::Save();
-            store->QueueBuy(item.ProductIdentifier(),
-                            Vantor::PlatformStoreFake::BuyAnswer::Completed("play-" + std::to_string(number))
-                                .After(PlayShop::BuyFrames));
+        if (!store) {
+            StoreManagerFake::TryBuy(item, std::move(callback));
+            return;
         }
-        StoreManagerFake::TryBuy(item, std::move(callback));
+        const int32_t number = Vantor::Prefs::GetInt(TransactionsKey) + 1;
+        Vantor::Prefs::SetInt(TransactionsKey, number);
+        Vantor::Prefs::Save();
+        const std::string id = item.ProductIdentifier();
+        const std::string transaction = "play-" + std::to_string(number);
+        store->QueueBuy(id, Vantor::PlatformStoreFake::BuyAnswer::Completed(transaction).After(PlayShop::BuyFrames));
+        // The platform keeps what it sold that lasts, to restore it later.
+        const bool lasting = item.ProductType() != StoreProductType::Consumable;
+        Vantor::PlatformStoreFake* platform = store;
+        StoreManagerFake::TryBuy(item, [=](bool ok) {
+            if (ok && lasting && platform == store) platform->AddRestore(id, {"GooglePlay", transaction, "{}"});
+            if (callback) callback(ok);
+        });
     }
 
 private:
@@ -109,24 +117,31 @@ std::string Seconds(TimeSpan span) {
 }
 
 // The store section after the layer has taken the profile; null (with the line) without one.
-ProfileStore* Store(Context& context) {
-    ProfileStore* store = Layer().Attach() ? ::ProfileManager::Segment<ProfileStore>() : nullptr;
-    if (!store) context.out << "No profile with a store\n";
-    return store;
+PlayStoreManager* Fake() {
+    StoreManager* manager = nullptr;
+    return GameLauncher::Manager(manager) ? dynamic_cast<PlayStoreManager*>(manager) : nullptr;
 }
 
-bool Fake() {
-    StoreManager* manager = nullptr;
-    return GameLauncher::Manager(manager) && dynamic_cast<PlayStoreManager*>(manager) != nullptr;
+// The store section after the layer has taken the profile and the store has listed its
+// products; null (with the line) without a profile.
+ProfileStore* Store(Context& context) {
+    ProfileStore* store = Layer().Attach() ? ::ProfileManager::Segment<ProfileStore>() : nullptr;
+    if (!store) {
+        context.out << "No profile with a store\n";
+        return nullptr;
+    }
+    if (PlayStoreManager* fake = Fake(); fake && !fake->loaded) context.until([fake] { return fake->loaded; });
+    return store;
 }
 
 // Saves the profile at once, as the game saves after a purchase returns from the store.
 void Save(Context& context) {
     auto* profiles = GameLauncher::Manager<::ProfileManager>();
     auto* network = GameLauncher::Manager<NetworkManager>();
-    if (!profiles || !network || !profiles->userProfile) return;
+    const auto profile = profiles ? profiles->CurrentUser() : nullptr;
+    if (!network || !profile) return;
     bool saved = false;
-    network->SaveUser(profiles->userProfile->UserId(), profiles->userProfile, true, [&saved] { saved = true; });
+    network->SaveUser(profile->UserId(), profile, true, [&saved] { saved = true; });
     context.until([&saved] { return saved; });
 }
 

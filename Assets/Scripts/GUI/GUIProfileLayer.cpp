@@ -31,15 +31,17 @@ GUIProfileLayer::GUIProfileLayer() {
 GUIProfileLayer::~GUIProfileLayer() {
     *alive = false;
     StoreManager::OnPurchaseComplete().Remove(completeHandle);
-    ProfileUser<>* profile = nullptr;
     IProfileExternalStore* external = nullptr;
-    if (::ProfileManager::User(profile) && profile->TryExternal(external) && external == this) profile->External({});
+    if (const auto profile = attached.lock(); profile && profile->TryExternal(external) && external == this)
+        profile->External({});
 }
 
 bool GUIProfileLayer::Attach() {
-    ProfileUser<>* profile = nullptr;
-    if (!::ProfileManager::User(profile)) return false;
+    auto* profiles = GameLauncher::Manager<::ProfileManager>();
+    const std::shared_ptr<ProfileUser<>> profile = profiles ? profiles->CurrentUser() : nullptr;
+    if (!profile) return false;
     profile->External(static_cast<IProfileExternalStore*>(this));
+    attached = profile;
     auto* store = profile->Segment<ProfileStore>();
     StoreManager* manager = nullptr;
     if (store && GameLauncher::Manager(manager)) {

@@ -58,5 +58,6 @@ private:
     bool waiting = false;
     bool skipBackgroundAdvertisement = false;
     Vantor::EventHandle completeHandle;
+    std::weak_ptr<Quorvik::Engine::ProfileUser<>> attached;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
