@@ -26,6 +26,7 @@ class ProfileStoreProposal;
 class ProfileStore : public Quorvik::Engine::ProfileSegment, public Quorvik::Engine::IProfileStore {
 public:
     using TimeSpan = Quorvik::Engine::TimeSpan;
+    using Callback = Quorvik::Engine::IProfileStore::Callback;
 
     static std::shared_ptr<ProfileStore> New(Quorvik::Engine::StackLog& stackLog, const std::shared_ptr<DataStore>& data);
     std::shared_ptr<DataStore> ToData() const;

@@ -18,6 +18,8 @@
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Runtime/Engine/Sheet/SheetTable.h"
+#include "Runtime/Engine/Sheet/TableArray.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 using namespace Quorvik::Engine;
@@ -407,4 +409,35 @@ TEST(StoreSettingsTest, RowsParseOnlyWhenEveryColumnDoes) {
     StoreSettings::StoreProposal proposal;
     EXPECT_TRUE(proposal.TryParse({"boost_speed", "CarSpeed", "300", "true", "2"}, "", 0));
     EXPECT_FALSE(StoreSettings::StoreProposal().TryParse({"boost_speed", "Speed", "300", "true", "2"}, "", 0));
+}
+
+TEST(StoreSettingsTest, SheetFillsEveryTab) {
+    GameTests::GameScene scene{std::string(TREVALO_FIXTURES) + "/store/Resources"};
+    auto* asset = GameTests::GameScene::Asset<StoreSettings>();
+    ASSERT_NE(asset, nullptr);
+    const char* text =
+        "STORE\nGIFTS\ndaily\n1,Coins,10,60\n2,Coins,20,300\nweekly\n1,Tickets,1,0\nGIFTS\n"
+        "CONVERSIONS\nc1,Tickets,5,Coins,500\nBOOST-SETUP\nCarSpeed,2\nNoAds,1\n"
+        "BOOST-PROPOSALS\np1,CarSpeed,120,false,1\n"
+        "OFFERS-COINS\ntv_coins_small,g,a,Consumable,0.99,USD,Coins,100\n"
+        "OFFERS-TICKETS\ntv_tickets_small,g,a,Consumable,0.99,USD,Tickets,5\n"
+        "OFFERS-BUNDLES\ntv_vip,g,a,NonConsumable,9.99,USD,Coins,100,VIP,1,2,3,30\nSTORE\n";
+    asset->ImportSheet(*Quorvik::Engine::SheetTable::New(
+        "TestSheet", 11, std::nullopt,
+        TableArray::New(text, TableType::Separator::Comma, TableType::Warp::Line, TableType::Version::PlusMinus)));
+    ASSERT_EQ(StoreSettings::FreeGifts().size(), 2u);
+    EXPECT_EQ(StoreSettings::FreeGifts()[0].identifier, "daily");
+    EXPECT_EQ(StoreSettings::FreeGifts()[0].rewards.size(), 2u);
+    EXPECT_EQ(StoreSettings::FreeGifts()[1].rewards[0].type, MoneyType::Tickets);
+    ASSERT_EQ(StoreSettings::Conversions().size(), 1u);
+    EXPECT_EQ(StoreSettings::Conversions()[0].productValue, 500);
+    ASSERT_EQ(StoreSettings::SetupBoosts().size(), 2u);
+    EXPECT_EQ(StoreSettings::SetupBoosts()[0].value, 2.0f);
+    ASSERT_EQ(StoreSettings::Proposals().size(), 1u);
+    EXPECT_EQ(StoreSettings::Proposals()[0].boostTime, 120);
+    ASSERT_EQ(StoreSettings::OffersCoins().size(), 1u);
+    ASSERT_EQ(StoreSettings::OffersTickets().size(), 1u);
+    EXPECT_EQ(StoreSettings::OffersTickets()[0].ItemValue(), "5");
+    ASSERT_EQ(StoreSettings::OfferBundles().size(), 1u);
+    EXPECT_EQ(StoreSettings::OfferBundles()[0].bundleType, BundleType::VIP);
 }
