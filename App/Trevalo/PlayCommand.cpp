@@ -398,11 +398,11 @@ int RunCursor(Session& session, std::ostream& out) {
             case PlayTerminal::Key::Down: cursor.y = std::min(session.Height() - 1, cursor.y + 1); break;
             case PlayTerminal::Key::Left: cursor.x = std::max(0, cursor.x - 1); break;
             case PlayTerminal::Key::Right: cursor.x = std::min(session.Width() - 1, cursor.x + 1); break;
-            case PlayTerminal::Key::Tap: command = {PlayInput::Kind::Tap, cursor.x, cursor.y, 0.0}; break;
+            case PlayTerminal::Key::Tap: command = {PlayInput::Kind::Tap, cursor.x, cursor.y, 0.0, {}}; break;
             case PlayTerminal::Key::Hint: command.kind = PlayInput::Kind::Hint; break;
             case PlayTerminal::Key::Siren: command.kind = PlayInput::Kind::Siren; break;
             case PlayTerminal::Key::Restart: command.kind = PlayInput::Kind::Restart; break;
-            case PlayTerminal::Key::Wait: command = {PlayInput::Kind::Wait, 0, 0, 1.0}; break;
+            case PlayTerminal::Key::Wait: command = {PlayInput::Kind::Wait, 0, 0, 1.0, {}}; break;
             case PlayTerminal::Key::Quit:
             case PlayTerminal::Key::End: return session.Finish();
             case PlayTerminal::Key::None: continue;

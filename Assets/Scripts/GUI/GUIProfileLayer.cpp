@@ -59,7 +59,8 @@ bool GUIProfileLayer::AvailablePurchase(const IStoreItemCatalog& item, std::shar
 
 void GUIProfileLayer::InitiatePurchase(const IStoreItemCatalog& item, Callback callback) {
     StoreManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager)) {
+    // One purchase at a time: a second one while the first waits is refused, not lost.
+    if (!GameLauncher::Manager(manager) || waiting) {
         if (callback) callback(false);
         return;
     }

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
