@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
@@ -176,12 +177,19 @@ TEST_F(ProfileStoreTest, ProposalGrantsItsFreeBoostsThenNeedsAnAdvertisement) {
     ASSERT_TRUE(store->TryProposal(BoostType::CarSpeed, byType));
     EXPECT_EQ(byType, proposal);
     EXPECT_EQ(proposal->FreeBoostsRemains(), 2);
+    GUIProfileLayer layer;
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(proposal->UseFreeBoost());
-        proposal->ProcessPurchase(true, true, nullptr);
+        bool granted = false;
+        EXPECT_TRUE(layer.InitiateStoreProposal(*proposal, [&](bool ok) { granted = ok; }));
+        EXPECT_TRUE(granted);
         EXPECT_FALSE(proposal->IsAvailable());
+        // A running boost is not proposed again.
+        EXPECT_FALSE(layer.InitiateStoreProposal(*proposal, nullptr));
         Boost(BoostType::CarSpeed).Deactivate();
     }
+    // The third needs a rewarded advertisement, and there is none.
+    EXPECT_FALSE(layer.InitiateStoreProposal(*proposal, nullptr));
+    EXPECT_FALSE(Boost(BoostType::CarSpeed).IsActive());
     EXPECT_FALSE(proposal->UseFreeBoost());
     EXPECT_EQ(proposal->FreeBoostsRemains(), 0);
     EXPECT_EQ(statistics->ProposalFreeBoosts("boost_speed"), 2);
