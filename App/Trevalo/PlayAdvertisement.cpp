@@ -1,5 +1,8 @@
 #include "App/Trevalo/PlayAdvertisement.h"
 
+#include "App/Trevalo/Scenes.h"
+#include "Vantor/Core/SceneObject.h"
+
 #include <type_traits>
 #include <utility>
 
@@ -88,6 +91,12 @@ std::vector<AdvertisementNetwork::RewardInfo> AdvertisementNetwork::ProcessRewar
         });
     };
     return {reward};
+}
+
+void PlayAdvertisement::Register() {
+    Scenes::AddManagers([](Vantor::Transform* managers) {
+        Vantor::SceneObject::Create("AdvertisementManager", managers)->AddComponent<AdvertisementNetwork>();
+    });
 }
 
 void PlayAdvertisement::AfterResult(bool victory, std::ostream& out, const Until& until) {

@@ -37,6 +37,9 @@ class PlayAdvertisement {
 public:
     using Until = std::function<void(const std::function<bool()>&)>;
 
+    // Puts the fake network's facade into the game scene of play's run; the plain `trevalo` run
+    // keeps the facade as it ships.
+    static void Register();
     static void AfterResult(bool victory, std::ostream& out, const Until& until);
 };
 

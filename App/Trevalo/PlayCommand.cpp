@@ -465,6 +465,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     options.data = arguments.data;
     options.device = arguments.device;
     Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond));
+    Scenes::ClearManagers();
     PlayVerbs::RegisterAll();
     int status = PlayStatus::NoLevel;
     {
@@ -480,6 +481,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     }
     Vantor::Player::Quit(0);
     Program::Shutdown(status);
+    Scenes::ClearManagers();
     return status;
 }
 

@@ -1,11 +1,12 @@
 #include "App/Trevalo/PlayVerbs.h"
 
-#include "App/Trevalo/PlayInterface.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "App/Trevalo/GarageVerbs.h"
+#include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayAdvertisement.h"
+#include "App/Trevalo/PlayShop.h"
 
 namespace Trevalo {
 namespace {
@@ -50,9 +51,11 @@ void PlayVerbs::Clear() { Verbs().clear(); }
 
 void PlayVerbs::RegisterAll() {
     Clear();
-    // Each feature's terminal registers its verbs here, one line each.
+    // Each feature's terminal registers its verbs and scene managers here, one line each.
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
+    PlayShop::Register();
+    PlayAdvertisement::Register();
 }
 
 }  // namespace Trevalo

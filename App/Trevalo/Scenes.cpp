@@ -1,9 +1,10 @@
 #include "App/Trevalo/Scenes.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "App/Trevalo/LogoLoading.h"
-#include "App/Trevalo/PlayAdvertisement.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -36,6 +37,11 @@ namespace {
 
 using namespace Quorvik::Engine;
 
+std::vector<Scenes::ManagersHook>& Hooks() {
+    static std::vector<Scenes::ManagersHook> hooks;
+    return hooks;
+}
+
 SceneMode Additive(const char* name) {
     return SceneMode(SceneName(name), Vantor::LoadSceneMode::Additive, true, false);
 }
@@ -62,7 +68,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
-    Vantor::SceneObject::Create("AdvertisementManager", managers->transform())->AddComponent<AdvertisementNetwork>();
+    for (const auto& hook : Hooks()) hook(managers->transform());
 
     // The camera controller moves itself; the level manager tilts the rig and the main camera
     // sits on the rig's arm, so a fit moves it along its own view.
@@ -162,6 +168,12 @@ void BuildInterface(Vantor::Scene) {
 }
 
 }  // namespace
+
+void Scenes::AddManagers(ManagersHook hook) {
+    if (hook) Hooks().push_back(std::move(hook));
+}
+
+void Scenes::ClearManagers() { Hooks().clear(); }
 
 void Scenes::Register() {
     Vantor::SceneManager::Register(Logo, 0, BuildLogo);

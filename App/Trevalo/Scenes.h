@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+
+namespace Vantor {
+class Transform;
+}
+
 namespace Trevalo {
 
 // The game's scenes as registered builders: the logo scene opens the game and loads the game
@@ -16,6 +22,11 @@ public:
 
     // Registers the builders under build indexes 0 to 4 (again after a reset).
     static void Register();
+    // Managers a front-end adds below the game scene's managers (the fake platform services of
+    // play); kept until cleared.
+    using ManagersHook = std::function<void(Vantor::Transform* managers)>;
+    static void AddManagers(ManagersHook hook);
+    static void ClearManagers();
 };
 
 }  // namespace Trevalo

@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Profile/MailboxSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileSettings.h"
+#include "Assets/Scripts/Profile/StoreSettings.h"
 
 bool GameSettings::RegisterTypes() {
     static const bool once = [] {
@@ -17,7 +18,8 @@ bool GameSettings::RegisterTypes() {
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
                MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
                GUISettings::RegisterTypes() &&
-               GarageSettings::RegisterTypes();
+               GarageSettings::RegisterTypes() &&
+               StoreSettings::RegisterTypes();
     }();
     return once;
 }

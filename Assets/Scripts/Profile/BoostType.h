@@ -4,7 +4,7 @@
 
 #include "Runtime/Engine/Values/EnumUtils.h"
 
-// The timed boosts; saved by member name. 0 names no boost.
+// The timed boosts of the store; saved by member name. 0 names no boost.
 enum class BoostType : int32_t { CarSpeed = 1, SeasonReward = 2, NoAds = 3 };
 
 template <>

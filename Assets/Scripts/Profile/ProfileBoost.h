@@ -1,21 +1,43 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Assets/Scripts/Profile/BoostType.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Values/TimeTable.h"
+#include "Vantor/Events/Event.h"
 
-// A timed boost of the store section. So far its kind and its timer: it runs while the pass is
-// below the interval.
+// A timed advantage of the store that runs down in real time, online and offline: it runs while
+// its timer's pass is below the interval. An idle boost holds the zero timer.
 class ProfileBoost : public Quorvik::Engine::ProfileItem {
 public:
-    ProfileBoost() = default;
-    ProfileBoost(BoostType type, Quorvik::Engine::TimeTable timer) : type(type), timer(timer) {}
+    using TimeSpan = Quorvik::Engine::TimeSpan;
+    using TimeTable = Quorvik::Engine::TimeTable;
+
+    static inline Vantor::Event<ProfileBoost*> OnActivate;
+    static inline Vantor::Event<ProfileBoost*> OnUpdate;
+    static inline Vantor::Event<ProfileBoost*> OnDeactivate;
+
+    // One boost per setup row, each with the first saved timer of its type.
+    static std::vector<std::shared_ptr<ProfileBoost>> New(const std::vector<StoreSettings::SetupBoost>& settings,
+                                                          const DataList<DataBoost>& data);
+    ProfileBoost(StoreSettings::SetupBoost setup, TimeTable timer);
 
     BoostType Type() const { return type; }
-    Quorvik::Engine::TimeTable Timer() const { return timer; }
-    bool IsActive() const { return timer.pass < timer.interval; }
+    TimeTable Timer() const { return timer; }
+    float Value() const { return setup.value; }
+    bool IsActive() const { return timer.Pass() < timer.Interval(); }
 
-protected:
-    BoostType type = BoostType::CarSpeed;
-    Quorvik::Engine::TimeTable timer;
+    void Update(TimeSpan date, TimeSpan delta, bool offline);
+    void Append(TimeSpan span);
+    void Activate(TimeSpan span);
+    void Deactivate();
+    std::shared_ptr<DataBoost> ToData() const;
+
+    BoostType type{};
+    TimeTable timer;
+    StoreSettings::SetupBoost setup;
 };

@@ -13,6 +13,7 @@
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"

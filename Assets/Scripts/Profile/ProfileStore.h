@@ -1,40 +1,58 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Assets/Scripts/Profile/BoostType.h"
+#include "Assets/Scripts/Profile/BundleType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/ProfileBoost.h"
-#include "Assets/Scripts/Profile/ProfileStoreProposal.h"
+#include "Runtime/Engine/Profile/IProfileStore.h"
+#include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Values/StackLog.h"
 
-// The store's gifts and timed boosts. Until it is built it keeps its record as read.
-class ProfileStore : public ProfileRecordSection<DataStore> {
+class ProfileBoost;
+class ProfileStoreConversion;
+class ProfileStoreGift;
+class ProfileStoreOffer;
+class ProfileStoreOfferBundle;
+class ProfileStoreOfferCoins;
+class ProfileStoreOfferTickets;
+class ProfileStoreProposal;
+
+// The shop's section: gifts, conversions, boost proposals, coin, ticket and bundle offers and the
+// timed boosts, rebuilt from the store settings on every load. Only the gifts' progress and the
+// boosts' timers are saved.
+class ProfileStore : public Quorvik::Engine::ProfileSegment, public Quorvik::Engine::IProfileStore {
 public:
-    static std::shared_ptr<ProfileStore> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataStore>& data) {
-        return Keep<ProfileStore>(data);
-    }
+    using TimeSpan = Quorvik::Engine::TimeSpan;
+    using Callback = Quorvik::Engine::IProfileStore::Callback;
 
-    // The first boost of that type.
-    bool TryBoost(BoostType boostType, ProfileBoost*& boost) const {
-        boost = nullptr;
-        for (const auto& item : Items<ProfileBoost>())
-            if (item && item->Type() == boostType) return (boost = item.get()) != nullptr;
-        return false;
-    }
-    // The first proposal whose boost exists and is of that type.
-    bool TryProposal(BoostType boostType, ProfileStoreProposal*& proposal) const {
-        proposal = nullptr;
-        ProfileBoost* boost = nullptr;
-        for (const auto& item : Items<ProfileStoreProposal>())
-            if (item && item->TryBoost(boost) && boost->Type() == boostType) return (proposal = item.get()) != nullptr;
-        return false;
-    }
+    static std::shared_ptr<ProfileStore> New(Quorvik::Engine::StackLog& stackLog, const std::shared_ptr<DataStore>& data);
+    std::shared_ptr<DataStore> ToData() const;
+
+    void Update(Quorvik::Engine::ProfileUser<void>* profile, TimeSpan date, TimeSpan delta, bool offline) override;
+    std::shared_ptr<Quorvik::Engine::StoreCatalog> StoreCatalog() const override;
+    void ProcessPurchase(const std::string& identifier, bool complete, bool unique, Callback callback) override;
+    // An identifier no offer carries grants nothing and answers false at once.
+    void ProcessPurchase(const std::string& identifier, bool complete, bool unique, bool restore, Callback callback);
+
+    const std::vector<std::shared_ptr<ProfileStoreGift>>& Gifts() const;
+    const std::vector<std::shared_ptr<ProfileStoreConversion>>& Conversions() const;
+    const std::vector<std::shared_ptr<ProfileStoreProposal>>& Proposals() const;
+    const std::vector<std::shared_ptr<ProfileStoreOfferCoins>>& OffersCoins() const;
+    const std::vector<std::shared_ptr<ProfileStoreOfferTickets>>& OffersTickets() const;
+    const std::vector<std::shared_ptr<ProfileStoreOfferBundle>>& OffersBundles() const;
+    // The coin offers, then the ticket offers, then the bundles.
+    const std::vector<std::shared_ptr<ProfileStoreOffer>>& Offers() const;
+    const std::vector<std::shared_ptr<ProfileBoost>>& Boosts() const;
+
+    bool TryOffer(const std::string& identifier, ProfileStoreOffer*& offer) const;
+    bool TryConversion(const std::string& identifier, ProfileStoreConversion*& conversion) const;
+    bool TryProposal(const std::string& identifier, ProfileStoreProposal*& proposal) const;
+    bool TryProposal(BoostType type, ProfileStoreProposal*& proposal) const;
+    bool TryBoost(BoostType type, ProfileBoost*& boost) const;
+    bool HasAvailableGifts() const;
+    bool HasWaitingGifts() const;
+    static BundleType GetStarterBundleType();
 };
-
-inline bool ProfileStoreProposal::TryBoost(ProfileBoost*& boost) const {
-    boost = nullptr;
-    ProfileStore* store = nullptr;
-    return TrySegment(store) && store->TryBoost(boostType, boost);
-}

@@ -1,23 +1,32 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "Assets/Scripts/Profile/ProfileBoost.h"
-#include "Runtime/Engine/Profile/ProfileItem.h"
+#include "Assets/Scripts/Profile/AbstractStoreItem.h"
+#include "Assets/Scripts/Profile/StoreSettings.h"
 
-// A boost proposal of the store section. So far its identifier, its boost type and its boost.
-class ProfileStoreProposal : public Quorvik::Engine::ProfileItem {
+class ProfileBoost;
+
+// A boost proposal: extends its boost, free for the first uses, then after a rewarded advertisement.
+class ProfileStoreProposal : public AbstractStoreItem {
 public:
-    ProfileStoreProposal() = default;
-    ProfileStoreProposal(std::string identifier, ::BoostType boostType)
-        : identifier(std::move(identifier)), boostType(boostType) {}
+    static std::vector<std::shared_ptr<ProfileStoreProposal>> New(const std::vector<StoreSettings::StoreProposal>& rows);
+    explicit ProfileStoreProposal(StoreSettings::StoreProposal setup);
 
     const std::string& Identifier() const { return identifier; }
-    ::BoostType BoostType() const { return boostType; }
-    // The store section's first boost of the proposal's type.
+    BoostType Type() const { return setup.boostType; }
+    // Seconds; for the speed boost the remote duration when it is set.
+    int32_t BoostTime() const;
+    bool CanSkip() const { return setup.canSkip; }
+    bool IsAvailable() const;
     bool TryBoost(ProfileBoost*& boost) const;
+    bool UseFreeBoost();
+    int32_t FreeBoostsRemains() const;
+    CostValue ProductValue() const override { return CostValue::None; }
+    bool ProcessPurchaseReward(bool complete, bool unique, CostValue& value) override;
 
-protected:
     std::string identifier;
-    ::BoostType boostType = ::BoostType::CarSpeed;
+    StoreSettings::StoreProposal setup;
 };

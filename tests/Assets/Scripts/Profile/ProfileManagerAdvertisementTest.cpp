@@ -14,7 +14,9 @@
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/Profile/BundleType.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
+#include "Assets/Scripts/Profile/ProfileStoreProposal.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/Store/StoreManager.h"
@@ -284,9 +286,14 @@ TEST_F(PacingTest, SpeedBoosterOfferWhileTheBoostIsIdle) {
     std::pair<ProfileStoreProposal*, PM::Action> proposal;
     EXPECT_FALSE(PM::ProposalBoosterSpeed(proposal));
     using Quorvik::Engine::TimeTable;
-    auto boost = std::make_shared<ProfileBoost>(BoostType::CarSpeed, TimeTable{});
+    StoreSettings::SetupBoost speed;
+    speed.type = BoostType::CarSpeed;
+    auto boost = std::make_shared<ProfileBoost>(speed, TimeTable{});
     store->AppendItems<ProfileBoost>({boost});
-    store->AppendItems<ProfileStoreProposal>({std::make_shared<ProfileStoreProposal>("speed", BoostType::CarSpeed)});
+    StoreSettings::StoreProposal offer;
+    offer.identifier = "speed";
+    offer.boostType = BoostType::CarSpeed;
+    store->AppendItems<ProfileStoreProposal>({std::make_shared<ProfileStoreProposal>(offer)});
     ASSERT_TRUE(PM::ProposalBoosterSpeed(proposal));
     ASSERT_NE(proposal.first, nullptr);
     EXPECT_EQ(proposal.first->Identifier(), "speed");
@@ -296,7 +303,7 @@ TEST_F(PacingTest, SpeedBoosterOfferWhileTheBoostIsIdle) {
     // Running, it is not offered; an action run after it started restarts nothing.
     PM::PrefsProposalBoosterSpeed.Value(0);
     ASSERT_TRUE(PM::ProposalBoosterSpeed(proposal));
-    const auto running = std::make_shared<ProfileBoost>(BoostType::CarSpeed, TimeTable{{}, std::chrono::seconds(60), {}});
+    const auto running = std::make_shared<ProfileBoost>(speed, TimeTable{{}, std::chrono::seconds(60), {}});
     store->ReplaceItems<ProfileBoost>({running});
     proposal.second();
     EXPECT_EQ(PM::PrefsProposalBoosterSpeed.Value(), 0);

@@ -1,0 +1,96 @@
+#include "App/Trevalo/PlayShop.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// The shop verbs through whole `trevalo play 1 --data DIR` runs fed on stdin.
+class PlayShopTest : public OfflineRun {
+protected:
+    std::string Run(const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.data = data.string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    // The saved coins between runs.
+    int32_t Coins() {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        if (!document.TryJsonString(text) || !document.bank) return -1;
+        for (const auto& money : document.bank->valuesMoney)
+            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayShopTest, ABuyCreditsTheBankOnceAndSurvivesARestart) {
+    const std::string first = Run("shop\nbuy tv_coins_small\nbuy tv_unknown\nquit\n");
+    EXPECT_NE(first.find("Store: the fake platform store"), std::string::npos) << first;
+    EXPECT_NE(first.find("  tv_coins_small: 500 Coins, 0.99 USD, available\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("  tv_starter_offer: 2,000 Coins + 10 Tickets + 3 Hints + 3 Sirens, 4.99 USD, Starter, available\n"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("  tv_starter_offer_discounted: "), std::string::npos);
+    EXPECT_NE(first.find("StarterDiscounted, not on sale\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("  CarSpeed: idle\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << first;
+    // An unknown product answers false and the waiting ends.
+    const std::size_t unknown = first.find("Purchase tv_unknown: not granted\n");
+    EXPECT_NE(unknown, std::string::npos) << first;
+    EXPECT_NE(first.find("Waiting: no\n", unknown), std::string::npos) << first;
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 500);
+
+    // The next run finds the coins saved; a restore grants the consumable no second time.
+    const std::string second = Run("shop\nrestore\nquit\n");
+    EXPECT_NE(second.find("Restore: done, 0 restored\n"), std::string::npos) << second;
+    EXPECT_EQ(Coins(), coins);
+
+    // A purchase of a later run is a purchase of its own.
+    const std::string third = Run("buy tv_coins_small\nquit\n");
+    EXPECT_NE(third.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << third;
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+TEST_F(PlayShopTest, BundlesBoostsAndConversionsRunToTheGrant) {
+    const std::string out =
+        Run("buy tv_starter_offer\nbuy tv_starter_offer\nconvert tickets_to_coins\nconvert nothing\ngift\nshop\nrestore\nquit\n");
+    EXPECT_NE(out.find("Purchase tv_starter_offer: granted 2,000 Coins + 10 Tickets + 3 Hints + 3 Sirens\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Purchase tv_starter_offer: already bought\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Conversion tickets_to_coins: granted 500 Coins\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Unknown conversion <nothing>\n"), std::string::npos) << out;
+    // Without an ad network no rewarded advertisement pays the gift.
+    EXPECT_NE(out.find("Gift gift_coins: no rewarded advertisement\n"), std::string::npos) << out;
+    // The starter's 30 minutes of speed, a few frames used.
+    const std::size_t speed = out.find("  CarSpeed: running, 17");
+    EXPECT_NE(speed, std::string::npos) << out;
+    EXPECT_EQ(out.find(" s left\n", speed), out.find('\n', speed) - 7) << out;
+    EXPECT_NE(out.find("Starter, bought\n"), std::string::npos) << out;
+    // The non-consumable comes back on restore: marked again, paid no second time.
+    EXPECT_NE(out.find("Restore: done, 1 restored\n"), std::string::npos) << out;
+}
+
+}  // namespace Trevalo
