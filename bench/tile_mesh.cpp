@@ -1,10 +1,13 @@
 // The auto-tiled board ground: one rebuild of a 12 x 12 board with four pieces per cell, each
 // matched against its neighbourhood and merged into one mesh. Target: under 300 microseconds;
-// prints the time per rebuild and its ratio to the target at the end.
+// prints the time per rebuild (the median of the runs with --benchmark_repetitions) and its ratio
+// to the target at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "Runtime/Engine/Tiles/TileMesh.h"
 
@@ -51,16 +54,23 @@ void BM_TileMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_TileMesh)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of the rebuild.
+// Keeps the time per iteration of each run of the rebuild; with repetitions the figure is their
+// median, the machine being shared.
 class TargetReporter : public benchmark::ConsoleReporter {
 public:
-    double seconds = 0.0;
+    std::vector<double> seconds;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.iterations > 0 && run.run_type == Run::RT_Iteration && run.run_name.function_name == "BM_TileMesh")
-                seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+                seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
         ConsoleReporter::ReportRuns(runs);
+    }
+    double Median() {
+        if (seconds.empty()) return 0.0;
+        std::sort(seconds.begin(), seconds.end());
+        const size_t half = seconds.size() / 2;
+        return seconds.size() % 2 != 0 ? seconds[half] : (seconds[half - 1] + seconds[half]) / 2.0;
     }
 };
 
@@ -70,10 +80,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.seconds > 0.0) {
-        const double micro = reporter.seconds * 1e6;
-        std::printf("TileMesh.Mesh 12 x 12, four pieces a cell: %.1f us, target %.0f us, ratio to target %.2f (%s)\n",
-                    micro, TargetMicroseconds, micro / TargetMicroseconds, micro < TargetMicroseconds ? "under" : "OVER");
+    if (const double median = reporter.Median(); median > 0.0) {
+        const double micro = median * 1e6;
+        std::printf("TileMesh.Mesh 12 x 12, four pieces a cell: %.1f us (median of %zu runs), target %.0f us, "
+                    "ratio to target %.2f (%s)\n",
+                    micro, reporter.seconds.size(), TargetMicroseconds, micro / TargetMicroseconds,
+                    micro < TargetMicroseconds ? "under" : "OVER");
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "Vantor/Math/Vector3.h"
 
@@ -59,6 +60,16 @@ struct Bounds {
 class BoundsAccumulator {
 public:
     void Add(Vector3 point) {
+        // Most points of a mesh fall within a settled box: those only compare.
+        if (settled && Same(Vector3::Min(low, point), low) && Same(Vector3::Max(high, point), high)) return;
+        Grow(point);
+    }
+    bool Empty() const { return empty; }
+    // An empty box when no point was added.
+    const Bounds& Result() const { return box; }
+
+private:
+    void Grow(Vector3 point) {
         if (empty) {
             box = Bounds(point, Vector3());
             empty = false;
@@ -79,12 +90,11 @@ public:
         high = box.max();
         settled = false;
     }
-    bool Empty() const { return empty; }
-    // An empty box when no point was added.
-    const Bounds& Result() const { return box; }
-
-private:
-    static bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+    // Bit for bit, component by component, without a trip through memory.
+    static bool Same(const Vector3& a, const Vector3& b) {
+        const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+        return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
+    }
 
     Bounds box;
     Vector3 low, high;

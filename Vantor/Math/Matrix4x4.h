@@ -37,8 +37,11 @@ struct Matrix4x4 {
 
     // With the projective divide.
     Vector3 MultiplyPoint(Vector3 point) const;
-    // Affine part only.
-    Vector3 MultiplyPoint3x4(Vector3 point) const;
+    // Affine part only. Inline: meshes are merged point by point.
+    Vector3 MultiplyPoint3x4(Vector3 p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
     // Rotation and scale only.
     Vector3 MultiplyVector(Vector3 vector) const;
 

@@ -40,12 +40,13 @@ SubMeshDescriptor Mesh::GetSubMesh(int32_t index) const {
     return subMeshes[static_cast<size_t>(index)];
 }
 
-void Mesh::SetSubMesh(int32_t index, SubMeshDescriptor descriptor) {
+void Mesh::SetSubMesh(int32_t index, SubMeshDescriptor descriptor, MeshUpdateFlags flags) {
     if (index < 0 || index >= subMeshCount()) return;
     const int32_t size = static_cast<int32_t>(meshIndices.size());
     descriptor.indexStart = std::clamp(descriptor.indexStart, 0, size);
     descriptor.indexCount = std::clamp(descriptor.indexCount, 0, size - descriptor.indexStart);
-    descriptor.bounds = BoundsOf(descriptor.indexStart, descriptor.indexCount);
+    if ((static_cast<int32_t>(flags) & static_cast<int32_t>(MeshUpdateFlags::DontRecalculateBounds)) == 0)
+        descriptor.bounds = BoundsOf(descriptor.indexStart, descriptor.indexCount);
     subMeshes[static_cast<size_t>(index)] = descriptor;
 }
 

@@ -27,6 +27,10 @@ enum class HideFlags : uint32_t {
 
 enum class IndexFormat : int32_t { UInt16 = 0, UInt32 = 1 };
 
+// What setting a sub-mesh leaves out; without DontRecalculateBounds its bounds come from the
+// vertices it indexes, with it the descriptor's own bounds are kept.
+enum class MeshUpdateFlags : int32_t { Default = 0, DontRecalculateBounds = 8 };
+
 // One range of the index buffer drawn with one material slot.
 struct SubMeshDescriptor {
     int32_t indexStart = 0;
@@ -68,15 +72,25 @@ public:
     void UploadMeshData(bool markNoLongerReadable) { readable = readable && !markNoLongerReadable; }
 
     const std::vector<Vector3>& vertices() const { return meshVertices; }
-    void SetVertices(std::vector<Vector3> value) { meshVertices = std::move(value); }
+    // The stream setters copy an lvalue into the storage the mesh keeps. A temporary's storage
+    // is taken and the mesh's previous storage handed back in it, emptied, so a list rebuilt
+    // every frame and the mesh trade two buffers instead of allocating.
+    void SetVertices(const std::vector<Vector3>& value) { meshVertices = value; }
+    void SetVertices(std::vector<Vector3>&& value) { Trade(meshVertices, value); }
     const std::vector<Vector3>& normals() const { return meshNormals; }
-    void SetNormals(std::vector<Vector3> value) { meshNormals = std::move(value); }
+    void SetNormals(const std::vector<Vector3>& value) { meshNormals = value; }
+    void SetNormals(std::vector<Vector3>&& value) { Trade(meshNormals, value); }
     const std::vector<Vector2>& uv() const { return meshUv; }
-    void SetUv(std::vector<Vector2> value) { meshUv = std::move(value); }
+    void SetUv(const std::vector<Vector2>& value) { meshUv = value; }
+    void SetUv(std::vector<Vector2>&& value) { Trade(meshUv, value); }
     // Empty when the mesh has no colour stream.
     const std::vector<Color>& colors() const { return meshColors; }
-    void SetColors(std::vector<Color> value) {
-        meshColors = std::move(value);
+    void SetColors(const std::vector<Color>& value) {
+        meshColors = value;
+        ++colorWrites;
+    }
+    void SetColors(std::vector<Color>&& value) {
+        Trade(meshColors, value);
         ++colorWrites;
     }
     // Fills `result` with one colour per vertex; empty when the mesh has no colour stream.
@@ -107,10 +121,11 @@ public:
     // New sub-meshes are empty; dropped ones leave their indices in the buffer.
     void SetSubMeshCount(int32_t count);
     SubMeshDescriptor GetSubMesh(int32_t index) const;
-    // Its bounds are recalculated from the vertices it indexes.
-    void SetSubMesh(int32_t index, SubMeshDescriptor descriptor);
+    // The range is clamped to the index buffer.
+    void SetSubMesh(int32_t index, SubMeshDescriptor descriptor, MeshUpdateFlags flags = MeshUpdateFlags::Default);
     // Replaces the index buffer only (sub-mesh ranges are set after).
-    void SetIndexBufferData(std::vector<int32_t> value) { meshIndices = std::move(value); }
+    void SetIndexBufferData(const std::vector<int32_t>& value) { meshIndices = value; }
+    void SetIndexBufferData(std::vector<int32_t>&& value) { Trade(meshIndices, value); }
 
     const Bounds& bounds() const { return meshBounds; }
     void SetBounds(const Bounds& value) { meshBounds = value; }
@@ -126,6 +141,11 @@ public:
     int32_t ClearCount() const { return clears; }
 
 private:
+    template <typename T>
+    static void Trade(std::vector<T>& own, std::vector<T>& given) {
+        own.swap(given);
+        given.clear();
+    }
     Bounds BoundsOf(int32_t start, int32_t count) const;
 
     std::string meshName;

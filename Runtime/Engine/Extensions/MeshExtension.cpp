@@ -20,6 +20,16 @@ bool Linear(const Vantor::Matrix4x4& a, const Vantor::Matrix4x4& b) {
     return true;
 }
 
+// The parts of one sub-mesh index among the sorted parts, and the sub-mesh they make.
+struct CombineGroup {
+    size_t begin = 0, end = 0;
+    bool normals = false, uv = false, colours = false, output = false;
+    int32_t start = 0, count = 0;
+    Vantor::Bounds bounds;
+    // An index points at a vertex of a later part: the bounds wait for every vertex.
+    bool later = false;
+};
+
 }  // namespace
 
 std::vector<Vantor::Color>& MeshExtension::TempColor() {
@@ -69,7 +79,9 @@ void MeshExtension::ExtCombineMeshes(Vantor::Mesh* mesh, bool mergeSubMeshes, bo
 // One pass straight into the mesh, with the result of merging each index's parts into a
 // temporary mesh and those, unmoved, into the mesh: a group whose parts carry no normals, uvs or
 // colours gets zero normals and uvs and white colours when another group has them; the mesh
-// takes the temporary's empty name, and its bounds and index format.
+// takes the temporary's empty name, and its bounds and index format. The bounds are gathered
+// while the vertices are written, in the order the mesh itself would take them (the whole mesh
+// vertex by vertex, each sub-mesh index by index), so they come out bit for bit the same.
 void MeshExtension::ExtCombineSubMeshes(Vantor::Mesh* mesh, const std::vector<Vantor::CombineInstance>& parts) {
     if (mesh == nullptr) return;
     int32_t top = 0;
@@ -92,18 +104,15 @@ void MeshExtension::ExtCombineSubMeshes(Vantor::Mesh* mesh, const std::vector<Va
     std::stable_sort(order.begin(), order.end(),
                      [](const auto* a, const auto* b) { return a->subMeshIndex < b->subMeshIndex; });
 
-    struct Group {
-        size_t begin = 0, end = 0;
-        bool normals = false, uv = false, colours = false, output = false;
-    };
     auto drawn = [](const Vantor::CombineInstance* part) {
         return part->mesh != nullptr && part->mesh->subMeshCount() > 0;
     };
-    std::vector<Group> groups;
+    auto groupsLease = PoolStackList<CombineGroup>::Stack();
+    std::vector<CombineGroup>& groups = groupsLease.Unit();
     bool normals = false, uv = false, colours = false;
     size_t vertexTotal = 0, indexTotal = 0;
     for (size_t i = 0; i < order.size();) {
-        Group group;
+        CombineGroup group;
         group.begin = i;
         const int32_t index = order[i]->subMeshIndex;
         for (; i < order.size() && order[i]->subMeshIndex == index; ++i) {
@@ -125,88 +134,110 @@ void MeshExtension::ExtCombineSubMeshes(Vantor::Mesh* mesh, const std::vector<Va
         groups.push_back(group);
     }
 
-    std::vector<Vantor::Vector3> vertices, normalList;
-    std::vector<Vantor::Vector2> uvList;
-    std::vector<Vantor::Color> colourList;
-    std::vector<int32_t> indices;
-    vertices.reserve(vertexTotal);
-    if (normals) normalList.reserve(vertexTotal);
-    if (uv) uvList.reserve(vertexTotal);
-    if (colours) colourList.reserve(vertexTotal);
-    indices.reserve(indexTotal);
-    std::vector<Vantor::SubMeshDescriptor> ranges;
-    ranges.reserve(groups.size());
+    // Written in place: every stream sized once, its defaults standing where a part has none.
+    // The leased lists trade their storage with the mesh's, so a rebuild allocates nothing.
+    auto verticesLease = PoolStackList<Vantor::Vector3>::Stack();
+    auto normalsLease = PoolStackList<Vantor::Vector3>::Stack();
+    auto uvLease = PoolStackList<Vantor::Vector2>::Stack();
+    auto coloursLease = PoolStackList<Vantor::Color>::Stack();
+    auto indicesLease = PoolStackList<int32_t>::Stack();
+    std::vector<Vantor::Vector3>& vertices = verticesLease.Unit();
+    std::vector<Vantor::Vector3>& normalList = normalsLease.Unit();
+    std::vector<Vantor::Vector2>& uvList = uvLease.Unit();
+    std::vector<Vantor::Color>& colourList = coloursLease.Unit();
+    std::vector<int32_t>& indices = indicesLease.Unit();
+    vertices.resize(vertexTotal);
+    if (normals) normalList.resize(vertexTotal);
+    if (uv) uvList.resize(vertexTotal);
+    if (colours) colourList.resize(vertexTotal, Vantor::Color::white);
+    indices.resize(indexTotal);
     struct Turned {
         const Vantor::Mesh* mesh = nullptr;
         Vantor::Matrix4x4 transform;
         size_t start = 0;
     };
-    std::vector<Turned> turnedNormals;
-    turnedNormals.reserve(8);
-    for (const Group& group : groups) {
-        const int32_t start = static_cast<int32_t>(indices.size());
+    Turned turnedNormals[8];
+    size_t turnedCount = 0;
+    const auto vertexCount = static_cast<int64_t>(vertexTotal);
+    Vantor::BoundsAccumulator whole;
+    size_t vertexAt = 0, indexAt = 0;
+    for (CombineGroup& group : groups) {
+        group.start = static_cast<int32_t>(indexAt);
+        Vantor::BoundsAccumulator bounds;
         for (size_t i = group.begin; i < group.end; ++i) {
             const Vantor::CombineInstance& part = *order[i];
             if (!drawn(&part)) continue;
             const Vantor::Mesh& source = *part.mesh;
-            const int32_t base = static_cast<int32_t>(vertices.size());
+            const size_t base = vertexAt;
             const auto& sourceVertices = source.vertices();
-            const auto& sourceNormals = source.normals();
-            const auto& sourceUv = source.uv();
-            const auto& sourceColours = source.colors();
-            // One quad placed many times turns its normals the same way each time: reuse them.
-            const Turned* again = nullptr;
-            if (normals && group.normals)
-                for (const Turned& turned : turnedNormals)
-                    if (turned.mesh == part.mesh && Linear(part.transform, turned.transform)) again = &turned;
-            const size_t first = normalList.size();
             const size_t count = sourceVertices.size();
-            for (size_t v = 0; v < count; ++v) vertices.push_back(part.transform.MultiplyPoint3x4(sourceVertices[v]));
-            // Stream by stream; a stream the group lacks is filled with its default.
-            if (normals && again != nullptr) {
-                for (size_t v = 0; v < count; ++v) normalList.push_back(normalList[again->start + v]);
-            } else if (normals && group.normals) {
-                for (size_t v = 0; v < count; ++v) {
-                    const Vantor::Vector3 normal = v < sourceNormals.size() ? sourceNormals[v] : Vantor::Vector3();
-                    normalList.push_back(part.transform.MultiplyVector(normal).normalized());
-                }
-            } else if (normals) {
-                normalList.resize(normalList.size() + count);
+            Vantor::Vector3* placed = vertices.data() + base;
+            for (size_t v = 0; v < count; ++v) {
+                placed[v] = part.transform.MultiplyPoint3x4(sourceVertices[v]);
+                whole.Add(placed[v]);
             }
-            if (uv) {
-                const size_t given = group.uv ? std::min(count, sourceUv.size()) : 0;
-                uvList.insert(uvList.end(), sourceUv.begin(), sourceUv.begin() + static_cast<std::ptrdiff_t>(given));
-                uvList.resize(uvList.size() + (count - given));
+            // Stream by stream; a stream the group lacks keeps its default.
+            if (normals && group.normals) {
+                // One quad placed many times turns its normals the same way each time: reuse them.
+                const Turned* again = nullptr;
+                for (size_t t = 0; t < turnedCount; ++t)
+                    if (turnedNormals[t].mesh == part.mesh && Linear(part.transform, turnedNormals[t].transform))
+                        again = &turnedNormals[t];
+                Vantor::Vector3* turned = normalList.data() + base;
+                if (again != nullptr) {
+                    std::copy_n(normalList.data() + again->start, count, turned);
+                } else {
+                    const auto& sourceNormals = source.normals();
+                    for (size_t v = 0; v < count; ++v) {
+                        const Vantor::Vector3 normal = v < sourceNormals.size() ? sourceNormals[v] : Vantor::Vector3();
+                        turned[v] = part.transform.MultiplyVector(normal).normalized();
+                    }
+                    if (turnedCount < 8) turnedNormals[turnedCount++] = {part.mesh, part.transform, base};
+                }
+            }
+            if (uv && group.uv) {
+                const auto& sourceUv = source.uv();
+                std::copy_n(sourceUv.begin(), std::min(count, sourceUv.size()), uvList.begin() + static_cast<std::ptrdiff_t>(base));
             }
             if (colours) {
-                const size_t given = std::min(count, sourceColours.size());
-                colourList.insert(colourList.end(), sourceColours.begin(),
-                                  sourceColours.begin() + static_cast<std::ptrdiff_t>(given));
-                colourList.resize(colourList.size() + (count - given), Vantor::Color::white);
+                const auto& sourceColours = source.colors();
+                std::copy_n(sourceColours.begin(), std::min(count, sourceColours.size()),
+                            colourList.begin() + static_cast<std::ptrdiff_t>(base));
             }
-            if (normals && group.normals && again == nullptr && turnedNormals.size() < 8)
-                turnedNormals.push_back({part.mesh, part.transform, first});
+            vertexAt += count;
+
             const Vantor::SubMeshDescriptor range = source.GetSubMesh(0);
-            const auto& sourceIndices = source.triangles();
-            for (int32_t k = range.indexStart; k < range.indexStart + range.indexCount; ++k)
-                indices.push_back(base + sourceIndices[static_cast<size_t>(k)]);
+            const int32_t* sourceIndices = source.triangles().data() + range.indexStart;
+            int32_t* target = indices.data() + indexAt;
+            const auto first = static_cast<int32_t>(base);
+            for (int32_t k = 0; k < range.indexCount; ++k) {
+                const int32_t vertex = first + sourceIndices[k];
+                target[k] = vertex;
+                // A vertex not written yet is taken once all are.
+                if (vertex >= 0 && vertex < static_cast<int64_t>(vertexAt)) bounds.Add(vertices[static_cast<size_t>(vertex)]);
+                else if (vertex >= 0 && vertex < vertexCount) group.later = true;
+            }
+            indexAt += static_cast<size_t>(range.indexCount);
         }
-        ranges.push_back(Vantor::SubMeshDescriptor{start, static_cast<int32_t>(indices.size()) - start, {}});
+        group.count = static_cast<int32_t>(indexAt) - group.start;
+        group.bounds = bounds.Result();
     }
 
-    Vantor::BoundsAccumulator bounds;
-    for (const Vantor::Vector3& vertex : vertices) bounds.Add(vertex);
     mesh->Clear();
     mesh->SetName(std::string());
-    mesh->SetBounds(bounds.Result());
+    mesh->SetBounds(whole.Result());
     mesh->SetIndexFormat(vertices.size() > 65535 ? Vantor::IndexFormat::UInt32 : Vantor::IndexFormat::UInt16);
     mesh->SetVertices(std::move(vertices));
     mesh->SetNormals(std::move(normalList));
     mesh->SetUv(std::move(uvList));
     if (!colourList.empty()) mesh->SetColors(std::move(colourList));
     mesh->SetIndexBufferData(std::move(indices));
-    mesh->SetSubMeshCount(static_cast<int32_t>(ranges.size()));
-    for (size_t i = 0; i < ranges.size(); ++i) mesh->SetSubMesh(static_cast<int32_t>(i), ranges[i]);
+    mesh->SetSubMeshCount(static_cast<int32_t>(groups.size()));
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const CombineGroup& group = groups[i];
+        mesh->SetSubMesh(static_cast<int32_t>(i), Vantor::SubMeshDescriptor{group.start, group.count, group.bounds},
+                         group.later ? Vantor::MeshUpdateFlags::Default : Vantor::MeshUpdateFlags::DontRecalculateBounds);
+    }
 }
 
 void MeshExtension::ExtCopyTo(const Vantor::Mesh* source, Vantor::Mesh* target) {

@@ -1,17 +1,47 @@
 #include "Runtime/Engine/Tiles/TileMesh.h"
 
-#include <algorithm>
-#include <optional>
+#include <cstdint>
 
 namespace Quorvik::Engine {
 namespace {
 
-// The 3 x 3 neighbourhood of a 5 x 5 mask, without the marker: the mask computed without the outer ring.
-TileMask Inner(const TileMask& outer) {
-    constexpr int32_t inner = 2 | 4 | 8 | 16 | 32 | 64 | 128 | 256 | 512;
-    return {static_cast<TileType>(static_cast<int32_t>(outer.fillType) & inner),
-            static_cast<TileType>(static_cast<int32_t>(outer.clearType) & inner)};
-}
+// A cell's computed mask, asked position by position: each neighbour is looked at once, and only
+// when a piece names it. A piece is included exactly when it is included in the mask MaskTile
+// gives with the piece's marker choice: the inner 3 x 3 is always examined; the outer ring, and
+// the marker in both sets, only with the marker; a bit outside those is in neither set.
+class CellMask {
+public:
+    CellMask(const Plane2D& plane, Vantor::Vector3 position, const TileUtils::Fill& fill)
+        : plane(plane), at(plane.ProjectPosition(position)), fill(fill) {}
+
+    bool Include(const TileMask& piece) {
+        constexpr uint32_t inner = 0x3FEu, marker = 0x400u, outer = 0x7FFF800u;
+        const auto filled = static_cast<uint32_t>(piece.fillType), cleared = static_cast<uint32_t>(piece.clearType);
+        const bool extra = piece.Extra();
+        const uint32_t examined = extra ? inner | outer : inner;
+        if (((filled | cleared) & ~(extra ? examined | marker : examined)) != 0) return false;
+        for (uint32_t bits = filled & examined; bits != 0; bits &= bits - 1)
+            if (!Filled(bits & (~bits + 1))) return false;
+        for (uint32_t bits = cleared & examined; bits != 0; bits &= bits - 1)
+            if (Filled(bits & (~bits + 1))) return false;
+        return true;
+    }
+
+private:
+    bool Filled(uint32_t bit) {
+        if ((known & bit) == 0) {
+            known |= bit;
+            const TileMask one = TileUtils::CheckTile(plane, static_cast<TileType>(bit), at, fill);
+            if (one.fillType != TileType::None) full |= bit;
+        }
+        return (full & bit) != 0;
+    }
+
+    const Plane2D& plane;
+    const Vantor::Vector2 at;
+    const TileUtils::Fill& fill;
+    uint32_t known = 0, full = 0;
+};
 
 }  // namespace
 
@@ -27,19 +57,9 @@ void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Mate
         const Vantor::Vector3 position = grid.PhysicalPosition(index);
         const TileData* data = tile ? tile(grid.LogicalPosition(position)) : nullptr;
         if (data == nullptr) continue;
-        // The two masks a cell can have, each computed on first need; the inner one is part of
-        // the outer, so a cell that needs both asks its neighbours once.
-        std::optional<TileMask> masks[2];
-        const bool anyExtra = std::any_of(data->tiles.begin(), data->tiles.end(),
-                                          [](const TileData::TileElement& piece) { return piece.mask.Extra(); });
+        CellMask mask(plane, position, fill);
         for (const auto& piece : data->tiles) {
-            const bool extra = piece.mask.Extra();
-            if (!masks[extra] && !anyExtra) masks[false] = TileUtils::MaskTile(false, plane, position, fill);
-            if (!masks[extra]) {
-                if (!masks[true]) masks[true] = TileUtils::MaskTile(true, plane, position, fill);
-                if (!extra) masks[false] = Inner(*masks[true]);
-            }
-            if (!masks[extra]->Include(piece.mask)) continue;
+            if (!mask.Include(piece.mask)) continue;
             const auto& material = piece.overwrite ? piece.overwrite : data->material;
             // Every placement of one piece is the same quad, moved by its matrix.
             Vantor::Mesh* part = nullptr;

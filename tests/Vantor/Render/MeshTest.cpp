@@ -90,5 +90,43 @@ TEST(MeshTest, CombineMovesPartsByTheirMatricesAndKeepsOrMergesSubMeshes) {
     EXPECT_EQ(none.subMeshCount(), 0);
 }
 
+// A list handed over as a temporary trades storage with the mesh: the next rebuild fills the
+// mesh's old buffer. A list handed over by name is copied and stays as it was.
+TEST(MeshTest, StreamsTradeStorageWithTemporariesAndCopyNamedLists) {
+    Mesh mesh;
+    std::vector<Vector3> points(40, Vector3(1, 2, 3));
+    mesh.SetVertices(points);
+    EXPECT_EQ(points.size(), 40u);
+    EXPECT_EQ(mesh.vertices(), points);
+    const Vector3* kept = mesh.vertices().data();
+    std::vector<Vector3> next(3, Vector3(4, 5, 6));
+    mesh.SetVertices(std::move(next));
+    EXPECT_EQ(mesh.vertices(), (std::vector<Vector3>(3, Vector3(4, 5, 6))));
+    EXPECT_TRUE(next.empty());  // the handed-back buffer, emptied
+    EXPECT_EQ(next.data(), kept);
+    EXPECT_GE(next.capacity(), 40u);
+
+    std::vector<int32_t> indices = {0, 1, 2};
+    mesh.SetIndexBufferData(std::move(indices));
+    EXPECT_TRUE(indices.empty());
+    std::vector<Color> colours(3, Color::red);
+    mesh.SetColors(colours);
+    mesh.SetColors(std::vector<Color>(3, Color::blue));
+    EXPECT_EQ(mesh.ColorsSet(), 2);
+    EXPECT_EQ(mesh.colors()[2], Color::blue);
+}
+
+// Given bounds are kept only when asked; the range is clamped either way.
+TEST(MeshTest, SubMeshBoundsAreKeptOnlyWhenAsked) {
+    Mesh mesh = TwoPart(0);
+    const Bounds given(Vector3(9, 9, 9), Vector3(1, 1, 1));
+    mesh.SetSubMesh(1, SubMeshDescriptor{3, 30, given}, MeshUpdateFlags::DontRecalculateBounds);
+    EXPECT_EQ(mesh.GetSubMesh(1).bounds, given);
+    EXPECT_EQ(mesh.GetSubMesh(1).indexCount, 3);
+    mesh.SetSubMesh(1, SubMeshDescriptor{3, 3, given});
+    EXPECT_EQ(mesh.GetSubMesh(1).bounds.min(), Vector3(0, 0, 0));
+    EXPECT_EQ(mesh.GetSubMesh(1).bounds.max(), Vector3(1, 1, 0));
+}
+
 }  // namespace
 }  // namespace Vantor

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
 
+#include "Runtime/Engine/Extensions/MeshExtension.h"
 #include "Runtime/Engine/Tiles/TileRenderer.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Debug/Debug.h"
@@ -148,6 +152,236 @@ TEST_F(TileMeshTest, PiecesOfBothRingsMatchAsTheirOwnMasks) {
     const size_t first = materials[0] == ground ? 0 : 1;
     EXPECT_EQ(mesh.GetTriangles(0).size(), expected[first] * quad);
     EXPECT_EQ(mesh.GetTriangles(1).size(), expected[1 - first] * quad);
+}
+
+// Authored masks of every kind, each piece with its own material so that its sub-mesh counts its
+// placements: every piece lands exactly where MaskTile with the piece's marker choice includes it.
+TEST_F(TileMeshTest, EveryKindOfMaskMatchesAsTheComputedMask) {
+    Grid2D<int> grid(Vantor::Vector2Int(7, 6), Vantor::Vector2Int(0, 0), Board(), Field2D::None);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 7; ++x) grid.Set({x, y}, (x * 5 + y * 2) % 3 != 0 ? 1 : 0);
+    const TileUtils::Fill fill = [&grid](Vantor::Vector2Int at) {
+        int element = 0;
+        return grid.FieldPosition(at) && grid.TryElement(at, element) && element != 0;
+    };
+    auto type = [](uint32_t bits) { return static_cast<TileType>(bits); };
+    std::vector<TileMask> masks = {
+        TileMask::None,
+        TileMask(TileType::Extra),
+        TileMask(TileType::Extra, TileType::None),
+        TileMask(TileType::None, TileType::Extra),
+        TileMask(type(1), TileType::None),                     // the unused bit
+        TileMask(TileType::None, type(0x80000000u)),           // a bit past the ring, below zero
+        TileMask(type(1u << 27), TileType::None),              // a bit past the ring
+        TileMask(TileType::Xo0Yo0, TileType::Xo0Yo0),          // both sides of one position
+        TileMask(TileType::Xn2Yp2, TileType::Xo0Yo0),          // an outer bit without the marker
+        TileMask(TileType::Xo0Yo0 | TileType::Extra, TileType::Xp2Yo0 | TileType::Xn1Yo0),
+    };
+    std::mt19937 random(11);
+    auto bits = [&random]() {
+        uint32_t result = 0;
+        for (unsigned n = random() % 4; n > 0; --n) {
+            const unsigned kind = random() % 10;
+            if (kind < 5) result |= 2u << (random() % 9);          // inner
+            else if (kind < 8) result |= 2048u << (random() % 16);  // outer
+            else if (kind == 8) result |= 1024u;                    // marker
+            else result |= 1u << (random() % 2 == 0 ? 0 : 27 + random() % 5);
+        }
+        return result;
+    };
+    while (masks.size() < 40) masks.emplace_back(type(bits()), type(bits()));
+
+    TileData data;
+    std::map<const Vantor::Material*, size_t> pieceOf;
+    std::vector<std::shared_ptr<Vantor::Material>> own;
+    for (size_t i = 0; i < masks.size(); ++i) {
+        own.push_back(std::make_shared<Vantor::Material>("m" + std::to_string(i), nullptr));
+        pieceOf[own.back().get()] = i;
+        data.tiles.push_back(Piece(masks[i], own.back()));
+    }
+    std::vector<size_t> expected(masks.size(), 0);
+    for (int32_t index = 0; index < grid.Count(); ++index) {
+        const Vantor::Vector3 position = grid.PhysicalPosition(index);
+        for (size_t i = 0; i < masks.size(); ++i)
+            if (TileUtils::MaskTile(masks[i].Extra(), Board(), position, fill).Include(masks[i])) ++expected[i];
+    }
+    TileMesh builder;
+    Vantor::Mesh mesh;
+    std::vector<std::shared_ptr<Vantor::Material>> materials;
+    builder.Mesh(&mesh, materials, grid, fill, [&data](Vantor::Vector2Int) -> const TileData* { return &data; });
+    const size_t quad = Mesh2D::SegmentSlice(Board(), {}, {100, 100}, {100, 100}).triangles.size();
+    std::vector<size_t> placed(masks.size(), 0);
+    ASSERT_EQ(static_cast<size_t>(mesh.subMeshCount()), materials.size());
+    for (size_t m = 0; m < materials.size(); ++m)
+        placed[pieceOf.at(materials[m].get())] = mesh.GetTriangles(static_cast<int32_t>(m)).size() / quad;
+    size_t kinds = 0;
+    for (size_t i = 0; i < masks.size(); ++i) {
+        EXPECT_EQ(placed[i], expected[i]) << masks[i].ToString();
+        kinds += expected[i] > 0 && expected[i] < static_cast<size_t>(grid.Count()) ? 1 : 0;
+    }
+    EXPECT_GT(kinds, 5u);  // the pattern tells the masks apart
+}
+
+namespace {
+
+// FNV-1a over the bytes of everything a merged mesh hands to drawing, and the materials' names.
+class Digest {
+public:
+    template <typename T>
+    void Add(const std::vector<T>& values) {
+        Add(values.size());
+        Bytes(values.data(), values.size() * sizeof(T));
+    }
+    template <typename T>
+    void Add(const T& value) {
+        Bytes(&value, sizeof(T));
+    }
+    void Add(const std::string& text) { Add(std::vector<char>(text.begin(), text.end())); }
+    uint64_t value = 1469598103934665603ull;
+
+private:
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+};
+
+uint64_t DigestOf(const Vantor::Mesh& mesh, const std::vector<std::shared_ptr<Vantor::Material>>& materials) {
+    Digest digest;
+    digest.Add(mesh.name());
+    digest.Add(mesh.vertices());
+    digest.Add(mesh.normals());
+    digest.Add(mesh.uv());
+    digest.Add(mesh.colors());
+    digest.Add(mesh.triangles());
+    digest.Add(mesh.indexFormat());
+    digest.Add(mesh.bounds());
+    digest.Add(mesh.subMeshCount());
+    for (int32_t i = 0; i < mesh.subMeshCount(); ++i) {
+        const Vantor::SubMeshDescriptor range = mesh.GetSubMesh(i);
+        digest.Add(range.indexStart);
+        digest.Add(range.indexCount);
+        digest.Add(range.bounds);
+    }
+    for (const auto& material : materials) digest.Add(material ? material->name() : std::string("-"));
+    return digest.value;
+}
+
+// A board of width x height cells, filled by a pattern, with one tile tag of four pieces: a floor,
+// two edges of their own material, a nine-slice on the outer ring and (with `sprite`) a sprite piece
+// moved by an offset.
+struct TestBoard {
+    Grid2D<int> grid;
+    TileData data;
+    TileUtils::Fill fill;
+
+    TestBoard(int width, int height, int step, bool sprite, const std::shared_ptr<Vantor::Material>& ground,
+          const std::shared_ptr<Vantor::Material>& edge)
+        : grid(Vantor::Vector2Int(width, height), Vantor::Vector2Int(0, 0), Plane2D::QuadrantIV::CellY(), Field2D::None) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) grid.Set({x, y}, (x * 7 + y * 3) % step != 0 ? 1 : 0);
+        data.material = ground;
+        data.tiles = {Piece(TileMask(TileType::Xo0Yo0, TileType::None)),
+                      Piece(TileMask(TileType::Xo0Yo0, TileType::Xp1Yo0), edge),
+                      Piece(TileMask(TileType::Xo0Yo0, TileType::Xo0Yp1), edge),
+                      Piece(TileMask(TileType::Extra | TileType::Xo0Yo0, TileType::Xp2Yo0))};
+        data.tiles[3].border = Vantor::Vector4(10, 10, 10, 10);
+        if (sprite) {
+            data.tiles[1].sprite = Mesh2D::Sprite{{Vantor::Vector2(0, 1), {1, 1}, {0, 0}, {1, 0}}, {1, 2, 3, 4}, {50, 60}};
+            data.tiles[1].offset = Vantor::Vector2(0.25f, -0.5f);
+            data.size = Vantor::Vector2Int(64, 32);
+        }
+        fill = [this](Vantor::Vector2Int at) {
+            int element = 0;
+            return grid.FieldPosition(at) && grid.TryElement(at, element) && element != 0;
+        };
+    }
+
+    TestBoard(const TestBoard&) = delete;  // the fill refers to this board's grid
+
+    // The merge by the letter: every matching piece its own mesh, the pieces of each material
+    // merged with their matrices, then those merged unmoved, one sub-mesh each.
+    void Reference(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Material>>& materials) const {
+        const Plane2D& plane = grid.Plane();
+        std::vector<std::unique_ptr<Vantor::Mesh>> pieces;
+        std::map<const Vantor::Material*, size_t> groupOf;
+        std::vector<std::vector<Vantor::CombineInstance>> groups;
+        materials.clear();
+        for (int32_t index = grid.Count() - 1; index >= 0; --index) {
+            const Vantor::Vector3 position = grid.PhysicalPosition(index);
+            for (const auto& piece : data.tiles) {
+                if (!TileUtils::MaskTile(piece.mask.Extra(), plane, position, fill).Include(piece.mask)) continue;
+                const MeshValue value = piece.sprite ? Mesh2D::SpriteSlice(plane, *piece.sprite, data.size)
+                                                     : Mesh2D::SegmentSlice(plane, piece.border, piece.size, data.size);
+                pieces.push_back(std::make_unique<Vantor::Mesh>());
+                pieces.back()->SetVertices(value.vertices);
+                pieces.back()->SetNormals(value.normals);
+                pieces.back()->SetUv(value.uv);
+                pieces.back()->SetTriangles(value.triangles);
+                const auto& material = piece.overwrite ? piece.overwrite : data.material;
+                const auto [at, added] = groupOf.emplace(material.get(), groups.size());
+                if (added) {
+                    groups.emplace_back();
+                    materials.push_back(material);
+                }
+                const Vantor::Vector3 shift = plane.ProjectPosition(piece.offset);
+                groups[at->second].push_back(Vantor::CombineInstance{pieces.back().get(), 0,
+                                                                     Vantor::Matrix4x4::Translate(position + shift)});
+            }
+        }
+        std::vector<std::unique_ptr<Vantor::Mesh>> merged;
+        std::vector<Vantor::CombineInstance> parts;
+        for (const auto& group : groups) {
+            merged.push_back(std::make_unique<Vantor::Mesh>());
+            merged.back()->CombineMeshes(group, true, true);
+            parts.push_back(Vantor::CombineInstance{merged.back().get(), 0, Vantor::Matrix4x4::identity});
+        }
+        MeshExtension::ExtCombineMeshes(mesh, false, false, parts);
+    }
+};
+
+}  // namespace
+
+// The rebuild is pinned bit for bit: to the merge by the letter, to its digest (which also pins
+// the letter itself), and across rebuilds of other boards into the same mesh.
+TEST_F(TileMeshTest, BoardsMergeBitForBitAsByTheLetter) {
+    const struct {
+        int width, height, step;
+        bool sprite;
+        uint64_t digest;
+    } cases[] = {
+        {12, 12, 5, false, 1403940343426898768ull},  // the benchmark's board
+        {5, 4, 3, true, 15927519162369393394ull},
+        {12, 12, 5, false, 1403940343426898768ull},
+    };
+    TileMesh builder;
+    Vantor::Mesh mesh;
+    mesh.MarkDynamic();
+    std::vector<std::shared_ptr<Vantor::Material>> materials;
+    for (const auto& c : cases) {
+        const TestBoard board(c.width, c.height, c.step, c.sprite, ground, edge);
+        const TileMesh::Tile tile = [&board](Vantor::Vector2Int) { return &board.data; };
+        builder.Mesh(&mesh, materials, board.grid, board.fill, tile);
+        Vantor::Mesh expected;
+        std::vector<std::shared_ptr<Vantor::Material>> expectedMaterials;
+        board.Reference(&expected, expectedMaterials);
+        const std::string name = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(materials, expectedMaterials) << name;
+        ASSERT_EQ(mesh.vertexCount(), expected.vertexCount()) << name;
+        EXPECT_GT(mesh.vertexCount(), 0) << name;
+        EXPECT_EQ(std::memcmp(mesh.vertices().data(), expected.vertices().data(), mesh.vertices().size() * sizeof(Vantor::Vector3)), 0) << name;
+        ASSERT_EQ(mesh.subMeshCount(), expected.subMeshCount()) << name;
+        for (int32_t i = 0; i < mesh.subMeshCount(); ++i) {
+            const Vantor::SubMeshDescriptor got = mesh.GetSubMesh(i), want = expected.GetSubMesh(i);
+            EXPECT_EQ(got.indexStart, want.indexStart) << name;
+            EXPECT_EQ(got.indexCount, want.indexCount) << name;
+            EXPECT_EQ(std::memcmp(&got.bounds, &want.bounds, sizeof(Vantor::Bounds)), 0) << name << " sub-mesh " << i;
+        }
+        EXPECT_EQ(std::memcmp(&mesh.bounds(), &expected.bounds(), sizeof(Vantor::Bounds)), 0) << name;
+        EXPECT_EQ(DigestOf(mesh, materials), DigestOf(expected, expectedMaterials)) << name;
+        EXPECT_EQ(DigestOf(mesh, materials), c.digest) << name;
+        EXPECT_TRUE(mesh.IsDynamic());
+    }
 }
 
 class TileAssetTest : public ::testing::Test {
