@@ -1,5 +1,7 @@
 #include "Assets/Scripts/GameSettings.h"
 
+#include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
+#include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
@@ -13,7 +15,8 @@ bool GameSettings::RegisterTypes() {
     static const bool once = [] {
         return BuilderSettings::RegisterTypes() && ProgressSettings::RegisterTypes() && MigrateSetting::RegisterTypes() &&
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
-               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes();
+               MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
+               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register();
     }();
     return once;
 }
