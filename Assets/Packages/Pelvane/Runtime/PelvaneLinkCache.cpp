@@ -33,9 +33,10 @@ void Warning(const std::string& text) {
 struct Loaded {
     bool ok = false;
     bool null = false;
+    bool items = false;
     std::string error;
     std::string buildVersion;
-    std::vector<std::tuple<std::string, std::string, std::string>> items;
+    std::vector<std::tuple<std::string, std::string, std::string>> entries;
 };
 
 bool TextField(const Json& item, const char* name, std::string& out) {
@@ -81,6 +82,7 @@ Loaded ReadFile(const std::string& path) {
         return loaded;
     }
     if (auto it = data.find("items"); it != data.end() && !it->is_null()) {
+        loaded.items = true;
         if (!it->is_array() || it->size() > PelvaneLinkCache::MaxItems) {
             loaded.error = "items is not a bounded list";
             return loaded;
@@ -92,7 +94,7 @@ Loaded ReadFile(const std::string& path) {
                 loaded.error = "items holds an entry that does not read";
                 return loaded;
             }
-            loaded.items.emplace_back(std::move(key), std::move(url), std::move(content));
+            loaded.entries.emplace_back(std::move(key), std::move(url), std::move(content));
         }
     }
     loaded.ok = true;
@@ -169,7 +171,8 @@ Vantor::Task<void> PelvaneLinkCache::LoadAsync(Vantor::CancellationToken token) 
         Delete();
         co_return;
     }
-    for (auto& [key, url, content] : loaded.items) {
+    if (!loaded.items) co_return;
+    for (auto& [key, url, content] : loaded.entries) {
         if (key.empty()) continue;
         if (cache.find(key) == cache.end()) order.push_back(key);
         cache[key] = CacheItem{std::move(url), std::move(content)};

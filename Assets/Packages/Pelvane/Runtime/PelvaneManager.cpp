@@ -38,7 +38,7 @@ namespace {
 std::string ClockText(SystemClock::time_point at) {
     const auto since = at.time_since_epoch();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 86400000;
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3600000),
                   static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
     return text;
@@ -47,7 +47,7 @@ std::string ClockText(SystemClock::time_point at) {
 // "mm:ss.fff" of a span.
 std::string SpanText(SystemClock::duration span) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
-    char text[24];
+    char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d.%03d", static_cast<int>(ms / 60000 % 60),
                   static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
     return text;
@@ -356,52 +356,56 @@ Vantor::Task<void> PelvaneManager::RunRoutine(Vantor::Routine routine, Vantor::C
     co_await Vantor::Tasks::WaitUntil([done] { return *done; }, token);
 }
 
+Vantor::Task<void> PelvaneManager::QueueTask(Vantor::CancellationToken token) {
+    Message("Prepare <pelvaneQueue>");
+    if (pelvaneQueue) {
+        co_await RunRoutine(
+            pelvaneQueue->Dequeue<PelvaneManager>(this, [](PelvaneManager& m) { return m.IsThirdLaunch(); }), token);
+    }
+    Message("Complete <pelvaneQueue>");
+}
+
+Vantor::Task<void> PelvaneManager::ExtraAttribution(std::shared_ptr<bool> reinit, Vantor::CancellationToken token) {
+    Message("Prepare <ConfigAttribution>");
+    co_await RunRoutine(ConfigAttribution(), token);
+    PelvaneConst::TrackType track;
+    if (ConfigAttributionUser(track)) {
+        Message("Authorization use key<" + track.key + "> id<" + track.value + ">");
+        Pelvane::SDK::GameServer().SetCustomAttribute(track.key, track.value);
+        if (!(pelvaneReinitCallAttribute.Has() && pelvaneReinitCallAttribute.Value().Is(track.key, track.value))) {
+            pelvaneReinitCallAttribute.Value(track);
+            *reinit = true;
+            Message("Reinit with key<" + track.key + "> id<" + track.value + ">");
+        }
+    }
+    Message("Complete <ConfigAttribution>");
+}
+
+Vantor::Task<void> PelvaneManager::ExtraAdvertise(std::shared_ptr<bool> reinit, Vantor::CancellationToken token) {
+    Message("Prepare <WaitTrack>");
+    co_await RunRoutine(TrackNative::WaitTrack(), token);
+    std::optional<std::string> idfa;
+    if (TrackNative::AdvertiseIdentifier(idfa) && idfa) {
+        Message("Authorization with idfa/gaid<" + *idfa + ">");
+        if (!pelvaneReinitCallAdvertise.Value()) {
+            *reinit = false;
+            Vantor::Task<std::string> refresh = Pelvane::IDFAHelper::ForceRefresh();
+            co_await Vantor::Tasks::WaitUntil([refresh] { return refresh.IsCompleted(); }, token);
+            pelvaneReinitCallAdvertise.Value(true);
+            Message("Reinit with idfa/gaid<" + *idfa + ">");
+        }
+    }
+    Message("Complete <WaitTrack>");
+}
+
 Vantor::Task<bool> PelvaneManager::ThirdManagerExtra(PelvaneConst::ConfigJson, Vantor::CancellationToken token) {
     Message("Prepare ThirdManagerExtra");
-    if (pelvaneQueue) {
-        StartAsync(AsyncBehaviour::Func(&pelvaneQueue, [this](Vantor::CancellationToken queueToken) -> Vantor::Task<void> {
-            Message("Prepare <pelvaneQueue>");
-            if (pelvaneQueue) {
-                co_await RunRoutine(pelvaneQueue->Dequeue<PelvaneManager>(
-                                        this, [](PelvaneManager& m) { return m.IsThirdLaunch(); }),
-                                    queueToken);
-            }
-            Message("Complete <pelvaneQueue>");
-        }));
-    }
+    if (pelvaneQueue) StartAsync(AsyncBehaviour::Func(this, &PelvaneManager::QueueTask));
     auto reinit = std::make_shared<bool>(false);
-    auto attribution = [this, reinit, token]() -> Vantor::Task<void> {
-        Message("Prepare <ConfigAttribution>");
-        co_await RunRoutine(ConfigAttribution(), token);
-        PelvaneConst::TrackType track;
-        if (ConfigAttributionUser(track)) {
-            Message("Authorization use key<" + track.key + "> id<" + track.value + ">");
-            Pelvane::SDK::GameServer().SetCustomAttribute(track.key, track.value);
-            if (!(pelvaneReinitCallAttribute.Has() && pelvaneReinitCallAttribute.Value().Is(track.key, track.value))) {
-                pelvaneReinitCallAttribute.Value(track);
-                *reinit = true;
-                Message("Reinit with key<" + track.key + "> id<" + track.value + ">");
-            }
-        }
-        Message("Complete <ConfigAttribution>");
-    };
-    auto advertise = [this, reinit, token]() -> Vantor::Task<void> {
-        Message("Prepare <WaitTrack>");
-        co_await RunRoutine(TrackNative::WaitTrack(), token);
-        std::optional<std::string> idfa;
-        if (TrackNative::AdvertiseIdentifier(idfa) && idfa) {
-            Message("Authorization with idfa/gaid<" + *idfa + ">");
-            if (!pelvaneReinitCallAdvertise.Value()) {
-                *reinit = false;
-                co_await Vantor::Tasks::WaitUntil([task = Pelvane::IDFAHelper::ForceRefresh()] { return task.IsCompleted(); },
-                                                  token);
-                pelvaneReinitCallAdvertise.Value(true);
-                Message("Reinit with idfa/gaid<" + *idfa + ">");
-            }
-        }
-        Message("Complete <WaitTrack>");
-    };
-    co_await Vantor::Tasks::WhenAll(std::vector<Vantor::Task<void>>{attribution(), advertise()});
+    std::vector<Vantor::Task<void>> steps;
+    steps.push_back(ExtraAttribution(reinit, token));
+    steps.push_back(ExtraAdvertise(reinit, token));
+    co_await Vantor::Tasks::WhenAll(std::move(steps));
     token.ThrowIfCancellationRequested();
     if (*reinit) {
         Message("Force reinit");
@@ -500,6 +504,7 @@ Vantor::Task<void> PelvaneManager::ConfigResponseLinks(std::optional<Response> r
     }
     co_await Vantor::Tasks::WhenAll(std::move(tasks));
     co_await Vantor::Tasks::SwitchToMainThread();
+    token.ThrowIfCancellationRequested();
     if (!bundle->ProcessLinks(*links, pelvaneLinks)) co_return;
     if (!links->empty()) {
         Message("[ConfigResponseLinks] New links downloaded, calling FetchConfigs");
@@ -528,6 +533,7 @@ Vantor::Task<void> PelvaneManager::ConfigResponseLinks(std::string key, std::str
         data.reset();
     }
     co_await Vantor::Tasks::SwitchToMainThread();
+    token.ThrowIfCancellationRequested();
     if (!failure.empty()) {
         Error("[ConfigResponseLinks] Link failed: " + key + ", url: " + url + ": " + failure);
         co_return;

@@ -146,6 +146,9 @@ private:
     void AdvertisementManager_OnImpressionRevenue(const Quorvik::Engine::AdvertisementConst::RevenueInfo& info);
     void StoreManager_OnPurchaseComplete(const Quorvik::Engine::StoreItemPurchase& purchase);
     void Unsubscribe();
+    Vantor::Task<void> QueueTask(Vantor::CancellationToken token);
+    Vantor::Task<void> ExtraAttribution(std::shared_ptr<bool> reinit, Vantor::CancellationToken token);
+    Vantor::Task<void> ExtraAdvertise(std::shared_ptr<bool> reinit, Vantor::CancellationToken token);
 
     Vantor::CancellationTokenSource lifetime;
     Vantor::EventHandle debugHandle{};
