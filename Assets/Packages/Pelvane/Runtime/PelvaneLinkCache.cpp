@@ -152,7 +152,9 @@ Vantor::Task<void> PelvaneLinkCache::LoadAsync(Vantor::CancellationToken token) 
     const std::string path = FilePath();
     std::error_code code;
     if (!std::filesystem::exists(path, code)) co_return;
-    Loaded loaded = co_await Vantor::Tasks::Run([path] { return ReadFile(path); });
+    std::function<Loaded()> work = [path] { return ReadFile(path); };
+    Vantor::Task<Loaded> worker = Vantor::Tasks::Run(work);
+    Loaded loaded = co_await worker;
     co_await Vantor::Tasks::SwitchToMainThread();
     token.ThrowIfCancellationRequested();
     if (!loaded.ok) {
@@ -172,10 +174,11 @@ Vantor::Task<void> PelvaneLinkCache::LoadAsync(Vantor::CancellationToken token) 
         co_return;
     }
     if (!loaded.items) co_return;
-    for (auto& [key, url, content] : loaded.entries) {
+    for (auto& entry : loaded.entries) {
+        const std::string& key = std::get<0>(entry);
         if (key.empty()) continue;
         if (cache.find(key) == cache.end()) order.push_back(key);
-        cache[key] = CacheItem{std::move(url), std::move(content)};
+        cache[key] = CacheItem{std::move(std::get<1>(entry)), std::move(std::get<2>(entry))};
     }
     Message("Loaded " + std::to_string(cache.size()) + " cached items");
 }
@@ -195,9 +198,11 @@ Vantor::Task<void> PelvaneLinkCache::SaveAsync(Vantor::CancellationToken token) 
     const std::string path = FilePath();
     const std::string temp = TempFilePath();
     auto snapshotData = std::make_shared<Json>(std::move(data));
-    std::optional<std::string> failure = co_await Vantor::Tasks::Run([snapshotData, path, temp] {
+    std::function<std::optional<std::string>()> work = [snapshotData, path, temp] {
         return WriteFile(path, temp, Pelvane::JSON::Serialize(*snapshotData));
-    });
+    };
+    Vantor::Task<std::optional<std::string>> worker = Vantor::Tasks::Run(work);
+    std::optional<std::string> failure = co_await worker;
     co_await Vantor::Tasks::SwitchToMainThread();
     token.ThrowIfCancellationRequested();
     if (failure) {

@@ -74,6 +74,20 @@ const char* LevelName(Pelvane::LogLevel level) {
     return "None";
 }
 
+// The value of an ended task, or the reason it failed; a cancellation goes on to the caller.
+template <typename T, typename V>
+bool Outcome(const Vantor::Task<T>& task, V& value, std::string& failure) {
+    try {
+        value = task.Get();
+        return true;
+    } catch (const Vantor::OperationCanceled&) {
+        throw;
+    } catch (const std::exception& e) {
+        failure = e.what();
+        return false;
+    }
+}
+
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 // What the zip reader found, for the main thread to log.
@@ -303,7 +317,7 @@ Vantor::Task<bool> PelvaneManager::ThirdManagerInit(PelvaneConst::ConfigJson val
         std::shared_ptr<PelvaneBundle> bundle;
         if (TryBundle(bundle)) {
             LinkMap cached;
-            for (const auto& [key, url, content] : linkCache->GetAll()) cached[key] = Link(url, content);
+            for (const auto& item : linkCache->GetAll()) cached[std::get<0>(item)] = Link(std::get<1>(item), std::get<2>(item));
             bundle->ProcessLinks(cached, pelvaneLinks);
         }
         SettingGlobal::FetchConfigs(AsConfig());
@@ -339,7 +353,9 @@ Vantor::Task<bool> PelvaneManager::ThirdManagerInit(PelvaneConst::ConfigJson val
         }
         Pelvane::SDK::Init();
     }
-    co_await Vantor::Tasks::WaitUntil([this] { return pelvaneInit; }, token);
+    std::function<bool()> started = [this] { return pelvaneInit; };
+    Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(started, token);
+    co_await wait;
     Message("Complete ThirdManagerInit");
     co_return true;
 }
@@ -353,7 +369,9 @@ Vantor::Task<void> PelvaneManager::RunRoutine(Vantor::Routine routine, Vantor::C
         }
     };
     StartCoroutine(Runner::Run(std::move(routine), done));
-    co_await Vantor::Tasks::WaitUntil([done] { return *done; }, token);
+    std::function<bool()> ended = [done] { return *done; };
+    Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(ended, token);
+    co_await wait;
 }
 
 Vantor::Task<void> PelvaneManager::QueueTask(Vantor::CancellationToken token) {
@@ -390,7 +408,9 @@ Vantor::Task<void> PelvaneManager::ExtraAdvertise(std::shared_ptr<bool> reinit, 
         if (!pelvaneReinitCallAdvertise.Value()) {
             *reinit = false;
             Vantor::Task<std::string> refresh = Pelvane::IDFAHelper::ForceRefresh();
-            co_await Vantor::Tasks::WaitUntil([refresh] { return refresh.IsCompleted(); }, token);
+            std::function<bool()> refreshed = [refresh] { return refresh.IsCompleted(); };
+            Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(refreshed, token);
+            co_await wait;
             pelvaneReinitCallAdvertise.Value(true);
             Message("Reinit with idfa/gaid<" + *idfa + ">");
         }
@@ -479,7 +499,9 @@ Vantor::Task<void> PelvaneManager::ConfigResponseLinks(std::optional<Response> r
     if (!Config(config) || !response || !response->Configs || !TryBundle(bundle)) co_return;
     auto links = std::make_shared<LinkMap>();
     std::vector<Vantor::Task<void>> tasks;
-    for (const auto& [key, entry] : *response->Configs) {
+    for (const auto& config_entry : *response->Configs) {
+        const std::string& key = config_entry.first;
+        const auto& entry = config_entry.second;
         const std::string url = entry && entry->Url ? *entry->Url : "";
         auto running = pelvaneLinks.find(key);
         if (running != pelvaneLinks.end() && running->second.first == url) {
@@ -523,14 +545,14 @@ Vantor::Task<void> PelvaneManager::ConfigResponseLinks(std::string key, std::str
     std::optional<Data> data;
     std::string text;
     std::string failure;
-    try {
-        data = co_await DownloadLink(key, url, token);
-        if (data) text = co_await ProcessDownloadedData(key, url, std::move(*data), token);
-    } catch (const Vantor::OperationCanceled&) {
-        throw;
-    } catch (const std::exception& e) {
-        failure = e.what();
-        data.reset();
+    Vantor::Task<std::optional<Data>> download = DownloadLink(key, url, token);
+    co_await Vantor::Tasks::WhenAny(download);
+    if (!Outcome(download, data, failure)) data.reset();
+    if (data) {
+        Vantor::Task<std::string> process = ProcessDownloadedData(key, url, std::move(*data), token);
+        co_await Vantor::Tasks::WhenAny(process);
+        if (!Outcome(process, text, failure)) data.reset();
+        else data.emplace();
     }
     co_await Vantor::Tasks::SwitchToMainThread();
     token.ThrowIfCancellationRequested();
@@ -561,11 +583,12 @@ Vantor::Task<std::optional<PelvaneManager::Data>> PelvaneManager::DownloadLink(s
     auto request = Vantor::WebRequest::Get(url);
     request->SetTimeout(config.linkTimeout > 0 ? config.linkTimeout : 60);
     request->SendWebRequest();
-    try {
-        co_await Vantor::Tasks::WaitUntil([request] { return request->isDone(); }, token);
-    } catch (...) {
+    std::function<bool()> done = [request] { return request->isDone(); };
+    Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(done, token);
+    co_await Vantor::Tasks::WhenAny(wait);
+    if (!wait.IsCompletedSuccessfully()) {
         request->Abort();
-        throw;
+        wait.Get();  // the cancellation goes on to the caller
     }
     const auto end = SystemClock::now();
     Message("[ZIP Extraction] Source: " + key + ". Link file downloading ended. Duration: " + SpanText(end - start) +
@@ -586,9 +609,9 @@ Vantor::Task<std::string> PelvaneManager::ProcessDownloadedData(std::string key,
                                                                 Vantor::CancellationToken token) {
     if (!EndsWithNoCase(url, ".zip")) {
         Message("[ZIP Extraction] Source: " + key + ". There is no zip file. Time: " + ClockText(SystemClock::now()));
-        co_return std::move(data.second);
+        return Vantor::Tasks::FromResult(std::move(data.second));
     }
-    co_return co_await UnpackZipArchive(key, std::make_shared<const std::string>(std::move(data.first)), token);
+    return UnpackZipArchive(key, std::make_shared<const std::string>(std::move(data.first)), token);
 }
 
 Vantor::Task<std::string> PelvaneManager::UnpackZipArchive(std::string key, std::shared_ptr<const std::string> zipData,
@@ -597,13 +620,9 @@ Vantor::Task<std::string> PelvaneManager::UnpackZipArchive(std::string key, std:
     Message("[ZIP Extraction] Source: " + key + ". Extraction started. Time: " + ClockText(start));
     std::string text;
     std::string failure;
-    try {
-        text = co_await ExtractJsonFromZipAsync(zipData, key, token);
-    } catch (const Vantor::OperationCanceled&) {
-        throw;
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
+    Vantor::Task<std::string> extract = ExtractJsonFromZipAsync(zipData, key, token);
+    co_await Vantor::Tasks::WhenAny(extract);
+    Outcome(extract, text, failure);
     co_await Vantor::Tasks::SwitchToMainThread();
     if (!failure.empty()) {
         Error("[ZIP Extraction] Source: " + key + ". Failed to extract ZIP: " + failure + ". Time: " +
@@ -619,7 +638,9 @@ Vantor::Task<std::string> PelvaneManager::UnpackZipArchive(std::string key, std:
 Vantor::Task<std::string> PelvaneManager::ExtractJsonFromZipAsync(std::shared_ptr<const std::string> zipData,
                                                                   std::string key, Vantor::CancellationToken token) {
     if (!zipData || zipData->empty()) co_return std::string();
-    Extracted extracted = co_await Vantor::Tasks::Run([zipData, key] { return Extract(*zipData, key); });
+    std::function<Extracted()> work = [zipData, key] { return Extract(*zipData, key); };
+    Vantor::Task<Extracted> worker = Vantor::Tasks::Run(work);
+    Extracted extracted = co_await worker;
     co_await Vantor::Tasks::SwitchToMainThread();
     token.ThrowIfCancellationRequested();
     for (const std::string& line : extracted.lines) Message(line);
@@ -629,11 +650,13 @@ Vantor::Task<std::string> PelvaneManager::ExtractJsonFromZipAsync(std::shared_pt
 
 Vantor::Task<void> PelvaneManager::AddSourceToLinksAsync(std::string key, std::string url, std::string encodedContent,
                                                          std::shared_ptr<LinkMap> links, Vantor::CancellationToken token) {
-    std::string text = co_await Vantor::Tasks::Run([encodedContent] {
+    std::function<std::string()> work = [encodedContent] {
         std::string decoded;
         if (!StringExtension::ExtTryDecodeCompressBase64(encodedContent, decoded)) decoded.clear();
         return decoded;
-    });
+    };
+    Vantor::Task<std::string> worker = Vantor::Tasks::Run(work);
+    std::string text = co_await worker;
     co_await Vantor::Tasks::SwitchToMainThread();
     token.ThrowIfCancellationRequested();
     (*links)[key] = Link(url, std::move(text));
@@ -641,7 +664,7 @@ Vantor::Task<void> PelvaneManager::AddSourceToLinksAsync(std::string key, std::s
 
 Vantor::Task<void> PelvaneManager::SaveCacheAsync(std::shared_ptr<LinkMap> links, Vantor::CancellationToken token) {
     if (!linkCache) co_return;
-    for (const auto& [key, link] : *links) linkCache->Set(key, link.first, link.second);
+    for (const auto& item : *links) linkCache->Set(item.first, item.second.first, item.second.second);
     co_await linkCache->SaveAsync(token);
 }
 
