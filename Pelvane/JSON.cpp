@@ -103,8 +103,12 @@ bool MakeFolder(const std::string& path, std::string& error) {
 }  // namespace
 
 bool JSON::TryParse(std::string_view text, Json& value, std::string& error) {
-    if (text.size() > MaxTextBytes) {
-        error = "text of " + std::to_string(text.size()) + " bytes is over the limit of " + std::to_string(MaxTextBytes);
+    return TryParse(text, MaxTextBytes, value, error);
+}
+
+bool JSON::TryParse(std::string_view text, size_t maxBytes, Json& value, std::string& error) {
+    if (text.size() > maxBytes) {
+        error = "text of " + std::to_string(text.size()) + " bytes is over the limit of " + std::to_string(maxBytes);
         return false;
     }
     if (!WithinDepth(text, MaxDepth)) {

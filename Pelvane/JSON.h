@@ -25,6 +25,8 @@ public:
 
     // Parses one JSON text within the bounds; false with a reason otherwise.
     static bool TryParse(std::string_view text, Json& value, std::string& error);
+    // The same with another byte limit (files that hold several downloads).
+    static bool TryParse(std::string_view text, size_t maxBytes, Json& value, std::string& error);
 
     static std::string Serialize(const Json& value, bool pretty = false);
     template <class T>

@@ -37,9 +37,11 @@ struct Holder {
     std::map<std::string, std::string> crashlyticsKeys;
 };
 
+// Never destroyed: the services hold events whose shared empty lists are statics made after
+// this one, so tearing the services down at exit would touch those lists after their end.
 Holder& Core() {
-    static Holder holder;
-    return holder;
+    static Holder* holder = new Holder();
+    return *holder;
 }
 
 template <class T>

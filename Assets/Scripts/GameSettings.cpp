@@ -1,5 +1,7 @@
 #include "Assets/Scripts/GameSettings.h"
 
+#include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
+#include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
@@ -19,7 +21,8 @@ bool GameSettings::RegisterTypes() {
                MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
-               StoreSettings::RegisterTypes();
+               StoreSettings::RegisterTypes() &&
+               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register();
     }();
     return once;
 }

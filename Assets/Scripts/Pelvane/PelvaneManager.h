@@ -4,16 +4,34 @@
 #include <vector>
 
 #include "Assets/Packages/Pelvane/Runtime/PelvaneImport.h"
+#include "Assets/Packages/Pelvane/Runtime/PelvaneManager.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Pelvane/SDKStats.h"
+#include "QX/Utilities/PrivacyPolicyUpdate/PolicyUpdateFlow.h"
+#include "Vantor/Async/TaskCompletionSource.h"
+#include "Vantor/Events/Event.h"
 
-// The game's publisher integration. So far only its importer of the downloaded level lists.
-class PelvaneManager {
+// The game's publisher integration: what the server's settings and links mean to the game,
+// and when an init answer has been applied.
+class PelvaneManager : public Quorvik::Third::PelvaneManager {
 public:
+    using Base = Quorvik::Third::PelvaneManager;
+    static constexpr const char* PRIVACY_POLICY_UPDATE = "privacy_policy_update";
+    // The four link keys the game keeps, in the order they are taken.
+    static constexpr const char* LinkKeys[] = {"level_source_config", "level_order_config", "monthly_level_order",
+                                               "hard_level_order"};
+
     class PelvaneImport : public Quorvik::Third::PelvaneImport {
     public:
         using Quorvik::Third::PelvaneImport::PelvaneImport;
+        using Quorvik::Third::PelvaneImport::TryImport;
+
+        // A list longer than this, or a board wider or taller than the level code reads, is refused.
+        static constexpr size_t MaxLevels = 20000;
+        static constexpr size_t MaxBoardSize = BuilderSettings::CodeSizeLimit;
 
         struct JsonSourceLevelItemGoalGrid {
             std::vector<std::string> line;
@@ -48,6 +66,18 @@ public:
             std::vector<JsonOrderProgressLevel> levels;
             static void JsonFields(Quorvik::Engine::JsonAttribute::Table<JsonOrderProgress>& table);
         };
+        struct JsonOrderMonthlyLevel : JsonOrderLevel {
+            std::string id;
+            std::string costType;
+            int32_t costValue = 0;
+            std::string rewardType1;
+            int32_t rewardValue1 = 0;
+            static void JsonFields(Quorvik::Engine::JsonAttribute::Table<JsonOrderMonthlyLevel>& table);
+        };
+        struct JsonOrderMonthly {
+            std::vector<JsonOrderMonthlyLevel> monthlyLevels;
+            static void JsonFields(Quorvik::Engine::JsonAttribute::Table<JsonOrderMonthly>& table);
+        };
         struct JsonOrderHardLevel : JsonOrderLevel {
             std::string id;
             std::string costType;
@@ -69,10 +99,48 @@ public:
         // leaves the list as it was.
         virtual bool ImportPreset(std::vector<BuilderSettings::Preset>& presets) const;
         virtual bool ImportProgress(std::vector<ProgressSettings::ProgressLevel>& progresses) const;
+        virtual bool ImportMonthly(std::vector<MonthlySettings::LevelMonthly>& monthlies) const;
         virtual bool ImportHardBasic(std::vector<MigrateSetting::LevelSetup>& levels) const;
         virtual bool ImportHardSuper(std::vector<MigrateSetting::LevelSetup>& levels) const;
+
+        std::any External() override;
 
     private:
         bool ImportHard(std::vector<MigrateSetting::LevelSetup>& levels, bool super, const char* warning) const;
     };
+
+    static Vantor::EventHandle OnInitCallFetchedAdd(std::function<void()> handler);
+    static bool OnInitCallFetchedRemove(Vantor::EventHandle handle);
+    static Vantor::Event<>& OnInitCallFetched();
+
+    bool IsInitCallFetched() const { return initCallSettingsFetched && initCallLinksFetched; }
+    static Pelvane::SDKStats& Stats();
+    Vantor::Task<bool> WaitInitCallFetchAsync();
+    bool TryGetPrivacyPolicyUpdateConfig(QX::Utilities::PrivacyPolicyUpdate::PolicyUpdateFlow::RemoteConfig& config);
+
+    int32_t Priority(const std::optional<std::string>& key) const override;
+    std::shared_ptr<Quorvik::Third::PelvaneImport> Import(Quorvik::Third::IPelvaneProcess::Content funcContent) override;
+    bool Links(const Base::LinkMap& linksRaw, Base::LinkMap& codes) override;
+    bool Settings(const Quorvik::Third::IPelvaneProcess::SettingsJson& settings, Jsons& jsons) override;
+
+protected:
+    Vantor::Routine ConfigAttribution() override;
+    bool ConfigAttributionUser(Quorvik::Third::PelvaneConst::TrackType& track) override;
+    Vantor::Routine ConfigResponse(std::optional<Response> response) override;
+    Vantor::Task<void> ConfigResponseSettings(std::optional<Response> response, Vantor::CancellationToken token) override;
+    Vantor::Task<void> ConfigResponseLinks(std::optional<Response> response, Vantor::CancellationToken token) override;
+    using Base::ConfigResponseLinks;
+
+private:
+    void Notify();
+    void Completion();
+    // A fresh object per name, from the keys of the expected kind; a key of another kind is
+    // left out with a warning naming it.
+    std::string BuildPostbidConfig(const Quorvik::Third::IPelvaneProcess::SettingsJson& settings);
+    std::string BuildEarlyIntersConfig(const Quorvik::Third::IPelvaneProcess::SettingsJson& settings);
+    std::string BuildAudioAdsConfig(const Quorvik::Third::IPelvaneProcess::SettingsJson& settings);
+
+    bool initCallSettingsFetched = false;
+    bool initCallLinksFetched = false;
+    std::optional<Vantor::TaskCompletionSource<bool>> initCallFetchCompletionSource;
 };

@@ -1,7 +1,5 @@
 #include "Runtime/Engine/Sheet/TableRemote.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/UriExtension.h"
+#include "Runtime/Engine/Helpers/ZipArchive.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Runtime/Engine/Pools/PoolStackBuilder.h"
 #include "Runtime/Engine/Values/ValueText.h"
@@ -21,91 +20,7 @@ namespace {
 
 constexpr const char* Sender = "TableRemote";
 
-// A zip archive over bytes in memory, read with the bounds of TableRemote.
-class Archive {
-public:
-    bool Open(std::string_view bytes, std::string& error) {
-        zip_error_t zerror;
-        zip_error_init(&zerror);
-        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerror);
-        if (source == nullptr) return Fail(zerror, error);
-        archive = zip_open_from_source(source, ZIP_RDONLY, &zerror);
-        if (archive == nullptr) {
-            zip_source_free(source);
-            return Fail(zerror, error);
-        }
-        const zip_int64_t count = zip_get_num_entries(archive, 0);
-        if (count < 0 || count > TableRemote::MaxEntries) {
-            error = "Archive holds too many entries:<" + std::to_string(count) + ">";
-            return false;
-        }
-        return true;
-    }
-    ~Archive() {
-        if (archive != nullptr) zip_discard(archive);
-    }
-    Archive() = default;
-    Archive(const Archive&) = delete;
-    Archive& operator=(const Archive&) = delete;
-
-    zip_int64_t Count() const { return zip_get_num_entries(archive, 0); }
-    std::string Name(zip_int64_t index) const {
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(index), 0);
-        return name != nullptr ? name : "";
-    }
-    // -1 when absent; the names of foreign writers may differ in letter case.
-    zip_int64_t Locate(const std::string& path) const {
-        zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
-        if (index < 0) index = zip_name_locate(archive, path.c_str(), ZIP_FL_NOCASE);
-        return index;
-    }
-    bool Read(zip_int64_t index, std::string& data, std::string& error) const {
-        data.clear();
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
-            error = "Archive entry unreadable:<" + Name(index) + ">";
-            return false;
-        }
-        if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > static_cast<zip_uint64_t>(TableRemote::MaxEntryBytes)) {
-            error = "Archive entry too large:<" + Name(index) + ">";
-            return false;
-        }
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-        if (file == nullptr) {
-            error = "Archive entry unreadable:<" + Name(index) + ">";
-            return false;
-        }
-        char buffer[16384];
-        bool ok = true;
-        for (;;) {
-            const zip_int64_t got = zip_fread(file, buffer, sizeof(buffer));
-            if (got < 0) {
-                error = "Archive entry damaged:<" + Name(index) + ">";
-                ok = false;
-                break;
-            }
-            if (got == 0) break;
-            // The stated size may lie: the unpacked bytes are counted as they come.
-            if (data.size() + static_cast<size_t>(got) > static_cast<size_t>(TableRemote::MaxEntryBytes)) {
-                error = "Archive entry too large:<" + Name(index) + ">";
-                ok = false;
-                break;
-            }
-            data.append(buffer, static_cast<size_t>(got));
-        }
-        zip_fclose(file);
-        return ok;
-    }
-
-private:
-    static bool Fail(zip_error_t& zerror, std::string& error) {
-        error = std::string("Archive error:<") + zip_error_strerror(&zerror) + ">";
-        zip_error_fini(&zerror);
-        return false;
-    }
-    zip_t* archive = nullptr;
-};
+using Archive = ZipArchive;
 
 // pugixml neither reads document types nor expands entities other than the predefined ones.
 bool LoadXml(const std::string& data, const std::string& name, pugi::xml_document& document, std::string& error) {
@@ -212,7 +127,7 @@ std::string ResolvePath(const std::string& folder, const std::string& target) {
 bool Relationships(const Archive& archive, const std::string& part, std::map<std::string, std::pair<std::string, std::string>>& rels,
                    std::string& error) {
     const std::string path = Folder(part) + "_rels/" + part.substr(Folder(part).size()) + ".rels";
-    const zip_int64_t index = archive.Locate(path);
+    const int64_t index = archive.Locate(path);
     if (index < 0) return true;
     std::string data;
     pugi::xml_document document;
@@ -304,7 +219,7 @@ bool SerialDate(double serial, bool date1904, std::string& text) {
 }
 
 bool ReadStyles(const Archive& archive, const std::string& path, Styles& styles, std::string& error) {
-    const zip_int64_t index = archive.Locate(path);
+    const int64_t index = archive.Locate(path);
     if (index < 0) return true;
     std::string data;
     pugi::xml_document document;
@@ -432,7 +347,7 @@ bool ConvertWorkbook(const Archive& archive, char separator, char warp, std::str
     for (const auto& [id, rel] : rootRels) {
         if (EndsWith(rel.second, "/officeDocument")) workbookPath = rel.first;
     }
-    const zip_int64_t workbookIndex = archive.Locate(workbookPath);
+    const int64_t workbookIndex = archive.Locate(workbookPath);
     if (workbookIndex < 0) {
         error = "Not a workbook: no <" + workbookPath + ">";
         return false;
@@ -452,7 +367,7 @@ bool ConvertWorkbook(const Archive& archive, char separator, char warp, std::str
         sharedPath = Folder(workbookPath) + "sharedStrings.xml";
     }
     if (!sharedPath.empty()) {
-        const zip_int64_t index = archive.Locate(sharedPath);
+        const int64_t index = archive.Locate(sharedPath);
         if (index >= 0) {
             pugi::xml_document strings;
             if (!archive.Read(index, data, error) || !LoadXml(data, sharedPath, strings, error)) return false;
@@ -482,7 +397,7 @@ bool ConvertWorkbook(const Archive& archive, char separator, char warp, std::str
             error = "Missing worksheet:<" + std::string(sheet.attribute("name").value()) + ">";
             return false;
         }
-        const zip_int64_t index = archive.Locate(rel->second.first);
+        const int64_t index = archive.Locate(rel->second.first);
         if (index < 0) {
             error = "Missing worksheet:<" + rel->second.first + ">";
             return false;
@@ -602,7 +517,7 @@ bool ConvertContent(const pugi::xml_document& document, char separator, char war
 }
 
 bool ConvertOpen(const Archive& archive, char separator, char warp, std::string& table, std::string& error) {
-    for (zip_int64_t i = 0; i < archive.Count(); ++i) {
+    for (int64_t i = 0; i < archive.Count(); ++i) {
         const std::string name = archive.Name(i);
         const size_t slash = name.rfind('/');
         const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "Runtime/Engine/Async/WaitForWeb.h"
+#include "Runtime/Engine/Helpers/ZipArchive.h"
 #include "Runtime/Engine/Sheet/TableType.h"
 #include "Vantor/Frame/CustomYield.h"
 
@@ -21,8 +22,8 @@ public:
     using Remote = std::tuple<std::string, TableType::Mime, TableType::Separator, TableType::Warp, TableType::Version>;
 
     // Outside files are bounded: archive entries, their unpacked sizes and the converted text.
-    static constexpr int64_t MaxEntries = 4096;
-    static constexpr int64_t MaxEntryBytes = 32 << 20;
+    static constexpr int64_t MaxEntries = ZipArchive::MaxEntries;
+    static constexpr int64_t MaxEntryBytes = ZipArchive::MaxEntryBytes;
     static constexpr size_t MaxTableBytes = 32u << 20;
     static constexpr int32_t MaxColumns = 16384;
 

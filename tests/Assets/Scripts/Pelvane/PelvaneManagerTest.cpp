@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Assets/Packages/Pelvane/Runtime/PelvaneLinkCache.h"
+#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/GameSettings.h"
+#include "Assets/Scripts/Pelvane/PelvaneManager.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Async/Async.h"
+#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Bundle/BundleGlobal.h"
+#include "Runtime/Engine/Database/AppDatabase.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Native/TrackNative.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Core/Templates.h"
+#include "tests/Pelvane/PelvaneFixture.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
+
+namespace {
+
+using namespace Quorvik::Engine;
+using Quorvik::Third::PelvaneLinkCache;
+
+std::string Fixture(const std::string& name) {
+    std::ifstream stream(std::string(TREVALO_FIXTURES) + "/pelvane/links/" + name, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// Every publisher setting name with a value of its kind.
+const char* AllSettings = R"({
+  "decor_configurations_enabled": true, "background_type": "NEW",
+  "double_reward_per_victory": 2, "double_reward_start_level": 4,
+  "inter_background_time": 30, "inter_per_time": 60, "inter_start_level": 5, "inter_2_per_inter": 2,
+  "inter_2_start_level": 9, "inter_before_victory": true, "inter_after_victory": false, "multiple_adunits": true,
+  "double_interstitial_instead_of_reward": 11,
+  "progress_ftue": 3, "new_mechanic_preview": true, "speed_boost_duration": 45,
+  "ads_popup_defeat_pedestrian": true, "ads_popup_defeat_lives": false, "ads_popup_defeat_moves": true,
+  "ads_popup_defeat_gastruck": false,
+  "ads_reward_moves": 5, "ads_bonus_moves_cost_type": "Coins", "ads_bonus_moves_cost_value": 100,
+  "ads_bonus_pedestrian_cost_type": "Tickets", "ads_bonus_pedestrian_cost_value": 2,
+  "gastruck_lose_screen_cost_type": "Gems", "gastruck_lose_screen_cost_value": 7,
+  "hearts_lose_screen_cost_type": "Coins", "hearts_lose_screen_cost_value": 300,
+  "quick_start_pack": true, "speed_up_pack": true, "nitro_on_pack": false, "turbo_boost_pack": true,
+  "supersonic_pack": false, "light_speed_pack": true, "luxury_cars_store": true, "luxury_cars_store_discount": false,
+  "tv_starter_offer_discounted": true, "tv_lose_screen_offer": false,
+  "quick_start_pack_noads_timer": 60, "speed_up_pack_noads_timer": 61, "nitro_on_pack_noads_timer": 62,
+  "turbo_boost_pack_noads_timer": 63, "supersonic_pack_noads_timer": 64, "light_speed_pack_noads_timer": 65,
+  "lose_screen_offer_noads_timer": 66,
+  "lose_screen_retry_delay": 3,
+  "lose_screen_revive": {"coins": {"coins_value": 90, "restored_lives": 1, "restored_moves": 5},
+                         "tickets": {"tickets_value": 2, "restored_lives": 2, "restored_moves": 10}},
+  "postbid": {"enabled": true, "coefficient": 1.0, "consecutive_show_limit": 3, "rewarded_default_bidfloor": 0.25},
+  "early_inter_stages": "[{\"price_floor\": 0.5, \"max_level\": 10}, 7]",
+  "audio_ads": {"enabled": true, "starts_at_level": 8},
+  "privacy_policy_update": {"StartDate": "2026-01-01T00:00:00+02:00", "EndDate": "2026-02-01T00:00:00Z"}
+})";
+
+// The game scene with the game's publisher manager, over the SDK started against a local game
+// server and a second local server that serves the link files.
+class PelvaneManagerTest : public Pelvane::Tests::ServerFixture {
+protected:
+    static void SetUpTestSuite() {
+        ServerFixture::SetUpTestSuite();
+        files = new LocalServer();
+    }
+    static void TearDownTestSuite() {
+        delete files;
+        files = nullptr;
+        ServerFixture::TearDownTestSuite();
+    }
+
+    void SetUp() override {
+        ServerFixture::SetUp();
+        capture = std::make_unique<DevCapture>();
+        files->Reset();
+        std::filesystem::copy(std::string(TREVALO_FIXTURES) + "/pelvane/Resources", Root() / "Resources",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(Root() / "Resources" / "GameServerConfig.json")
+            << R"({"$type": "GameServerConfig", "appId": "0F8FAD5B-D9CB-469F-A165-70867728950E",)"
+            << R"( "productionEnvironment": {"ServerUrl": ")" << server.Base() << R"("},)"
+            << R"( "stagingEnvironment": {"ServerUrl": ")" << server.Base() << R"("}})";
+        server.Set("/api/v4/rewards/unconsumed", {200, R"({"items": []})"});
+        for (const char* name : {"level_source.json", "level_order.zip", "monthly.ZIP", "hard.json", "other_a.json",
+                                 "other_b.json", "truncated.zip", "bomb.zip", "page.html", "empty_levels.json",
+                                 "hard_basic_only.json", "text_only.zip", "empty.zip"})
+            files->Set(std::string("/") + name, {200, Fixture(name)});
+        files->Set("/silent.json", {200, "", 0, true});
+        fetched = 0;
+        handle = ::PelvaneManager::OnInitCallFetchedAdd([this] { ++fetched; });
+    }
+    void TearDown() override {
+        ::PelvaneManager::OnInitCallFetchedRemove(handle);
+        Shutdown();
+        capture.reset();
+        ServerFixture::TearDown();
+    }
+
+    std::string Url(const std::string& name) const { return files->Base() + "/" + name; }
+    std::string Links(const std::vector<std::pair<std::string, std::string>>& links) const {
+        std::string text = "{";
+        for (const auto& [key, name] : links) {
+            if (text.size() > 1) text += ",";
+            text += "\"" + key + "\": {\"url\": \"" + Url(name) + "\"}";
+        }
+        return text + "}";
+    }
+    void Answer(const std::string& settings, const std::string& configs) {
+        const std::string body = R"({"token": "tok-1", "account": {"public_id": "acc-1"}, "settings": )" + settings +
+                                 R"(, "configs": )" + configs + "}";
+        server.Set("/api/v4/install_init", {200, body});
+        server.Set("/api/v4/init", {200, body});
+    }
+    static std::vector<std::pair<std::string, std::string>> SixLinks() {
+        return {{"level_source_config", "level_source.json"}, {"level_order_config", "level_order.zip"},
+                {"monthly_level_order", "monthly.ZIP"},       {"hard_level_order", "hard.json"},
+                {"other_a_config", "other_a.json"},           {"other_b_config", "other_b.json"}};
+    }
+
+    // The global scene over the fixture index, then the game scene with the launcher.
+    void Boot() {
+        GameSettings::RegisterTypes();
+        MoneyTypeExtension::Currencies();
+        SettingGlobal::RegisterTypes();
+        BundleGlobal::RegisterTypes();
+        App::AppScene::RegisterTypes();
+        App::SetInfo(App::AppInfo(App::Platform()));
+        Async::Launch(App::Platform(), exit.Token());
+        AsyncGlobal::Reset();
+        TrackNative::Reset();
+        TrackNative::ExternalConsent(true);
+        Vantor::Resources::UnloadAll();
+        Vantor::Templates::Register("Globals/SettingGlobal", [] {
+            auto* object = Vantor::SceneObject::Create("SettingGlobal");
+            object->AddComponent<SettingGlobal>();
+            return object;
+        });
+        Vantor::Templates::Register("Globals/BundleGlobal", [] {
+            auto* object = Vantor::SceneObject::Create("BundleGlobal");
+            object->AddComponent<BundleGlobal>();
+            return object;
+        });
+        App::SetDatabase(AppDatabase::Launch(App::Platform()));
+        App::SetScene(App::AppScene::Launch(*App::Database()));
+        App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
+        Vantor::Player::Step(3);
+        Vantor::SceneManager::Register("Game", 1, [](Vantor::Scene) {
+            auto* launcher = Vantor::SceneObject::Create("GameLauncher")->AddComponent<GameLauncher>();
+            auto* parent = Vantor::SceneObject::Create("Managers");
+            launcher->parentManagers = Vantor::Ref<Vantor::Transform>(parent->transform());
+            Vantor::SceneObject::Create("PelvaneManager", parent->transform())->AddComponent<::PelvaneManager>();
+        });
+        Vantor::SceneManager::LoadScene("Game");
+        ASSERT_TRUE(StepUntil([] { return GameLauncher::Manager<::PelvaneManager>() != nullptr; }, 10));
+    }
+    void Shutdown() {
+        exit.Cancel();
+        Vantor::Player::Reset();
+        Vantor::MainThread::Drain();
+        Async::Reset();
+        AsyncGlobal::Reset();
+        TrackNative::Reset();
+        App::SetScene(nullptr);
+        App::SetDatabase(nullptr);
+        ResetStatics();
+        exit = Vantor::CancellationTokenSource();
+    }
+    static ::PelvaneManager* Manager() { return GameLauncher::Manager<::PelvaneManager>(); }
+    // Frames of a tenth of a second, each given a little wall time for the servers and workers.
+    bool Wait(const std::function<bool()>& done, double wallSeconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        auto* clock = Vantor::Player::virtualClock();
+        clock->SetFrameSeconds(0.1);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Vantor::Player::Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        clock->SetFrameSeconds(1.0 / 60.0);
+        return done();
+    }
+    bool WaitFetched(int count = 1) {
+        return Wait([this, count] { return fetched >= count && Manager() && Manager()->IsInitCallFetched(); });
+    }
+    template <typename T>
+    static T* Asset() {
+        T* asset = nullptr;
+        SettingGlobal::Is<T>(asset);
+        return asset;
+    }
+    std::string Setting(const std::string& name) {
+        std::string json;
+        Manager()->TryBundleJson(name, json);
+        return json;
+    }
+
+    static inline LocalServer* files = nullptr;
+    std::unique_ptr<DevCapture> capture;
+    Vantor::CancellationTokenSource exit;
+    int fetched = 0;
+    Vantor::EventHandle handle;
+};
+
+TEST_F(PelvaneManagerTest, AHeadlessBootAppliesEverySettingAndKeepsTheFourLevelLists) {
+    Answer(AllSettings, Links(SixLinks()));
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    StepFor(0.5);
+    EXPECT_EQ(fetched, 1);
+    EXPECT_TRUE(AnyLineHas("Third in mode<"));
+    EXPECT_TRUE(AnyLineHas("\"enableSdk\":true") && AnyLineHas(">>"));
+    ::PelvaneManager* manager = Manager();
+    EXPECT_EQ(manager->PriorityBundle(), 2003);
+    EXPECT_EQ(manager->SourceBundle(), "PelvaneManager");
+    EXPECT_EQ(Setting("decor_config"), R"({"enable":true,"backgroundType":1})");
+    EXPECT_EQ(Setting("lose_screen_config"), R"({"retryDelay":3})");
+    EXPECT_EQ(Setting("pelvane_ads_settings_setup"),
+              R"({"bonusMovesDefeat":5,"bonusMovesCostType":1,"bonusMovesCostValue":100,"bonusPedestrianCostType":2,)"
+              R"("bonusPedestrianCostValue":2,"bonusGasTruckCostValue":7,"bonusLivesCostType":1,"bonusLivesCostValue":300})");
+    EXPECT_EQ(Setting("lose_screen_revive_config"),
+              R"({"coinsValue":90,"coinsRestoredLives":1,"coinsRestoredMoves":5,"ticketsValue":2,)"
+              R"("ticketsRestoredLives":2,"ticketsRestoredMoves":10})");
+    EXPECT_EQ(Setting("postbid_config"),
+              R"({"Enabled":true,"PostbidCoefficient":1,"ConsecutiveShowLimit":3,)"
+              R"("DefaultRewardedPriceFloor":{"hasValue":true,"value":0.25}})");
+    EXPECT_EQ(Setting("early_inters_config"),
+              R"({"activationLevel":5,"stages":[{"PriceFloor":0.5,"MaxLevel":10}]})");
+    EXPECT_EQ(Setting("audio_ads_config"), R"({"enabled":true,"startLevel":8})");
+    EXPECT_EQ(ProgressSettings::ValueLoseScreenConfig().retryDelay, 3);
+    QX::Utilities::PrivacyPolicyUpdate::PolicyUpdateFlow::RemoteConfig policy;
+    EXPECT_TRUE(manager->TryGetPrivacyPolicyUpdateConfig(policy));
+    EXPECT_LT(policy.StartDate, policy.EndDate);
+
+    // The level lists came from the served files.
+    const auto& progress = ProgressSettings::ValueProgressLevel();
+    ASSERT_EQ(progress.size(), 10u);
+    EXPECT_EQ(progress[1].builder, (std::vector<std::string>{"srv_b", "srv_a"}));
+    EXPECT_EQ(BuilderSettings::ValuePresets().size(), 2u);
+    // Only the level-list keys are kept; the other two were downloaded all the same.
+    std::vector<std::string> kept;
+    for (const auto& [key, link] : manager->PelvaneLinks()) kept.push_back(key);
+    EXPECT_EQ(kept, (std::vector<std::string>{"hard_level_order", "level_order_config", "level_source_config",
+                                              "monthly_level_order"}));
+    EXPECT_EQ(files->Hits("/other_a.json"), 1);
+    EXPECT_EQ(files->Hits("/other_b.json"), 1);
+    EXPECT_TRUE(AnyLineHas("Found JSON file in ZIP: order/levels.JSON"));
+    EXPECT_TRUE(AnyLineHas("Saved 6 cached items (async)"));
+    EXPECT_TRUE(manager->WaitInitCallFetchAsync().IsCompletedSuccessfully());
+}
+
+TEST_F(PelvaneManagerTest, ARestartWithTheCacheSkipsTheKeptLinksAndFetchesTheOthers) {
+    Answer("{}", Links(SixLinks()));
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    ASSERT_TRUE(Wait([this] { return AnyLineHas("Saved 6 cached items"); }));
+    Shutdown();
+    {
+        std::lock_guard guard(linesLock);
+        lines.clear();
+    }
+    server.Reset();
+    server.Set("/api/v4/rewards/unconsumed", {200, R"({"items": []})"});
+    Answer("{}", Links(SixLinks()));
+    fetched = 0;
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    StepFor(0.5);
+    const auto all = Lines();
+    size_t loaded = all.size(), answered = all.size();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].text.find("Loaded 6 cached items") != std::string::npos) loaded = std::min(loaded, i);
+        if (all[i].text.find("Initialize complete:<") != std::string::npos) answered = std::min(answered, i);
+    }
+    EXPECT_LT(loaded, answered);
+    EXPECT_EQ(Count("Skip download (same URL in runtime)"), 4);
+    EXPECT_EQ(files->Hits("/level_source.json"), 1);
+    EXPECT_EQ(files->Hits("/level_order.zip"), 1);
+    EXPECT_EQ(files->Hits("/other_a.json"), 2);
+    EXPECT_EQ(files->Hits("/other_b.json"), 2);
+    EXPECT_EQ(ProgressSettings::ValueProgressLevel().size(), 10u);
+}
+
+TEST_F(PelvaneManagerTest, ACacheOfAnotherBuildIsDeletedNamingBothVersions) {
+    std::ofstream(Root() / "persistent" / PelvaneLinkCache::FILE_NAME)
+        << R"x({"buildVersion":"0.0.1 (1)","items":[{"key":"level_order_config","url":"x","content":"{}"}]})x";
+    Answer("{}", "{}");
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    EXPECT_TRUE(AnyLineHas("App version changed from 0.0.1 (1) to " + PelvaneLinkCache::BuildVersion() +
+                           ". Deleting cache"));
+    EXPECT_TRUE(AnyLineHas("Links have been deleted"));
+}
+
+TEST_F(PelvaneManagerTest, BrokenOrSilentLinksChangeNoListAndTheEventStillComes) {
+    Answer(R"({"postbid": {"coefficient": 1}})",
+           Links({{"level_source_config", "page.html"}, {"level_order_config", "truncated.zip"},
+                  {"hard_level_order", "bomb.zip"}, {"monthly_level_order", "silent.json"},
+                  {"other_config", "not a url"}}));
+    Boot();
+    const auto presets = BuilderSettings::ValuePresets().size();
+    const auto progress = ProgressSettings::ValueProgressLevel().size();
+    ASSERT_TRUE(WaitFetched());
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(BuilderSettings::ValuePresets().size(), presets);
+    EXPECT_EQ(ProgressSettings::ValueProgressLevel().size(), progress);
+    EXPECT_TRUE(AnyLineHas("Failed to extract ZIP"));
+    EXPECT_TRUE(AnyLineHas("Archive entry too large"));
+    EXPECT_TRUE(AnyLineHas("Link file download failed"));
+    // The wrong kind is left out by itself; the settings step still finished.
+    EXPECT_EQ(Setting("postbid_config"), "{}");
+    EXPECT_TRUE(AnyLineHas("Setting <postbid.coefficient> is not a number with a point, left out"));
+    // Only the page's text was kept; the failed links are fetched again next time.
+    EXPECT_EQ(Manager()->PelvaneLinks().count("level_order_config"), 0u);
+    EXPECT_EQ(Manager()->PelvaneLinks().count("monthly_level_order"), 0u);
+}
+
+TEST_F(PelvaneManagerTest, AnEmptyTextIsNeitherKeptNorCached) {
+    Answer("{}", Links({{"level_order_config", "empty.zip"}, {"hard_level_order", "text_only.zip"}}));
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    StepFor(0.5);
+    EXPECT_EQ(Manager()->PelvaneLinks().count("level_order_config"), 0u);
+    EXPECT_TRUE(AnyLineHas("Empty content: level_order_config"));
+    EXPECT_TRUE(AnyLineHas("No JSON found in ZIP, using first file: notes.txt"));
+    EXPECT_EQ(Manager()->LinkCache()->Count(), 1);
+}
+
+// As shipped: the configuration names no server, so the init fails at once.
+TEST_F(PelvaneManagerTest, AFailedInitEndsTheWaitWithFalseAndStillRaisesTheEvent) {
+    std::filesystem::remove(Root() / "Resources" / "GameServerConfig.json");
+    Boot();
+    auto wait = Manager()->WaitInitCallFetchAsync();
+    ASSERT_TRUE(Wait([&] { return wait.IsCompleted(); }));
+    EXPECT_FALSE(wait.Get());
+    ASSERT_TRUE(WaitFetched());
+    EXPECT_TRUE(AnyLineHas("Initialize error:<"));
+    // Both steps of the failed answer ended: the flags now say fetched.
+    EXPECT_TRUE(Manager()->WaitInitCallFetchAsync().Get());
+    EXPECT_FALSE(Manager()->ServerResponse().has_value());
+    EXPECT_EQ(Manager()->PriorityBundle(), 2002);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PelvaneManagerTest, WithTheSdkSkippedTheWaitEndsAtOnceWithFalse) {
+    std::ofstream(Root() / "Resources" / "Settings" / "PelvaneSetting.json")
+        << R"({"$type": "Quorvik.Third.PelvaneSetting", "config": {"built": {"enableSdk": false}}})";
+    Boot();
+    ASSERT_TRUE(Wait([] { return Manager() && Manager()->IsStatusLaunch(); }, 5));
+    auto wait = Manager()->WaitInitCallFetchAsync();
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_FALSE(wait.Get());
+    EXPECT_TRUE(AnyLineHas("Skip in mode<"));
+    EXPECT_FALSE(Pelvane::SDK::Initialized());
+    EXPECT_EQ(fetched, 0);
+}
+
+}  // namespace
