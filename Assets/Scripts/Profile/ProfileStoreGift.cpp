@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
@@ -60,6 +61,7 @@ bool ProfileStoreGift::ProcessPurchaseReward(bool complete, bool unique, CostVal
     const auto [first, last] = setup.RangeStoreGifts();
     rewardNumber = rewardNumber >= last ? first : rewardNumber + 1;
     rewardTimer = TimeTable::New(Seconds(setup.FindStoreGift(rewardNumber).cooldown));
+    NotificationsManager::UpdateNotification(BadgeGroup);
     return true;
 }
 
@@ -71,6 +73,7 @@ void ProfileStoreGift::Update(TimeSpan, TimeSpan delta, bool) {
     OnUpdate.Raise(this);
     if (rewardTimer.Reach()) {
         OnReach.Raise(this);
+        NotificationsManager::UpdateNotification(BadgeGroup);
         rewardTimer.Final();
     }
 }

@@ -17,6 +17,8 @@ public:
 
     static inline Vantor::Event<ProfileStoreGift*> OnUpdate;
     static inline Vantor::Event<ProfileStoreGift*> OnReach;
+    // The badge group refreshed when a gift becomes ready and when it is claimed.
+    static constexpr const char* BadgeGroup = "gift_store";
 
     static std::vector<std::shared_ptr<ProfileStoreGift>> New(const std::vector<StoreSettings::StoreGift>& settings,
                                                               const DataList<DataStoreGift>& data);

@@ -6,6 +6,7 @@
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "Assets/Scripts/Profile/ProfileStoreGift.h"
 #include "tests/Runtime/Engine/Launcher/GameSceneKit.h"
 
 namespace {
@@ -37,6 +38,25 @@ TEST_F(NotificationsManagerTest, TheGarageRefreshesItsBadgeGroup) {
     EXPECT_EQ(manager->refreshed, (std::vector<std::string>{"garage", "garage"}));
     EXPECT_EQ(raised, manager->refreshed);
     NotificationsManager::OnNotificationChange.Remove(handle);
+}
+
+// A store gift refreshes its badge group once, when its cooldown runs out.
+TEST_F(NotificationsManagerTest, AStoreGiftRefreshesItsBadgeGroupWhenReady) {
+    managers = [](Vantor::Transform* parent) {
+        Vantor::SceneObject::Create("Notifications", parent)->AddComponent<NotificationsManager>();
+    };
+    ASSERT_TRUE(StartGame());
+    NotificationsManager* manager = Quorvik::Engine::GameLauncher::Manager<NotificationsManager>();
+    ASSERT_NE(manager, nullptr);
+    StoreSettings::StoreGift setup;
+    setup.identifier = "steps";
+    setup.rewards = {{1, MoneyType::Coins, 10, 60.0f}};
+    ProfileStoreGift gift(setup, 1, Quorvik::Engine::TimeTable::New(std::chrono::seconds(60)));
+    gift.Update({}, std::chrono::seconds(59), false);
+    EXPECT_TRUE(manager->refreshed.empty());
+    gift.Update({}, std::chrono::seconds(1), false);
+    gift.Update({}, std::chrono::seconds(1), false);
+    EXPECT_EQ(manager->refreshed, (std::vector<std::string>{"gift_store"}));
 }
 
 }  // namespace
