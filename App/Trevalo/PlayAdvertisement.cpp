@@ -31,7 +31,11 @@ AdvertisementNetwork::AdvertisementNetwork() : network(std::make_unique<Vantor::
     network->AddUnit(Format::Interstitial, ExtraTypes);
     network->AddUnit(Format::Banner, BannerTypes);
     for (const auto* list : {&RewardTypes, &InterTypes, &ExtraTypes, &BannerTypes})
-        for (const auto& type : *list) network->SetLoaded(type, true);
+        for (const auto& type : *list) {
+            // Every unit may load from the start, without the game first asking for it.
+            network->SetAllow(type, true);
+            network->SetLoaded(type, true);
+        }
 }
 
 template <typename Descriptor>
