@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "App/Trevalo/DeveloperPopups.h"
+
 #include "Vantor/Frame/Application.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/GUI.h"
@@ -54,6 +56,11 @@ void MenuConsole::Frame() {
     }
     if (wait > 0 && --wait > 0) return;
     if (finished) return;
+    // A popup hides the menu until the frame after it is taken down.
+    if (DeveloperPopups::Take([this](const std::string& text) { out << "# developer popup: " << text << "\n"; }) > 0) {
+        out.flush();
+        return;
+    }
     std::string line;
     while (std::getline(in, line)) {
         if (!Run(Trim(line))) continue;

@@ -13,6 +13,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "App/Trevalo/DeveloperPopups.h"
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayBoard.h"
@@ -191,6 +192,7 @@ public:
 
     // One command; false once the level is over or play ends.
     bool Apply(const PlayInput::Command& command) {
+        TakeDeveloperPopups();
         switch (command.kind) {
             case PlayInput::Kind::None: return true;
             case PlayInput::Kind::Tap:
@@ -271,6 +273,13 @@ public:
     bool Over() const {
         const State state = profile->GetPlayableState();
         return state == State::Completed || state == State::Defeated;
+    }
+
+    // The developer popups opened since the last command, one line each; the interface answers
+    // again a frame after they are down.
+    void TakeDeveloperPopups() {
+        if (DeveloperPopups::Take([this](const std::string& text) { out << "Developer popup " << text << "\n"; }) > 0)
+            Frames(1);
     }
 
     int32_t Width() const { return board ? board->field.countX : 0; }
@@ -399,8 +408,13 @@ int RunCursor(Session& session, std::ostream& out) {
     // Tab shows the interface view instead of the board; its arrows and space go to its buttons.
     PlayInterface::Pick pick;
     bool ui = false;
-    const auto draw = [&] { ui ? pick.Draw(out, session.escapes) : session.Draw(cursor); };
+    // Below the drawing, so the screen's clearing keeps them in sight.
+    const auto draw = [&] {
+        ui ? pick.Draw(out, session.escapes) : session.Draw(cursor);
+        session.TakeDeveloperPopups();
+    };
     session.Draw(cursor);
+    session.TakeDeveloperPopups();
     for (;;) {
         PlayInput::Command command;
         const PlayTerminal::Key key = terminal.Read();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevMenu.h"
+
 #include <atomic>
 #include <chrono>
 #include <pty.h>
@@ -205,9 +208,15 @@ protected:
 
 TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     Rate rate;
-    auto launched = GameLauncher::OnGameDidLaunch().Add([&rate] {
+    bool developer = false;
+    auto launched = GameLauncher::OnGameDidLaunch().Add([&rate, &developer] {
         rate.Build(false);
         GUIPopup::Show<RatePopup>();
+        // A developer popup would cover every button: play shows it as a line and takes it down.
+        auto* menu = Quorvik::Engine::Dev::Menu();
+        ASSERT_NE(menu, nullptr);
+        menu->Popup("Boom\nat the stack");
+        developer = true;
     });
     PlayCommand::Arguments arguments;
     arguments.level = 1;
@@ -224,6 +233,8 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("Layers open: GUILayerDev, GUILayerSplash\nPopup Rate\n  text Title \"Rate us\"\n  bar Stars 3/5\n"),
               std::string::npos) << text;
     EXPECT_NE(text.find("Pressed Later\n"), std::string::npos);
+    EXPECT_TRUE(developer);
+    EXPECT_NE(text.find("Developer popup Boom\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Press needs a button: its name or label, as ui shows it\n"), std::string::npos);
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them

@@ -235,7 +235,10 @@ TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
 
     std::vector<std::string> lines;
     std::istringstream read(out.str());
-    for (std::string line; std::getline(read, line);) lines.push_back(line);
+    // An error of the boot (no publisher server is configured) comes as a developer popup, shown
+    // as a line and taken down, so it never covers the menu.
+    for (std::string line; std::getline(read, line);)
+        if (line.rfind("# developer popup: ", 0) != 0) lines.push_back(line);
     auto index = [&lines](const std::string& line, size_t from = 0) {
         auto at = std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(), line);
         return static_cast<size_t>(at - lines.begin());
