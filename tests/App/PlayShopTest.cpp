@@ -82,8 +82,8 @@ TEST_F(PlayShopTest, BundlesBoostsAndConversionsRunToTheGrant) {
     EXPECT_NE(out.find("Purchase tv_starter_offer: already bought\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Conversion tickets_to_coins: granted 500 Coins\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Unknown conversion <nothing>\n"), std::string::npos) << out;
-    // Without an ad network no rewarded advertisement pays the gift.
-    EXPECT_NE(out.find("Gift gift_coins: no rewarded advertisement\n"), std::string::npos) << out;
+    // The play terminal's fake ad network has a rewarded ad loaded, so the ad pays the gift.
+    EXPECT_NE(out.find("Gift gift_coins: granted 50 Coins\n"), std::string::npos) << out;
     // The starter's 30 minutes of speed, a few frames used.
     const std::size_t speed = out.find("  CarSpeed: running, 17");
     EXPECT_NE(speed, std::string::npos) << out;
