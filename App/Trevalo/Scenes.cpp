@@ -9,6 +9,7 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/Flow/LogoLauncherProject.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
@@ -48,7 +49,7 @@ SceneMode Additive(const char* name) {
 }
 
 void BuildLogo(Vantor::Scene) {
-    auto* logo = Vantor::SceneObject::Create("LogoLauncher")->AddComponent<LogoLauncher>();
+    auto* logo = Vantor::SceneObject::Create("LogoLauncher")->AddComponent<LogoLauncherProject>();
     logo->sceneGame = Additive(Scenes::Game);
     logo->sceneUI = Additive(Scenes::Interface);
     logo->sceneLogo = Additive(Scenes::Logo);

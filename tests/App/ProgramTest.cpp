@@ -156,7 +156,7 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         "[GUILauncher]:Launch:<True>",
         "[Loading]:Progress:<0.85>",
         "[Loading]:Progress:<0.9>",
-        "[LogoLauncher]:Launch:<True>",
+        "[LogoLauncherProject]:Launch:<True>",
         "[GameLauncher]:Game:<Start>",
         "[SceneName]:Scene async <Logo> just have unloaded",
         "[Trevalo]:Stop:<0>",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "QX/Ads/IAdsSessionValues.h"
@@ -11,6 +12,11 @@ class OndrelManager {
 public:
     static inline std::shared_ptr<QX::Ads::IAdsSessionValues> sessionValues;
 
+    // The ad controller's age test, set while the controller runs.
+    static inline std::function<bool()> controllerAgeRestricted;
+
+    // False without a controller.
+    static bool IsAgeRestricted() { return controllerAgeRestricted && controllerAgeRestricted(); }
     // 0 without a controller.
     static int32_t AdsGameProgress() { return sessionValues ? sessionValues->GameProgress() : 0; }
 };

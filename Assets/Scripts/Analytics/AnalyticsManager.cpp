@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 
+#include <cctype>
+
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
@@ -15,6 +17,10 @@ namespace {
 std::vector<::AnalyticsManager::NoAdsGrant>& Grants() {
     static std::vector<::AnalyticsManager::NoAdsGrant> grants;
     return grants;
+}
+std::vector<::AnalyticsManager::AdNotShownReport>& NotShownReports() {
+    static std::vector<::AnalyticsManager::AdNotShownReport> reports;
+    return reports;
 }
 }  // namespace
 
@@ -32,3 +38,30 @@ void ::AnalyticsManager::NoAdsGranted(const std::string& sourceBundleId, float p
 
 const std::vector<::AnalyticsManager::NoAdsGrant>& ::AnalyticsManager::Granted() { return Grants(); }
 void ::AnalyticsManager::ClearGranted() { Grants().clear(); }
+
+void ::AnalyticsManager::AdNotShown(Quorvik::Engine::AdvertisementConst::AdFormat format, const std::string& unit,
+                                    const std::string& placement) {
+    NotShownReports().push_back({format, unit, placement});
+    ::AnalyticsManager* manager = nullptr;
+    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
+    EventGlobal::SendActionCustom(
+        "monetization_ad_not_shown", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+        {EventProperty(std::pair<std::string, std::string>("ad_format", Quorvik::Engine::EnumUtils::Name(format))),
+         EventProperty(std::pair<std::string, std::string>("ad_unit", unit)),
+         EventProperty(std::pair<std::string, std::string>("placement", placement))});
+}
+
+const std::vector<::AnalyticsManager::AdNotShownReport>& ::AnalyticsManager::NotShown() { return NotShownReports(); }
+void ::AnalyticsManager::ClearNotShown() { NotShownReports().clear(); }
+
+std::string AnalyticsSettings::PlacementRewardProposalBoost(BoostType type) {
+    if (type == BoostType::CarSpeed) return "reward_boost_speed";
+    if (type == BoostType::SeasonReward) return "reward_boost_season_reward";
+    return "reward_boost_" + Quorvik::Engine::EnumUtils::Name(type);
+}
+
+std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) {
+    std::string name = Quorvik::Engine::EnumUtils::Name(type);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}

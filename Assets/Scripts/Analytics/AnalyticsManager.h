@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Profile/BoostType.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Analytics/AnalyticsManager.h"
 
 // The game's analytics manager. So far it gives the bank's source texts and reports ad-free
@@ -22,10 +26,86 @@ public:
     static std::string EventGainShopConversion() { return "shop_conversion"; }
     static std::string EventSpendShopConversion() { return "shop_conversion"; }
     static std::string EventSpendGarageOpenVehicle(const std::string& name) { return "garage_open_" + name; }
+    static std::string EventSpendHardmodeLevel() { return "hardmode_level"; }
+    static std::string EventSpendRaceEnterBuy() { return "race_entrance"; }
+    static std::string EventSpendCoreBonus() { return "core_bonus"; }
+    static std::string EventGainCoreBonus(const std::string& name) { return "core_bonus_" + name; }
+    static std::string EventGainLeaderboardReward() { return "leaderboard_reward"; }
+    static std::string EventGainSeasonReward() { return "season_reward"; }
+    static std::string EventGainQuestsGift() { return "quests_gift"; }
+    static std::string EventGainGiftDaily() { return "gift_daily"; }
+    static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
+    static std::string EventGainHardmodeProgress(LevelType type) {
+        return type == LevelType::HardmodeBasic   ? "progress_hardmode"
+               : type == LevelType::HardmodeSuper ? "progress_hardmode_super"
+                                                  : "hardmode_progress";
+    }
+    static std::string EventGainVictory(const std::string& levelTypeName) { return "victory_" + levelTypeName; }
+    static std::string EventGainVictoryMultipliedAds() { return "victory_multiplied_ads"; }
+    static std::string EventGainVictoryMultipliedTickets() { return "victory_multiplied_tickets"; }
+    static std::string EventSpendTicketsPlacement(const std::string& placement) { return "ticket_" + placement; }
+    static std::string EventSpendDefeatMoves() { return "defeat_moves"; }
+    static std::string EventSpendDefeatLives() { return "defeat_lives"; }
+    static std::string EventSpendDefeatPedestrian() { return "defeat_pedestrian"; }
+    static std::string EventSpendDefeatGasTruck() { return "defeat_gastruck"; }
+    static std::string EventSpendDefeatAmbulance() { return "defeat_ambulance"; }
+    static std::string EventSpendDefeatFireTruck() { return "defeat_firetruck"; }
+
+    // An ad requested and not shown.
+    struct AdNotShownReport {
+        Quorvik::Engine::AdvertisementConst::AdFormat format = Quorvik::Engine::AdvertisementConst::AdFormat::None;
+        std::string unit;
+        std::string placement;
+    };
+    // "monetization_ad_not_shown" when the manager is ready; also kept for the run.
+    static void AdNotShown(Quorvik::Engine::AdvertisementConst::AdFormat format, const std::string& unit,
+                           const std::string& placement);
+    static const std::vector<AdNotShownReport>& NotShown();
+    static void ClearNotShown();
 
     // "no_ads_granted" when the manager is ready.
     static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);
     // The grants reported in this run, oldest first.
     static const std::vector<NoAdsGrant>& Granted();
     static void ClearGranted();
+};
+
+// The placement keys of the game's ads.
+class AnalyticsSettings {
+public:
+    static std::string PlacementRewardDefeat() { return "reward_defeat"; }
+    static std::string PlacementRewardFail() { return "reward_fail"; }
+    static std::string PlacementRewardGasTruck() { return "reward_gastruck"; }
+    static std::string PlacementRewardAmbulance() { return "reward_ambulance"; }
+    static std::string PlacementRewardFireTruck() { return "reward_firetruck"; }
+    static std::string PlacementRewardDefeatLives() { return "reward_lives"; }
+    static std::string PlacementRewardVictory() { return "reward_victory"; }
+    static std::string PlacementRewardRace() { return "reward_race"; }
+    static std::string PlacementRewardWheel() { return "reward_wheel"; }
+    static std::string PlacementRewardLuckyBoxMultiply() { return "reward_lucky_box_multiply"; }
+    static std::string PlacementRewardStoreGift() { return "reward_store_gift"; }
+    static std::string PlacementRewardProposalBoost(BoostType type);
+    static std::string PlacementRewardCoreHint() { return "reward_core_hint"; }
+    static std::string PlacementRewardCoreSiren() { return "reward_core_siren"; }
+    static std::string PlacementRewardQuestPoints() { return "reward_quests_points"; }
+    static std::string PlacementRewardBuyHardmode() { return "reward_buy_hardmode"; }
+    static std::string PlacementRewardBuyMonthly() { return "reward_buy_monthly"; }
+    static std::string PlacementInterBeforeVictory() { return "inter_before_victory"; }
+    static std::string PlacementInterVictory() { return "inter_victory"; }
+    static std::string PlacementInterRestart() { return "inter_restart"; }
+    static std::string PlacementInterRetry() { return "inter_retry"; }
+    static std::string PlacementInterRevive() { return "inter_revive"; }
+    static std::string PlacementInterGasTruck() { return "inter_gastruck"; }
+    static std::string PlacementInterAmbulance() { return "inter_ambulance"; }
+    static std::string PlacementInterFireTruck() { return "inter_firetruck"; }
+    static std::string PlacementInterLive() { return "inter_live"; }
+    static std::string PlacementInterMap() { return "inter_map"; }
+    static std::string PlacementInterBackground() { return "inter_background"; }
+    static std::string PlacementAudioGameplay() { return "audio_gameplay"; }
+};
+
+class AnalyticsManagerExtension {
+public:
+    // The money type's analytics name: its member name in lower case ("sirens", "season").
+    static std::string ExtAnalytics(MoneyType type);
 };

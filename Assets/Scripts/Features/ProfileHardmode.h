@@ -20,5 +20,9 @@ public:
     }
     void PassLevel(LevelType type, int32_t number) { passed.emplace_back(type, number); }
 
+    // Opens a paid level of a track; recorded until the tracks are built.
+    virtual void OpenLevel(LevelType type, int32_t number) { opened.emplace_back(type, number); }
+
     std::vector<std::pair<LevelType, int32_t>> passed;
+    std::vector<std::pair<LevelType, int32_t>> opened;
 };

@@ -23,5 +23,14 @@ public:
         return false;
     }
 
+    // The month being played; none until the challenge is built.
+    virtual bool ActiveMonth(ProfileMonthlyMonth*& month) const {
+        month = nullptr;
+        return false;
+    }
+    virtual bool IsNewMonthAvailable() const { return false; }
+    virtual bool TryCreateNewMonth() { return false; }
+    virtual bool TryArchiveCurrentMonth() { return false; }
+
     std::vector<int32_t> victories;
 };

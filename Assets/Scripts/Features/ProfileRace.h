@@ -6,6 +6,7 @@
 
 #include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/StackLog.h"
 
 // The race's section. Until races are built no race is open; the record is kept as read, and a
@@ -22,4 +23,13 @@ public:
     }
     bool IsOpen() const { return false; }
     void UpdateScore(const std::string&, Quorvik::Engine::TimeSpan, int32_t) {}
+    // The entry price; nothing until races are built.
+    virtual Quorvik::Engine::CostValue ValueCost() const { return valueCost; }
+    virtual bool BeginRace() {
+        began = true;
+        return true;
+    }
+
+    Quorvik::Engine::CostValue valueCost = Quorvik::Engine::CostValue::None;
+    bool began = false;
 };

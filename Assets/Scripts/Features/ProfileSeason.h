@@ -11,6 +11,8 @@ public:
     const std::string& Identifier() const { return identifier; }
     virtual bool IsAvailable() const { return false; }
     virtual bool IsWin() const { return false; }
+    virtual bool HasAvailableRewards() const { return false; }
+    virtual bool IsLeaderboardOpen() const { return false; }
 
     std::string identifier;
     bool open = false;

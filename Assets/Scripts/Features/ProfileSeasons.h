@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,4 +27,20 @@ public:
         return false;
     }
     virtual bool IsVehicleReceived(VehicleType /*type*/) const { return false; }
+    // A season that may open now; none until seasons are built.
+    virtual bool TryAvailableOpenSeason(ProfileSeason*& season) const {
+        season = nullptr;
+        return false;
+    }
+    virtual void OpenSeason(ProfileSeason* season) {
+        if (season) season->open = true;
+    }
+    virtual bool AvailableCloseSeason(const ProfileSeason* /*season*/) const { return false; }
+    virtual void CloseSeason(ProfileSeason* season) {
+        if (season) season->open = false;
+    }
+    // Points of the open season; kept as given until seasons are built.
+    virtual void UpdateActiveProgress(int32_t points) { activeProgress += points; }
+
+    int64_t activeProgress = 0;
 };

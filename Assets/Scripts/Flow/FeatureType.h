@@ -63,8 +63,12 @@ public:
         return Quorvik::Engine::EnumExtension::ExtFlagSet(set, feature);
     }
     static std::string ToText(FeatureType set) { return Quorvik::Engine::EnumUtils::Name(set); }
-    // A missing or unreadable text is the empty set.
+    // A missing or unreadable text is the empty set; so is a number, which is no name form.
     static FeatureType FromText(const std::string& text) {
+        const size_t first = text.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return FeatureType::None;
+        const char c = text[first];
+        if ((c >= '0' && c <= '9') || c == '-' || c == '+') return FeatureType::None;
         FeatureType set{};
         if (!Quorvik::Engine::EnumUtils::TryParse(text, set)) return FeatureType::None;
         return set;

@@ -2,62 +2,203 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/Profile/IProfileExternalStore.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Store/StoreItemPurchase.h"
 #include "Runtime/Engine/Values/CostValue.h"
+#include "Vantor/Core/Ref.h"
 #include "Vantor/Events/EventHandle.h"
+#include "Vantor/Frame/Routine.h"
 
+class AbstractStoreItem;
+class Level;
+class ProfileHardmodeLevel;
+class ProfileLevel;
+class ProfileRace;
 class ProfileStoreConversion;
 class ProfileStoreGift;
 class ProfileStoreProposal;
+class VictoryBank;
+namespace Quorvik::Engine {
+class EffectHintSystem;
+class GUIEffectParticleSystem;
+}  // namespace Quorvik::Engine
 
-// The flow controller's profile layer, in the least form the store needs until the layer base
-// lands: the external store of the profile (platform purchases through the store facade), the
-// completion of those purchases into the store section, and the store and bank operations the
-// screens call.
+// The flow controller's profile layer: the profile's external store (platform purchases through
+// the store facade and their grants), feature gating, the game's advertisement requests and every
+// bank spend and reward claim the screens ask for.
 class GUIProfileLayer : public Quorvik::Engine::IProfileExternalStore {
 public:
     using CostValue = Quorvik::Engine::CostValue;
+    using RewardCallback = std::function<void(bool adPath, bool granted)>;
+    using MeetValue = ProgressSettings::MeetValue;
+
+    // Computed afresh on every request.
+    struct RewardReport {
+        bool skipAffordable = false;
+        bool loaded = false;
+        Quorvik::Engine::AdvertisementUnitReward unit;
+    };
+    struct InterReport {
+        bool noAds = false;
+        bool loaded = false;
+        Quorvik::Engine::AdvertisementUnitInter unit;
+    };
+    struct BannerReport {
+        bool noAds = false;
+        bool loaded = false;
+        Quorvik::Engine::AdvertisementUnitBanner unit;
+    };
 
     GUIProfileLayer();
     ~GUIProfileLayer() override;
     GUIProfileLayer(const GUIProfileLayer&) = delete;
     GUIProfileLayer& operator=(const GUIProfileLayer&) = delete;
 
+    // The registered flow controller (the last one made that still lives).
+    static GUIProfileLayer* Instance();
+
     // Registers the layer as the current profile's external store and hands the store facade
     // the profile's catalog, connected; false without a profile.
     bool Attach();
 
+    // Feature gating; these read only the profile and the settings.
+    static bool IsFeatureAvailable(FeatureType feature);
+    static bool IsFeatureOpenAndAvailable(FeatureType type);
+    static bool IsFeatureOpenAndSeen(FeatureType type);
+    static bool IsFeatureGuide(FeatureType type);
+    static bool IsFeatureGuideSeen(FeatureType type);
+    static bool FeatureLobbyGuide(int32_t level, bool lobby, FeatureType type);
+    static bool FeatureLobbyAvailableOpen(int32_t level, bool lobby, MeetValue& meet);
+    static bool FeatureLobbyAvailableClose(int32_t level, FeatureType& feature);
+    static bool CanFeatureLobbyOpen(FeatureType feature);
+    static bool CanFeatureLobbyClose(FeatureType feature);
+    static bool TestLevel(const std::function<bool(const Level&)>& test);
+    static void OpenFeature(FeatureType feature);
+    static void CloseFeature(FeatureType feature, const std::function<void()>& close, const std::function<void()>& next);
+    static void CheckCloseFeature(FeatureType feature, const std::function<void()>& callback);
+    static void TryNewMonthlyChallenge();
+
+    // Purchases.
     bool AvailablePurchase(const Quorvik::Engine::IStoreItemCatalog& item,
                            std::shared_ptr<Quorvik::Engine::StoreItemProduct>& product) override;
     void InitiatePurchase(const Quorvik::Engine::IStoreItemCatalog& item, Callback callback) override;
+    virtual void RestorePurchase(Callback callback);
+    static bool BundlePurchased(BundleType type);
     void StoreManager_OnPurchaseComplete(const Quorvik::Engine::StoreItemPurchase& purchase);
+    void StoreManager_OnPurchaseFailure(const Quorvik::Engine::StorePurchaseFailure& failure);
+    void EffectStoreItemPurchase(const Quorvik::Engine::IStoreItemCatalog& item);
+    void EffectStoreItemPurchase(const AbstractStoreItem& item);
     // The waiting layer is up while a platform purchase runs.
     bool IsWaiting() const { return waiting; }
-    // The next return from the background shows no advertisement.
-    bool SkipBackgroundAdvertisement() const { return skipBackgroundAdvertisement; }
+    // While set the return from the background shows no interstitial.
+    bool SkipBackgroundAdvertisement() const { return adsSkipBackground; }
 
+    // Alerts.
+    void ShowAlert(const std::string& text);
+    static void AlertMessage(const std::string& text);
+    static void MessagePurchaseResult(bool result);
+    static void MessagePurchaseNotAvailable();
+    static void MessageRewardResult(bool result);
+    static void MessageRewardFail();
+    static void MessageAdsNotLoaded();
+    static void MessageBankNotEnough();
+    static void MessageGarageNeedMinVehicles();
+
+    // Advertisements. The four Exist forwards are where the profile manager's pacing is asked.
+    bool AvailableReward(RewardReport& report) const;
+    bool AvailableReward() const;
+    virtual bool ExistReward(Quorvik::Engine::AdvertisementUnitReward& unit) const;
+    virtual bool ExistInterstitial(Quorvik::Engine::AdvertisementUnitInter& unit) const;
+    virtual bool ExistBanner(Quorvik::Engine::AdvertisementUnitBanner& unit) const;
+    virtual bool ExistInterstitialBackground(Quorvik::Engine::AdvertisementUnitInter& unit) const;
+    bool BankAvailableBuySkipReward() const;
+    static CostValue BankCostSkipReward();
+    bool BankBuySkipReward(const std::string& placement);
+    void WatchReward(bool canSkip, const std::string& placement, RewardCallback callback);
+    static bool IsActiveBundleNoAds();
+    bool AvailableInterstitial(InterReport& report) const;
+    void WatchInterstitial(const std::string& placement, Callback callback);
+    bool AvailableBanner(BannerReport& report) const;
+    bool ShowBanner();
+    void HideBanner();
+    static bool PauseLevelForAd();
+    static void ResumeLevelAfterAd(bool pausedByAd);
+    Vantor::Routine CoroutineBackground();
+    bool IsRewardShowing() const { return adsRewardShowing; }
+
+    // Bank primitives.
+    CostValue BankValue() const;
+    bool BankEnoughBuy(const CostValue& cost) const;
+    bool BankEnoughBuy(const Quorvik::Engine::MoneyValue& money) const;
+    bool BankEnoughBuy(const CostValue& cost, CostValue& missing) const;
+    bool BankBuy(const CostValue& cost, const std::string& source);
+    bool BankBuy(const CostValue& cost, const std::string& source, CostValue& missing);
+    bool BankReward(const CostValue& cost, const std::string& source);
+    bool ClaimReward(const CostValue& cost, const std::string& source, bool effect);
+    bool VictoryBankReward(const VictoryBank& bank);
+    void EffectClaimReward(const CostValue& cost);
+    static void EffectRewardClaim(const CostValue& cost);
+
+    // Paying by bank or by ad.
+    bool AvailableBuyOrWatch(const CostValue& cost) const;
+    bool BuyOrWatch(const CostValue& cost, const std::string& sourceBuy, const std::string& sourceAds, Callback callback);
+
+    // Boosters.
+    void BankBonusCoreAvailable(MoneyType type, const std::string& placement, Callback available);
+    bool BankBonusCoreBuy(MoneyType type, const std::string& placement);
+
+    // Revives and level rewards.
+    bool BankBuyRevive(ProfileLevel& level, const std::string& analyticsEvent);
+    void BankRevive(ProfileLevel& level, const std::string& placement, RewardCallback callback);
+    void BankRewardLoseScreenOffer(ProfileLevel& level);
+    void BankRewardLuckyBox(ProfileLevel& level, const CostValue& reward, const std::string& placement,
+                            RewardCallback callback);
+
+    // Paid entries.
+    bool BankEnoughBuyHardmodeLevel(const ProfileHardmodeLevel& level) const;
+    void BankBuyHardmodeLevel(const ProfileHardmodeLevel& level, Callback callback);
+    bool BankEnoughBuyRace(const ProfileRace& race) const;
+    bool BankBuyRace(ProfileRace& race);
+
+    // Store items paid in game.
     bool AvailableStoreGift(const ProfileStoreGift& gift) const;
     void InitiateStoreGift(ProfileStoreGift& gift, Callback callback);
     bool AvailableStoreConversion(const ProfileStoreConversion& conversion) const;
     void InitiateStoreConversion(ProfileStoreConversion& conversion, Callback callback);
+    // False when the proposal could not start (the callback has then been answered false).
     bool InitiateStoreProposal(ProfileStoreProposal& proposal, Callback callback);
 
-    bool BankEnoughBuy(const CostValue& cost, CostValue& missing) const;
-    bool BankBuy(const CostValue& cost, const std::string& source, CostValue& missing);
-    void BankReward(const CostValue& cost, const std::string& source);
-    CostValue BankValue() const;
+    // Shows the alert texts; may be absent.
+    Vantor::Ref<Quorvik::Engine::EffectHintSystem> messageAlert;
+    Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainCoins;
+    Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainTickets;
+    Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainCups;
+    Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainHints;
+    Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainSirens;
 
 private:
     void Finish(bool result);
 
-    Callback pending;
+    // The completion of the purchase started here, until answered.
+    Callback tempPurchase;
+    // The product that purchase is for; a grant of another product never answers it.
+    std::string tempProduct;
+    // A grant that came before its buy result.
+    std::optional<bool> tempGrant;
     bool waiting = false;
-    bool skipBackgroundAdvertisement = false;
+    bool adsSkipBackground = false;
+    bool adsRewardShowing = false;
     Vantor::EventHandle completeHandle;
+    Vantor::EventHandle failureHandle;
     std::weak_ptr<Quorvik::Engine::ProfileUser<>> attached;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -113,10 +113,11 @@ public:
     static bool OnInitCallFetchedRemove(Vantor::EventHandle handle);
     static Vantor::Event<>& OnInitCallFetched();
 
-    bool IsInitCallFetched() const { return initCallSettingsFetched && initCallLinksFetched; }
+    // Virtual so the launch-screen wait can be scripted.
+    virtual bool IsInitCallFetched() const { return initCallSettingsFetched && initCallLinksFetched; }
     static Pelvane::SDKStats& Stats();
-    Vantor::Task<bool> WaitInitCallFetchAsync();
-    bool TryGetPrivacyPolicyUpdateConfig(QX::Utilities::PrivacyPolicyUpdate::PolicyUpdateFlow::RemoteConfig& config);
+    virtual Vantor::Task<bool> WaitInitCallFetchAsync();
+    virtual bool TryGetPrivacyPolicyUpdateConfig(QX::Utilities::PrivacyPolicyUpdate::PolicyUpdateFlow::RemoteConfig& config);
 
     int32_t Priority(const std::optional<std::string>& key) const override;
     std::shared_ptr<Quorvik::Third::PelvaneImport> Import(Quorvik::Third::IPelvaneProcess::Content funcContent) override;

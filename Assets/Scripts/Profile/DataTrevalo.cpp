@@ -59,10 +59,7 @@ void DataStatistics::SetBig(const std::string& key, const BigValue& value) {
 }
 
 FeatureType DataStatistics::Features(std::string_view key) const {
-    FeatureType flags = FeatureType::None;
-    const std::string text = Text(key);
-    if (!text.empty() && !EnumUtils::TryParse(text, flags)) return FeatureType::None;
-    return flags;
+    return FeatureTypeExtension::FromText(Text(key));
 }
 
 void DataStatistics::SetFeatures(const std::string& key, FeatureType value) {

@@ -1,6 +1,8 @@
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyUpdateFlow.h"
 
 #include <chrono>
+
+#include "Vantor/Async/Tasks.h"
 #include <stdexcept>
 #include <string>
 
@@ -68,6 +70,10 @@ void from_json(const nlohmann::ordered_json& json, PolicyUpdateFlow::RemoteConfi
             !PolicyUpdateFlow::TryParseDate(it->get<std::string>(), *field))
             throw std::invalid_argument(std::string(name) + " is not a date with an offset");
     }
+}
+
+Vantor::Task<bool> PolicyUpdateFlow::ShowAsync(const RemoteConfig&, Quorvik::Engine::DateTime) {
+    return Vantor::Tasks::FromResult(false);
 }
 
 }  // namespace QX::Utilities::PrivacyPolicyUpdate
