@@ -1,7 +1,9 @@
 #include "Runtime/Engine/Tutorial/TutorialBlock.h"
 
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
+#include "Vantor/UI/EventSystem.h"
 
 namespace Quorvik::Engine {
 
@@ -27,6 +29,29 @@ Tutorial::ITutorialLayer* TutorialBlock::Alive(const Tutorial::Step& stepGrade) 
     if (auto* log = Dev::Log()) log->Warning(Tutorial::Sender(), "Check lifecycle " + (stepGrade ? stepGrade->Text() : std::string()));
     return nullptr;
 }
+
+std::string TutorialBlock::Text(const Tutorial::Step& step, const std::string& key) {
+    return step ? step->Item(key) : std::string();
+}
+
+bool TutorialBlock::TryBool(const Tutorial::Step& step, const std::string& key, bool& value) {
+    return StringExtension::ExtTryToBool(Text(step, key), value);
+}
+
+bool TutorialBlock::TryFloat(const Tutorial::Step& step, const std::string& key, float& value) {
+    return StringExtension::ExtTryToFloat(Text(step, key), value);
+}
+
+bool TutorialBlock::TryInt(const Tutorial::Step& step, const std::string& key, int32_t& value) {
+    return StringExtension::ExtTryToInt(Text(step, key), value);
+}
+
+bool TutorialBlock::TryText(const Tutorial::Step& step, const std::string& key, std::string& value) {
+    value = Text(step, key);
+    return !value.empty();
+}
+
+void TutorialBlock::ClearSelection() { Vantor::EventSystem::SetSelectedGameObject(nullptr); }
 
 void TutorialBlock::Skip(const Tutorial::Step& stepGrade) {
     if (auto* alive = Alive(stepGrade)) alive->StepSkip(stepGrade);

@@ -33,6 +33,15 @@ protected:
     void Wait(const Tutorial::Step& stepGrade);
     void Warp(const Tutorial::Step& stepGrade, int32_t warpStep);
 
+    // Parameter forms: absent reads as empty text and fails every conversion.
+    static bool TryBool(const Tutorial::Step& step, const std::string& key, bool& value);
+    static bool TryFloat(const Tutorial::Step& step, const std::string& key, float& value);
+    static bool TryInt(const Tutorial::Step& step, const std::string& key, int32_t& value);
+    static bool TryText(const Tutorial::Step& step, const std::string& key, std::string& value);
+    static std::string Text(const Tutorial::Step& step, const std::string& key);
+    // Nothing selected, so a tapped button does not stay selected.
+    static void ClearSelection();
+
     Tutorial::ITutorialLayer* layer = nullptr;
 
 private:
