@@ -39,7 +39,9 @@
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockCheckpoint.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockElements.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockGUI.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockShade.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockWait.h"
 
 namespace Quorvik::Engine {

@@ -33,23 +33,4 @@ private:
     std::vector<std::function<void()>> detach;
 };
 
-// Hides, shows, blocks and isolates elements of the GUI on screen through the element maps.
-class TutorialBlockElements : public TutorialBlockOf<TutorialBlockElements> {
-public:
-    static constexpr const char* FullTypeName = "Quorvik.Engine.TutorialBlockElements";
-    void Actions(ActionTable& actions) override;
-
-private:
-    // The element (and the object below it) in the active screen, popup or HUD.
-    bool FindOnScreen(const std::string& element, const std::string& object, Vantor::Transform*& found,
-                      const std::function<bool(Vantor::Transform*)>& accept = nullptr) const;
-};
-
-// Switches the shade and raises single elements above it.
-class TutorialBlockShade : public TutorialBlockOf<TutorialBlockShade> {
-public:
-    static constexpr const char* FullTypeName = "Quorvik.Engine.TutorialBlockShade";
-    void Actions(ActionTable& actions) override;
-};
-
 }  // namespace Quorvik::Engine

@@ -59,6 +59,7 @@ void TutorialBlockWait::Layer(Tutorial::ITutorialLayer* tutorialLayer) {
     Unlisten();
     Attach(false);
     TutorialBlock::Layer(tutorialLayer);
+    ++epoch;
     if (layer != nullptr) Attach(true);
     callbackWait = nullptr;
     callbackElement = nullptr;
@@ -187,34 +188,29 @@ void TutorialBlockWait::Actions(ActionTable& actions) {
         }
         Wait(step);
         if (GUIButton* skip = layer->SkipButton()) skip->sceneObject()->SetActive(true);
-        AbstractAnimation* animation = layer->SkipAnimation();
-        if (animation != nullptr) animation->Forward(nullptr);
-        const auto finish = [this, step] {
-            callbackWait = nullptr;
+        const int32_t at = epoch;
+        const auto finish = [this, step, at] {
+            if (at != epoch) return;
             if (GUIButton* skip = layer != nullptr ? layer->SkipButton() : nullptr) skip->sceneObject()->SetActive(false);
             ClearSelection();
             Next(step);
         };
         // A click counts only once the show animation has ended.
-        callbackWait = [this, finish](float) {
-            AbstractAnimation* shown = layer != nullptr ? layer->SkipAnimation() : nullptr;
-            if (shown != nullptr && shown->IsPlaying()) return;
-            callbackWait = nullptr;
+        const auto arm = [this, finish, at] {
+            if (at != epoch) return;
             callbackSkip = [this, finish] {
                 callbackSkip = nullptr;
                 AbstractAnimation* hiding = layer != nullptr ? layer->SkipAnimation() : nullptr;
-                if (hiding == nullptr) {
+                if (hiding == nullptr)
                     finish();
-                    return;
-                }
-                hiding->Backward(nullptr);
-                callbackWait = [this, finish](float) {
-                    AbstractAnimation* running = layer != nullptr ? layer->SkipAnimation() : nullptr;
-                    if (running != nullptr && running->IsPlaying()) return;
-                    finish();
-                };
+                else
+                    hiding->Backward(finish);
             };
         };
+        if (AbstractAnimation* animation = layer->SkipAnimation())
+            animation->Forward(arm);
+        else
+            arm();
     });
     AddAction(actions, "WaitTapBackground", [this](const Tutorial::Step& step) {
         if (layer == nullptr) {

@@ -32,6 +32,8 @@ private:
     std::function<void()> callbackBackground;
     std::function<void()> callbackGlobalDown;
     std::function<void()> callbackGlobalUp;
+    // Moves on at every attach, so an animation's late end of a cancelled wait does nothing.
+    int32_t epoch = 0;
     std::vector<std::function<void()>> unlisten;
     std::vector<std::function<void()>> detach;
 };

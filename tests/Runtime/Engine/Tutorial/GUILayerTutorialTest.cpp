@@ -11,6 +11,9 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockCheckpoint.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockElements.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockGUI.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockShade.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockWait.h"
 #include "Runtime/Engine/Tutorial/TutorialSettings.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -19,10 +22,16 @@
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Resources/Resources.h"
+#include "Vantor/UI/PointerEventData.h"
 #include "Vantor/UI/RectTransform.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
 namespace Quorvik::Engine {
 namespace {
+
+using Line = SettingValue::Line;
 
 // The statistics section as far as the tutorial sees it.
 class TutorialSection : public ProfileSegment, public Tutorial::ITutorialProfile {
@@ -36,6 +45,11 @@ public:
     bool pass = false;
     std::string checkpoint;
     std::string feature;
+};
+
+class GameScreenView : public GUIScreen {
+public:
+    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GameScreenView>(*this); }
 };
 
 class GUILayerTutorialTest : public ::testing::Test {
@@ -54,24 +68,41 @@ protected:
         });
         App::SetDatabase(AppDatabase::Launch(App::Platform()));
         App::SetScene(App::AppScene::Launch(*App::Database()));
-        // The blocks register at the scene hook, as at start-up: once per process.
-        static const bool registered = [] {
-            StaticRuntime::Reset();
-            TutorialBlockCheckpoint::StaticInitialize();
-            TutorialBlockWait::StaticInitialize();
-            StaticRuntime::Scene();
-            StaticRuntime::Reset();
-            return true;
-        }();
-        (void)registered;
+        // The blocks register at the scene hook, as at start-up; another test of the process may
+        // have run their registration already, so each kind is added only when missing.
+        StaticRuntime::Reset();
+        TutorialBlockCheckpoint::StaticInitialize();
+        TutorialBlockWait::StaticInitialize();
+        TutorialBlockGUI::StaticInitialize();
+        TutorialBlockElements::StaticInitialize();
+        TutorialBlockShade::StaticInitialize();
+        StaticRuntime::Scene();
+        StaticRuntime::Reset();
+        Ensure<TutorialBlockCheckpoint>();
+        Ensure<TutorialBlockWait>();
+        Ensure<TutorialBlockGUI>();
+        Ensure<TutorialBlockElements>();
+        Ensure<TutorialBlockShade>();
         section = std::make_shared<TutorialSection>();
         profile.Init(StackLog::Empty(), "u", "n", "1.0", 1700000000, "", {section});
     }
     void TearDown() override {
+        GUIScreen::GameScreens().Clear();
+        GUIScreen::ActiveSlot() = nullptr;
         Vantor::Player::Reset();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
         Vantor::Resources::UnloadAll();
+    }
+    template <typename T>
+    static void Ensure() {
+        for (const auto& factory : Tutorial::Blocks())
+            if (std::dynamic_pointer_cast<T>(factory(nullptr))) return;
+        Tutorial::Blocks().push_back([](Tutorial::ITutorialLayer* at) -> std::shared_ptr<TutorialBlock> {
+            auto block = std::make_shared<T>();
+            block->Layer(at);
+            return block;
+        });
     }
     GUILayerTutorial* MakeLayer() {
         auto* object = Rect("GUILayerTutorial");
@@ -210,6 +241,65 @@ TEST_F(GUILayerTutorialTest, BlockMovesAfterTheOverlayIsGoneOnlyWarn) {
     actions["PassIntroduction"](step);
     EXPECT_FALSE(section->pass);
     EXPECT_TRUE(Has("Check lifecycle <SequenceNewbie>:<5:intro:PassIntroduction:[]>"));
+}
+
+// A step outside the sheet, so "Next step <99>" marks the block's move.
+Tutorial::Step Outside(const Line& line) {
+    auto step = std::make_shared<TutorialSettings::SequenceNewbie>();
+    step->TryParse(line, "outside", 0);
+    return step;
+}
+
+TEST_F(GUILayerTutorialTest, WaitTapSkipIgnoresAClickWhileItsAnimationShows) {
+    GUILayerTutorial* layer = MakeLayer();
+    auto* skip = Rect("Skip", layer->sceneObject())->AddComponent<GUIButton>();
+    auto* animation = layer->sceneObject()->AddComponent<HeldAnimation>();
+    layer->skipButton = skip;
+    layer->skipAnimation = animation;
+    GUILayerTutorial::Clear(layer);
+    Tick(2);
+    layer->AllTutorialActions().at("WaitTapSkip")(Outside({"99", "WaitTapSkip"}));
+    EXPECT_TRUE(skip->sceneObject()->activeSelf());
+    skip->PressClick(nullptr);
+    animation->Finish();
+    EXPECT_FALSE(Has("Next step <99>"));
+    skip->PressClick(nullptr);
+    EXPECT_FALSE(Has("Next step <99>"));
+    animation->Finish();
+    EXPECT_TRUE(Has("Next step <99>"));
+}
+
+TEST_F(GUILayerTutorialTest, ElementMapsAndWaitsOnTheirButtons) {
+    GUILayerTutorial* layer = MakeLayer();
+    auto* root = Rect("Game");
+    auto* panel = Rect("Panel", root);
+    auto* button = Rect("ButtonPlayNow", panel)->AddComponent<GUIButton>();
+    auto* screen = root->AddComponent<GameScreenView>();
+    Tick(2);
+    GameLauncher::OnGameDidLaunch().Raise();
+    const Tutorial::Elements* map = nullptr;
+    ASSERT_TRUE(layer->AllElements("Game", map));
+    // The row named its path twice: one entry; the object itself under its own name.
+    EXPECT_EQ(map->size(), 2u);
+    EXPECT_EQ(map->at("Game"), root->transform());
+    EXPECT_EQ(map->at("Panel:ButtonPlay"), button->transform());
+    GUIScreen::ActiveSlot() = screen;
+    Vantor::Transform* found = nullptr;
+    ASSERT_TRUE(layer->FindCurrent("Panel:ButtonPlay", found));
+    // A held button lets WaitClickElement continue at once.
+    Vantor::PointerEventData pointer;
+    button->OnPointerDown(pointer);
+    ASSERT_TRUE(button->IsPress());
+    layer->AllTutorialActions().at("WaitClickElement")(Outside({"98", "WaitClickElement", "element:Panel:ButtonPlay"}));
+    EXPECT_TRUE(Has("Next step <98>"));
+    button->OnPointerUp(pointer);
+    // WaitTapElement moves on at the release after a press.
+    layer->AllTutorialActions().at("WaitTapElement")(Outside({"97", "WaitTapElement", "element:Panel:ButtonPlay"}));
+    EXPECT_TRUE(Has("Wait step <97>"));
+    button->OnPointerDown(pointer);
+    EXPECT_FALSE(Has("Next step <97>"));
+    button->OnPointerUp(pointer);
+    EXPECT_TRUE(Has("Next step <97>"));
 }
 
 }  // namespace
