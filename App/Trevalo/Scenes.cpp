@@ -18,6 +18,7 @@
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
+#include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
@@ -127,6 +128,35 @@ Vantor::Ref<Vantor::RectTransform> Part(GUILayer* layer, const std::string& name
     return Vantor::Ref<Vantor::RectTransform>(Rect(name, layer->sceneObject())->GetComponent<Vantor::RectTransform>());
 }
 
+// The tutorial overlay, active but not opened (it draws nothing until a tutorial runs): the shade and the skip button hidden, the sheet's avatar with its
+// bubble, and the four touch blockers collapsed round a centred reference rectangle.
+void BuildTutorial(GUILayerTutorial* tutorial) {
+    auto* shade = Rect("Background", tutorial->sceneObject());
+    tutorial->background = Vantor::Ref<GUIButton>(shade->AddComponent<GUIButton>());
+    shade->SetActive(false);
+    tutorial->backlights = Part(tutorial, "Backlights");
+    tutorial->animations = Part(tutorial, "Animations");
+    auto* skip = Rect("SkipButton", tutorial->sceneObject());
+    tutorial->skipButton = Vantor::Ref<GUIButton>(skip->AddComponent<GUIButton>());
+    skip->SetActive(false);
+    tutorial->avatars = Part(tutorial, "Avatars");
+    Rect("Avatar", tutorial->avatars->sceneObject())->SetActive(false);
+    tutorial->bubbles = Part(tutorial, "Bubbles");
+    auto* bubble = Rect("Avatar", tutorial->bubbles->sceneObject());
+    auto* text = Rect("Text", bubble);
+    text->AddComponent<Vantor::RichText>();
+    text->AddComponent<GUIText>();
+    bubble->SetActive(false);
+    tutorial->blockTouchParent = Part(tutorial, "BlockTouch");
+    auto* blockers = tutorial->blockTouchParent->sceneObject();
+    for (auto* slot : {&tutorial->blockTouchUp, &tutorial->blockTouchDown, &tutorial->blockTouchLeft, &tutorial->blockTouchRight}) {
+        auto* blocker = Rect("BlockTouch", blockers);
+        blocker->AddComponent<GUICollider>();
+        *slot = Vantor::Ref<Vantor::RectTransform>(blocker->GetComponent<Vantor::RectTransform>());
+        (*slot)->SetSizeDelta({0.0f, 0.0f});
+    }
+}
+
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
 // stores a scene: the canvas's children inactive until its start brings them up. The splash
 // shows from the start and fills with the launch; the others wait to be shown.
@@ -161,6 +191,7 @@ void BuildInterface(Vantor::Scene) {
     splash->loadingTime = Vantor::Ref<GUIBar>(bar);
     auto* overlay = Layer<GUILayerOverlay>(root, "GUILayerOverlay", Behaviour::Hide);
     overlay->overlay = Part(overlay, "Overlay");
+    BuildTutorial(Layer<GUILayerTutorial>(root, "GUILayerTutorial", Behaviour::None));
     auto* dev = Layer<GUILayerDev>(root, "GUILayerDev", Behaviour::Show);
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();

@@ -13,6 +13,7 @@
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileSettings.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Runtime/Engine/Tutorial/TutorialSettings.h"
 
 bool GameSettings::RegisterTypes() {
     static const bool once = [] {
@@ -22,6 +23,7 @@ bool GameSettings::RegisterTypes() {
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
+               Quorvik::Engine::TutorialSettings::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register();
     }();
     return once;

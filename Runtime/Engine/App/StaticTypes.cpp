@@ -38,6 +38,11 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockCheckpoint.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockElements.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockGUI.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockShade.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockWait.h"
 
 namespace Quorvik::Engine {
 
@@ -176,6 +181,18 @@ void Fill(State& state) {
         "DataScoreReward", [] { JsonClass<DataScoreReward>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
     state.catalogue["Quorvik.Engine.DataScoreUser"] = {
         "DataScoreUser", [] { JsonClass<DataScoreUser>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    // The tutorial blocks: each registers its factory at the scene hook.
+    state.catalogue["Quorvik.Engine.TutorialBlock"] = {"TutorialBlock", [] {}, {}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockCheckpoint"] = {
+        "TutorialBlockCheckpoint", [] { TutorialBlockCheckpoint::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockElements"] = {
+        "TutorialBlockElements", [] { TutorialBlockElements::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockGUI"] = {
+        "TutorialBlockGUI", [] { TutorialBlockGUI::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockShade"] = {
+        "TutorialBlockShade", [] { TutorialBlockShade::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockWait"] = {
+        "TutorialBlockWait", [] { TutorialBlockWait::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
 }
 
 State& Get() {
