@@ -1,6 +1,7 @@
 #include "Assets/Packages/Ondrel/OndrelManager.h"
 
 #include <cctype>
+#include <exception>
 
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
@@ -487,6 +488,22 @@ std::vector<AdvertisementManager::ErrorInfo> OndrelManager::ProcessErrors() {
     }
     if (!debugValueErrors.Value()) batch.clear();
     return batch;
+}
+
+void OndrelManager::IImpression_FireOnRevenue(AdvertisementManager* manager, const RevenueInfo& revenue) {
+    try {
+        AdvertisementManager::IImpression_FireOnRevenue(manager, revenue);
+    } catch (const std::exception& e) {
+        Error(std::string("Revenue handler failed <") + e.what() + ">");
+    }
+}
+
+void OndrelManager::IImpression_FireOnError(AdvertisementManager* manager, const ErrorInfo& info) {
+    try {
+        AdvertisementManager::IImpression_FireOnError(manager, info);
+    } catch (const std::exception& e) {
+        Error(std::string("Error handler failed <") + e.what() + ">");
+    }
 }
 
 void OndrelManager::Ondrel_OnRevenuePaid(const Info::RevenuePaidInfo& info) {

@@ -129,6 +129,10 @@ public:
     // the engine's handlers run.
     std::vector<RevenueInfo> ProcessRevenue() override;
     std::vector<ErrorInfo> ProcessErrors() override;
+    // A handler that throws loses its own record only: the rest of the batch still goes out and
+    // the engine's drain keeps running.
+    void IImpression_FireOnRevenue(Quorvik::Engine::AdvertisementManager* manager, const RevenueInfo& revenue) override;
+    void IImpression_FireOnError(Quorvik::Engine::AdvertisementManager* manager, const ErrorInfo& info) override;
 
     // The controller's reports; each is queued after one update pass.
     void Ondrel_OnRevenuePaid(const QX::Ads::Info::RevenuePaidInfo& info);

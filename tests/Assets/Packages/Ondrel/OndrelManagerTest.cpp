@@ -180,6 +180,29 @@ TEST_F(OndrelManagerTest, RequestsByTypeReachTheControllerAndRevenueIsQueuedOnce
     EXPECT_EQ(errors[1].format, Format::Reward);
 }
 
+TEST_F(OndrelManagerTest, AThrowingRevenueHandlerLosesOnlyItsRecord) {
+    ASSERT_TRUE(Start());
+    (void)manager->ProcessRevenue();
+    for (const char* id : {"r1", "r2"}) {
+        QX::Ads::Info::RevenuePaidInfo paid;
+        paid.Ad = Ad::Rewarded;
+        paid.AdUnitIdentifier = id;
+        manager->Ondrel_OnRevenuePaid(paid);
+    }
+    Vantor::Player::Step(1);
+    std::vector<std::string> seen;
+    auto& event = Quorvik::Engine::AdvertisementManager::IImpression::OnRevenue();
+    auto handle = event.Add([&](Quorvik::Engine::AdvertisementManager*, const Quorvik::Engine::AdvertisementConst::RevenueInfo& r) {
+        seen.push_back(r.adId);
+        (void)manager->ProcessErrors();  // calling the manager during a drain does not deadlock
+        if (seen.size() == 1) throw std::runtime_error("handler");
+    });
+    for (const auto& record : manager->ProcessRevenue()) manager->IImpression_FireOnRevenue(manager, record);
+    for (const auto& record : manager->ProcessRevenue()) manager->IImpression_FireOnRevenue(manager, record);
+    event.Remove(handle);
+    EXPECT_EQ(seen, (std::vector<std::string>{"r1", "r2"}));
+}
+
 TEST_F(OndrelManagerTest, BannerPointsNeverShrink) {
     ASSERT_TRUE(Start());
     manager->SetNative(Vantor::Rect(0, 0, 320, 50));
