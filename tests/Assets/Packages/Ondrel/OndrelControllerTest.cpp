@@ -10,10 +10,12 @@
 #include "QX/Ads/AdUnits.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/QX/Support/QxFixture.h"
+#include "tests/QX/Support/ScriptedAdsProvider.h"
 
 namespace {
 
@@ -134,6 +136,34 @@ TEST_F(OndrelControllerTest, AgeRestrictionIsKept) {
     controller->SetIsAgeRestrictedUser(true);
     EXPECT_TRUE(controller->IsAgeRestricted);
     EXPECT_TRUE(controller->IsAgeRestrictedUser());
+}
+
+// A rewarded unit whose network never answers: the show ends as a time-out after the setting's
+// 10 s and frees the monetization area.
+TEST_F(OndrelControllerTest, ARewardedUnitThatNeverAnswersTimesOut) {
+    Vantor::MediationNetworkFake network;
+    auto* object = Vantor::SceneObject::Create("ondrel_scripted");
+    auto* child = Vantor::SceneObject::Create("factory");
+    child->transform()->SetParent(object->transform());
+    child->AddComponent<ScriptedAdsProviderFactory>()->provider = std::make_shared<ScriptedAdsProvider>(network);
+    auto* scriptedCondition = object->AddComponent<OndrelCondition>();
+    auto* scripted = object->AddComponent<OndrelController>();
+    OndrelManager::ConfigJson value;
+    ASSERT_TRUE(Quorvik::Engine::JsonUtils::VantorObjectDecode(
+        R"({"config": {"postbid": {}}, "adUnits": {"banners": [{"type": "banner_default", "settings": {"AndroidId": "b1", "Provider": 1}}], "inters": [{"type": "inter_default", "settings": {"AndroidId": "i1", "Provider": 1}}], "rewards": [{"type": "reward_default", "settings": {"AndroidId": "r1", "Provider": 1}}]}})",
+        value));
+    scripted->Initialize(value, "manager.ondrel.debug", nullptr, Vantor::Tasks::FromResult(std::string("user")));
+    Seconds(1);
+    ASSERT_TRUE(scripted->Ready()) << Quorvik::Engine::EnumUtils::Name(scripted->InitializationStage());
+    std::vector<std::pair<bool, bool>> answers;
+    scripted->ShowRewardUnit({"r1"}, "shop", [&](std::pair<bool, bool> r) { answers.push_back(r); });
+    Seconds(9);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(scripted->IsAdsBusy());
+    Seconds(2);
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    EXPECT_FALSE(scripted->IsAdsBusy());
+    EXPECT_TRUE(scriptedCondition->ShowUnits().empty());
 }
 
 }  // namespace
