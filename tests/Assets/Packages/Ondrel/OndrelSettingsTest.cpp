@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +16,8 @@ using namespace Quorvik::Third;
 
 class TextBundle : public Quorvik::Engine::ISettingBundle {
 public:
-    explicit TextBundle(std::vector<std::pair<std::string, std::string>> texts, int32_t priority = 10)
-        : texts(std::move(texts)), priority(priority) {}
+    TextBundle(std::initializer_list<std::pair<std::string, std::string>> texts, int32_t priority = 10)
+        : texts(texts), priority(priority) {}
     std::string SourceBundle() const override { return "Test"; }
     int32_t PriorityBundle() const override { return priority; }
     bool TryBundleJson(const std::string& key, std::string& json) const override {
