@@ -7,6 +7,8 @@
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "QX/Ads/AdUnits.h"
+#include "QX/Privacy/AgeVerificationDebug.h"
+#include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Async/Coroutine.h"
@@ -88,9 +90,177 @@ void OndrelManager::DestroyController() {
     sessionValues = nullptr;
 }
 
+void OndrelManager::AwakeManager() {
+    AdvertisementManager::AwakeManager();
+    debugHandle = Dev::OnDebugAdd([this](IDevDebug& debug) { Dev_OnDebug(debug); });
+}
+
 void OndrelManager::DestroyManager() {
     AdvertisementManager::DestroyManager();
     DestroyController();
+    if (debugHandle.Valid()) Dev::OnDebugRemove(debugHandle);
+    debugHandle = Vantor::EventHandle{};
+}
+
+// ---- developer menus ----
+
+namespace {
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string Region(const std::string& value) { return value.empty() ? "none" : value; }
+
+}  // namespace
+
+void OndrelManager::Dev_OnDebug(IDevDebug& debug) {
+    debug.Menu("Ondrel", [this](IDevMenu& menu) { OndrelMenu(menu); });
+    debug.Menu("Age Verification", [](IDevMenu& menu) { AgeVerificationMenu(menu); });
+}
+
+void OndrelManager::OndrelMenu(IDevMenu& menu) {
+    DebugManager(menu);
+    menu.Button("Setup<" + Flag(OndrelSetup().Value()) + ">", [] { OndrelSetup().Value(!OndrelSetup().Value()); });
+    menu.Button("Normal Revenue<" + Flag(debugValueRevenue.Value()) + ">",
+                [this] { debugValueRevenue.Value(!debugValueRevenue.Value()); });
+    menu.Button("Normal Error<" + Flag(debugValueErrors.Value()) + ">",
+                [this] { debugValueErrors.Value(!debugValueErrors.Value()); });
+    menu.Button("Config=" + Flag(true), [this] {
+        std::string json;
+        JsonUtils::VantorObjectEncode(OndrelSettings::Config(), json);
+        Log(json);
+    });
+    if (IsThirdLaunch()) {
+        if (auto mediation = OndrelMediation::Instance) {
+            const bool verbose = Vantor::Prefs::GetInt(VerboseKey, 0) != 0;
+            menu.Button("MEDIATION\nVerbose<" + Flag(verbose) + ">", [verbose] {
+                Vantor::Prefs::SetInt(VerboseKey, verbose ? 0 : 1);
+                if (auto m = OndrelMediation::Instance) m->SetVerboseLogging(!verbose);
+            });
+            menu.Button("MEDIATION\nDebugger", [] {
+                if (auto m = OndrelMediation::Instance) m->ShowMediationDebugger();
+            });
+            menu.Button("MEDIATION\nCMP=" + mediation->ConsentDialogState(), nullptr);
+            menu.Button("MEDIATION\nInit=" + Flag(mediation->IsInitialized()), nullptr);
+        }
+        auto* controller = Instance();
+        const auto* table = controller ? controller->Units().first : nullptr;
+        if (table) {
+            for (const auto& type : table->BannerTypes())
+                menu.Window("BANNER-" + type, [this, type](IDevWindow& window) {
+                    auto* c = Instance();
+                    if (c == nullptr) return;
+                    const TypesInfo types{type};
+                    const Ids units = BannerUnits(types);
+                    const DevValue* dev = nullptr;
+                    if (c->Units().first && c->Units().first->BannerDevs(type, dev) && dev)
+                        window.Button("Setup<" + Flag(dev->Value()) + ">", [dev] { dev->Value(!dev->Value()); });
+                    window.Button("Ready=" + Flag(c->ReadyBannerUnit(units)), nullptr);
+                    window.Button("Points", [this, types] {
+                        const auto r = BannerPoints(types);
+                        Log("Points=<" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
+                            "," + std::to_string(r.height) + ">");
+                    });
+                    window.Button("Force -> show", [c, units] { c->ShowBannerUnit(units, std::string("debug")); });
+                    window.Button("Force -> hide", [c, units] { c->HideBannerUnit(units); });
+                    window.Button("Force -> load", [c, units] { c->ForceBannerUnit(units); });
+                    window.Button("Refresh -> true", [c, units] { c->RefreshBannerUnit(units, true); });
+                    window.Button("Refresh -> false", [c, units] { c->RefreshBannerUnit(units, false); });
+                });
+            for (const auto& type : table->RewardTypes())
+                menu.Window("REWARD-" + type, [this, type](IDevWindow& window) {
+                    auto* c = Instance();
+                    if (c == nullptr) return;
+                    const Ids units = RewardUnits(TypesInfo{type});
+                    const DevValue* dev = nullptr;
+                    if (c->Units().first && c->Units().first->RewardDevs(type, dev) && dev)
+                        window.Button("Setup<" + Flag(dev->Value()) + ">", [dev] { dev->Value(!dev->Value()); });
+                    const bool allowed = c->AllowRewardUnit(units);
+                    window.Button("Allow<" + Flag(allowed) + ">", [c, units, allowed] { c->AllowRewardUnit(units, !allowed); });
+                    window.Button("Ready=" + Flag(allowed && c->ReadyRewardUnit(units)), nullptr);
+                    window.Button("Force -> show", [c, units] { c->ShowRewardUnit(units, std::string("debug"), nullptr); });
+                    window.Button("Force -> load", [c, units] { c->ForceRewardUnit(units); });
+                });
+            for (const auto& type : table->InterTypes())
+                menu.Window("INTER-" + type, [this, type](IDevWindow& window) {
+                    auto* c = Instance();
+                    if (c == nullptr) return;
+                    const Ids units = InterUnits(TypesInfo{type});
+                    const DevValue* dev = nullptr;
+                    if (c->Units().first && c->Units().first->InterDevs(type, dev) && dev)
+                        window.Button("Setup<" + Flag(dev->Value()) + ">", [dev] { dev->Value(!dev->Value()); });
+                    const bool allowed = c->AllowInterUnit(units);
+                    window.Button("Allow<" + Flag(allowed) + ">", [c, units, allowed] { c->AllowInterUnit(units, !allowed); });
+                    window.Button("Ready=" + Flag(allowed && c->ReadyInterUnit(units)), nullptr);
+                    window.Button("Force -> show", [c, units] { c->ShowInterUnit(units, std::string("debug"), nullptr); });
+                    window.Button("Force -> load", [c, units] { c->ForceInterUnit(units); });
+                });
+        }
+    }
+    menu.Window("Postbid", [this](IDevWindow& window) {
+        auto* c = Instance();
+        auto config = c ? c->Config() : nullptr;
+        if (!config || !config->postbid) {
+            window.Label("Postbid config is not available");
+            return;
+        }
+        const auto& p = *config->postbid;
+        auto floor = [](const std::optional<double>& v) { return v ? std::to_string(*v) : std::string(); };
+        window.Label("Enabled: " + Flag(p.Enabled));
+        window.Label("PostbidCoefficient: " + std::to_string(p.PostbidCoefficient));
+        window.Label("DiscountThreshold: " + std::to_string(p.DiscountThreshold));
+        window.Label("InterstitialReductionLimit: " + std::to_string(p.InterstitialReductionLimit));
+        window.Label("ReductionPercentage: " + std::to_string(p.ReductionPercentage));
+        window.Label("DefaultRewardedPriceFloor: " + floor(p.DefaultRewardedPriceFloor));
+        window.Label("RewardedReductionLimit: " + std::to_string(p.RewardedReductionLimit));
+        window.Label("ConsecutiveShowLimit: " + std::to_string(p.ConsecutiveShowLimit));
+    });
+    menu.Window("Audio Ads", [this](IDevWindow& window) { AudioWindow(window); });
+    menu.Window("Early Inters", [this](IDevWindow& window) {
+        auto* c = Instance();
+        if (c == nullptr) {
+            window.Label("Early Inters settings are not available");
+            return;
+        }
+        window.Label("GameProgress: " + std::to_string(c->SessionValues().GameProgress()));
+        if (auto report = c->GetEarlyIntersReport()) window.Label(*report);
+    });
+}
+
+void OndrelManager::AudioWindow(IDevWindow& window) {
+    auto& audio = OndrelSettings::AudioAdsConfig();
+    window.Button("Enabled<" + Flag(audio.enabled) + ">", [&audio] { audio.enabled = !audio.enabled; });
+    window.Label("StartLevel: " + std::to_string(audio.startLevel));
+    window.Label("LevelFrequency: " + std::to_string(audio.levelFrequency));
+    window.Label("CooldownSeconds: " + std::to_string(audio.cooldownSeconds));
+    window.Label("AfterInterstitialCooldownSeconds: " + std::to_string(audio.afterInterstitialCooldownSeconds));
+    window.Label("AfterRewardedCooldownSeconds: " + std::to_string(audio.afterRewardedCooldownSeconds));
+    window.Label("LevelStartDelaySeconds: " + std::to_string(audio.levelStartDelaySeconds));
+    window.Label("AttemptIntervalSeconds: " + std::to_string(audio.attemptIntervalSeconds));
+    if (auto* c = Instance()) {
+        window.Label(c->GetAudioAdsReport().value_or("Audio unit is not initialized"));
+        window.Button("Check conditions", [this] { Log("Audio allow=<" + Flag(IsAudioAdAllowed("debug")) + ">"); });
+        window.Button("Force -> show", [this] {
+            ShowAudioAd("debug", [this](bool watched) { Log("Audio watch=<" + Flag(watched) + ">"); });
+        });
+    } else {
+        window.Label("Ondrel is not initialized");
+    }
+    DebugAudioTrigger(window);
+}
+
+void OndrelManager::AgeVerificationMenu(IDevMenu& menu) {
+    using QX::Privacy::AgeVerificationDebug;
+    menu.Button("Force Age Regulations = " + Flag(AgeVerificationDebug::ForceAgeRegulations()),
+                [] { AgeVerificationDebug::SetForceAgeRegulations(!AgeVerificationDebug::ForceAgeRegulations()); });
+    menu.Button("Override Jurisdiction = " + Region(AgeVerificationDebug::OverrideJurisdiction()), [] {
+        AgeVerificationDebug::SetOverrideJurisdiction(AgeVerificationDebug::NextRegion(AgeVerificationDebug::OverrideJurisdiction()));
+    });
+    menu.Button("Override GeoIP = " + Region(AgeVerificationDebug::OverrideGeoIp()), [] {
+        AgeVerificationDebug::SetOverrideGeoIp(AgeVerificationDebug::NextRegion(AgeVerificationDebug::OverrideGeoIp()));
+    });
+    const auto group = AgeVerificationDebug::OverrideTreatmentGroup();
+    menu.Button("Treatment Group = " + (group ? AgeVerificationDebug::GroupName(*group) : std::string("system")), [group] {
+        AgeVerificationDebug::SetOverrideTreatmentGroup(AgeVerificationDebug::NextGroup(group));
+    });
 }
 
 bool OndrelManager::Config(ConfigJson& value) {

@@ -18,6 +18,9 @@
 #include "QX/Ads/Providers/IAdUnit.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/IDevMenu.h"
+#include "Runtime/Engine/Dev/IDevWindow.h"
 #include "Vantor/Async/CancellationToken.h"
 #include "Vantor/Async/Task.h"
 #include "Vantor/Core/Ref.h"
@@ -139,16 +142,26 @@ public:
     void Ondrel_OnAnyAdErrorOccured(QX::Ads::Ad ad, QX::Ads::Providers::IAdUnit* unit, const QX::Ads::AdFailure& failure);
     void Ondrel_OnLoadError(QX::Ads::Providers::IAdUnit* unit, const QX::Ads::AdFailure& failure);
 
+    // The developer console's "Ondrel" and "Age Verification" menus.
+    virtual void Dev_OnDebug(Quorvik::Engine::IDevDebug& debug);
+    // Further entries of the "Audio Ads" window; none here.
+    virtual void DebugAudioTrigger(Quorvik::Engine::IDevWindow&) {}
+    static void AgeVerificationMenu(Quorvik::Engine::IDevMenu& menu);
+
     const Vantor::Rect& Native() const { return native; }
     void SetNative(Vantor::Rect rect) { native = rect; }
 
 protected:
+    void AwakeManager() override;
     Vantor::Routine LaunchManager() override;
     void DestroyManager() override;
     void Log(const std::string& text);
 
 private:
     void DestroyController();
+    void OndrelMenu(Quorvik::Engine::IDevMenu& menu);
+    void AudioWindow(Quorvik::Engine::IDevWindow& window);
+    Vantor::EventHandle debugHandle;
 
     std::mutex OndrelLock;
     Vantor::Ref<OndrelController> instance;

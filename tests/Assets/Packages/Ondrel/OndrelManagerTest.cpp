@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +19,9 @@
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/QX/Support/QxFixture.h"
+#include "tests/Runtime/Engine/Dev/DevRecorder.h"
+#include "QX/Privacy/AgeVerificationDebug.h"
+#include "Vantor/Prefs/Prefs.h"
 
 namespace {
 
@@ -201,6 +206,39 @@ TEST_F(OndrelManagerTest, AThrowingRevenueHandlerLosesOnlyItsRecord) {
     for (const auto& record : manager->ProcessRevenue()) manager->IImpression_FireOnRevenue(manager, record);
     event.Remove(handle);
     EXPECT_EQ(seen, (std::vector<std::string>{"r1", "r2"}));
+}
+
+TEST_F(OndrelManagerTest, DeveloperMenus) {
+    ASSERT_TRUE(Start());
+    Quorvik::Engine::DevRecorder recorder;
+    manager->Dev_OnDebug(recorder);
+    EXPECT_EQ(recorder.Pages(), (std::vector<std::string>{"Ondrel", "Age Verification"}));
+    const auto entries = recorder.PageTexts("Ondrel");
+    const std::vector<std::string> tail{"Setup<True>", "Normal Revenue<True>", "Normal Error<True>", "Config=True"};
+    auto setup = std::find(entries.begin(), entries.end(), "Setup<True>");
+    ASSERT_NE(setup, entries.end());
+    EXPECT_EQ(std::vector<std::string>(setup, setup + 4), tail);
+    const std::vector<std::string> windows(entries.end() - 3, entries.end());
+    EXPECT_EQ(windows, (std::vector<std::string>{"Postbid", "Audio Ads", "Early Inters"}));
+    EXPECT_EQ(recorder.WindowTexts("Ondrel", "Postbid").at(0), "Enabled: False");
+
+    using QX::Privacy::AgeVerificationDebug;
+    AgeVerificationDebug::SetOverrideJurisdiction("");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        const auto page = recorder.PageTexts("Age Verification");
+        ASSERT_EQ(page.size(), 4u);
+        seen.push_back(page[1]);
+        ASSERT_TRUE(recorder.Click("Age Verification", page[1]));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Override Jurisdiction = none", "Override Jurisdiction = US",
+                                              "Override Jurisdiction = BR", "Override Jurisdiction = AU",
+                                              "Override Jurisdiction = BY", "Override Jurisdiction = none"}));
+    AgeVerificationDebug::SetOverrideJurisdiction("XX");
+    EXPECT_EQ(AgeVerificationDebug::NextRegion("XX"), "");
+    AgeVerificationDebug::SetOverrideJurisdiction("");
+    EXPECT_EQ(AgeVerificationDebug::NextGroup(std::nullopt), QX::Privacy::TreatmentGroup::Unknown);
+    EXPECT_EQ(AgeVerificationDebug::NextGroup(QX::Privacy::TreatmentGroup::D), std::nullopt);
 }
 
 TEST_F(OndrelManagerTest, BannerPointsNeverShrink) {
