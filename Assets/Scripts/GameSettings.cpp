@@ -1,5 +1,7 @@
 #include "Assets/Scripts/GameSettings.h"
 
+#include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
+#include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
@@ -24,7 +26,8 @@ bool GameSettings::RegisterTypes() {
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() &&
-               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register();
+               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
+               Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes();
     }();
     return once;
 }

@@ -36,6 +36,12 @@ namespace {
 
 ProfileBank* Bank() { return ::ProfileManager::Segment<ProfileBank>(); }
 
+// The running ad SDK's age test; false without one.
+bool AgeRestricted() {
+    auto* ondrel = Quorvik::Engine::GameLauncher::Manager<Quorvik::Third::OndrelManager>();
+    return ondrel != nullptr && ondrel->IsAgeRestricted();
+}
+
 GUIProfileLayer*& Registered() {
     static GUIProfileLayer* layer = nullptr;
     return layer;
@@ -254,11 +260,11 @@ void GUIProfileLayer::MessageRewardResult(bool result) {
     AlertMessage(result ? LocalisationSettings::AlertRewardResultTrue() : LocalisationSettings::AlertRewardResultFalse());
 }
 void GUIProfileLayer::MessageRewardFail() {
-    AlertMessage(OndrelManager::IsAgeRestricted() ? LocalisationSettings::AlertRewardAgeRestricted()
+    AlertMessage(AgeRestricted() ? LocalisationSettings::AlertRewardAgeRestricted()
                                                   : LocalisationSettings::AlertRewardResultFalse());
 }
 void GUIProfileLayer::MessageAdsNotLoaded() {
-    AlertMessage(OndrelManager::IsAgeRestricted() ? LocalisationSettings::AlertRewardAgeRestricted()
+    AlertMessage(AgeRestricted() ? LocalisationSettings::AlertRewardAgeRestricted()
                                                   : LocalisationSettings::AlertAdsNotLoaded());
 }
 void GUIProfileLayer::MessageBankNotEnough() { AlertMessage(LocalisationSettings::AlertBankNotEnough()); }

@@ -28,6 +28,8 @@ using Quorvik::Engine::AdvertisementUnitReward;
 using Quorvik::Engine::GameLauncher;
 using Quorvik::Engine::PrefsValue;
 using Quorvik::Engine::TimeSpan;
+using Quorvik::Third::OndrelManager;
+using Quorvik::Third::OndrelSettings;
 
 namespace {
 

@@ -130,4 +130,88 @@ std::vector<std::string> MediationNetworkFake::ShowPlacements(const std::string&
 
 void MediationNetworkFake::JoinWorkers() { worker_.Join(); }
 
+Rect MediationNetworkFake::GetBannerLayout(const std::string& unitId) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"GetBannerLayout", unitId});
+    auto it = bannerLayouts_.find(unitId);
+    return it == bannerLayouts_.end() ? Rect() : it->second;
+}
+
+void MediationNetworkFake::LoadBanner(const std::string& unitId) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"LoadBanner", unitId});
+}
+
+void MediationNetworkFake::StartBannerAutoRefresh(const std::string& unitId) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"StartBannerAutoRefresh", unitId});
+}
+
+void MediationNetworkFake::StopBannerAutoRefresh(const std::string& unitId) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"StopBannerAutoRefresh", unitId});
+}
+
+void MediationNetworkFake::LoadInterstitial(const std::string& unitId) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"LoadInterstitial", unitId});
+}
+
+void MediationNetworkFake::LoadRewardedAd(const std::string& unitId) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"LoadRewardedAd", unitId});
+}
+
+void MediationNetworkFake::SetVerboseLogging(bool enabled) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"SetVerboseLogging", enabled ? "true" : "false"});
+}
+
+void MediationNetworkFake::ShowMediationDebugger() {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"ShowMediationDebugger", ""});
+}
+
+std::string MediationNetworkFake::ConsentDialogState() {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"ConsentDialogState", ""});
+    return consentDialogState_;
+}
+
+bool MediationNetworkFake::IsInitialized() {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({"IsInitialized", ""});
+    return initialized_;
+}
+
+void MediationNetworkFake::SetBannerLayout(const std::string& unitId, Rect layout) {
+    std::lock_guard guard(lock_);
+    bannerLayouts_[unitId] = layout;
+}
+
+void MediationNetworkFake::SetConsentDialogState(std::string state) {
+    std::lock_guard guard(lock_);
+    consentDialogState_ = std::move(state);
+}
+
+void MediationNetworkFake::SetInitialized(bool initialized) {
+    std::lock_guard guard(lock_);
+    initialized_ = initialized;
+}
+
+std::vector<MediationNetworkFake::SdkCall> MediationNetworkFake::SdkCalls() const {
+    std::lock_guard guard(lock_);
+    return sdkCalls_;
+}
+
+void MediationNetworkFake::ClearSdkCalls() {
+    std::lock_guard guard(lock_);
+    sdkCalls_.clear();
+}
+
+const std::shared_ptr<MediationNetworkFake>& MediationNetworkFake::Max() {
+    static const std::shared_ptr<MediationNetworkFake> max = std::make_shared<MediationNetworkFake>();
+    return max;
+}
+
 }  // namespace Vantor

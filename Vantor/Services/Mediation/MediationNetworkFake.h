@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Vantor/Math/Rect.h"
 #include "Vantor/Services/FakeDelivery.h"
 
 namespace Vantor {
@@ -90,6 +91,34 @@ public:
     // Waits until the worker thread has run every answer handed to it so far.
     void JoinWorkers();
 
+    // The SDK-level calls a mediation SDK offers beside its units (banner layout and refresh,
+    // direct loads, verbose logging, debugger, consent state, initialised flag). Each call is
+    // recorded as (name, argument) in call order.
+    struct SdkCall {
+        std::string name;
+        std::string argument;
+        bool operator==(const SdkCall&) const = default;
+    };
+    Rect GetBannerLayout(const std::string& unitId);
+    void LoadBanner(const std::string& unitId);
+    void StartBannerAutoRefresh(const std::string& unitId);
+    void StopBannerAutoRefresh(const std::string& unitId);
+    void LoadInterstitial(const std::string& unitId);
+    void LoadRewardedAd(const std::string& unitId);
+    void SetVerboseLogging(bool enabled);
+    void ShowMediationDebugger();
+    // "Unknown", "Applies" or "DoesNotApply".
+    std::string ConsentDialogState();
+    bool IsInitialized();
+    // Scripting of the answers above.
+    void SetBannerLayout(const std::string& unitId, Rect layout);
+    void SetConsentDialogState(std::string state);
+    void SetInitialized(bool initialized);
+    std::vector<SdkCall> SdkCalls() const;
+    void ClearSdkCalls();
+    // The one instance standing in for the MAX SDK of the build.
+    static const std::shared_ptr<MediationNetworkFake>& Max();
+
 private:
     void Deliver(std::function<void()> answer);
 
@@ -100,6 +129,10 @@ private:
     std::map<std::string, int32_t> clicks_;
     std::vector<LoadRequest> loadRequests_;
     std::map<std::string, std::vector<std::string>> showRequests_;
+    std::vector<SdkCall> sdkCalls_;
+    std::map<std::string, Rect> bannerLayouts_;
+    std::string consentDialogState_ = "Unknown";
+    bool initialized_ = true;
     int32_t delayFrames_ = 1;
     bool workerThread_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

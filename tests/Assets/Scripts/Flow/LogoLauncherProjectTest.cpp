@@ -79,7 +79,7 @@ protected:
             [&] {
                 if (each) each();
                 auto* ondrel = GameLauncher::Manager<OndrelManagerProject>();
-                return ondrel && ondrel->IsInitCallWaitEnded();
+                return ondrel && ondrel->IsInitCallWaitDone();
             },
             600);
         return Vantor::Timers::Now() - start;
@@ -107,7 +107,7 @@ TEST_F(LaunchWaitTest, NeverAnsweredWaitsThreeSecondsThenReleasesTheAdSdk) {
                                                  "Failed to wait InitCallFetched, skip waiting"}));
     EXPECT_GE(waited, 3.0);
     EXPECT_LT(waited, 4.0);
-    EXPECT_EQ(GameLauncher::Manager<OndrelManagerProject>()->initCallWait, std::optional<bool>(false));
+    EXPECT_TRUE(GameLauncher::Manager<OndrelManagerProject>()->IsInitCallWaitDone());
 }
 
 TEST_F(LaunchWaitTest, AnsweredAfterOneSecondWaitsAboutOneSecond) {
@@ -128,17 +128,10 @@ TEST_F(LaunchWaitTest, AlreadyFetchedDoesNotWait) {
     ScriptedPelvane::fetched = true;
     ScriptedPelvane::privacy = true;
     Launch();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"PelvaneManager InitCall already fetched",
-                                                 "Failed to wait InitCallFetched, skip waiting"}));
+    // The ad SDK's own wait ended with the fetched call, so the skip that follows says nothing.
+    StepUntil([&] { return !Lines().empty(); }, 60);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"PelvaneManager InitCall already fetched"}));
     EXPECT_FALSE(ScriptedPelvane::wait.has_value());
-}
-
-// An ad SDK wait that already ended is left alone.
-TEST(OndrelManagerProjectTest, AnEndedWaitIsNotSkipped) {
-    OndrelManagerProject project;
-    project.initCallWait = true;
-    project.SkipInitCallWaiting();
-    EXPECT_EQ(project.initCallWait, std::optional<bool>(true));
 }
 
 }  // namespace

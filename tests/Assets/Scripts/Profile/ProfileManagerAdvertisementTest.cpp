@@ -26,6 +26,8 @@
 namespace {
 
 using Quorvik::Engine::AdvertisementManager;
+using Quorvik::Third::OndrelManager;
+using Quorvik::Third::OndrelSettings;
 using Quorvik::Engine::AdvertisementUnitInter;
 using Quorvik::Engine::AdvertisementUnitReward;
 using Quorvik::Engine::TimeSpan;
@@ -323,7 +325,7 @@ protected:
     void TearDown() override {
         PacingTest::TearDown();
         OndrelManager::sessionValues = nullptr;
-        OndrelSettings::earlyInters = {};
+        OndrelSettings::fallback.earlyInters = {};
     }
 };
 
@@ -342,8 +344,8 @@ TEST_F(EarlyInterstitialTest, EarlyStagesAskForTheFirstUnit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        OndrelSettings::earlyInters.stages.clear();
-        for (int32_t level : c.maxLevels) OndrelSettings::earlyInters.stages.push_back({0.5, level});
+        OndrelSettings::fallback.earlyInters.stages.clear();
+        for (int32_t level : c.maxLevels) OndrelSettings::fallback.earlyInters.stages.push_back({.PriceFloor = 0.5, .MaxLevel = level});
         session->SetGameProgress(c.progress);
         EXPECT_EQ(PM::TypeInterFirst(Statistics()).Values(), c.types);
     }
