@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -19,14 +20,7 @@ constexpr const char* Usage = "garage [open|buy|equip|unequip VEHICLE]";
 
 std::string Name(const ProfileGarageVehicle& vehicle) { return EnumUtils::Name(vehicle.Type()); }
 
-std::string Price(const CostValue& cost) {
-    std::string text;
-    for (const auto& money : cost.Values()) {
-        if (money.IsEmpty()) continue;
-        text += (text.empty() ? "" : ", ") + std::to_string(money.Precision()) + " " + EnumUtils::Name(money.Type<MoneyType>());
-    }
-    return text;
-}
+std::string Price(const CostValue& cost) { return PlayBoard::Money(cost, ", "); }
 
 // What the vehicle waits for, in the terminal's words (the locale texts come with the screens).
 std::string Condition(const ProfileGarageVehicle& vehicle) {

@@ -150,4 +150,14 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
     }
 }
 
+std::string PlayBoard::Money(const Quorvik::Engine::CostValue& cost, std::string_view separator) {
+    std::string text;
+    for (const auto& money : cost.Values()) {
+        if (money.IsEmpty()) continue;
+        if (!text.empty()) text += separator;
+        text += money.Format(false) + (money.Currency() ? " " + money.Currency()->Type() : std::string());
+    }
+    return text;
+}
+
 }  // namespace Trevalo

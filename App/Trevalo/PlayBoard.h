@@ -4,8 +4,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Math/Vector2Int.h"
 
 class Level;
@@ -30,6 +32,8 @@ public:
                      std::ostream& out);
     // "level N  moves M  coins C  State  warning W" (lives instead of moves in a lives level).
     static std::string StatusLine(const ProfileLevel& level, const std::string& warning);
+    // "1,600 Coins" for each non-empty money, joined by the separator; empty without one.
+    static std::string Money(const Quorvik::Engine::CostValue& cost, std::string_view separator);
     // The cells an element covers, from its cell backwards (levelX, levelY).
     static std::vector<Vantor::Vector2Int> Footprint(const BuilderSettings::Element& element);
     static char Letter(std::size_t index);

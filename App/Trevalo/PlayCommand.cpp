@@ -83,13 +83,7 @@ std::string WarningName(GUILevelWarningReason reason) {
 
 // "10 Coins, 1 Cups" for every non-empty money of the reward; "nothing" without one.
 std::string Reward(const VictoryBank& bank) {
-    std::string text;
-    const Quorvik::Engine::CostValue reward = bank.ValueReward();
-    for (const auto& money : reward.Values()) {
-        if (money.IsEmpty()) continue;
-        if (!text.empty()) text += ", ";
-        text += money.Format(false) + (money.Currency() ? " " + money.Currency()->Type() : std::string());
-    }
+    const std::string text = PlayBoard::Money(bank.ValueReward(), ", ");
     return text.empty() ? "nothing" : text;
 }
 

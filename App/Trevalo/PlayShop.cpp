@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
@@ -104,11 +105,7 @@ GUIProfileLayer& Layer() {
 
 // "500 Coins + 10 Tickets"; "nothing" when empty.
 std::string Text(const CostValue& cost) {
-    std::string text;
-    for (const auto& money : cost.Values()) {
-        if (money.IsEmpty() || !money.Currency()) continue;
-        text += (text.empty() ? "" : " + ") + money.Format(false) + " " + money.Currency()->Type();
-    }
+    const std::string text = PlayBoard::Money(cost, " + ");
     return text.empty() ? "nothing" : text;
 }
 
