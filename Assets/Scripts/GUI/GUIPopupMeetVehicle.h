@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 
 // The popup that presents a garage vehicle. So far only its type, which the garage asks the
 // popup container about.
-class GUIPopupMeetVehicle : public Quorvik::Engine::GUIPopup {};
+class GUIPopupMeetVehicle : public GUIAbstractPopup<GUIPopupMeetVehicle> {};
