@@ -95,13 +95,8 @@ public:
     }
 };
 
-// The one profile layer of the process; made after the store facade's event it subscribes to,
-// so it goes before that event at exit.
-GUIProfileLayer& Layer() {
-    StoreManager::OnPurchaseComplete();
-    static GUIProfileLayer layer;
-    return layer;
-}
+// The interface scene's flow controller; the store verbs check it is there first.
+GUIProfileLayer* Layer() { return GUIProfileLayer::Instance(); }
 
 // "500 Coins + 10 Tickets"; "nothing" when empty.
 std::string Text(const CostValue& cost) {
@@ -122,7 +117,7 @@ PlayStoreManager* Fake() {
 // The store section after the layer has taken the profile and the store has listed its
 // products; null (with the line) without a profile.
 ProfileStore* Store(Context& context) {
-    ProfileStore* store = Layer().Attach() ? ::ProfileManager::Segment<ProfileStore>() : nullptr;
+    ProfileStore* store = Layer() && Layer()->Attach() ? ::ProfileManager::Segment<ProfileStore>() : nullptr;
     if (!store) {
         context.out << "No profile with a store\n";
         return nullptr;
@@ -143,8 +138,8 @@ void Save(Context& context) {
 }
 
 void Bank(Context& context) {
-    CostValue value = Layer().BankValue();
-    context.out << "Bank: " << Text(value) << "\n";
+    if (!Layer()) return;
+    context.out << "Bank: " << Text(Layer()->BankValue()) << "\n";
 }
 
 std::string BundleState(const ProfileStoreOfferBundle& bundle) {
@@ -163,7 +158,7 @@ void Shop(const Args&, Context& context) {
     context.out << "Gifts:\n";
     for (const auto& gift : store->Gifts()) {
         context.out << "  " << gift->Identifier() << ": " << Text(gift->ProductValue()) << ", ";
-        if (gift->IsReached()) context.out << (Layer().AvailableStoreGift(*gift) ? "ready" : "ready, no rewarded ad");
+        if (gift->IsReached()) context.out << (Layer()->AvailableStoreGift(*gift) ? "ready" : "ready, no rewarded ad");
         else if (gift->IsWaiting()) context.out << "waits " << Seconds(gift->Timer().Left());
         else context.out << "never ready";
         context.out << "\n";
@@ -172,7 +167,7 @@ void Shop(const Args&, Context& context) {
     for (const auto& conversion : store->Conversions())
         context.out << "  " << conversion->Identifier() << ": " << Text(conversion->Cost()) << " for "
                     << Text(conversion->ProductValue()) << ", "
-                    << (Layer().AvailableStoreConversion(*conversion) ? "affordable" : "not affordable") << "\n";
+                    << (Layer()->AvailableStoreConversion(*conversion) ? "affordable" : "not affordable") << "\n";
     context.out << "Offers:\n";
     const auto offer = [&context](const ProfileStoreOffer& item, const std::string& state) {
         context.out << "  " << item.Identifier() << ": " << Text(item.ProductValue()) << ", "
@@ -223,9 +218,9 @@ void Buy(const Args& args, Context& context) {
         StoreSettings::StoreOffer unknown;
         unknown.productId = id;
         Grant("Purchase " + id, context, [&unknown](GUIProfileLayer::Callback done) {
-            Layer().InitiatePurchase(unknown, std::move(done));
+            Layer()->InitiatePurchase(unknown, std::move(done));
         });
-        context.out << "Waiting: " << (Layer().IsWaiting() ? "yes" : "no") << "\n";
+        context.out << "Waiting: " << (Layer()->IsWaiting() ? "yes" : "no") << "\n";
         return;
     }
     if (!offer->IsActive()) {
@@ -248,12 +243,12 @@ void Gift(const Args&, Context& context) {
                     << (gift.IsWaiting() ? "waits " + Seconds(gift.Timer().Left()) : std::string("never ready")) << "\n";
         return;
     }
-    if (!Layer().AvailableStoreGift(gift)) {
+    if (!Layer()->AvailableStoreGift(gift)) {
         context.out << "Gift " << gift.Identifier() << ": no rewarded advertisement\n";
         return;
     }
     Grant("Gift " + gift.Identifier(), context,
-          [&gift](GUIProfileLayer::Callback done) { Layer().InitiateStoreGift(gift, std::move(done)); });
+          [&gift](GUIProfileLayer::Callback done) { Layer()->InitiateStoreGift(gift, std::move(done)); });
 }
 
 void Convert(const Args& args, Context& context) {
@@ -268,12 +263,12 @@ void Convert(const Args& args, Context& context) {
         context.out << "Unknown conversion <" << args[1] << ">\n";
         return;
     }
-    if (!Layer().AvailableStoreConversion(*conversion)) {
+    if (!Layer()->AvailableStoreConversion(*conversion)) {
         context.out << "Conversion " << args[1] << ": needs " << Text(conversion->Cost()) << "\n";
         return;
     }
     Grant("Conversion " + args[1], context, [conversion](GUIProfileLayer::Callback done) {
-        Layer().InitiateStoreConversion(*conversion, std::move(done));
+        Layer()->InitiateStoreConversion(*conversion, std::move(done));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
@@ -192,6 +193,10 @@ void BuildInterface(Vantor::Scene) {
     auto* overlay = Layer<GUILayerOverlay>(root, "GUILayerOverlay", Behaviour::Hide);
     overlay->overlay = Part(overlay, "Overlay");
     BuildTutorial(Layer<GUILayerTutorial>(root, "GUILayerTutorial", Behaviour::None));
+    // The flow controller lives for the whole run; its blocker is off until a sequence asks.
+    auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
+    profile->guiTouchBlock = Part(profile, "TouchBlock");
+    profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
     auto* dev = Layer<GUILayerDev>(root, "GUILayerDev", Behaviour::Show);
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();

@@ -42,11 +42,6 @@ bool AgeRestricted() {
     return ondrel != nullptr && ondrel->IsAgeRestricted();
 }
 
-GUIProfileLayer*& Registered() {
-    static GUIProfileLayer* layer = nullptr;
-    return layer;
-}
-
 // The catalog fields of an item, kept while the wait layer comes up.
 class CatalogCopy : public IStoreItemCatalog {
 public:
@@ -76,25 +71,53 @@ IProfileStore* ProfileStoreSection() {
 
 }  // namespace
 
-GUIProfileLayer::GUIProfileLayer() {
-    completeHandle = StoreManager::OnPurchaseComplete().Add(
-        [this](const StoreItemPurchase& purchase) { StoreManager_OnPurchaseComplete(purchase); });
-    failureHandle = StoreManager::OnPurchaseFailure().Add(
-        [this](const StorePurchaseFailure& failure) { StoreManager_OnPurchaseFailure(failure); });
-    Registered() = this;
-}
+GUIProfileLayer::GUIProfileLayer(const GUIProfileLayer& other)
+    : GUILayer(other),
+      IProfileExternalStore(other),
+      guiTouchBlock(other.guiTouchBlock),
+      messageAlert(other.messageAlert),
+      effectObtainCoins(other.effectObtainCoins),
+      effectObtainTickets(other.effectObtainTickets),
+      effectObtainCups(other.effectObtainCups),
+      effectObtainHints(other.effectObtainHints),
+      effectObtainSirens(other.effectObtainSirens) {}
 
 GUIProfileLayer::~GUIProfileLayer() {
     *alive = false;
-    if (Registered() == this) Registered() = nullptr;
-    StoreManager::OnPurchaseComplete().Remove(completeHandle);
-    StoreManager::OnPurchaseFailure().Remove(failureHandle);
+    Unsubscribe();
     IProfileExternalStore* external = nullptr;
     if (const auto profile = attached.lock(); profile && profile->TryExternal(external) && external == this)
         profile->External({});
 }
 
-GUIProfileLayer* GUIProfileLayer::Instance() { return Registered(); }
+GUIBehaviour::Event GUIProfileLayer::OnLifecycleAwake() {
+    Vantor::Ref<GUIProfileLayer> self(this);
+    completeHandle = StoreManager::OnPurchaseComplete().Add([self](const StoreItemPurchase& purchase) {
+        if (GUIProfileLayer* layer = self.get()) layer->StoreManager_OnPurchaseComplete(purchase);
+    });
+    failureHandle = StoreManager::OnPurchaseFailure().Add([self](const StorePurchaseFailure& failure) {
+        if (GUIProfileLayer* layer = self.get()) layer->StoreManager_OnPurchaseFailure(failure);
+    });
+    GuiTouchBlock(false);
+    return GUILayer::OnLifecycleAwake();
+}
+
+void GUIProfileLayer::OnLifecycleDestroy() {
+    GuiTouchBlock(false);
+    Unsubscribe();
+    GUILayer::OnLifecycleDestroy();
+}
+
+void GUIProfileLayer::Unsubscribe() {
+    if (completeHandle.Valid()) StoreManager::OnPurchaseComplete().Remove(completeHandle);
+    if (failureHandle.Valid()) StoreManager::OnPurchaseFailure().Remove(failureHandle);
+    completeHandle = {};
+    failureHandle = {};
+}
+
+void GUIProfileLayer::GuiTouchBlock(bool value) {
+    if (Vantor::RectTransform* block = guiTouchBlock.get()) block->sceneObject()->SetActive(value);
+}
 
 bool GUIProfileLayer::Attach() {
     auto* profiles = GameLauncher::Manager<::ProfileManager>();
@@ -190,16 +213,18 @@ void GUIProfileLayer::StoreManager_OnPurchaseComplete(const StoreItemPurchase& p
     // Only the product bought here answers the pending purchase; a restore or replay of another
     // product answers its own mark alone.
     const bool ours = tempPurchase && purchase.ProductIdentifier() == tempProduct;
-    auto answer = [this, alive = alive, cheque, ours](bool result) {
+    auto answer = [this, alive = alive, cheque, ours](bool result, bool mark = true) {
         // A failed replay must not clear the confirmation of an earlier grant.
-        if (cheque.second && (result || cheque.first)) cheque.second(result);
+        if (mark && cheque.second && (result || cheque.first)) cheque.second(result);
         if (!*alive || !ours) return;
         if (waiting) tempGrant = result;
         Finish(result);
     };
     IProfileStore* section = ProfileStoreSection();
+    // Without a store section the mark stays unanswered, so the transaction comes back once a
+    // profile can grant it; only the buyer hears false.
     if (!section) {
-        answer(false);
+        answer(false, false);
         return;
     }
     if (auto* store = dynamic_cast<ProfileStore*>(section)) {

@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Profile/BundleType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
+#include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/Profile/IProfileExternalStore.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Store/StoreItemPurchase.h"
@@ -32,10 +33,11 @@ class EffectHintSystem;
 class GUIEffectParticleSystem;
 }  // namespace Quorvik::Engine
 
-// The flow controller's profile layer: the profile's external store (platform purchases through
-// the store facade and their grants), feature gating, the game's advertisement requests and every
-// bank spend and reward claim the screens ask for.
-class GUIProfileLayer : public Quorvik::Engine::IProfileExternalStore {
+// The game flow controller: the interface scene's layer every view reaches by type. It is the
+// profile's external store (platform purchases through the store facade and their grants) and
+// answers feature gating, the game's advertisement requests and every bank spend and reward
+// claim the screens ask for.
+class GUIProfileLayer : public Quorvik::Engine::GUILayer, public Quorvik::Engine::IProfileExternalStore {
 public:
     using CostValue = Quorvik::Engine::CostValue;
     using RewardCallback = std::function<void(bool adPath, bool granted)>;
@@ -58,13 +60,18 @@ public:
         Quorvik::Engine::AdvertisementUnitBanner unit;
     };
 
-    GUIProfileLayer();
-    ~GUIProfileLayer() override;
-    GUIProfileLayer(const GUIProfileLayer&) = delete;
+    GUIProfileLayer() = default;
+    // A copy keeps the scene data; subscriptions, pending answers and marks start over.
+    GUIProfileLayer(const GUIProfileLayer& other);
     GUIProfileLayer& operator=(const GUIProfileLayer&) = delete;
+    ~GUIProfileLayer() override;
+    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUIProfileLayer>(*this); }
 
-    // The registered flow controller (the last one made that still lives).
-    static GUIProfileLayer* Instance();
+    // The flow controller of the interface scene, or null while none lives.
+    static GUIProfileLayer* Instance() { return Layer<GUIProfileLayer>(); }
+
+    // Swallows every touch while on (the map's victory counting, the lucky box's coin flight).
+    void GuiTouchBlock(bool value);
 
     // Registers the layer as the current profile's external store and hands the store facade
     // the profile's catalog, connected; false without a profile.
@@ -177,6 +184,7 @@ public:
     // False when the proposal could not start (the callback has then been answered false).
     bool InitiateStoreProposal(ProfileStoreProposal& proposal, Callback callback);
 
+    Vantor::Ref<Vantor::RectTransform> guiTouchBlock;
     // Shows the alert texts; may be absent.
     Vantor::Ref<Quorvik::Engine::EffectHintSystem> messageAlert;
     Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainCoins;
@@ -185,8 +193,13 @@ public:
     Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainHints;
     Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectObtainSirens;
 
+protected:
+    Event OnLifecycleAwake() override;
+    void OnLifecycleDestroy() override;
+
 private:
     void Finish(bool result);
+    void Unsubscribe();
 
     // The completion of the purchase started here, until answered.
     Callback tempPurchase;

@@ -19,13 +19,13 @@ ProfileStatistics* Statistics() { return ::ProfileManager::Segment<ProfileStatis
 
 bool Has(FeatureType set, FeatureType feature) { return FeatureTypeExtension::Contains(set, feature); }
 
-bool IsOpen(FeatureType type, int32_t level) { return Has(ProgressSettings::OpenFeature(level), type); }
+bool IsOpen(FeatureType type, int32_t level) { return ::Has(ProgressSettings::OpenFeature(level), type); }
 
 bool IsOpen(const ProfileStatistics& statistics, FeatureType type) {
-    return IsOpen(type, statistics.LevelsProgression());
+    return ::IsOpen(type, statistics.LevelsProgression());
 }
 
-bool Seen(const ProfileStatistics& statistics, FeatureType type) { return Has(statistics.SeenFeature(), type); }
+bool Seen(const ProfileStatistics& statistics, FeatureType type) { return ::Has(statistics.SeenFeature(), type); }
 
 bool Offer(const ProfileStatistics& statistics, BundleType bought, BundleType discounted) {
     return Seen(statistics, FeatureType::Garage) && !statistics.BundlePurchased(bought) &&
@@ -66,13 +66,13 @@ bool GUIProfileLayer::IsFeatureAvailable(FeatureType feature) {
 
 bool GUIProfileLayer::IsFeatureOpenAndAvailable(FeatureType type) {
     const ProfileStatistics* statistics = Statistics();
-    return statistics && type != FeatureType::None && IsOpen(*statistics, type) && IsFeatureAvailable(type);
+    return statistics && type != FeatureType::None && ::IsOpen(*statistics, type) && IsFeatureAvailable(type);
 }
 
 bool GUIProfileLayer::IsFeatureOpenAndSeen(FeatureType type) {
     if (type == FeatureType::None || !IsFeatureAvailable(type)) return false;
     const ProfileStatistics* statistics = Statistics();
-    return statistics && IsOpen(*statistics, type) && Seen(*statistics, type);
+    return statistics && ::IsOpen(*statistics, type) && Seen(*statistics, type);
 }
 
 bool GUIProfileLayer::IsFeatureGuide(FeatureType type) {
@@ -83,13 +83,13 @@ bool GUIProfileLayer::IsFeatureGuide(FeatureType type) {
 
 bool GUIProfileLayer::IsFeatureGuideSeen(FeatureType type) {
     const ProfileStatistics* statistics = Statistics();
-    return IsFeatureGuide(type) && statistics && Has(statistics->GuidedFeature(), type);
+    return IsFeatureGuide(type) && statistics && ::Has(statistics->GuidedFeature(), type);
 }
 
 bool GUIProfileLayer::FeatureLobbyGuide(int32_t level, bool lobby, FeatureType type) {
     const ProfileStatistics* statistics = Statistics();
     MeetValue meet;
-    return statistics && type != FeatureType::None && IsFeatureAvailable(type) && IsOpen(type, level) &&
+    return statistics && type != FeatureType::None && IsFeatureAvailable(type) && ::IsOpen(type, level) &&
            !Seen(*statistics, type) && CanFeatureLobbyOpen(type) && ProgressSettings::MeetFeature(type, meet) &&
            meet.lobby == lobby && meet.guide;
 }
@@ -100,7 +100,7 @@ bool GUIProfileLayer::FeatureLobbyAvailableOpen(int32_t level, bool lobby, MeetV
         for (const auto& member : EnumNames<FeatureType>::Members) {
             const FeatureType type = member.value;
             MeetValue row;
-            if (type == FeatureType::None || !IsOpen(type, level) || Seen(*statistics, type) ||
+            if (type == FeatureType::None || !::IsOpen(type, level) || Seen(*statistics, type) ||
                 !CanFeatureLobbyOpen(type) || !ProgressSettings::MeetFeature(type, row) || row.lobby != lobby)
                 continue;
             meet = row;
@@ -115,7 +115,7 @@ bool GUIProfileLayer::FeatureLobbyAvailableClose(int32_t level, FeatureType& fea
     if (const ProfileStatistics* statistics = Statistics()) {
         for (const auto& member : EnumNames<FeatureType>::Members) {
             const FeatureType type = member.value;
-            if (type == FeatureType::None || !IsOpen(type, level) || !Seen(*statistics, type) ||
+            if (type == FeatureType::None || !::IsOpen(type, level) || !Seen(*statistics, type) ||
                 !CanFeatureLobbyClose(type))
                 continue;
             feature = type;
@@ -197,7 +197,7 @@ void GUIProfileLayer::CloseFeature(FeatureType feature, const std::function<void
 
 void GUIProfileLayer::CheckCloseFeature(FeatureType feature, const std::function<void()>& callback) {
     ProfileStatistics* statistics = Statistics();
-    if (statistics && feature != FeatureType::None && IsOpen(*statistics, feature) && Seen(*statistics, feature) &&
+    if (statistics && feature != FeatureType::None && ::IsOpen(*statistics, feature) && Seen(*statistics, feature) &&
         CanFeatureLobbyClose(feature)) {
         CloseFeature(
             feature,

@@ -16,6 +16,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/Store/StoreManager.h"
+#include "Vantor/Core/SceneObject.h"
 
 namespace FlowTests {
 
@@ -119,10 +120,11 @@ protected:
         ::AnalyticsManager::ClearNotShown();
         GameProfileManagerFixture::SetUp();
         ASSERT_NE(Root(), nullptr);
-        layer = std::make_unique<ScriptedLayer>();
+        layer = Vantor::SceneObject::Create("GUIProfileLayer")->AddComponent<ScriptedLayer>();
     }
     void TearDown() override {
-        layer.reset();
+        if (layer) Vantor::Object::DestroyImmediate(layer->sceneObject());
+        layer = nullptr;
         ::AnalyticsManager::ClearNotShown();
         GameProfileManagerFixture::TearDown();
     }
@@ -137,7 +139,7 @@ protected:
         if (amount > 0) Bank()->Buy(Cost({{type, amount}}), "test");
     }
 
-    std::unique_ptr<ScriptedLayer> layer;
+    ScriptedLayer* layer = nullptr;
 };
 
 }  // namespace FlowTests

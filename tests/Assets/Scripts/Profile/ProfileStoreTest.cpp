@@ -181,7 +181,7 @@ TEST_F(ProfileStoreTest, ProposalGrantsItsFreeBoostsThenNeedsAnAdvertisement) {
     ASSERT_TRUE(store->TryProposal(BoostType::CarSpeed, byType));
     EXPECT_EQ(byType, proposal);
     EXPECT_EQ(proposal->FreeBoostsRemains(), 2);
-    GUIProfileLayer layer;
+    GUIProfileLayer& layer = *Vantor::SceneObject::Create("GUIProfileLayer")->AddComponent<GUIProfileLayer>();
     for (int i = 0; i < 2; ++i) {
         bool granted = false;
         EXPECT_TRUE(layer.InitiateStoreProposal(*proposal, [&](bool ok) { granted = ok; }));
