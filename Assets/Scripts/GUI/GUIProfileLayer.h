@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FeatureType.h"
 #include "Assets/Scripts/Profile/BundleType.h"
@@ -72,6 +73,21 @@ public:
 
     // Swallows every touch while on (the map's victory counting, the lucky box's coin flight).
     void GuiTouchBlock(bool value);
+
+    // Scene transitions. A continuation callback gets the rest of the transition to run when the
+    // caller's own work is done; a plain callback runs at the very end of the level arrival.
+    using Continuation = std::function<void(std::function<void()> next)>;
+    using Action = std::function<void()>;
+    void InitiateWelcome(Continuation callback);
+    void InitiateWelcomeToLobby(Continuation callback);
+    void InitiateWelcomeToLevel(Continuation callback);
+    void InitiateLobbyToLevel(LevelType type, int32_t current, Action callback);
+    void InitiateVictory(const VictoryBank& victoryBank, Continuation callback);
+    void InitiateVictoryToLevel(const VictoryBank& victoryBank, Continuation callback);
+    void InitiateVictoryToLobby(const VictoryBank& victoryBank, Continuation callback);
+    void InitiateLevelToLobby(const std::string& placement, Continuation callback);
+    void InitiateRestartToLevel(const std::string& placement, Action callback);
+    void InitiateStageToLevel(Action callback);
 
     // Registers the layer as the current profile's external store and hands the store facade
     // the profile's catalog, connected; false without a profile.

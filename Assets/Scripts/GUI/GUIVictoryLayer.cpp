@@ -1,0 +1,3 @@
+#include "Assets/Scripts/GUI/GUIVictoryLayer.h"
+
+void GUIVictoryLayer::InitiateSequenceVictory(Level&) {}
