@@ -11,6 +11,8 @@
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
+#include "Assets/Scripts/GUI/GUITutorialLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
@@ -140,9 +142,11 @@ void BuildTutorial(GUILayerTutorial* tutorial) {
     auto* skip = Rect("SkipButton", tutorial->sceneObject());
     tutorial->skipButton = Vantor::Ref<GUIButton>(skip->AddComponent<GUIButton>());
     skip->SetActive(false);
-    tutorial->avatars = Part(tutorial, "Avatars");
+    // The holders' names must not start with the avatar's: the sheet's path "Avatar" would find
+    // the holder itself.
+    tutorial->avatars = Part(tutorial, "PanelAvatars");
     Rect("Avatar", tutorial->avatars->sceneObject())->SetActive(false);
-    tutorial->bubbles = Part(tutorial, "Bubbles");
+    tutorial->bubbles = Part(tutorial, "PanelBubbles");
     auto* bubble = Rect("Avatar", tutorial->bubbles->sceneObject());
     auto* text = Rect("Text", bubble);
     text->AddComponent<Vantor::RichText>();
@@ -156,6 +160,32 @@ void BuildTutorial(GUILayerTutorial* tutorial) {
         *slot = Vantor::Ref<Vantor::RectTransform>(blocker->GetComponent<Vantor::RectTransform>());
         (*slot)->SetSizeDelta({0.0f, 0.0f});
     }
+}
+
+// The game's overlay adds the two guide hands, hidden until a feature button points.
+void BuildTutorialHands(GUITutorialLayer* tutorial) {
+    tutorial->handRect = Part(tutorial, "Hand");
+    tutorial->handFromTopRect = Part(tutorial, "HandFromTop");
+}
+
+// A text widget below a view.
+Vantor::Ref<GUIText> Text(const std::string& name, Vantor::SceneObject* parent) {
+    auto* object = Rect(name, parent);
+    object->AddComponent<Vantor::RichText>();
+    return Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
+}
+
+// The feature introduction popup on its own canvas and group: name, description, the
+// illustration's root and the one button.
+void BuildPopupInfoMeet(Vantor::SceneObject* root) {
+    auto* object = Rect("GUIPopupInfoMeet", root);
+    object->AddComponent<Vantor::Canvas>();
+    object->AddComponent<Vantor::CanvasGroup>();
+    auto* popup = object->AddComponent<GUIPopupInfoMeet>();
+    popup->textName = Text("TextName", object);
+    popup->textDescription = Text("TextDescription", object);
+    popup->infoTemplateRoot = Vantor::Ref<Vantor::Transform>(Rect("InfoTemplateRoot", object)->transform());
+    popup->nextButton = Vantor::Ref<GUIButton>(Rect("NextButton", object)->AddComponent<GUIButton>());
 }
 
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
@@ -192,11 +222,14 @@ void BuildInterface(Vantor::Scene) {
     splash->loadingTime = Vantor::Ref<GUIBar>(bar);
     auto* overlay = Layer<GUILayerOverlay>(root, "GUILayerOverlay", Behaviour::Hide);
     overlay->overlay = Part(overlay, "Overlay");
-    BuildTutorial(Layer<GUILayerTutorial>(root, "GUILayerTutorial", Behaviour::None));
     // The flow controller lives for the whole run; its blocker is off until a sequence asks.
     auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
     profile->guiTouchBlock = Part(profile, "TouchBlock");
     profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
+    BuildPopupInfoMeet(root);
+    auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
+    BuildTutorial(tutorial);
+    BuildTutorialHands(tutorial);
     auto* dev = Layer<GUILayerDev>(root, "GUILayerDev", Behaviour::Show);
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();

@@ -38,9 +38,12 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetGlobal.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockAnimation.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockCamera.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockCheckpoint.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockElements.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockGUI.h"
+#include "Runtime/Engine/Tutorial/TutorialBlockScroll.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockShade.h"
 #include "Runtime/Engine/Tutorial/TutorialBlockWait.h"
 
@@ -193,6 +196,12 @@ void Fill(State& state) {
         "TutorialBlockShade", [] { TutorialBlockShade::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
     state.catalogue["Quorvik.Engine.TutorialBlockWait"] = {
         "TutorialBlockWait", [] { TutorialBlockWait::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockAnimation"] = {
+        "TutorialBlockAnimation", [] { TutorialBlockAnimation::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockCamera"] = {
+        "TutorialBlockCamera", [] { TutorialBlockCamera::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
+    state.catalogue["Quorvik.Engine.TutorialBlockScroll"] = {
+        "TutorialBlockScroll", [] { TutorialBlockScroll::StaticInitialize(); }, {"Quorvik.Engine.TutorialBlock"}, true};
 }
 
 State& Get() {

@@ -459,14 +459,7 @@ void GUILayerTutorial::Clear(GUILayerTutorial* layer) {
         if (auto* skip = layer->skipButton.get()) skip->sceneObject()->SetActive(false);
         if (auto* animation = layer->skipAnimation.get()) animation->Begin(ICurveAnimation::Direction::Forward);
         const auto hideChildren = [](Vantor::RectTransform* holder, bool texts) {
-            if (holder == nullptr || !holder->sceneObject()->activeInHierarchy()) return;
-            for (int32_t i = 0; i < holder->childCount(); ++i) {
-                Vantor::Transform* child = holder->GetChild(i);
-                if (child == nullptr) continue;
-                child->sceneObject()->SetActive(false);
-                if (!texts) continue;
-                if (auto* text = child->GetComponentInChildren<GUIText>(true)) text->Text(std::string());
-            }
+            if (holder != nullptr && holder->sceneObject()->activeInHierarchy()) TutorialBlock::HideChildren(holder, texts);
         };
         hideChildren(layer->animations.get(), false);
         hideChildren(layer->avatars.get(), false);

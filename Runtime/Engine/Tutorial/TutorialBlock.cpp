@@ -1,9 +1,12 @@
 #include "Runtime/Engine/Tutorial/TutorialBlock.h"
 
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
+#include "Vantor/Core/SceneObject.h"
 #include "Vantor/UI/EventSystem.h"
+#include "Vantor/UI/RectTransform.h"
 
 namespace Quorvik::Engine {
 
@@ -22,6 +25,17 @@ void TutorialBlock::Update(float) {}
 void TutorialBlock::AddAction(ActionTable& actions, const std::string& name, Handler handler) {
     if (actions.emplace(name, std::move(handler)).second) return;
     if (auto* log = Dev::Log()) log->Error(Tutorial::Sender(), "Check logic duplicate action <" + name + ">");
+}
+
+void TutorialBlock::HideChildren(Vantor::RectTransform* holder, bool texts) {
+    if (holder == nullptr) return;
+    for (int32_t i = 0; i < holder->childCount(); ++i) {
+        Vantor::Transform* child = holder->GetChild(i);
+        if (child == nullptr) continue;
+        child->sceneObject()->SetActive(false);
+        if (!texts) continue;
+        if (auto* text = child->GetComponentInChildren<GUIText>(true)) text->Text(std::string());
+    }
 }
 
 Tutorial::ITutorialLayer* TutorialBlock::Alive(const Tutorial::Step& stepGrade) const {

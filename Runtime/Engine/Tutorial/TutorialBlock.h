@@ -26,6 +26,8 @@ public:
 
     // Adds an action; a name already in the table is refused with an error and the first kept.
     static void AddAction(ActionTable& actions, const std::string& name, Handler handler);
+    // Hides every child of an overlay holder; with `texts` also empties each one's bubble text.
+    static void HideChildren(Vantor::RectTransform* holder, bool texts);
 
 protected:
     void Skip(const Tutorial::Step& stepGrade);

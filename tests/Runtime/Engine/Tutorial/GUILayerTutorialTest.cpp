@@ -17,6 +17,7 @@
 #include "Runtime/Engine/Tutorial/TutorialBlockWait.h"
 #include "Runtime/Engine/Tutorial/TutorialSettings.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
+#include "tests/Runtime/Engine/Tutorial/TutorialBlockKit.h"
 #include "tests/Runtime/Engine/Setting/SettingTestKit.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
@@ -24,7 +25,9 @@
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/UI/PointerEventData.h"
 #include "Vantor/UI/RectTransform.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
+#include "Vantor/UI/CanvasGroup.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
@@ -50,6 +53,11 @@ public:
 class GameScreenView : public GUIScreen {
 public:
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GameScreenView>(*this); }
+};
+
+class IntroPopup : public GUIPopup {
+public:
+    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<IntroPopup>(*this); }
 };
 
 class GUILayerTutorialTest : public ::testing::Test {
@@ -78,31 +86,23 @@ protected:
         TutorialBlockShade::StaticInitialize();
         StaticRuntime::Scene();
         StaticRuntime::Reset();
-        Ensure<TutorialBlockCheckpoint>();
-        Ensure<TutorialBlockWait>();
-        Ensure<TutorialBlockGUI>();
-        Ensure<TutorialBlockElements>();
-        Ensure<TutorialBlockShade>();
+        TutorialKit::EnsureBlock<TutorialBlockCheckpoint>();
+        TutorialKit::EnsureBlock<TutorialBlockWait>();
+        TutorialKit::EnsureBlock<TutorialBlockGUI>();
+        TutorialKit::EnsureBlock<TutorialBlockElements>();
+        TutorialKit::EnsureBlock<TutorialBlockShade>();
         section = std::make_shared<TutorialSection>();
         profile.Init(StackLog::Empty(), "u", "n", "1.0", 1700000000, "", {section});
     }
     void TearDown() override {
         GUIScreen::GameScreens().Clear();
         GUIScreen::ActiveSlot() = nullptr;
+        GUIPopup::GamePopups().Clear();
+        GUIPopup::ActiveSlot() = nullptr;
         Vantor::Player::Reset();
         App::SetScene(nullptr);
         App::SetDatabase(nullptr);
         Vantor::Resources::UnloadAll();
-    }
-    template <typename T>
-    static void Ensure() {
-        for (const auto& factory : Tutorial::Blocks())
-            if (std::dynamic_pointer_cast<T>(factory(nullptr))) return;
-        Tutorial::Blocks().push_back([](Tutorial::ITutorialLayer* at) -> std::shared_ptr<TutorialBlock> {
-            auto block = std::make_shared<T>();
-            block->Layer(at);
-            return block;
-        });
     }
     GUILayerTutorial* MakeLayer() {
         auto* object = Rect("GUILayerTutorial");
@@ -149,25 +149,53 @@ TEST_F(GUILayerTutorialTest, SheetRunsFromRowOneToThePassAndThenTheFeatureRow) {
     GUILayerTutorial* layer = MakeLayer();
     EXPECT_GE(layer->AllTutorialBlocks().size(), 2u);
     EXPECT_EQ(layer->AllTutorialActions().count("WaitTime"), 1u);
+    auto* root = Rect("PopupIntro");
+    root->AddComponent<Vantor::CanvasGroup>();
+    auto* button = Rect("ButtonGo", root)->AddComponent<GUIButton>();
+    auto* popup = root->AddComponent<IntroPopup>();
+    Tick(2);
+    GameLauncher::OnGameDidLaunch().Raise();
     GUILayerTutorial::StartTutorial(&profile);
-    // The unknown action and the checkpoint ran in one call; the wait holds at step 3.
+    // The popup shows at once (no animation) and the tap waits on its button.
     EXPECT_TRUE(Has("Launch step prepare <1>"));
-    EXPECT_TRUE(Has("Process step error <<SequenceNewbie>:<1:intro:Mystery:[]>>"));
-    EXPECT_TRUE(Has("Next step prepare <2>"));
+    EXPECT_TRUE(Has("Process step prepare <<SequenceNewbie>:<1:intro:ShowPopup:[(name|PopupIntro)]>>"));
+    EXPECT_EQ(GUIPopup::ActiveSlot().get(), popup);
+    EXPECT_TRUE(Has("Wait step <2>"));
+    Tick(1);
+    Vantor::PointerEventData pointer;
+    button->OnPointerDown(pointer);
+    EXPECT_FALSE(Has("Next step prepare <3>"));
+    button->OnPointerUp(pointer);
+    // The release moves on; the checkpoint stores and the wait holds at step 4.
+    EXPECT_TRUE(Has("Next step prepare <3>"));
     EXPECT_EQ(section->checkpoint, "two");
-    EXPECT_TRUE(Has("Wait step <3>"));
-    // WaitTime 0 continues in the first update with time; the missing element skips.
+    EXPECT_TRUE(Has("Wait step <4>"));
+    // WaitTime 0 continues in the first update with time.
+    EXPECT_FALSE(Has("Next step prepare <5>"));
+    Tick(1);
+    EXPECT_TRUE(Has("Next step prepare <5>"));
+    Tutorial::ITutorialProfile* saved = nullptr;
+    ASSERT_TRUE(profile.TrySegment(saved));
+    EXPECT_TRUE(saved->TutorialPass());
+    EXPECT_TRUE(Has("Next step complete <5>"));
+    // The feature row starts in the frame after the pass.
+    EXPECT_FALSE(Has("<SequenceFeature>:<1:garage:WaitTime:[(float|5)]>"));
+    Tick(1);
+    EXPECT_TRUE(Has("<SequenceFeature>:<1:garage:WaitTime:[(float|5)]>"));
+}
+
+TEST_F(GUILayerTutorialTest, AnUnknownActionRunsTheNextStepAtOnceAndASkipInTheNextUpdate) {
+    section->pass = true;
+    section->feature = "odd";
+    MakeLayer();
+    GUILayerTutorial::StartTutorial(&profile);
+    EXPECT_TRUE(Has("Launch step prepare <2>"));
+    EXPECT_TRUE(Has("Process step error <<SequenceFeature>:<2:odd:Mystery:[(feature|odd)]>>"));
+    EXPECT_TRUE(Has("Next step prepare <3>"));
+    EXPECT_TRUE(Has("Skip step <3>"));
     EXPECT_FALSE(Has("Next step prepare <4>"));
     Tick(1);
     EXPECT_TRUE(Has("Next step prepare <4>"));
-    EXPECT_TRUE(Has("Skip step <4>"));
-    EXPECT_FALSE(section->pass);
-    Tick(1);
-    EXPECT_TRUE(section->pass);
-    // The feature row starts in the frame after the pass.
-    Tick(2);
-    EXPECT_TRUE(Has("Launch step prepare <1>"));
-    EXPECT_TRUE(Has("<SequenceFeature>:<1:garage:WaitTime:[(float|5)]>"));
 }
 
 TEST_F(GUILayerTutorialTest, ResumesAtTheStoredCheckpoint) {
@@ -176,7 +204,7 @@ TEST_F(GUILayerTutorialTest, ResumesAtTheStoredCheckpoint) {
     GUILayerTutorial::StartTutorial(&profile);
     Tick(1);
     EXPECT_FALSE(Has("Launch step prepare <1>"));
-    EXPECT_TRUE(Has("Launch step prepare <2>"));
+    EXPECT_TRUE(Has("Launch step prepare <3>"));
 }
 
 TEST_F(GUILayerTutorialTest, OnlyElementLaysTheBlockersRoundTheTargetAndCollapsesWhenItGoes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/StaticTypes.h"
 #include "Runtime/Engine/Tutorial/TutorialBlock.h"
 #include "Runtime/Engine/Tutorial/TutorialSettings.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -95,6 +96,24 @@ TEST(TutorialBlockTest, RegistrationRunsAtTheSceneHookAndTheFactoryAttaches) {
     };
     EXPECT_TRUE(logged("Check logic duplicate action <Go>"));
     EXPECT_TRUE(logged("Check lifecycle <SequenceNewbie>:<1::Go:[]>"));
+}
+
+}  // namespace
+}  // namespace Quorvik::Engine
+
+namespace Quorvik::Engine {
+namespace {
+
+// The start-up walk reaches every engine block kind through the catalogue.
+TEST(TutorialBlockTest, TheStartUpTableNamesTheEightEngineBlocks) {
+    for (const char* name : {"TutorialBlockAnimation", "TutorialBlockCamera", "TutorialBlockCheckpoint",
+                             "TutorialBlockElements", "TutorialBlockGUI", "TutorialBlockScroll", "TutorialBlockShade",
+                             "TutorialBlockWait"}) {
+        const StaticTypes::Type* type = StaticTypes::Find(std::string("Quorvik.Engine.") + name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_TRUE(static_cast<bool>(type->initialize)) << name;
+        EXPECT_EQ(type->bases, (std::vector<std::string>{"Quorvik.Engine.TutorialBlock"})) << name;
+    }
 }
 
 }  // namespace
