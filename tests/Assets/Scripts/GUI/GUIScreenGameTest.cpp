@@ -22,6 +22,7 @@
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Assets/Scripts/GUI/LuckyBoxCoinsEffect.h"
+#include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Player.h"
@@ -57,8 +58,8 @@ public:
 class GUIScreenGameTest : public FlowTests::FlowFixture {
 protected:
     void SetUp() override {
-        FlowFixture::SetUp();
         ResetViews();
+        FlowFixture::SetUp();
         level = Root()->Segment<ProfileLevel>();
         ASSERT_NE(level, nullptr);
         levels = GameLauncher::Manager<::LevelManager>();
@@ -108,7 +109,11 @@ protected:
         ResetViews();
         FlowFixture::TearDown();
     }
+    // Views other tests left registered would answer in place of this test's.
     static void ResetViews() {
+        GUILayer::GameLayers().Clear();
+        GUIPopup::GamePopups().Clear();
+        GUIScreen::GameScreens().Clear();
         GUIPopup::ActiveSlot() = nullptr;
         GUIScreen::ActiveSlot() = nullptr;
         GUIPopup::Events().Clear();
