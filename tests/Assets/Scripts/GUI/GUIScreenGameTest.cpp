@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Core/SceneManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
@@ -408,6 +412,73 @@ TEST_F(GUIScreenGameTest, AMovesLevelShowsMovesAndAnInfiniteOneNeither) {
     screen->Setup(level);
     EXPECT_FALSE(moves->activeSelf());
     EXPECT_FALSE(screen->textLives->sceneObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The level's board loaded into a level scene of this test.
+class GUIScreenGameBoardTest : public GUIScreenGameTest {
+protected:
+    void SetUp() override {
+        GUIScreenGameTest::SetUp();
+        Vantor::SceneManager::Register("ScreenTestLevel", [](Vantor::Scene) {
+            auto* board = Vantor::SceneObject::Create("Level");
+            auto* built = board->AddComponent<::Level>();
+            built->root =
+                Vantor::Ref<Vantor::Transform>(Vantor::SceneObject::Create("Elements", board->transform())->transform());
+            board->AddComponent<BuilderEditor>();
+        });
+        ProgressSettings* progress = nullptr;
+        ASSERT_TRUE(SettingGlobal::Is<ProgressSettings>(progress));
+        progress->sceneLevel = SceneMode(SceneName("ScreenTestLevel"), Vantor::LoadSceneMode::Additive, false, false);
+        bool loaded = false;
+        levels->LoadLevel(level, [&] { loaded = true; });
+        for (int32_t i = 0; i < 20 && !loaded; ++i) Frames(1, 0.0);
+        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(levels->TryLevel<::Level>(board));
+    }
+
+    ::Level* board = nullptr;
+};
+
+TEST_F(GUIScreenGameBoardTest, ABoosterInTheBankArmsTheLevelAndItsCloseDisarmsIt) {
+    struct Case {
+        MoneyType type;
+        void (GUIScreenGame::*press)(GUIScreenGame::Pointer);
+        void (GUIScreenGame::*close)(GUIScreenGame::Pointer);
+        Vantor::Ref<Vantor::RectTransform> GUIScreenGame::*info;
+    };
+    for (const Case& test : {Case{MoneyType::Hints, &GUIScreenGame::ButtonBonusHint_OnDown,
+                                  &GUIScreenGame::ButtonHintClose_OnDown, &GUIScreenGame::rootHintInfo},
+                             Case{MoneyType::Sirens, &GUIScreenGame::ButtonBonusSiren_OnDown,
+                                  &GUIScreenGame::ButtonSirenClose_OnDown, &GUIScreenGame::rootSirenInfo}}) {
+        SCOPED_TRACE(Quorvik::Engine::EnumUtils::Name(test.type));
+        Take(test.type);
+        Give(test.type, 1);
+        ASSERT_FALSE(board->IsBoosterArmed());
+        (screen->*test.press)(nullptr);
+        EXPECT_TRUE(Shown(screen->*test.info));
+        EXPECT_TRUE(board->IsBoosterArmed());
+        // Closing the panel disarms it, and nothing was paid.
+        (screen->*test.close)(nullptr);
+        EXPECT_FALSE(Shown(screen->*test.info));
+        EXPECT_FALSE(board->IsBoosterArmed());
+        EXPECT_EQ(Balance(test.type), 1);
+    }
+}
+
+TEST_F(GUIScreenGameBoardTest, ACompletedLastStageStartsTheVictoryAfterTheEndDelay) {
+    level->generator = {"stage_a"};
+    level->stageIndex = 0;
+    Change(ProfileLevel::PlayableState::Completed);
+    Short(GUISettings::PopupDelayLevelEnd());
+    EXPECT_EQ(victory->started, 0);
+    Past();
+    EXPECT_EQ(victory->started, 1);
+    Frames(1, GUISettings::PopupDelayLevelEnd());
+    EXPECT_EQ(victory->started, 1);
 }
 
 }  // namespace
