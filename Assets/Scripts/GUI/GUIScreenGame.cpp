@@ -195,9 +195,7 @@ void GUIScreenGame::ShowScreen(Action callback) {
     Subscribe(Level::OnWarningSent, [this](GUILevelWarningReason reason) { OnWarningSent(reason); });
 
     SetupBanner(true);
-    ProfileLevel* level = nullptr;
-    TryLevel(level);
-    Setup(level);
+    Setup(CurrentLevel());
     GUIAbstractScreen::ShowScreen(std::move(callback));
 }
 
@@ -235,9 +233,12 @@ bool GUIScreenGame::ShouldShowBanner(const GUIPopup* popup) {
     return false;
 }
 
+ProfileLevel* GUIScreenGame::CurrentLevel() { return ::ProfileManager::Segment<ProfileLevel>(); }
+
 bool GUIScreenGame::TryLevel(ProfileLevel*& level) {
-    level = ::ProfileManager::Segment<ProfileLevel>();
-    return level != nullptr;
+    level = nullptr;
+    auto* levels = Levels();
+    return levels != nullptr && levels->TryProfile<ProfileLevel>(level);
 }
 
 bool GUIScreenGame::IsTrainMoving() {
@@ -471,15 +472,11 @@ void GUIScreenGame::ElementVehicle_OnAway(Element* element, Vantor::Vector3) {
     } else {
         Shown(textMoney, false);
     }
-    ProfileLevel* level = nullptr;
-    TryLevel(level);
-    SetupLives(level, true);
+    SetupLives(CurrentLevel(), true);
 }
 
 void GUIScreenGame::Element_OnCollision(Element*, Element*) {
-    ProfileLevel* level = nullptr;
-    TryLevel(level);
-    SetupLives(level, false);
+    SetupLives(CurrentLevel(), false);
 }
 
 void GUIScreenGame::OnWarningSent(GUILevelWarningReason reason) {
@@ -573,9 +570,8 @@ void GUIScreenGame::BonusSirenProcess(Level::Apply apply) {
 }
 
 void GUIScreenGame::BonusActivate(const char* kind) {
-    auto* levels = Levels();
     ProfileLevel* level = nullptr;
-    if (levels == nullptr || !levels->TryProfile<ProfileLevel>(level)) return;
+    if (!TryLevel(level)) return;
     ::AnalyticsManager::BonusActivate(level->Number(), level->Info(), level->levelName, level->StageIndex() + 1, kind);
 }
 

@@ -80,7 +80,10 @@ public:
 
     // The popups over which the banner stays, by exact run-time type.
     static bool ShouldShowBanner(const Quorvik::Engine::GUIPopup* popup);
+    // The level manager's current level.
     static bool TryLevel(ProfileLevel*& level);
+    // The profile's level section.
+    static ProfileLevel* CurrentLevel();
     static bool IsTrainMoving();
 
     // Displays.
