@@ -10,9 +10,18 @@
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatGasTruck.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatLives.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatPedestrian.h"
+#include "Assets/Scripts/GUI/GUIPopupLuckyBox.h"
+#include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
+#include "Assets/Scripts/GUI/GUIScreenGame.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
@@ -20,6 +29,9 @@
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
+#include "Runtime/Engine/GUI/GUICollider.h"
+#include "Runtime/Engine/GUI/GUIProxy.h"
+#include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
@@ -168,24 +180,85 @@ void BuildTutorialHands(GUITutorialLayer* tutorial) {
     tutorial->handFromTopRect = Part(tutorial, "HandFromTop");
 }
 
-// A text widget below a view.
-Vantor::Ref<GUIText> Text(const std::string& name, Vantor::SceneObject* parent) {
+// A screen or popup on its own canvas and group below the root canvas.
+template <class T>
+T* View(Vantor::SceneObject* root, const std::string& name) {
+    auto* object = Rect(name, root);
+    object->AddComponent<Vantor::Canvas>();
+    object->AddComponent<Vantor::CanvasGroup>();
+    return object->AddComponent<T>();
+}
+
+template <class T>
+Vantor::Ref<T> Control(Vantor::SceneObject* parent, const std::string& name) {
+    return Vantor::Ref<T>(Rect(name, parent)->AddComponent<T>());
+}
+
+Vantor::Ref<GUIText> Text(Vantor::SceneObject* parent, const std::string& name) {
     auto* object = Rect(name, parent);
     object->AddComponent<Vantor::RichText>();
     return Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
 }
 
-// The feature introduction popup on its own canvas and group: name, description, the
-// illustration's root and the one button.
+// The feature introduction popup: name, description, the illustration's root and the one button.
 void BuildPopupInfoMeet(Vantor::SceneObject* root) {
-    auto* object = Rect("GUIPopupInfoMeet", root);
-    object->AddComponent<Vantor::Canvas>();
-    object->AddComponent<Vantor::CanvasGroup>();
-    auto* popup = object->AddComponent<GUIPopupInfoMeet>();
-    popup->textName = Text("TextName", object);
-    popup->textDescription = Text("TextDescription", object);
+    auto* popup = View<GUIPopupInfoMeet>(root, "GUIPopupInfoMeet");
+    auto* object = popup->sceneObject();
+    popup->textName = Text(object, "TextName");
+    popup->textDescription = Text(object, "TextDescription");
     popup->infoTemplateRoot = Vantor::Ref<Vantor::Transform>(Rect("InfoTemplateRoot", object)->transform());
-    popup->nextButton = Vantor::Ref<GUIButton>(Rect("NextButton", object)->AddComponent<GUIButton>());
+    popup->nextButton = Control<GUIButton>(object, "NextButton");
+}
+
+// The game screen over the board with the controls a headless run presses, the settings popup's
+// in-level buttons, and the defeat and lucky-box popups.
+void BuildGameViews(Vantor::SceneObject* root) {
+    auto* game = View<GUIScreenGame>(root, "GUIScreenGame");
+    auto* object = game->sceneObject();
+    auto part = [object](const std::string& name) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(name, object)->GetComponent<Vantor::RectTransform>());
+    };
+    game->touchField = Control<GUITouchField>(object, "TouchField");
+    game->cameraField = Control<GUIProxy>(object, "CameraField");
+    game->textLevel = Text(object, "TextLevel");
+    game->textMoves = Text(object, "TextMoves");
+    auto* money = Rect("TextMoney", object);
+    money->AddComponent<Vantor::RichText>();
+    auto* counter = money->AddComponent<::GUIMoney>();
+    counter->text = Vantor::Ref<GUIText>(money->AddComponent<GUIText>());
+    counter->type = EnumUtils::Name(MoneyType::Coins);
+    game->textMoney = Vantor::Ref<::GUIMoney>(counter);
+    game->textLives = Control<::GUILivesValue>(object, "TextLives");
+    game->buttonSettings = Control<GUIButton>(object, "ButtonSettings");
+    game->contentHint = part("ContentHint");
+    game->contentBanner = part("ContentBanner");
+    game->rootBannerButton = part("RootBannerButton");
+    game->buttonBannerClose = Control<GUIButton>(game->rootBannerButton->sceneObject(), "ButtonBannerClose");
+    game->contentWarning = part("ContentWarning");
+    game->rootHintButton = part("RootHintButton");
+    game->buttonBonusHint = Control<GUIButton>(game->rootHintButton->sceneObject(), "ButtonBonusHint");
+    game->rootSirenButton = part("RootSirenButton");
+    game->buttonBonusSiren = Control<GUIButton>(game->rootSirenButton->sceneObject(), "ButtonBonusSiren");
+    game->rootHintInfo = part("RootHintInfo");
+    game->buttonHintClose = Control<GUIButton>(game->rootHintInfo->sceneObject(), "ButtonHintClose");
+    game->rootSirenInfo = part("RootSirenInfo");
+    game->buttonSirenClose = Control<GUIButton>(game->rootSirenInfo->sceneObject(), "ButtonSirenClose");
+    game->blockerBonuses = Control<GUICollider>(object, "BlockerBonuses");
+    game->textBonusSiren = part("TextBonusSiren");
+    game->luckyBoxCoinsEffect = Control<::LuckyBoxCoinsEffect>(object, "LuckyBoxCoinsEffect");
+
+    auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
+    settings->buttonRestart = Control<GUIButton>(settings->sceneObject(), "ButtonRestart");
+    settings->buttonLobby = Control<GUIButton>(settings->sceneObject(), "ButtonLobby");
+    settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(
+        Rect("ContentFeatures", settings->sceneObject())->GetComponent<Vantor::RectTransform>());
+    View<::GUIPopupDefeatMoves>(root, "GUIPopupDefeatMoves");
+    View<::GUIPopupDefeatLives>(root, "GUIPopupDefeatLives");
+    View<::GUIPopupDefeatPedestrian>(root, "GUIPopupDefeatPedestrian");
+    View<::GUIPopupDefeatGasTruck>(root, "GUIPopupDefeatGasTruck");
+    View<::GUIPopupDefeatAmbulance>(root, "GUIPopupDefeatAmbulance");
+    View<::GUIPopupDefeatFireTruck>(root, "GUIPopupDefeatFireTruck");
+    View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
 }
 
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
@@ -207,6 +280,8 @@ void BuildInterface(Vantor::Scene) {
     using Behaviour = GUILayer::Behaviour;
     auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);
     background->background = Part(background, "Background");
+    // The views lie over the background and under the other layers.
+    BuildGameViews(root);
     auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
     curve->touchBlock = TouchBlock(curve);
     auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);

@@ -54,6 +54,15 @@ void ::AnalyticsManager::AdNotShown(Quorvik::Engine::AdvertisementConst::AdForma
 const std::vector<::AnalyticsManager::AdNotShownReport>& ::AnalyticsManager::NotShown() { return NotShownReports(); }
 void ::AnalyticsManager::ClearNotShown() { NotShownReports().clear(); }
 
+void ::AnalyticsManager::BonusActivate(int32_t level, const std::string& info, const std::string& category, int32_t stage,
+                                       const std::string& type) {
+    if (category.empty()) return;
+    ::AnalyticsManager* manager = nullptr;
+    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
+    EventGlobal::SendAction({"bonus_activate", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow())},
+                            {std::to_string(level), info, category, stage, type});
+}
+
 std::string AnalyticsSettings::PlacementRewardProposalBoost(BoostType type) {
     if (type == BoostType::CarSpeed) return "reward_boost_speed";
     if (type == BoostType::SeasonReward) return "reward_boost_season_reward";

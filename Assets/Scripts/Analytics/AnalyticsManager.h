@@ -68,6 +68,10 @@ public:
     // The grants reported in this run, oldest first.
     static const std::vector<NoAdsGrant>& Granted();
     static void ClearGranted();
+
+    // "bonus_activate" when the manager is ready; nothing for a blank category.
+    static void BonusActivate(int32_t level, const std::string& info, const std::string& category, int32_t stage,
+                              const std::string& type);
 };
 
 // The placement keys of the game's ads.
