@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
@@ -257,6 +258,12 @@ void BuildInterface(Vantor::Scene) {
     // The victory: its sequencing layer and the board popup.
     Layer<::GUIVictoryLayer>(root, "GUIVictoryLayer", Behaviour::Hide);
     BuildVictoryBoard(root);
+    // The preview is off in the shipped settings; its bare popup keeps a remote switch from
+    // leaving a victory without one.
+    auto* preview = Rect("GUIPopupVictoryMechanicPreview", root);
+    preview->AddComponent<Vantor::Canvas>();
+    preview->AddComponent<Vantor::CanvasGroup>();
+    preview->AddComponent<::GUIPopupVictoryMechanicPreview>();
     auto* dev = Layer<GUILayerDev>(root, "GUILayerDev", Behaviour::Show);
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();

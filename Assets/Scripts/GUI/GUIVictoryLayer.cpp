@@ -37,21 +37,23 @@ CostValue Amount(MoneyType type, int64_t amount) {
     return CostValue::New({MoneyValue::New(type, static_cast<int32_t>(amount))});
 }
 
-// The victory popups by class name.
+// The victory popups by class name; missing tells the caller the popup is not registered.
 template <class T>
-void ShowPopup(const GUIPopup::Handler& prepare) {
+void ShowPopup(const GUIPopup::Handler& prepare, const GUIPopup::Action& missing) {
     GUIPopup::Show(std::type_index(typeid(T)), [](GUIPopup* popup) { return dynamic_cast<T*>(popup) != nullptr; },
-                   Dev::TypeName(typeid(T)), prepare, nullptr);
+                   Dev::TypeName(typeid(T)), prepare, [missing](GUIPopup* shown) {
+                       if (shown == nullptr && missing) missing();
+                   });
 }
 
 // Every type the settings may name resolves to one of these popups.
-void ShowVictory(const std::string& name, const GUIPopup::Handler& prepare) {
+void ShowVictory(const std::string& name, const GUIPopup::Handler& prepare, const GUIPopup::Action& missing) {
     if (name == GUIPopupVictoryBoardNew::Sender) {
-        ShowPopup<GUIPopupVictoryBoardNew>(prepare);
+        ShowPopup<GUIPopupVictoryBoardNew>(prepare, missing);
         return;
     }
     if (auto* log = Dev::Log()) log->Error(GUIVictoryLayer::Sender, "Check logic, doesn't exist " + name);
-    GUILayer::Hide<GUIVictoryLayer>();
+    if (missing) missing();
 }
 
 }  // namespace
@@ -77,10 +79,12 @@ bool GUIVictoryLayer::InitiateSequenceVictory(ProfileLevel& level) {
     const VictoryBank bank = ConstructBank(&level);
     GUILayer::Show<GUIVictoryLayer>([mechanic, type, bank] {
         const GUIPopup::Handler prepare = [bank](GUIPopup* popup) { PreparePopup(popup, bank); };
+        // Without its popup the victory is still banked and the level still left.
+        const GUIPopup::Action missing = [bank] { ClaimWithoutPopup(bank); };
         if (mechanic)
-            ShowPopup<GUIPopupVictoryMechanicPreview>(prepare);
+            ShowPopup<GUIPopupVictoryMechanicPreview>(prepare, missing);
         else
-            ShowVictory(type, prepare);
+            ShowVictory(type, prepare, missing);
     });
     return true;
 }
@@ -105,6 +109,16 @@ void GUIVictoryLayer::PreparePopup(GUIPopup* popup, const VictoryBank& bank) {
         }
         flow->InitiateVictory(claimed, [](std::function<void()> next) { AfterVictory(std::move(next)); });
     });
+}
+
+void GUIVictoryLayer::ClaimWithoutPopup(const VictoryBank& bank) {
+    GUIProfileLayer* flow = GUIProfileLayer::Instance();
+    if (flow == nullptr) {
+        GUILayer::Hide<GUIVictoryLayer>();
+        return;
+    }
+    flow->VictoryBankReward(bank);
+    flow->InitiateVictory(bank, [](std::function<void()> next) { AfterVictory(std::move(next)); });
 }
 
 void GUIVictoryLayer::AfterVictory(std::function<void()> next) {

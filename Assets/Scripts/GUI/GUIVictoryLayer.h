@@ -45,4 +45,5 @@ private:
     // Hands a victory popup its bank and the sequence's three steps; other popups get nothing.
     static void PreparePopup(Quorvik::Engine::GUIPopup* popup, const VictoryBank& bank);
     static void AfterVictory(std::function<void()> next);
+    static void ClaimWithoutPopup(const VictoryBank& bank);
 };

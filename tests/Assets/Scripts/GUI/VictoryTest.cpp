@@ -208,10 +208,19 @@ TEST_F(VictoryTest, NextAndSkipAreIgnoredAfterTheFirstPress) {
     Pass(GUISettings::ButtonSkipAdDelay());
     Press(popup->buttonSkip.get());
     EXPECT_EQ(Balance(MoneyType::Coins), 65);
-    Press(popup->buttonSkip.get());
     Press(popup->buttonNext.get());
     Press(popup->buttonAds.get());
+    // Presses that reach the handlers anyway (a bank change may make the multiply button live again).
+    layer->rewardAllowed = layer->rewardLoaded = true;
+    Give(MoneyType::Tickets, 1);
+    EXPECT_EQ(Balance(MoneyType::Coins), 65);
+    popup->ButtonSkip_OnClick(nullptr);
+    popup->ButtonNext_OnClick(nullptr);
+    popup->ButtonAds_OnClick(nullptr);
     EXPECT_TRUE(layer->watched.empty());
+    EXPECT_EQ(Balance(MoneyType::Tickets), 1);
+    // No second claim started: it would find its callbacks spent.
+    EXPECT_FALSE(LoggedText("Check victory sequence"));
     EXPECT_FALSE(popup->buttonNext->Interact());
     Claim();
     EXPECT_EQ(Balance(MoneyType::Coins), 65);
@@ -271,6 +280,33 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
         GUIPopup::Hide();
         animation->Finish();
     }
+}
+
+// A victory whose popup is not registered is still banked once and still leaves the level.
+TEST_F(VictoryTest, WithoutItsPopupTheVictoryIsBankedAndGoesOn) {
+    Vantor::Object::DestroyImmediate(popup->sceneObject());
+    popup = nullptr;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Balance(MoneyType::Coins), 65);
+    EXPECT_FALSE(victory->IsOpen());
+    EXPECT_TRUE(LoggedText("GUIPopupVictoryBoardNew"));
+}
+
+TEST_F(VictoryTest, APressOnTheLockedMultiplyButtonReportsTheMissingAd) {
+    Offer(true);
+    layer->rewardAllowed = true;
+    ASSERT_TRUE(Start());
+    animation->Finish();
+    EXPECT_FALSE(popup->buttonAds->Interact());
+    popup->ButtonAds_NonDown(nullptr);
+    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
+    EXPECT_EQ(::AnalyticsManager::NotShown()[0].format, AdvertisementConst::AdFormat::Reward);
+    EXPECT_EQ(::AnalyticsManager::NotShown()[0].placement, "reward_victory");
+    // A bank change that makes the offer affordable makes the button live.
+    Give(MoneyType::Tickets, 1);
+    EXPECT_TRUE(popup->buttonAds->Interact());
+    popup->ButtonAds_NonDown(nullptr);
+    EXPECT_EQ(::AnalyticsManager::NotShown().size(), 1u);
 }
 
 TEST_F(VictoryTest, AClaimWithoutTheSequenceOnlyWarns) {
