@@ -37,9 +37,12 @@ using Strings = std::vector<std::string>;
 class VictoryTest : public FlowTests::FlowFixture {
 protected:
     void SetUp() override {
+        // An entry of an exact type whose object is gone answers before the scripted layer would.
+        GUILayer::GameLayers().Clear();
+        GUIPopup::GamePopups().Clear();
+        GUIPopup::ActiveSlot() = nullptr;
         FlowFixture::SetUp();
         ::AnalyticsManager::ClearVictoryRewardsDoubled();
-        GUIPopup::ActiveSlot() = nullptr;
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);
         Give(MoneyType::Coins, 40);
         victory = Vantor::SceneObject::Create("GUIVictoryLayer")->AddComponent<GUIVictoryLayer>();
@@ -70,6 +73,8 @@ protected:
         ::AnalyticsManager::ClearVictoryRewardsDoubled();
         ::ProfileManager::PrefsProposalDoubleReward.Value(0);
         FlowFixture::TearDown();
+        GUILayer::GameLayers().Clear();
+        GUIPopup::GamePopups().Clear();
     }
 
     Vantor::Ref<GUIButton> Button(const std::string& name) {
