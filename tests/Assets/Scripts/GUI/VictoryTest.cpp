@@ -421,6 +421,29 @@ TEST_F(VictoryMoneyTest, MonthlyAndHardModeLevelsAddTheirTracksRewards) {
     EXPECT_EQ(Text(GUIVictoryLayer::LevelRewards(nullptr)), Text(CostValue::Zero({})));
 }
 
+// Until the preview is built its popup claims as soon as it has shown, each step once.
+TEST_F(VictoryTest, TheBarePreviewPopupClaimsOnceItHasShown) {
+    auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>("GUIPopupVictoryMechanicPreview");
+    object->AddComponent<Vantor::CanvasGroup>();
+    auto* preview = object->AddComponent<GUIPopupVictoryMechanicPreview>();
+    Vantor::Player::Step(3);
+    Strings steps;
+    const VictoryBank bank = VictoryBank::NewReward(Cost({{MoneyType::Coins, 1}}), Cost({{MoneyType::Coins, 9}}), "test");
+    GUIPopup::Show<GUIPopupVictoryMechanicPreview>([&](GUIPopupVictoryMechanicPreview* shown) {
+        shown->Prepare(bank);
+        shown->OnReadyReward([&](const VictoryBank& claimed) { steps.push_back("reward " + claimed.ValueReward().Format(false)); });
+        shown->WaitPrepare([&](const VictoryBank&) { steps.push_back("prepare"); });
+        shown->WaitSequence([&](const VictoryBank&) { steps.push_back("sequence"); });
+    });
+    EXPECT_EQ(steps, (Strings{"prepare", "reward " + Cost({{MoneyType::Coins, 9}}).Format(false), "sequence"}));
+    GUIPopup::Hide();
+    GUIPopup::Show<GUIPopupVictoryMechanicPreview>();
+    EXPECT_EQ(steps.size(), 3u);
+    GUIPopup::Hide();
+    EXPECT_FALSE(preview->IsOpen());
+    Vantor::Object::DestroyImmediate(object);
+}
+
 // A monthly or hard-mode victory never shows the mechanic preview; the shipped settings keep it off.
 TEST_F(VictoryTest, OnlyAProgressLevelMayShowTheMechanicPreview) {
     ASSERT_NE(::ProfileManager::Segment<::Profile::Segment::ProfileFeaturePreview>(), nullptr);
