@@ -22,6 +22,13 @@
 #include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
+#include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/GUI/GUIRewardValue.h"
+#include "Assets/Scripts/GUI/GUIVictoryLayer.h"
+#include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
@@ -33,6 +40,7 @@
 #include "Runtime/Engine/GUI/GUIProxy.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
+#include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -259,6 +267,49 @@ void BuildGameViews(Vantor::SceneObject* root) {
     View<::GUIPopupDefeatAmbulance>(root, "GUIPopupDefeatAmbulance");
     View<::GUIPopupDefeatFireTruck>(root, "GUIPopupDefeatFireTruck");
     View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
+// The victory board popup: bank counters, the reward counter, the league parts and the
+// character, and the next, multiply and skip buttons (each with its text) so a headless run can
+// press them.
+void BuildVictoryBoard(Vantor::SceneObject* root) {
+    auto* popup = View<::GUIPopupVictoryBoardNew>(root, "GUIPopupVictoryBoardNew");
+    auto* object = popup->sceneObject();
+    auto text = [](Vantor::SceneObject* parent) { return Text(parent, "Text"); };
+    auto money = [&](Vantor::SceneObject* parent, const std::string& name, MoneyType type) {
+        auto* counter = Rect(name, parent)->AddComponent<GUIMoney>();
+        counter->type = EnumUtils::Name(type);
+        counter->text = text(counter->sceneObject());
+        return Vantor::Ref<GUIMoney>(counter);
+    };
+    auto part = [&](const std::string& name, Vantor::SceneObject* parent) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(name, parent)->GetComponent<Vantor::RectTransform>());
+    };
+    auto button = [&](const std::string& name, Vantor::SceneObject* parent) {
+        auto* at = Rect(name, parent)->AddComponent<GUIButton>();
+        text(at->sceneObject());
+        return Vantor::Ref<GUIButton>(at);
+    };
+    popup->guiBankCoins = money(object, "BankCoins", MoneyType::Coins);
+    popup->guiBankTickets = money(object, "BankTickets", MoneyType::Tickets);
+    auto* reward = Rect("RewardValue", object)->AddComponent<::GUIRewardValue>();
+    reward->rootValues = part("Values", reward->sceneObject());
+    reward->rootEffects = part("Effects", reward->sceneObject());
+    money(reward->rootValues->sceneObject(), "Coins", MoneyType::Coins);
+    money(reward->rootValues->sceneObject(), "Tickets", MoneyType::Tickets);
+    reward->OnEditorBeforeSerialize();
+    popup->guiRewardValue = Vantor::Ref<::GUIRewardValue>(reward);
+    popup->contentLeaderboard = part("ContentLeaderboard", object);
+    popup->leaderboardHeader = Vantor::Ref<::GUILeaderboardLeagueHeader>(
+        Rect("Header", popup->contentLeaderboard->sceneObject())->AddComponent<::GUILeaderboardLeagueHeader>());
+    popup->leaderboard = Vantor::Ref<::GUIVictoryLeaderboard>(
+        Rect("Leaderboard", popup->contentLeaderboard->sceneObject())->AddComponent<::GUIVictoryLeaderboard>());
+    popup->contentLeaderboard->sceneObject()->SetActive(false);
+    popup->contentCharacter = part("ContentCharacter", object);
+    popup->featureProfileButton = part("FeatureProfileButton", object);
+    popup->rootButtonNext = part("RootButtonNext", object);
+    popup->buttonNext = button("ButtonNext", popup->rootButtonNext->sceneObject());
+    popup->rootButtonReward = part("RootButtonReward", object);
+    popup->buttonAds = button("ButtonAds", popup->rootButtonReward->sceneObject());
+    popup->buttonSkip = button("ButtonSkip", popup->rootButtonReward->sceneObject());
 }
 
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
@@ -301,6 +352,11 @@ void BuildInterface(Vantor::Scene) {
     auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
     profile->guiTouchBlock = Part(profile, "TouchBlock");
     profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
+    // The victory: its sequencing layer and the board popup. The preview is off in the shipped
+    // settings; its bare popup keeps a remote switch from leaving a victory without one.
+    Layer<::GUIVictoryLayer>(root, "GUIVictoryLayer", Behaviour::Hide);
+    BuildVictoryBoard(root);
+    View<::GUIPopupVictoryMechanicPreview>(root, "GUIPopupVictoryMechanicPreview");
     BuildPopupInfoMeet(root);
     auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
     BuildTutorial(tutorial);

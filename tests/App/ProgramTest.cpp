@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
+#include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Async/Async.h"
@@ -287,6 +289,37 @@ TEST(ProgramTest, TwoHundredFramesEndWithTheSplashBarFull) {
     ASSERT_FALSE(bar.empty());
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
     EXPECT_FLOAT_EQ(bar.back(), 1.0f);
+}
+
+// The interface scene holds the victory layer, hidden, and the board popup with the buttons a
+// headless run presses.
+TEST(ProgramTest, TheInterfaceHoldsTheVictoryLayerAndTheBoardPopup) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-victory-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    bool layer = false, open = false, buttons = false;
+    auto sample = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&](float, float) {
+        auto* victory = Quorvik::Engine::GUILayer::Layer<::GUIVictoryLayer>();
+        layer = victory != nullptr;
+        open = open || (victory != nullptr && victory->IsOpen());
+        for (auto* popup : Quorvik::Engine::GUIPopup::All())
+            if (auto* board = dynamic_cast<::GUIPopupVictoryBoardNew*>(popup))
+                buttons = board->buttonNext.get() && board->buttonAds.get() && board->buttonSkip.get() &&
+                          board->buttonNext->sceneObject()->name() == "ButtonNext";
+    });
+    Options options;
+    options.frames = 200;
+    options.data = data.string();
+    EXPECT_EQ(Program::Run(options), 0);
+    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(sample);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+    EXPECT_TRUE(layer);
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(buttons);
 }
 
 }  // namespace

@@ -22,7 +22,22 @@ std::vector<::AnalyticsManager::AdNotShownReport>& NotShownReports() {
     static std::vector<::AnalyticsManager::AdNotShownReport> reports;
     return reports;
 }
+std::vector<std::string>& DoubledSources() {
+    static std::vector<std::string> sources;
+    return sources;
+}
 }  // namespace
+
+void ::AnalyticsManager::ButtonVictoryReward(const std::string& source) {
+    DoubledSources().push_back(source);
+    ::AnalyticsManager* manager = nullptr;
+    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
+    EventGlobal::SendActionCustom("victory_reward_doubled", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+                                  {EventProperty(std::pair<std::string, std::string>("source", source))});
+}
+
+const std::vector<std::string>& ::AnalyticsManager::VictoryRewardsDoubled() { return DoubledSources(); }
+void ::AnalyticsManager::ClearVictoryRewardsDoubled() { DoubledSources().clear(); }
 
 void ::AnalyticsManager::NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration) {
     Grants().push_back({sourceBundleId, priceUsd, isLifetime, duration});
@@ -69,8 +84,13 @@ std::string AnalyticsSettings::PlacementRewardProposalBoost(BoostType type) {
     return "reward_boost_" + Quorvik::Engine::EnumUtils::Name(type);
 }
 
-std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) {
-    std::string name = Quorvik::Engine::EnumUtils::Name(type);
+namespace {
+std::string LowerName(std::string name) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
+}  // namespace
+
+std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }
+
+std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }

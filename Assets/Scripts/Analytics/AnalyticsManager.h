@@ -63,6 +63,12 @@ public:
     static const std::vector<AdNotShownReport>& NotShown();
     static void ClearNotShown();
 
+    // "victory_reward_doubled" with the source ("ads" or "ticket") when the manager is ready; also
+    // kept for the run.
+    static void ButtonVictoryReward(const std::string& source);
+    static const std::vector<std::string>& VictoryRewardsDoubled();
+    static void ClearVictoryRewardsDoubled();
+
     // "no_ads_granted" when the manager is ready.
     static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);
     // The grants reported in this run, oldest first.
@@ -112,4 +118,6 @@ class AnalyticsManagerExtension {
 public:
     // The money type's analytics name: its member name in lower case ("sirens", "season").
     static std::string ExtAnalytics(MoneyType type);
+    // The level type's analytics name, the same way: "progress", "monthly", "hardmodebasic".
+    static std::string ExtAnalytics(LevelType type);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Runtime/Engine/Values/StackLog.h"
@@ -22,6 +23,12 @@ public:
 
     // Opens a paid level of a track; recorded until the tracks are built.
     virtual void OpenLevel(LevelType type, int32_t number) { opened.emplace_back(type, number); }
+
+    // A level of a track; none until the tracks are built.
+    virtual bool TryLevel(LevelType /*type*/, int32_t /*number*/, ProfileHardmodeLevel*& level) const {
+        level = nullptr;
+        return false;
+    }
 
     std::vector<std::pair<LevelType, int32_t>> passed;
     std::vector<std::pair<LevelType, int32_t>> opened;

@@ -13,11 +13,14 @@ public:
 
     virtual bool IsOpenAvailable() const { return openAvailable; }
     virtual Quorvik::Engine::CostValue ValueCost() const { return valueCost; }
+    // What a win of the level pays on top of its coins.
+    virtual Quorvik::Engine::CostValue ValueReward() const { return valueReward; }
     LevelType Type() const { return type; }
     int32_t Number() const { return number; }
 
     LevelType type = LevelType::HardmodeBasic;
     int32_t number = 0;
     Quorvik::Engine::CostValue valueCost = Quorvik::Engine::CostValue::None;
+    Quorvik::Engine::CostValue valueReward = Quorvik::Engine::CostValue::None;
     bool openAvailable = false;
 };

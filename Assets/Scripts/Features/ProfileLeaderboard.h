@@ -27,6 +27,13 @@ public:
 
     // Until tournaments run no board is available and nothing is claimed; scores are recorded.
     bool AvailableBoard(const std::string&, const std::string&) const { return false; }
+    // The board of the current tournament when one runs; none until tournaments run.
+    virtual bool AvailableBoard(std::shared_ptr<Quorvik::Engine::ScoreBoard>& board) const {
+        board = nullptr;
+        return false;
+    }
+    virtual bool IsOpen() const { return false; }
+    virtual bool IsActive() const { return false; }
     void UpdateScore(const std::string& uid, Quorvik::Engine::TimeSpan time, int64_t score) {
         scores.emplace_back(uid, time, score);
     }

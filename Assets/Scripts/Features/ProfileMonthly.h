@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/Features/ProfileMonthlyLevel.h"
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
@@ -26,6 +27,11 @@ public:
     // The month being played; none until the challenge is built.
     virtual bool ActiveMonth(ProfileMonthlyMonth*& month) const {
         month = nullptr;
+        return false;
+    }
+    // A level of the month being played; none until the challenge is built.
+    virtual bool TryLevel(int32_t /*number*/, ProfileMonthlyLevel*& level) const {
+        level = nullptr;
         return false;
     }
     virtual bool IsNewMonthAvailable() const { return false; }

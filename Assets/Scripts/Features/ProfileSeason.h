@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // One season event of the seasons section. Until seasons are built no season is open,
@@ -16,4 +17,6 @@ public:
 
     std::string identifier;
     bool open = false;
+    // The season points collected so far.
+    int32_t progress = 0;
 };
