@@ -37,8 +37,8 @@ class PlayAdvertisement {
 public:
     using Until = std::function<void(const std::function<bool()>&)>;
 
-    // Puts the fake network's facade into the game scene of play's run; the plain `trevalo` run
-    // keeps the facade as it ships.
+    // Puts the fake network's facade into the game scene of play's run, in place of the ad SDK's
+    // manager the plain `trevalo` run starts.
     static void Register();
     static void AfterResult(bool victory, std::ostream& out, const Until& until);
 };

@@ -6,6 +6,8 @@
 
 #include "App/Trevalo/LogoLoading.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
+#include "Assets/Packages/Ondrel/OndrelController.h"
+#include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
@@ -96,6 +98,11 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
     for (const auto& hook : Hooks()) hook(managers->transform());
+    // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
+    if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
+        Quorvik::Third::OndrelController::RegisterTemplate();
+        Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
+    }
 
     // The camera controller moves itself; the level manager tilts the rig and the main camera
     // sits on the rig's arm, so a fit moves it along its own view.

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/GameSettings.h"
 
+#include "Assets/Packages/Ondrel/OndrelBundle.h"
 #include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
@@ -27,7 +28,8 @@ bool GameSettings::RegisterTypes() {
                StoreSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
-               Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes();
+               Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes() &&
+               Quorvik::Third::OndrelBundle::Register() && Quorvik::Third::OndrelEditor::Register();
     }();
     return once;
 }

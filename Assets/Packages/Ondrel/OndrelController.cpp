@@ -6,9 +6,12 @@
 #include "Assets/Packages/Ondrel/OndrelCondition.h"
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
 #include "QX/Ads/AdUnits.h"
+#include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Templates.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Third {
@@ -40,6 +43,16 @@ bool AnyReady(const AdUnits::Units<U>& units) {
 }
 
 }  // namespace
+
+void OndrelController::RegisterTemplate() {
+    Vantor::Templates::Register(TemplatePath, [] {
+        auto* object = Vantor::SceneObject::Create("OndrelController");
+        object->AddComponent<Providers::NoAdsProviderFactory>();
+        object->AddComponent<OndrelCondition>();
+        object->AddComponent<OndrelController>();
+        return object;
+    });
+}
 
 void OndrelController::SetIsAgeRestrictedUser(bool value) {
     IsAgeRestricted = value;

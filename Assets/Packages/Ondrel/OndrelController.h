@@ -30,6 +30,13 @@ public:
     using Ids = std::vector<std::string>;
     using Table = Quorvik::Engine::AdvertisementTable;
     static constexpr const char* INTER_EARLY = "inter_first";
+    // The resource path of the controller template the manager instantiates.
+    static constexpr const char* TemplatePath = "Ondrel/OndrelController";
+
+    // The shipped template: the controller with its show conditions and the no-op provider
+    // factory, so every unit configured for provider Unknown loads and shows at once. Registered
+    // again after the templates were reset.
+    static void RegisterTemplate();
 
     // A unit that never answers a rewarded load ends as a time-out after this many seconds and
     // frees the monetization area.

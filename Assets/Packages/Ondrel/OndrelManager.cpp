@@ -9,7 +9,9 @@
 #include "QX/Ads/AdUnits.h"
 #include "QX/Privacy/AgeVerificationDebug.h"
 #include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/AppWindow.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Async/Coroutine.h"
 #include "Vantor/Core/Templates.h"
@@ -17,6 +19,8 @@
 #include "Runtime/Engine/Native/TrackNative.h"
 #include "Runtime/Engine/Push/PushGlobal.h"
 #include "Vantor/Async/Tasks.h"
+#include "Vantor/Frame/RoutineRunner.h"
+#include "Vantor/Frame/WaitWhile.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Quorvik::Third {
@@ -45,10 +49,17 @@ OndrelController::Ids Chain(const AdvertisementTable* table, const Advertisement
     return ids;
 }
 
-// A launcher routine stepped by the update queue.
-Coroutine Steps(Vantor::Routine routine) { co_yield std::move(routine); }
-
 AdvertisementConst::TypesInfo TypesOf(std::vector<std::string> types) { return AdvertisementConst::TypesInfo(std::move(types)); }
+
+// The window's banner utility; without a window every rectangle is zero.
+App::AppWindow::UtilityBanner Banner() {
+    const App::AppWindow* window = App::Window();
+    return window ? window->Banner() : App::AppWindow::UtilityBanner(nullptr);
+}
+
+std::string RectText(const Vantor::Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," + std::to_string(r.height);
+}
 
 }  // namespace
 
@@ -62,6 +73,12 @@ OndrelManager::OndrelManager() : debugValueRevenue("manager.ondrel.revenues", tr
 OndrelManager::~OndrelManager() { *alive = false; }
 
 void OndrelManager::Log(const std::string& text) { Message(text); }
+
+Coroutine OndrelManager::RoutineSteps(Vantor::Routine routine) {
+    const Vantor::RoutineHandle handle = Vantor::RoutineRunner::Start(this, std::move(routine));
+    co_yield std::shared_ptr<Vantor::CustomYield>(
+        std::make_shared<Vantor::WaitWhile>([handle] { return Vantor::RoutineRunner::IsRunning(handle); }));
+}
 
 OndrelController* OndrelManager::Instance() const { return instance.get(); }
 
@@ -154,10 +171,11 @@ void OndrelManager::OndrelMenu(IDevMenu& menu) {
                     if (c->Units().first && c->Units().first->BannerDevs(type, dev) && dev)
                         window.Button("Setup<" + Flag(dev->Value()) + ">", [dev] { dev->Value(!dev->Value()); });
                     window.Button("Ready=" + Flag(c->ReadyBannerUnit(units)), nullptr);
-                    window.Button("Points", [this, types] {
-                        const auto r = BannerPoints(types);
-                        Log("Points=<" + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) +
-                            "," + std::to_string(r.height) + ">");
+                    window.Button("Points", [this, types] { Log("Points=<" + RectText(BannerPoints(types)) + ">"); });
+                    window.Button("Native", [this, units] {
+                        auto* live = Instance();
+                        const auto layout = live ? live->LayoutBannerUnit(units) : std::pair<bool, Vantor::Rect>{};
+                        Log("Native=<" + RectText(layout.first ? layout.second : Vantor::Rect()) + ">");
                     });
                     window.Button("Force -> show", [c, units] { c->ShowBannerUnit(units, std::string("debug")); });
                     window.Button("Force -> hide", [c, units] { c->HideBannerUnit(units); });
@@ -297,8 +315,14 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     // A missing template or configuration ends the start-up as a failure instead of a crash.
     OndrelController* controller = nullptr;
     if (Vantor::Templates::Has(controllerTemplate))
-        if (auto* object = Vantor::Templates::Instantiate(controllerTemplate, transform()))
+        if (auto* object = Vantor::Templates::Instantiate(controllerTemplate, transform())) {
+            // The copy keeps the template's name.
+            const std::string clone = "(Clone)";
+            const std::string& name = object->name();
+            if (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+                object->SetName(name.substr(0, name.size() - clone.size()));
             controller = object->GetComponent<OndrelController>();
+        }
     if (controller == nullptr || !value.config) {
         Warning(controller == nullptr ? "Failed ThirdManagerInit, the controller template is missing"
                                       : "Failed ThirdManagerInit, the configuration is missing");
@@ -319,9 +343,10 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     Log("Prepare <AgeVerificationFlow>");
     Log("Complete <AgeVerificationFlow>");
     Log("Prepare <RequestGdpr>");
-    co_await AsyncUtils::WaitUpdate(Steps(TrackNative::RequestGdpr()), token);
+    co_await AsyncUtils::WaitUpdate(RoutineSteps(TrackNative::RequestGdpr()), token);
     Log("Complete <RequestGdpr>");
     if (auto mediation = OndrelMediation::Instance) mediation->SetVerboseLogging(Vantor::Prefs::GetInt(VerboseKey, 0) != 0);
+    native = Banner().SafePoints(false);
 
     auto source = std::make_shared<Vantor::TaskCompletionSource<bool>>();
     auto callback = [source](bool result) { source->TrySetResult(result); };
@@ -332,7 +357,7 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     const bool result = co_await source->Task();
 
     Log("Prepare <RequestTrack>");
-    co_await AsyncUtils::WaitUpdate(Steps(TrackNative::RequestTrack()), token);
+    co_await AsyncUtils::WaitUpdate(RoutineSteps(TrackNative::RequestTrack()), token);
     Log("Complete <RequestTrack>");
     if (auto* live = Instance()) live->SetGameProgress(GetGameProgress());
     Log("Complete ThirdManagerInit");
@@ -341,7 +366,7 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
 
 Vantor::Task<bool> OndrelManager::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
     Log("Prepare ThirdManagerExtra");
-    if (auto* push = AppGlobal::Instance<PushGlobal>()) co_await AsyncUtils::WaitUpdate(Steps(push->RequestAuthorization()), token);
+    if (auto* push = AppGlobal::Instance<PushGlobal>()) co_await AsyncUtils::WaitUpdate(RoutineSteps(push->RequestAuthorization()), token);
     token.ThrowIfCancellationRequested();
     Log("Complete ThirdManagerExtra");
     co_return true;
@@ -362,7 +387,7 @@ bool OndrelManager::ConfigAttributionUser(std::optional<std::string>& id) {
 
 Vantor::Task<std::string> OndrelManager::FetchUserId() {
     Log("Prepare <FetchUserId>");
-    co_await AsyncUtils::WaitUpdate(Steps(ConfigAttribution()));
+    co_await AsyncUtils::WaitUpdate(RoutineSteps(ConfigAttribution()));
     std::optional<std::string> id;
     if (ConfigAttributionUser(id)) Log("Authorization use userId<" + id.value_or("") + ">");
     Log("Complete <FetchUserId>");
@@ -584,7 +609,7 @@ Vantor::Rect OndrelManager::BannerPoints(const TypesInfo& types) {
     const auto [has, layout] = c->LayoutBannerUnit(BannerUnits(types));
     if (!has) return Vantor::Rect();
     // The reported area never shrinks below the default banner or a larger one seen before.
-    if (layout.width > native.width && layout.height > native.height) native = layout;
+    native = App::AppWindow::UtilityBanner::CachePoints(Banner().NativePoints(layout), native);
     return native;
 }
 

@@ -17,6 +17,7 @@
 #include "QX/Ads/Info/RevenuePaidInfo.h"
 #include "QX/Ads/Providers/IAdUnit.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
+#include "Runtime/Engine/Async/Coroutine.h"
 #include "Runtime/Engine/Dev/DevValue.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/Dev/IDevMenu.h"
@@ -67,7 +68,7 @@ public:
     ~OndrelManager() override;
 
     // The template of the controller object (with its OndrelCondition and provider factories).
-    std::string controllerTemplate = "Ondrel/OndrelController";
+    std::string controllerTemplate = "Ondrel/OndrelController";  // OndrelController::TemplatePath
 
     OndrelController* Instance() const;
     bool IsAgeRestricted() const;
@@ -156,6 +157,10 @@ protected:
     Vantor::Routine LaunchManager() override;
     void DestroyManager() override;
     void Log(const std::string& text);
+    // A frame routine as a step of the update queue: it runs on this component (ending with it)
+    // and the step waits for its end. The update queue itself steps only coroutines and waits,
+    // and would drop a routine handed to it.
+    Quorvik::Engine::Coroutine RoutineSteps(Vantor::Routine routine);
 
 private:
     void DestroyController();

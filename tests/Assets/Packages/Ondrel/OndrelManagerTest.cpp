@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "Assets/Packages/Ondrel/OndrelCondition.h"
+#include "Assets/Packages/Ondrel/OndrelBundle.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
+#include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
+#include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/App/AppWindow.h"
+#include "Vantor/Device/Device.h"
+#include "Vantor/Resources/AssetRegistry.h"
 #include "Assets/Packages/Ondrel/OndrelManager.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
@@ -106,8 +112,11 @@ protected:
         });
         manager = Vantor::SceneObject::Create("ondrel")->AddComponent<OndrelManager>();
         manager->controllerTemplate = "Test/OndrelController";
+        mediation = OndrelMediation::Instance;
     }
     void TearDown() override {
+        OndrelMediation::Instance = mediation;
+        Quorvik::Engine::App::SetWindow(nullptr);
         OndrelSettings::fallback = {};
         OndrelManager::sessionValues = nullptr;
         Vantor::Templates::Unregister("Test/OndrelController");
@@ -124,6 +133,7 @@ protected:
 
     OndrelManager::ConfigJson document;
     OndrelManager* manager = nullptr;
+    std::shared_ptr<IOndrelMediation> mediation;
 };
 
 TEST_F(OndrelManagerTest, AMissingTemplateOrConfigurationFailsTheStartUp) {
@@ -241,10 +251,61 @@ TEST_F(OndrelManagerTest, DeveloperMenus) {
     EXPECT_EQ(AgeVerificationDebug::NextGroup(QX::Privacy::TreatmentGroup::D), std::nullopt);
 }
 
-TEST_F(OndrelManagerTest, BannerPointsNeverShrink) {
+// The reported banner area starts as the default bottom banner of the safe area, in points, and
+// only grows: a layout converted to points replaces it when it is wider and taller.
+TEST_F(OndrelManagerTest, BannerPointsStartAtTheDefaultBannerAndNeverShrink) {
+    auto profile = Vantor::Device::Profile();
+    profile.screenWidth = 1080;
+    profile.screenHeight = 2400;
+    profile.safeArea = {0, 100, 1080, 2200};
+    Vantor::Device::SetProfile(profile);
+    Quorvik::Engine::App::AppWindow::NativeScreen screen;
+    screen.density = 2.0f;
+    Quorvik::Engine::App::SetWindow(std::make_shared<Quorvik::Engine::App::AppWindow>(screen));
+    auto sdk = std::make_shared<Vantor::MediationNetworkFake>();
+    OndrelMediation::Instance = std::make_shared<OndrelMediationAppLovin>(sdk);
+
     ASSERT_TRUE(Start());
-    manager->SetNative(Vantor::Rect(0, 0, 320, 50));
-    EXPECT_EQ(manager->BannerPoints({"missing"}).width, 0.0f);
+    EXPECT_EQ(manager->Native(), Vantor::Rect(0, 100, 640, 100));
+    EXPECT_EQ(manager->BannerPoints({"missing"}), Vantor::Rect());
+    struct Case {
+        Vantor::Rect layout;
+        float width, height;  // the reported size in points
+    };
+    const Case cases[] = {
+        {{0, 0, 320, 50}, 640, 100},   // the same size: the cached one stays
+        {{0, 0, 400, 50}, 640, 100},   // wider only
+        {{0, 0, 400, 60}, 800, 120},   // larger both ways
+        {{0, 0, 320, 50}, 800, 120},   // smaller again: never shrinks
+    };
+    for (const auto& c : cases) {
+        sdk->SetBannerLayout("b1", c.layout);
+        const auto points = manager->BannerPoints({"banner_default"});
+        EXPECT_EQ(points.width, c.width) << c.layout.width;
+        EXPECT_EQ(points.height, c.height) << c.layout.height;
+    }
+}
+
+TEST(OndrelBundleTest, CarriesAnOndrelConfigDocument) {
+    ASSERT_TRUE(OndrelBundle::Register());
+    ASSERT_TRUE(OndrelEditor::Register());
+    OndrelBundle bundle;
+    EXPECT_EQ(bundle.Config().config, nullptr);
+    EXPECT_TRUE(bundle.Config().adUnits.rewards.empty());
+    std::string error;
+    const auto data = nlohmann::ordered_json::parse(
+        R"({"config": {"config": {"useReserveAdChannel": true},
+                       "adUnits": {"rewards": [{"type": "reward_default", "settings": {"AndroidId": "r1"}}]}}})");
+    ASSERT_TRUE(OndrelBundle::Read(data, bundle, error)) << error;
+    ASSERT_NE(bundle.Config().config, nullptr);
+    EXPECT_TRUE(bundle.Config().config->useReserveAdChannel);
+    ASSERT_EQ(bundle.Config().adUnits.rewards.size(), 1u);
+    EXPECT_EQ(bundle.Config().adUnits.rewards[0].settings->AndroidId, "r1");
+    OndrelBundle bad;
+    EXPECT_FALSE(OndrelBundle::Read(nlohmann::ordered_json::parse(R"({"config": [1]})"), bad, error));
+    EXPECT_EQ(error, "config does not read");
+    // The editor asset type builds from any data and holds nothing.
+    EXPECT_NE(Vantor::AssetRegistry::Create(OndrelEditor::TypeName, nlohmann::ordered_json::object(), error), nullptr);
 }
 
 }  // namespace
