@@ -274,6 +274,8 @@ void BuildGameViews(Vantor::SceneObject* root) {
     View<::GUIPopupDefeatAmbulance>(root, "GUIPopupDefeatAmbulance");
     View<::GUIPopupDefeatFireTruck>(root, "GUIPopupDefeatFireTruck");
     View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
+}
+
 // The victory board popup: bank counters, the reward counter, the league parts and the
 // character, and the next, multiply and skip buttons (each with its text) so a headless run can
 // press them.

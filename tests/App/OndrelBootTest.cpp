@@ -20,6 +20,7 @@
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
+#include "Pelvane/SDKCore.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/ILoginManager.h"
@@ -75,6 +76,9 @@ protected:
             lines.push_back(line);
         });
         Vantor::Player::Reset();
+        // The publisher SDK starts once per process: a boot of an earlier test left it started
+        // with the shipped configuration, which names no server.
+        Pelvane::SDKCore::ResetAll();
     }
     void TearDown() override {
         if (booted) Program::Shutdown(0);
