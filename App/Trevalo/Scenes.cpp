@@ -1,6 +1,5 @@
 #include "App/Trevalo/Scenes.h"
 
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,7 +13,6 @@
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
-#include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupOpenGift.h"
 #include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
@@ -184,16 +182,6 @@ constexpr std::pair<MoneyType, const char*> BankCurrencies[] = {
     {MoneyType::Coins, "Coins"}, {MoneyType::Tickets, "Tickets"}, {MoneyType::Cups, "Cups"},
     {MoneyType::Hints, "Hints"}, {MoneyType::Sirens, "Sirens"}};
 
-// The bank's widgets, following the balances, in the bank's order.
-void BuildBank(::GUIBankLayer* bank) {
-    auto& slots = bank->moneyBank;
-    Vantor::Ref<GUIMoney>* widgets[] = {&slots.moneyCoins, &slots.moneyTickets, &slots.moneyCups, &slots.moneyHints,
-                                        &slots.moneySirens};
-    for (std::size_t i = 0; i < std::size(BankCurrencies); ++i)
-        *widgets[i] = Vantor::Ref<GUIMoney>(Money(std::string("Money") + BankCurrencies[i].second, bank->sceneObject(),
-                                                  BankCurrencies[i].second, GUIMoney::UpdateType::BankUpdate));
-}
-
 // A popup of the interface, hidden until shown.
 template <class T>
 T* Popup(Vantor::SceneObject* root, const std::string& name) {
@@ -322,8 +310,9 @@ void BuildInterface(Vantor::Scene) {
     auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
     profile->guiTouchBlock = Part(profile, "TouchBlock");
     profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
-    // The bank layer, the cover of its gift presentation and the gift's two popups.
-    BuildBank(Layer<::GUIBankLayer>(root, "GUIBankLayer", Behaviour::Hide));
+    // The cover and the two popups of the bank's gift presentation. The bank layer itself stays
+    // out until the terminal's gift verb can confirm a presented gift: with it the flow's store
+    // gift waits for Next.
     auto* transitPopup = Layer<::GUITransitPopupLayer>(root, "GUITransitPopupLayer", Behaviour::Hide);
     transitPopup->touchBlock = TouchBlock(transitPopup);
     BuildGiftPopups(root);

@@ -23,6 +23,7 @@
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasRenderer.h"
 #include "Vantor/UI/RichText.h"
+#include "tests/Assets/Scripts/GUI/LevelGUIFixture.h"
 #include "tests/Runtime/Engine/GUI/GUIViewFixture.h"
 
 using namespace Quorvik::Engine;
@@ -31,23 +32,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// An effect that notes what it is told.
-class NotedEffect : public Vantor::Behaviour, public IEffectSystem {
-public:
-    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<NotedEffect>(*this); }
-    Calls calls;
-    void Layer(int32_t) override {}
-    void Play() override { calls.push_back("play"); }
-    void Stop(EffectStopBehavior behavior) override {
-        calls.push_back(behavior == EffectStopBehavior::StopAndClear ? "clear" : "stop");
-    }
-    void Pause() override {}
-    void Clear() override {}
-    bool IsAlive() override { return false; }
-    bool IsPlaying() override { return false; }
-    float Duration() override { return 0.0f; }
-    float Time() override { return 0.0f; }
-};
+using LevelGUITests::NoteEffect;
 
 // The interface of a gift presentation: the cover layer, the gift box with its skip button and
 // effect, and the reward popup with cards for coins, tickets and cups. Frames last 0.5 s.
@@ -70,6 +55,7 @@ protected:
         cards = cardsObject->AddComponent<GUIPopupRewardMoney>();
         auto* grid = UI("Grid", cardsObject);
         cards->rootGrid = Vantor::Ref<Vantor::RectTransform>(grid->GetComponent<Vantor::RectTransform>());
+        int index = 0;
         for (MoneyType type : {MoneyType::Coins, MoneyType::Tickets, MoneyType::Cups}) {
             auto* object = UI(std::string("Card") + Quorvik::Engine::EnumUtils::Name(type), grid);
             auto* card = object->AddComponent<GUIRewardMoneyCard>();
@@ -79,9 +65,9 @@ protected:
             auto* money = value->AddComponent<GUIMoney>();
             money->text = Vantor::Ref<GUIText>(value->AddComponent<GUIText>());
             card->textValue = Vantor::Ref<GUIMoney>(money);
-            NotedEffect* noted = nullptr;
-            card->effectAchieved = Vantor::Ref<GUIEffectParticleSystem>(Effect("Achieved", object, noted));
-            cardEffects.push_back(noted);
+            NoteEffect* noted = nullptr;
+            card->effectAchieved =
+                Vantor::Ref<GUIEffectParticleSystem>(Effect("Achieved" + std::to_string(index++), object, noted));
         }
         cards->nextButton = Vantor::Ref<GUIButton>(UI("Next", cardsObject)->AddComponent<GUIButton>());
         cards->OnEditorBeforeSerialize();
@@ -91,6 +77,7 @@ protected:
     void TearDown() override {
         GUIViewFixture::TearDown();
         GUILayer::GameLayers().Clear();
+        NoteEffect::journal.clear();
     }
 
     Vantor::SceneObject* Popup(const std::string& name) {
@@ -98,16 +85,16 @@ protected:
         object->AddComponent<Vantor::CanvasGroup>();
         return object;
     }
-    GUIEffectParticleSystem* Effect(const std::string& name, Vantor::SceneObject* parent, NotedEffect*& noted) {
+    GUIEffectParticleSystem* Effect(const std::string& name, Vantor::SceneObject* parent, NoteEffect*& noted) {
         auto* object = UI(name, parent);
         object->SetActive(false);
         object->AddComponent<Vantor::CanvasRenderer>();
         auto* effect = object->AddComponent<GUIEffectParticleSystem>();
         effect->onEnable = GUIEffectParticleSystem::Behaviour::None;
-        noted = UI(name + "-particles", object)->AddComponent<NotedEffect>();
+        noted = UI(name + "-particles", object)->AddComponent<NoteEffect>();
+        noted->id = name;
         effect->OnEditorBeforeSerialize();
         object->SetActive(true);
-        noted->calls.clear();
         return effect;
     }
     static CostValue CoinsAndTickets() {
@@ -128,8 +115,7 @@ protected:
 
     GUIPopupOpenGift* box = nullptr;
     GUIPopupRewardMoney* cards = nullptr;
-    NotedEffect* boxEffect = nullptr;
-    std::vector<NotedEffect*> cardEffects;
+    NoteEffect* boxEffect = nullptr;
 };
 
 }  // namespace
@@ -154,11 +140,12 @@ TEST_F(GUIBankLayerTest, TheBoxOpensAfterItsDelayThenNextConfirmsBeforeTheCardsL
     EXPECT_FALSE(Card(2)->sceneObject()->activeSelf());
     EXPECT_EQ(Card(0)->textValue->Value().Precision(), 100);
     EXPECT_EQ(Card(1)->textValue->Value().Precision(), 5);
-    for (NotedEffect* effect : cardEffects) effect->calls.clear();
+    NoteEffect::journal.clear();
 
     cards->nextButton->OnClick.Raise(nullptr);
     EXPECT_EQ(log, (Calls{"prepared", "confirmed"}));
-    for (NotedEffect* effect : cardEffects) EXPECT_EQ(effect->calls, (Calls{"play"}));  // the inactive card too
+    // The inactive card plays too.
+    EXPECT_EQ(NoteEffect::journal, (Calls{"Achieved0:Play", "Achieved1:Play", "Achieved2:Play"}));
     EXPECT_FALSE(cards->nextButton->sceneObject()->activeSelf());
     EXPECT_TRUE(cards->ExitPending());
     // Real time only: game time at a standstill still closes it.
@@ -173,9 +160,9 @@ TEST_F(GUIBankLayerTest, TheBoxOpensAfterItsDelayThenNextConfirmsBeforeTheCardsL
 TEST_F(GUIBankLayerTest, SkippingStopsTheBoxEffectAndGoesStraightToTheCards) {
     int confirmed = 0;
     GUIBankLayer::PopupGiftMoney(CoinsAndTickets(), [&] { ++confirmed; });
-    boxEffect->calls.clear();
+    NoteEffect::journal.clear();
     box->skipButton->OnClick.Raise(nullptr);
-    EXPECT_EQ(boxEffect->calls, (Calls{"stop"}));
+    EXPECT_EQ(NoteEffect::journal, (Calls{"Burst:Stop"}));
     Frames(2);  // the cover in and out, well before the 2 s
     ASSERT_TRUE(GUIPopup::Active<GUIPopupRewardMoney>());
     Frames(6);  // the box's routine is gone with its hide
@@ -231,15 +218,15 @@ TEST_F(GUIBankLayerTest, TheBarFollowsItsMoneyWidgetOrJumpsWithoutOne) {
     auto* money = object->AddComponent<GUIMoney>();
     money->text = Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
     money->type = "Coins";
-    NotedEffect* filling = nullptr;
+    NoteEffect* filling = nullptr;
     auto* fillingEffect = Effect("Filling", object, filling);
     auto* bar = object->AddComponent<GUIBarMoney>();
     bar->effectFilling = Vantor::Ref<GUIEffectParticleSystem>(fillingEffect);
     EXPECT_EQ(bar->Money(), money);  // looked up on its own object
-    filling->calls.clear();
+    NoteEffect::journal.clear();
     bar->UpdateValue(MoneyValue::New(MoneyType::Coins, 40), 50, true);
     EXPECT_EQ(money->Value().Precision(), 40);
     EXPECT_FLOAT_EQ(bar->Value(), 40.0f);
     EXPECT_FLOAT_EQ(bar->Max(), 50.0f);
-    EXPECT_EQ(filling->calls, (Calls{"play"}));
+    EXPECT_EQ(NoteEffect::journal, (Calls{"Filling:Play"}));
 }
