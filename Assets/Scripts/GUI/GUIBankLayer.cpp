@@ -24,6 +24,12 @@ void Warn(const std::string& message) {
     if (auto* log = Dev::Log()) log->Warning("GUIBankLayer", message);
 }
 
+// A show the popup protocol turned down (another popup took the slot) still answers the caller.
+void Refused(const Action& callback) {
+    Warn("Check logic, the presentation's popup was not shown");
+    if (callback) callback();
+}
+
 template <class T>
 bool Registered() {
     return GUIPopup::GamePopups().Resolve<T>() != nullptr;
@@ -63,7 +69,10 @@ GUIPopupOpenGift::Transit Open(const CostValue& cost, Action callback) {
                 [cost, callback](GUIPopupRewardMoney* popup) {
                     if (popup != nullptr) popup->Prepare(cost, Confirm(callback));
                 },
-                [](GUIPopupRewardMoney*) { GUILayer::Hide<GUITransitPopupLayer>(); });
+                [callback](GUIPopupRewardMoney* shown) {
+                    if (shown == nullptr) Refused(callback);
+                    GUILayer::Hide<GUITransitPopupLayer>();
+                });
         });
     };
 }
@@ -82,7 +91,9 @@ void GUIBankLayer::PopupGiftMoney(const CostValue& cost, Action prepared, Action
             if (prepared) prepared();
             if (popup != nullptr) popup->AddTransit(Open(cost, callback));
         },
-        nullptr);
+        [callback](GUIPopupOpenGift* shown) {
+            if (shown == nullptr) Refused(callback);
+        });
 }
 
 void GUIBankLayer::PopupRewardVehicle(VehicleType vehicleType, Action prepare, Action callback) {
@@ -108,5 +119,7 @@ void GUIBankLayer::PopupRewardVehicle(VehicleType vehicleType, Action prepare, A
             popup->OnShow(prepare);
             popup->OnHide(callback);
         },
-        nullptr);
+        [callback](GUIPopupMeetVehicle* shown) {
+            if (shown == nullptr) Refused(callback);
+        });
 }
