@@ -1,5 +1,6 @@
 #include "App/Trevalo/Scenes.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Board/Map.h"
+#include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
@@ -27,11 +30,15 @@
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
-#include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
+#include "Assets/Scripts/GUI/GUIPopupOpenGift.h"
+#include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
+#include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
+#include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
@@ -41,8 +48,9 @@
 #include "Runtime/Engine/GUI/GUICollider.h"
 #include "Runtime/Engine/GUI/GUIProxy.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
-#include "Runtime/Engine/GUI/GUILayers.h"
+#include "Runtime/Engine/GUI/GUIImage.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
+#include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -52,11 +60,17 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Math/Quaternion.h"
 #include "Vantor/Physics/Collider.h"
 #include "Vantor/Render/Camera.h"
+#include "Vantor/Render/LineRenderer.h"
+#include "Vantor/Render/Material.h"
+#include "Vantor/Render/SpriteRenderer.h"
+#include "Vantor/Render/TextMesh.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasScaler.h"
+#include "Vantor/UI/Image.h"
 #include "Vantor/UI/RectTransform.h"
 #include "Vantor/UI/RichText.h"
 
@@ -132,11 +146,108 @@ void BuildLevel(Vantor::Scene) {
     board->AddComponent<BuilderEditor>();
 }
 
-// The lobby map comes with its own subsystem; until then the lobby scene is empty.
-void BuildLobby(Vantor::Scene) {}
+// A child with one component, named after its part.
+template <class T>
+T* Piece(const std::string& name, Vantor::Transform* parent) {
+    return Vantor::SceneObject::Create(name, parent)->AddComponent<T>();
+}
+
+// The lobby map: a picture laid on the ground and a path of twenty nodes winding up it, each
+// with its three looks, its number, the path to its neighbours and a gift marker.
+void BuildLobby(Vantor::Scene) {
+    constexpr int nodes = 20;
+    constexpr float step = 10.0f;
+    auto* object = Vantor::SceneObject::Create("Map");
+    auto* map = object->AddComponent<::Map>();
+    object->AddComponent<BuilderEditor>();
+    auto* tile = Piece<Vantor::SpriteRenderer>("Tile", object->transform());
+    tile->SetSprite(std::make_shared<Vantor::Sprite>(Vantor::Sprite{"lobby_map", {1024.0f, 2560.0f}}));
+    tile->SetSize({80.0f, step * nodes + 40.0f});
+    tile->transform()->SetLocalRotation(Vantor::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    map->spriteTile = Vantor::Ref<Vantor::SpriteRenderer>(tile);
+    auto* root = Vantor::SceneObject::Create("Nodes", object->transform());
+    map->rootNodes = Vantor::Ref<Vantor::Transform>(root->transform());
+    auto done = std::make_shared<Vantor::Material>("path_done", nullptr);
+    auto next = std::make_shared<Vantor::Material>("path_next", nullptr);
+    for (int i = 0; i < nodes; ++i) {
+        auto* node = Piece<::MapNode>("Node", root->transform());
+        const float x = (i % 4 == 1) ? 12.0f : (i % 4 == 3 ? -12.0f : 0.0f);
+        node->transform()->SetLocalPosition({x, 0.0f, step * (i - (nodes - 1) * 0.5f)});
+        Vantor::Transform* at = node->transform();
+        for (auto [slot, name] : {std::pair{&node->stateNext, "StateNext"}, std::pair{&node->stateActive, "StateActive"},
+                                  std::pair{&node->stateDone, "StateDone"}, std::pair{&node->gift, "Gift"}}) {
+            auto* look = Vantor::SceneObject::Create(name, at);
+            look->SetActive(false);
+            *slot = Vantor::Ref<Vantor::Transform>(look->transform());
+        }
+        node->textMesh.emplace_back(Piece<Vantor::TextMesh>("Number", at));
+        node->lineBackward = Vantor::Ref<Vantor::LineRenderer>(Piece<Vantor::LineRenderer>("LineBackward", at));
+        node->lineForward = Vantor::Ref<Vantor::LineRenderer>(Piece<Vantor::LineRenderer>("LineForward", at));
+        for (auto* line : {node->lineBackward.get(), node->lineForward.get()}) line->SetUseWorldSpace(false);
+        node->lineDone = done;
+        node->lineNext = next;
+    }
+    map->OnEditorBeforeSerialize();
+}
 
 Vantor::SceneObject* Rect(const std::string& name, Vantor::SceneObject* parent) {
     return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent->transform());
+}
+
+// A money widget of one currency with its text.
+GUIMoney* Money(const std::string& name, Vantor::SceneObject* parent, const char* currency, GUIMoney::UpdateType update) {
+    auto* object = Rect(name, parent);
+    object->AddComponent<Vantor::RichText>();
+    auto* money = object->AddComponent<GUIMoney>();
+    money->text = Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
+    money->type = currency;
+    money->updateType = update;
+    return money;
+}
+
+constexpr std::pair<MoneyType, const char*> BankCurrencies[] = {
+    {MoneyType::Coins, "Coins"}, {MoneyType::Tickets, "Tickets"}, {MoneyType::Cups, "Cups"},
+    {MoneyType::Hints, "Hints"}, {MoneyType::Sirens, "Sirens"}};
+
+// A popup of the interface, hidden until shown.
+template <class T>
+T* Popup(Vantor::SceneObject* root, const std::string& name) {
+    auto* object = Rect(name, root);
+    object->AddComponent<Vantor::CanvasGroup>();
+    return object->AddComponent<T>();
+}
+
+GUIButton* Button(const std::string& name, Vantor::SceneObject* parent) {
+    auto* object = Rect(name, parent);
+    auto* button = object->AddComponent<GUIButton>();
+    auto* label = Rect("Text", object);
+    label->AddComponent<Vantor::RichText>();
+    label->AddComponent<GUIText>()->Text(name == "SkipButton" ? "Skip" : "Next");
+    return button;
+}
+
+// The gift box and the reward cards, one card per bank currency.
+void BuildGiftPopups(Vantor::SceneObject* root) {
+    auto* box = Popup<::GUIPopupOpenGift>(root, "GUIPopupOpenGift");
+    box->skipButton = Vantor::Ref<GUIButton>(Button("SkipButton", box->sceneObject()));
+    auto* cards = Popup<::GUIPopupRewardMoney>(root, "GUIPopupRewardMoney");
+    auto* grid = Rect("Grid", cards->sceneObject());
+    cards->rootGrid = Vantor::Ref<Vantor::RectTransform>(grid->GetComponent<Vantor::RectTransform>());
+    for (const auto& [type, name] : BankCurrencies) {
+        auto* object = Rect(std::string("Card") + name, grid);
+        auto* card = object->AddComponent<::GUIRewardMoneyCard>();
+        card->type = type;
+        auto* header = Rect("Header", object);
+        header->AddComponent<Vantor::RichText>();
+        card->textHeader = Vantor::Ref<GUIText>(header->AddComponent<GUIText>());
+        card->textValue = Vantor::Ref<GUIMoney>(Money("Value", object, name, GUIMoney::UpdateType::Manual));
+        auto* image = Rect("Image", object);
+        image->AddComponent<Vantor::Image>();
+        card->imageReward = Vantor::Ref<GUIImage>(image->AddComponent<GUIImage>());
+        object->SetActive(false);
+    }
+    cards->nextButton = Vantor::Ref<GUIButton>(Button("NextButton", cards->sceneObject()));
+    cards->OnEditorBeforeSerialize();
 }
 
 // A layer on its own canvas and group below the root canvas, named after its type.
@@ -366,6 +477,12 @@ void BuildInterface(Vantor::Scene) {
     Layer<::GUIVictoryLayer>(root, "GUIVictoryLayer", Behaviour::Hide);
     BuildVictoryBoard(root);
     View<::GUIPopupVictoryMechanicPreview>(root, "GUIPopupVictoryMechanicPreview");
+    // The cover and the two popups of the bank's gift presentation. The bank layer itself stays
+    // out until the terminal's gift verb can confirm a presented gift: with it the flow's store
+    // gift waits for Next.
+    auto* transitPopup = Layer<::GUITransitPopupLayer>(root, "GUITransitPopupLayer", Behaviour::Hide);
+    transitPopup->touchBlock = TouchBlock(transitPopup);
+    BuildGiftPopups(root);
     BuildPopupInfoMeet(root);
     auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
     BuildTutorial(tutorial);

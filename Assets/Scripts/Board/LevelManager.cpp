@@ -5,6 +5,7 @@
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/Map.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Runtime/Engine/App/AppWindow.h"
@@ -144,7 +145,19 @@ Vantor::Routine LevelManager::DestroyRoutine(Action callback) {
 void LevelManager::SetupCamera() {
     ::Level* level = Board();
     CameraVantor* camera = nullptr;
-    if (level == nullptr || !CameraVantor::TryCamera(camera)) return;
+    if (!CameraVantor::TryCamera(camera)) return;
+    if (::Map* map = nullptr; level == nullptr && TryLevel<::Map>(map)) {
+        // The lobby map: no touch processor, the camera spans the map's width on its centre.
+        camera->AwakeState();
+        const Bounds bounds = BoundsLevel();
+        CameraGround::GroundBounds(bounds);
+        camera->OrthographicWidth(bounds.extents.x * 2.0f);
+        cacheSize = Vector3::zero;
+        cacheCenter = CenterLevel();
+        camera->CenterCamera(cacheCenter);
+        return;
+    }
+    if (level == nullptr) return;
     camera->AwakeState();
     camera->TouchProcess(this);
     const Bounds bounds = BoundsLevel();
@@ -162,6 +175,12 @@ Bounds LevelManager::BoundsLevel() const {
     Bounds ground;
     CameraGround::GetGroundBounds(ground);
     ::Level* level = Board();
+    ::Map* map = nullptr;
+    if (IsPlaying() && level == nullptr && TryLevel<::Map>(map)) {
+        Bounds bounds = map->RuntimeBounds();
+        bounds.center = ::Level::Plane().DepthPosition(bounds.center, ground.center);
+        return BoundsExtension::ExtExpandPhysics(bounds, -40.0f);
+    }
     if (!IsPlaying() || level == nullptr) return ground;
     const auto& plane = ::Level::Plane();
     Bounds bounds = level->RuntimeBounds();
@@ -171,6 +190,7 @@ Bounds LevelManager::BoundsLevel() const {
 
 Vector3 LevelManager::CenterLevel() const {
     ::Level* level = Board();
+    if (::Map* map = nullptr; level == nullptr && TryLevel<::Map>(map)) return map->RuntimeCenter();
     if (level == nullptr) return Vector3::zero;
     Bounds ground;
     CameraGround::GetGroundBounds(ground);

@@ -10,9 +10,9 @@
 #include "Vantor/Math/Vector3.h"
 
 // The game's manager of the game scene: loads the level scene for a level's progress record
-// (the lobby scene otherwise), frames the camera on the board, is the camera's touch processor
-// while a level is loaded and forwards touches to the board, and gives the screens the
-// boosters, a playable re-check and the screen area the board must fit into.
+// (the lobby scene otherwise), frames the camera on the board or the lobby map, is the camera's
+// touch processor while a level is loaded and forwards touches to the board, and gives the
+// screens the boosters, a playable re-check and the screen area the board must fit into.
 class LevelManager : public Quorvik::Engine::LevelManager {
 public:
     struct CameraSetup {

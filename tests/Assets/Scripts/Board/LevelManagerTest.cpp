@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/Board/Map.h"
+#include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Board/VehicleTemplates.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/App/AppWindow.h"
@@ -22,7 +25,9 @@
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Math/Quaternion.h"
 #include "Vantor/Physics/Collider.h"
+#include "Vantor/Render/SpriteRenderer.h"
 #include "Vantor/Render/Camera.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -233,4 +238,53 @@ TEST_F(LoadedLevelManagerTest, APausedLevelTakesNoTouchAndAnUnloadRemovesTheProc
     Vantor::Player::Step(3);
     EXPECT_EQ(camera->TouchProcess(), nullptr);
     EXPECT_EQ(manager->cacheSize, Vantor::Vector3::zero);
+}
+
+// The lobby scene of this test: a map 100 by 200 laid on the ground, centred at x 5, with three
+// nodes along z; loaded for the statistics section at progression 2.
+TEST_F(GameLevelManagerTest, TheLobbyMapIsNumberedAndFramesTheCameraOnTheProgression) {
+    Vantor::SceneManager::Register("TestLobby", [](Vantor::Scene) {
+        auto* object = Vantor::SceneObject::Create("Map");
+        auto* map = object->AddComponent<::Map>();
+        object->AddComponent<BuilderEditor>();
+        auto* tile = Vantor::SceneObject::Create("Tile", object->transform())->AddComponent<Vantor::SpriteRenderer>();
+        tile->SetSize({100.0f, 200.0f});
+        tile->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+        tile->transform()->SetRotation(Vantor::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        map->spriteTile = Vantor::Ref<Vantor::SpriteRenderer>(tile);
+        auto* root = Vantor::SceneObject::Create("Nodes", object->transform());
+        map->rootNodes = Vantor::Ref<Vantor::Transform>(root->transform());
+        for (int i = 0; i < 3; ++i)
+            Vantor::SceneObject::Create("Node", root->transform())->AddComponent<MapNode>()->transform()->SetPosition(
+                {0.0f, 0.0f, 10.0f * i});
+        map->OnEditorBeforeSerialize();
+    });
+    GameTests::GameScene::Asset<ProgressSettings>()->sceneLobby =
+        SceneMode(SceneName("TestLobby"), Vantor::LoadSceneMode::Additive, false, false);
+    StackLog errors;
+    auto statistics = ProfileStatistics::New(errors, int64_t{1700000000}, 2);
+    bool loaded = false;
+    manager->LoadLevel(statistics.get(), [&] { loaded = true; });
+    for (int32_t i = 0; i < 10 && !loaded; ++i) Vantor::Player::Step(1);
+    ASSERT_TRUE(loaded);
+    ::Map* map = nullptr;
+    ASSERT_TRUE(manager->TryLevel<::Map>(map));
+    EXPECT_EQ(map->RuntimeLevel(), 2);
+    MapNode* active = nullptr;
+    ASSERT_TRUE(map->TryNode(2, active));
+    EXPECT_EQ(active, map->mapNodes[1].get());
+    // No touch processor in the lobby; the camera spans the shrunk map on the active node.
+    EXPECT_EQ(camera->TouchProcess(), nullptr);
+    EXPECT_EQ(manager->cacheSize, Vantor::Vector3::zero);
+    EXPECT_NEAR(manager->cacheCenter.z, 10.0f, 1e-4f);
+    Vantor::Bounds ground;
+    CameraGround::GetGroundBounds(ground);
+    EXPECT_NEAR(ground.size().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(ground.size().z, 160.0f, 1e-3f);
+    EXPECT_NEAR(ground.center.x, 5.0f, 1e-3f);
+    bool unloaded = false;
+    manager->UnloadLevel([&] { unloaded = true; });
+    for (int32_t i = 0; i < 10 && !unloaded; ++i) Vantor::Player::Step(1);
+    ASSERT_TRUE(unloaded);
+    EXPECT_EQ(ProfileStatistics::OnProgressGiftChange.Count(), 0u);
 }
