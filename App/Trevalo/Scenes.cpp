@@ -10,7 +10,19 @@
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIPopupBundleNoAds.h"
+#include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
+#include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
+#include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
+#include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
+#include "Assets/Scripts/GUI/GUIPopupProposal.h"
+#include "Assets/Scripts/GUI/GUIPopupRace.h"
+#include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/GUI/GUITransitLevelLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
@@ -121,6 +133,15 @@ T* Layer(Vantor::SceneObject* root, const std::string& name, GUILayer::Behaviour
     return layer;
 }
 
+// A screen, popup or HUD on its own canvas and group below the root canvas, named after its type.
+template <class T>
+T* View(Vantor::SceneObject* root, const std::string& name) {
+    auto* object = Rect(name, root);
+    object->AddComponent<Vantor::Canvas>();
+    object->AddComponent<Vantor::CanvasGroup>();
+    return object->AddComponent<T>();
+}
+
 Vantor::Ref<GUICollider> TouchBlock(GUILayer* layer) {
     return Vantor::Ref<GUICollider>(Rect("TouchBlock", layer->sceneObject())->AddComponent<GUICollider>());
 }
@@ -181,6 +202,8 @@ void BuildInterface(Vantor::Scene) {
     curve->touchBlock = TouchBlock(curve);
     auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);
     transit->touchBlock = TouchBlock(transit);
+    auto* transitLevel = Layer<::GUITransitLevelLayer>(root, "GUITransitLevelLayer", Behaviour::Hide);
+    transitLevel->touchBlock = TouchBlock(transitLevel);
     auto* wait = Layer<GUILayerWait>(root, "GUILayerWait", Behaviour::Hide);
     wait->touchBlock = TouchBlock(wait);
     wait->listObjects.push_back(Part(wait, "Spinner"));
@@ -197,6 +220,18 @@ void BuildInterface(Vantor::Scene) {
     auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
     profile->guiTouchBlock = Part(profile, "TouchBlock");
     profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
+    // The lobby: its map screen, its HUD and the popups of its arrival.
+    View<::GUIScreenMap>(root, "GUIScreenMap");
+    View<::GUIHudLobby>(root, "GUIHudLobby");
+    View<::GUIPopupDailyGift>(root, "GUIPopupDailyGift");
+    View<::GUIPopupBundleNoAds>(root, "GUIPopupBundleNoAds");
+    View<::GUIPopupBundleStarter>(root, "GUIPopupBundleStarter");
+    View<::GUIPopupBundleStarterDiscounted>(root, "GUIPopupBundleStarterDiscounted");
+    View<::GUIPopupProposal>(root, "GUIPopupProposal");
+    View<::GUIPopupRateUs>(root, "GUIPopupRateUs");
+    View<::GUIPopupRace>(root, "GUIPopupRace");
+    View<::GUIPopupMeetVehicle>(root, "GUIPopupMeetVehicle");
+    View<::GUIPopupInfoMeet>(root, "GUIPopupInfoMeet");
     auto* dev = Layer<GUILayerDev>(root, "GUILayerDev", Behaviour::Show);
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();

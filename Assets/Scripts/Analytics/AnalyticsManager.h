@@ -68,6 +68,11 @@ public:
     // The grants reported in this run, oldest first.
     static const std::vector<NoAdsGrant>& Granted();
     static void ClearGranted();
+
+    // "game_launch" when the manager is ready with a statistics section; every call is counted for the run.
+    static void GameLaunch();
+    static int32_t Launches();
+    static void ClearLaunches();
 };
 
 // The placement keys of the game's ads.

@@ -23,6 +23,12 @@ public:
     // Opens a paid level of a track; recorded until the tracks are built.
     virtual void OpenLevel(LevelType type, int32_t number) { opened.emplace_back(type, number); }
 
+    // A track reward waiting to be handed out, with its track; none until the tracks are built.
+    virtual bool IsRewardAvailable(LevelType& type) const {
+        type = LevelType::HardmodeBasic;
+        return false;
+    }
+
     std::vector<std::pair<LevelType, int32_t>> passed;
     std::vector<std::pair<LevelType, int32_t>> opened;
 };

@@ -7,8 +7,8 @@
 // The screen shown while a level is played.
 class GUIScreenGame : public GUIAbstractScreen<GUIScreenGame> {
 public:
-    using Welcome = std::function<void()>;
-    using Step = std::function<void(Welcome welcome)>;
+    using WelcomeAction = std::function<void()>;
+    using Step = std::function<void(WelcomeAction welcome)>;
 
     // The level arrival's welcome: the screen runs `step` with the action that ends it.
     virtual void Welcome(Step step) {

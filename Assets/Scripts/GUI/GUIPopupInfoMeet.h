@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/GUISettings.h"
+#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+
+// The introduction popup of a feature. So far it keeps what it presents and runs the close
+// action once it has hidden.
+class GUIPopupInfoMeet : public GUIAbstractPopup<GUIPopupInfoMeet> {
+public:
+    void Prepare(const GUISettings::PopupMeetValues& value, FeatureType type, Action close) {
+        info = value;
+        feature = type;
+        closeAction = std::move(close);
+    }
+    const GUISettings::PopupMeetValues& Info() const { return info; }
+    FeatureType Feature() const { return feature; }
+    void HidePopup(Action callback) override {
+        GUIAbstractPopup::HidePopup([this, callback = std::move(callback)] {
+            if (callback) callback();
+            if (Action close = std::exchange(closeAction, nullptr)) close();
+        });
+    }
+
+private:
+    GUISettings::PopupMeetValues info;
+    FeatureType feature = FeatureType::None;
+    Action closeAction;
+};
