@@ -11,8 +11,8 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
-#include "Assets/Scripts/GUI/GUIPopupBundleNoAds.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
+#include "Assets/Scripts/GUI/GUIPopupTasks.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUITransitLevelLayer.h"
@@ -216,16 +216,52 @@ TEST_F(TransitionTest, ASecondTransitionBeforeTheFirstsFinalIsRefused) {
     EXPECT_EQ(Statistics()->LevelsProgression(), before + 1);
 }
 
-// Proposals: the no-ads offer is row 2 and the starter offer row 3.
-class ProposalTest : public TransitionTest {};
+// Proposals: the flow fixtures have the starter offer (row 3) due and, from level 2, the daily
+// quests (row 6) to open with their popup.
+class ProposalTest : public TransitionTest {
+protected:
+    // Runs a lobby arrival, closing each popup once shown; the popups in the order they showed.
+    Calls Arrive(bool& ended) {
+        Calls shown;
+        ended = false;
+        layer->GuiWelcomeLobby(Root(), nullptr, VictoryBank::None, false,
+                               [](std::function<void()> next) { next(); }, [&ended] { ended = true; });
+        for (int frame = 0; frame < 240 && !ended; ++frame) {
+            Vantor::Player::Step();
+            GUIPopup* active = nullptr;
+            if (GUIPopup::Active(active) && active->IsOpen() && !active->InTransition()) {
+                shown.push_back(active->sceneObject()->name());
+                GUIPopup::Hide(nullptr, nullptr);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(ProposalTest, TwoDueOffersShowOneAfterTheOtherInTheTablesOrder) {
+    PassTutorial(true);
+    Statistics()->LevelsProgression(2);
+    View<GUIPopupTasks>("GUIPopupTasks");
+    View<GUIPopupBundleStarter>("GUIPopupBundleStarter");
+    Step(2);
+    bool ended = false;
+    const Calls shown = Arrive(ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(shown, (Calls{"GUIPopupBundleStarter", "GUIPopupTasks"}));
+    EXPECT_TRUE(FeatureTypeExtension::Contains(Statistics()->SeenFeature(), FeatureType::OfferStarter));
+}
 
 TEST_F(ProposalTest, AnOfferWhosePopupIsNotRegisteredIsSkippedAndTheArrivalEnds) {
     PassTutorial(true);
+    Statistics()->LevelsProgression(2);
+    View<GUIPopupTasks>("GUIPopupTasks");
+    Step(2);
     bool ended = false;
-    layer->GuiWelcomeLobby(Root(), nullptr, VictoryBank::None, false,
-                           [](std::function<void()> next) { next(); }, [&ended] { ended = true; });
-    StepUntil([&ended] { return ended; }, 120);
+    const Calls shown = Arrive(ended);
     EXPECT_TRUE(ended);
+    // The starter offer is tried once; the chain goes on to the daily quests.
+    EXPECT_EQ(shown, (Calls{"GUIPopupTasks"}));
+    EXPECT_EQ(Count("Check logic, doesn't exist GUIPopupBundleStarter"), 1u);
 }
 
 }  // namespace
