@@ -19,9 +19,11 @@ public:
     const GUISettings::PopupMeetValues& Info() const { return info; }
     FeatureType Feature() const { return feature; }
     void HidePopup(Action callback) override {
-        GUIAbstractPopup::HidePopup([this, callback = std::move(callback)] {
+        Vantor::Ref<GUIPopupInfoMeet> self(this);
+        GUIAbstractPopup::HidePopup([self, callback = std::move(callback)] {
             if (callback) callback();
-            if (Action close = std::exchange(closeAction, nullptr)) close();
+            GUIPopupInfoMeet* popup = self.get();
+            if (Action close = popup ? std::exchange(popup->closeAction, nullptr) : nullptr) close();
         });
     }
 
