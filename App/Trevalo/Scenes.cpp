@@ -37,6 +37,17 @@
 #include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
+#include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIPopupBundleNoAds.h"
+#include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
+#include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
+#include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
+#include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
+#include "Assets/Scripts/GUI/GUIPopupProposal.h"
+#include "Assets/Scripts/GUI/GUIPopupRace.h"
+#include "Assets/Scripts/GUI/GUIPopupRateUs.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/GUI/GUITransitLevelLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
@@ -261,6 +272,15 @@ T* Layer(Vantor::SceneObject* root, const std::string& name, GUILayer::Behaviour
     return layer;
 }
 
+// A screen, popup or HUD on its own canvas and group below the root canvas, named after its type.
+template <class T>
+T* View(Vantor::SceneObject* root, const std::string& name) {
+    auto* object = Rect(name, root);
+    object->AddComponent<Vantor::Canvas>();
+    object->AddComponent<Vantor::CanvasGroup>();
+    return object->AddComponent<T>();
+}
+
 Vantor::Ref<GUICollider> TouchBlock(GUILayer* layer) {
     return Vantor::Ref<GUICollider>(Rect("TouchBlock", layer->sceneObject())->AddComponent<GUICollider>());
 }
@@ -304,15 +324,6 @@ void BuildTutorial(GUILayerTutorial* tutorial) {
 void BuildTutorialHands(GUITutorialLayer* tutorial) {
     tutorial->handRect = Part(tutorial, "Hand");
     tutorial->handFromTopRect = Part(tutorial, "HandFromTop");
-}
-
-// A screen or popup on its own canvas and group below the root canvas.
-template <class T>
-T* View(Vantor::SceneObject* root, const std::string& name) {
-    auto* object = Rect(name, root);
-    object->AddComponent<Vantor::Canvas>();
-    object->AddComponent<Vantor::CanvasGroup>();
-    return object->AddComponent<T>();
 }
 
 template <class T>
@@ -457,6 +468,8 @@ void BuildInterface(Vantor::Scene) {
     curve->touchBlock = TouchBlock(curve);
     auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);
     transit->touchBlock = TouchBlock(transit);
+    auto* transitLevel = Layer<::GUITransitLevelLayer>(root, "GUITransitLevelLayer", Behaviour::Hide);
+    transitLevel->touchBlock = TouchBlock(transitLevel);
     auto* wait = Layer<GUILayerWait>(root, "GUILayerWait", Behaviour::Hide);
     wait->touchBlock = TouchBlock(wait);
     wait->listObjects.push_back(Part(wait, "Spinner"));
@@ -483,6 +496,17 @@ void BuildInterface(Vantor::Scene) {
     auto* transitPopup = Layer<::GUITransitPopupLayer>(root, "GUITransitPopupLayer", Behaviour::Hide);
     transitPopup->touchBlock = TouchBlock(transitPopup);
     BuildGiftPopups(root);
+    // The lobby: its map screen, its HUD and the popups of its arrival.
+    View<::GUIScreenMap>(root, "GUIScreenMap");
+    View<::GUIHudLobby>(root, "GUIHudLobby");
+    View<::GUIPopupDailyGift>(root, "GUIPopupDailyGift");
+    View<::GUIPopupBundleNoAds>(root, "GUIPopupBundleNoAds");
+    View<::GUIPopupBundleStarter>(root, "GUIPopupBundleStarter");
+    View<::GUIPopupBundleStarterDiscounted>(root, "GUIPopupBundleStarterDiscounted");
+    View<::GUIPopupProposal>(root, "GUIPopupProposal");
+    View<::GUIPopupRateUs>(root, "GUIPopupRateUs");
+    View<::GUIPopupRace>(root, "GUIPopupRace");
+    View<::GUIPopupMeetVehicle>(root, "GUIPopupMeetVehicle");
     BuildPopupInfoMeet(root);
     auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
     BuildTutorial(tutorial);

@@ -2,10 +2,13 @@
 
 #include <cctype>
 
+#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Vantor/Frame/Time.h"
 
 using Quorvik::Engine::DateGlobal;
 using Quorvik::Engine::DateUtils;
@@ -77,6 +80,27 @@ void ::AnalyticsManager::BonusActivate(int32_t level, const std::string& info, c
     EventGlobal::SendAction({"bonus_activate", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow())},
                             {std::to_string(level), info, category, stage, type});
 }
+
+namespace {
+int32_t launches = 0;
+}  // namespace
+
+void ::AnalyticsManager::GameLaunch() {
+    ++launches;
+    ::AnalyticsManager* manager = nullptr;
+    ::ProfileManager* profiles = nullptr;
+    ProfileStatistics* statistics = nullptr;
+    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady() || !GameLauncher::Manager(profiles) ||
+        !profiles->TrySegment(statistics))
+        return;
+    EventGlobal::SendActionCustom(
+        "game_launch", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+        {EventProperty(std::pair<std::string, int32_t>("session_count", statistics->CountSessions())),
+         EventProperty(std::pair<std::string, float>("time_since_startup", Vantor::Time::realtimeSinceStartup()))});
+}
+
+int32_t AnalyticsManager::Launches() { return launches; }
+void ::AnalyticsManager::ClearLaunches() { launches = 0; }
 
 std::string AnalyticsSettings::PlacementRewardProposalBoost(BoostType type) {
     if (type == BoostType::CarSpeed) return "reward_boost_speed";

@@ -78,6 +78,10 @@ public:
     // "bonus_activate" when the manager is ready; nothing for a blank category.
     static void BonusActivate(int32_t level, const std::string& info, const std::string& category, int32_t stage,
                               const std::string& type);
+    // "game_launch" when the manager is ready with a statistics section; every call is counted for the run.
+    static void GameLaunch();
+    static int32_t Launches();
+    static void ClearLaunches();
 };
 
 // The placement keys of the game's ads.

@@ -30,6 +30,12 @@ public:
         return false;
     }
 
+    // A track reward waiting to be handed out, with its track; none until the tracks are built.
+    virtual bool IsRewardAvailable(LevelType& type) const {
+        type = LevelType::HardmodeBasic;
+        return false;
+    }
+
     std::vector<std::pair<LevelType, int32_t>> passed;
     std::vector<std::pair<LevelType, int32_t>> opened;
 };

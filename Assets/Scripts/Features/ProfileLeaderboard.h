@@ -41,6 +41,8 @@ public:
         reward = Quorvik::Engine::CostValue::None;
         return false;
     }
+    // A finished tournament's reward is waiting; never until tournaments run.
+    virtual bool CanClaim() const { return false; }
     // The board's claimable vehicle; none until tournaments run.
     virtual bool CanClaimVehicle(VehicleType& type) const {
         type = VehicleType::YellowSedan;

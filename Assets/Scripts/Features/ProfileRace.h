@@ -22,6 +22,8 @@ public:
         return std::make_shared<DataRace>(Quorvik::Engine::TimeSpan{}, nullptr, 0, false);
     }
     bool IsOpen() const { return false; }
+    // The race's first reward is waiting; never until races are built.
+    virtual bool IsRewardAAvailable() const { return false; }
     void UpdateScore(const std::string&, Quorvik::Engine::TimeSpan, int32_t) {}
     // The entry price; nothing until races are built.
     virtual Quorvik::Engine::CostValue ValueCost() const { return valueCost; }

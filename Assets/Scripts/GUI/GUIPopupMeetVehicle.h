@@ -1,7 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 
-// The popup that presents a garage vehicle. So far only its type, which the garage asks the
-// popup container about.
-class GUIPopupMeetVehicle : public GUIAbstractPopup<GUIPopupMeetVehicle> {};
+class ProfileGarageVehicle;
+
+// The popup that presents a garage vehicle. So far it keeps the vehicle it presents; the garage
+// asks the popup container about its type.
+class GUIPopupMeetVehicle : public GUIAbstractPopup<GUIPopupMeetVehicle> {
+public:
+    void Prepare(ProfileGarageVehicle* value) { vehicle = value; }
+    // The last vehicle of the list; none for an empty list.
+    void Prepare(const std::vector<ProfileGarageVehicle*>& vehicles) { vehicle = vehicles.empty() ? nullptr : vehicles.back(); }
+    ProfileGarageVehicle* Vehicle() const { return vehicle; }
+
+private:
+    ProfileGarageVehicle* vehicle = nullptr;
+};

@@ -24,6 +24,7 @@
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/IProfileStore.h"
@@ -92,11 +93,38 @@ GUIProfileLayer::~GUIProfileLayer() {
 
 GUIBehaviour::Event GUIProfileLayer::OnLifecycleAwake() {
     Vantor::Ref<GUIProfileLayer> self(this);
+    launchHandle = GameLauncher::OnGameDidLaunch().Add([self] {
+        if (GUIProfileLayer* layer = self.get()) layer->GameLauncher_OnGameDidLaunch();
+    });
+    stopHandle = GameLauncher::OnGameWillStop().Add([self] {
+        if (GUIProfileLayer* layer = self.get()) layer->GameLauncher_OnGameWillStop();
+    });
+    prepareHandle = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([self](ProfileUser<>* user) {
+        if (GUIProfileLayer* layer = self.get()) layer->ProfileManager_OnPrepareUser(user);
+    });
+    loadHandle = Quorvik::Engine::ProfileManager::OnLoadUser().Add([self](ProfileUser<>* user) {
+        if (GUIProfileLayer* layer = self.get()) layer->ProfileManager_OnLoadUser(user);
+    });
+    unloadHandle = Quorvik::Engine::ProfileManager::OnUnloadUser().Add([self](ProfileUser<>* user) {
+        if (GUIProfileLayer* layer = self.get()) layer->ProfileManager_OnUnloadUser(user);
+    });
+    destroyHandle = Quorvik::Engine::ProfileManager::OnDestroyUser().Add([self](ProfileUser<>* user) {
+        if (GUIProfileLayer* layer = self.get()) layer->ProfileManager_OnDestroyUser(user);
+    });
+    popupShowHandle = GUIPopup::Events().OnWillShow.Add([self](GUIPopup* popup) {
+        if (GUIProfileLayer* layer = self.get()) layer->GUIPopup_OnWillShow(popup);
+    });
+    popupHideHandle = GUIPopup::Events().OnDidHide.Add([self](GUIPopup* popup) {
+        if (GUIProfileLayer* layer = self.get()) layer->GUIPopup_OnDidHide(popup);
+    });
     completeHandle = StoreManager::OnPurchaseComplete().Add([self](const StoreItemPurchase& purchase) {
         if (GUIProfileLayer* layer = self.get()) layer->StoreManager_OnPurchaseComplete(purchase);
     });
     failureHandle = StoreManager::OnPurchaseFailure().Add([self](const StorePurchaseFailure& failure) {
         if (GUIProfileLayer* layer = self.get()) layer->StoreManager_OnPurchaseFailure(failure);
+    });
+    debugHandle = Dev::OnDebugAdd([self](IDevDebug& debug) {
+        if (GUIProfileLayer* layer = self.get()) layer->Dev_OnDebug(debug);
     });
     GuiTouchBlock(false);
     return GUILayer::OnLifecycleAwake();
@@ -109,10 +137,23 @@ void GUIProfileLayer::OnLifecycleDestroy() {
 }
 
 void GUIProfileLayer::Unsubscribe() {
-    if (completeHandle.Valid()) StoreManager::OnPurchaseComplete().Remove(completeHandle);
-    if (failureHandle.Valid()) StoreManager::OnPurchaseFailure().Remove(failureHandle);
-    completeHandle = {};
-    failureHandle = {};
+    using Profiles = Quorvik::Engine::ProfileManager;
+    const auto remove = [](auto& event, Vantor::EventHandle& handle) {
+        if (handle.Valid()) event.Remove(handle);
+        handle = {};
+    };
+    remove(GameLauncher::OnGameDidLaunch(), launchHandle);
+    remove(GameLauncher::OnGameWillStop(), stopHandle);
+    remove(Profiles::OnPrepareUser(), prepareHandle);
+    remove(Profiles::OnLoadUser(), loadHandle);
+    remove(Profiles::OnUnloadUser(), unloadHandle);
+    remove(Profiles::OnDestroyUser(), destroyHandle);
+    remove(GUIPopup::Events().OnWillShow, popupShowHandle);
+    remove(GUIPopup::Events().OnDidHide, popupHideHandle);
+    remove(StoreManager::OnPurchaseComplete(), completeHandle);
+    remove(StoreManager::OnPurchaseFailure(), failureHandle);
+    if (debugHandle.Valid()) Dev::OnDebugRemove(debugHandle);
+    debugHandle = {};
 }
 
 void GUIProfileLayer::GuiTouchBlock(bool value) {

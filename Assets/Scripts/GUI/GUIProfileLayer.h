@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Flow/FeatureType.h"
 #include "Assets/Scripts/Profile/BundleType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/PresentationType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/Profile/IProfileExternalStore.h"
@@ -28,10 +29,13 @@ class ProfileRace;
 class ProfileStoreConversion;
 class ProfileStoreGift;
 class ProfileStoreProposal;
+class ProfileTrevalo;
 class VictoryBank;
 namespace Quorvik::Engine {
 class EffectHintSystem;
 class GUIEffectParticleSystem;
+class GUIPopup;
+class IDevDebug;
 }  // namespace Quorvik::Engine
 
 // The game flow controller: the interface scene's layer every view reaches by type. It is the
@@ -82,12 +86,47 @@ public:
     void InitiateWelcomeToLobby(Continuation callback);
     void InitiateWelcomeToLevel(Continuation callback);
     void InitiateLobbyToLevel(LevelType type, int32_t current, Action callback);
-    void InitiateVictory(const VictoryBank& victoryBank, Continuation callback);
+    // Virtual so a test of the victory can hand over at once.
+    virtual void InitiateVictory(const VictoryBank& victoryBank, Continuation callback);
     void InitiateVictoryToLevel(const VictoryBank& victoryBank, Continuation callback);
     void InitiateVictoryToLobby(const VictoryBank& victoryBank, Continuation callback);
     void InitiateLevelToLobby(const std::string& placement, Continuation callback);
     void InitiateRestartToLevel(const std::string& placement, Action callback);
     void InitiateStageToLevel(Action callback);
+
+    // Arrivals. `prepareCallback` gets the rest of the arrival once its views are shown.
+    void GuiWelcomeLobby(ProfileTrevalo* profile, ProfileLevel* profileLevel, const VictoryBank& victoryBank,
+                         bool sessionEntry, Continuation prepareCallback, Action callback);
+    void GuiWelcomeLevel(ProfileTrevalo* profile, const VictoryBank& victoryBank, Continuation prepareCallback,
+                         Action callback);
+    // Feature presentations: `seen` once it was seen, `next` once it is over. `skip`, when given,
+    // replaces `next` if a view of the presentation is not registered.
+    static void PresentLobbyFeature(PresentationType presentation, FeatureType feature, Action seen, Action next,
+                                    Action skip = nullptr);
+    static void PopupShowFeature(FeatureType type, Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeTasks(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeMonthly(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeLeaderboard(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeRace(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeHardMode(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeFortuneWheel(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeGarage(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeProfile(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeRate(Action seen, Action next, Action skip = nullptr);
+    static void PopupWelcomeSeason(Action seen, Action next, Action skip = nullptr);
+
+    // Event handlers.
+    void GameLauncher_OnGameDidLaunch();
+    void GameLauncher_OnGameWillStop();
+    void ProfileManager_OnPrepareUser(Quorvik::Engine::ProfileUser<>* user);
+    void ProfileManager_OnLoadUser(Quorvik::Engine::ProfileUser<>* user);
+    void ProfileManager_OnUnloadUser(Quorvik::Engine::ProfileUser<>* user);
+    void ProfileManager_OnDestroyUser(Quorvik::Engine::ProfileUser<>* user);
+    void GUIPopup_OnWillShow(Quorvik::Engine::GUIPopup* popup);
+    void GUIPopup_OnDidHide(Quorvik::Engine::GUIPopup* popup);
+    void Dev_OnDebug(Quorvik::Engine::IDevDebug& debug);
+    // True from the start of a transition until its sequence's final has been called.
+    bool InTransition() const { return transitionRunning; }
 
     // Registers the layer as the current profile's external store and hands the store facade
     // the profile's catalog, connected; false without a profile.
@@ -214,8 +253,19 @@ protected:
     void OnLifecycleDestroy() override;
 
 private:
+    struct Arrival;
     void Finish(bool result);
     void Unsubscribe();
+    // Refuses a transition while another has not called its final yet.
+    bool BeginTransition(const char* name);
+    // The prepare step of a transition's arrival: hide the transit layer, then the final, then the arrival.
+    template <class Transit>
+    Continuation Closing(Action final, bool welcome);
+    static void Clear(Action next);
+    static void MusicLobby();
+    static void MusicLevel();
+    static void ProposalChain(std::shared_ptr<Arrival> arrival, Action next);
+    static void ReturnStep(std::shared_ptr<Arrival> arrival, Action next);
 
     // The completion of the purchase started here, until answered.
     Callback tempPurchase;
@@ -226,8 +276,13 @@ private:
     bool waiting = false;
     bool adsSkipBackground = false;
     bool adsRewardShowing = false;
+    bool transitionRunning = false;
+    Vantor::EventHandle launchHandle, stopHandle;
+    Vantor::EventHandle prepareHandle, loadHandle, unloadHandle, destroyHandle;
+    Vantor::EventHandle popupShowHandle, popupHideHandle;
     Vantor::EventHandle completeHandle;
     Vantor::EventHandle failureHandle;
+    Vantor::EventHandle debugHandle;
     std::weak_ptr<Quorvik::Engine::ProfileUser<>> attached;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -61,6 +61,15 @@ public:
         unit.funcHide = [self](const std::string&) { ++self->bannerHidden; };
         return true;
     }
+    // With `instantVictory` a victory transition hands over at once and is only noted.
+    bool instantVictory = false;
+    int victories = 0;
+    void InitiateVictory(const VictoryBank& victoryBank, Continuation callback) override {
+        if (!instantVictory) return GUIProfileLayer::InitiateVictory(victoryBank, std::move(callback));
+        ++victories;
+        if (callback) callback([] {});
+    }
+
     void AnswerReward(bool shown) {
         auto answer = std::exchange(rewardAnswer, nullptr);
         ASSERT_TRUE(answer);

@@ -42,6 +42,8 @@ protected:
         GUIPopup::GamePopups().Clear();
         GUIPopup::ActiveSlot() = nullptr;
         FlowFixture::SetUp();
+        // The transition itself is the flow controller's own test.
+        layer->instantVictory = true;
         ::AnalyticsManager::ClearVictoryRewardsDoubled();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);
         Give(MoneyType::Coins, 40);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+
+// The fortune wheel popup. So far only its type, which the lobby arrival shows.
+class GUIPopupFortuneWheel : public GUIAbstractPopup<GUIPopupFortuneWheel> {};

@@ -1,0 +1,88 @@
+// A headless boot to the lobby arrival: the program boots offline on the virtual clock, the
+// game launches and the flow controller signs in, prepares a profile whose tutorial is passed
+// and welcomes the player into the lobby. The time runs from the boot to the game-launch event
+// the welcome sends once the lobby has taken over from the transit layer. Reference: 300 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "App/Trevalo/Options.h"
+#include "App/Trevalo/Program.h"
+#include "App/Trevalo/Scenes.h"
+#include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
+#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Web/FakeWebTransport.h"
+#include "Vantor/Web/WebTransport.h"
+
+namespace {
+
+constexpr double ReferenceMs = 300.0;
+constexpr int MaxFrames = 3600;
+
+// One boot; the milliseconds it took, or a negative value when the lobby was never reached.
+double BootOnce(const std::filesystem::path& data) {
+    std::filesystem::remove_all(data);
+    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    ::AnalyticsManager::ClearLaunches();
+    // The prepared profile has passed the tutorial, so the welcome goes to the lobby.
+    auto passed = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([](Quorvik::Engine::ProfileUser<>* user) {
+        if (auto* statistics = user ? user->Segment<ProfileStatistics>() : nullptr) statistics->TutorialPass(true);
+    });
+    Trevalo::Options options;
+    options.data = data.string();
+    const auto start = std::chrono::steady_clock::now();
+    Trevalo::Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    Vantor::SceneManager::LoadScene(Trevalo::Scenes::Logo);
+    bool reached = false;
+    for (int frame = 0; frame < MaxFrames && !reached && !Vantor::Player::stopped(); ++frame) {
+        Vantor::Player::Step(1);
+        reached = ::AnalyticsManager::Launches() > 0 && Quorvik::Engine::GUIScreen::Active<GUIScreenMap>();
+    }
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Quorvik::Engine::ProfileManager::OnPrepareUser().Remove(passed);
+    Vantor::Player::Quit(0);
+    Trevalo::Program::Shutdown(0);
+    Vantor::Player::Reset();
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::WebTransport::Set(nullptr);
+    std::filesystem::remove_all(data);
+    return reached ? elapsed : -1.0;
+}
+
+void BM_BootToLobbyArrival(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / ("trevalo-bench-boot-" + std::to_string(::getpid()));
+    double total = 0.0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        const double ms = BootOnce(data);
+        if (ms < 0) {
+            state.SkipWithError("the lobby arrival was not reached");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
+        ++runs;
+    }
+    const double mean = runs ? total / static_cast<double>(runs) : 0.0;
+    state.counters["ms"] = mean;
+    state.counters["ratio_to_300ms"] = mean / ReferenceMs;
+    std::printf("boot to the lobby arrival: %.1f ms, %.3f of the 300 ms reference\n", mean, mean / ReferenceMs);
+}
+
+BENCHMARK(BM_BootToLobbyArrival)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
