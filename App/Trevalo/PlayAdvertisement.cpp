@@ -74,8 +74,10 @@ std::vector<AdvertisementNetwork::InterInfo> AdvertisementNetwork::ProcessInter(
         Describe(inter, *served, AdFormat::Interstitial);
         // The next ad is loaded as soon as one ends.
         inter.watch = [fake, served](const TypesInfo& types, const std::string& placement, InterResult done) {
-            fake->Watch(types.Values(), placement, [fake, served, done](bool shown, bool) {
+            fake->Watch(types.Values(), placement, [fake, served, done, info = types.Info()](bool shown, bool) {
                 for (const auto& type : *served) fake->SetLoaded(type, true);
+                if (std::ostream* out = PlayAdvertisement::Out())
+                    *out << "Interstitial <" << info << "> " << (shown ? "shown" : "not shown") << "\n";
                 if (done) done(shown);
             });
         };
@@ -89,8 +91,10 @@ std::vector<AdvertisementNetwork::RewardInfo> AdvertisementNetwork::ProcessRewar
     Describe(reward, RewardTypes, AdFormat::Reward);
     Vantor::AdNetworkFake* fake = network.get();
     reward.watch = [fake](const TypesInfo& types, const std::string& placement, RewardResult done) {
-        fake->Watch(types.Values(), placement, [fake, done](bool shown, bool status) {
+        fake->Watch(types.Values(), placement, [fake, done, info = types.Info()](bool shown, bool status) {
             for (const auto& type : RewardTypes) fake->SetLoaded(type, true);
+            if (std::ostream* out = PlayAdvertisement::Out())
+                *out << "Rewarded <" << info << "> " << (shown ? "shown" : "not shown") << "\n";
             if (done) done(shown, status);
         });
     };
@@ -103,35 +107,9 @@ void PlayAdvertisement::Register() {
     });
 }
 
-void PlayAdvertisement::AfterResult(bool victory, std::ostream& out, const Until& until) {
-    if (victory) ::ProfileManager::LevelVictory();
-    else ::ProfileManager::LevelDefeat();
-    Quorvik::Engine::AdvertisementUnitInter unit;
-    if (!::ProfileManager::AdvertisementInter(unit)) return;
-    ProfileStatistics* statistics = nullptr;
-    Quorvik::Engine::ProfileManager::Segment(statistics);
-    if ((statistics && statistics->NoAdsBundle()) || ::ProfileManager::IsNoAdsBoostActive()) {
-        out << "Interstitial <" << unit.Info() << "> due; no ads for this player\n";
-        return;
-    }
-    if (!unit.Exist()) {
-        out << "Interstitial <" << unit.Info() << "> due; none loaded\n";
-        return;
-    }
-    struct State {
-        bool ended = false;
-        bool shown = false;
-    };
-    auto state = std::make_shared<State>();
-    unit.Watch(victory ? "inter_victory" : "inter_defeat", [state](bool shown) {
-        state->ended = true;
-        state->shown = shown;
-    });
-    until([state] { return state->ended; });
-    // One more frame: the profile update restarts the pacing after the ad.
-    bool stepped = false;
-    until([&stepped] { return std::exchange(stepped, true); });
-    out << "Interstitial <" << unit.Info() << "> " << (state->shown ? "shown" : "not shown") << "\n";
+std::ostream*& PlayAdvertisement::Out() {
+    static std::ostream* out = nullptr;
+    return out;
 }
 
 }  // namespace Trevalo

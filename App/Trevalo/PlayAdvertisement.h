@@ -31,16 +31,14 @@ private:
     std::unique_ptr<Vantor::AdNetworkFake> network;
 };
 
-// What the result popups do for the pacing in `trevalo play`: count the result, then show the
-// interstitial the pacing says is due, with one line.
+// The ads of `trevalo play`: the fake network's facade in the game scene, each watch one line.
 class PlayAdvertisement {
 public:
-    using Until = std::function<void(const std::function<bool()>&)>;
-
     // Puts the fake network's facade into the game scene of play's run, in place of the ad SDK's
     // manager the plain `trevalo` run starts.
     static void Register();
-    static void AfterResult(bool victory, std::ostream& out, const Until& until);
+    // Where each watched ad is told, with its unit types and whether it showed; none: untold.
+    static std::ostream*& Out();
 };
 
 }  // namespace Trevalo

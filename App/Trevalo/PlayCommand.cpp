@@ -29,6 +29,13 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/GUI/GUIPopupSettings.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/GUI/GUIScreenGame.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/GUI/GUIVictoryLayer.h"
+#include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileTrevalo.h"
@@ -37,12 +44,16 @@
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
+#include "Vantor/Input/Input.h"
+#include "Vantor/UI/EventSystem.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Trevalo {
@@ -50,10 +61,14 @@ namespace {
 
 using Quorvik::Engine::CameraVantor;
 using Quorvik::Engine::GameLauncher;
+using Quorvik::Engine::GUIButton;
+using Quorvik::Engine::GUIPopup;
+using Quorvik::Engine::GUIScreen;
 using State = ProfileLevel::PlayableState;
 
 constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
 constexpr int32_t WaitSeconds = 30;  // the longest a profile load or save may take
+constexpr int32_t FollowSeconds = 60;  // the longest a press's sequences may run before they settle
 
 // The error lines of the run, so a level that does not load can be told why.
 class ErrorLines {
@@ -126,13 +141,19 @@ public:
     Session(const PlayCommand::Arguments& arguments, std::ostream& out, bool escapes)
         : arguments(arguments), out(out), escapes(escapes) {
         warned = ::Level::OnWarningSent.Add([this](GUILevelWarningReason reason) { warning = WarningName(reason); });
+        shown = GUIScreen::Events().OnDidShow.Add([this](GUIScreen*) { ++shows; });
     }
-    ~Session() { ::Level::OnWarningSent.Remove(warned); }
+    ~Session() {
+        ::Level::OnWarningSent.Remove(warned);
+        GUIScreen::Events().OnDidShow.Remove(shown);
+    }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     // False when the game did not launch, the profile was not prepared or the level did not
-    // load, with the reason.
+    // load, with the reason. The flow controller signs in, prepares the saved profile and brings
+    // the player into the current level or the lobby; from the lobby, or for another LEVEL, play
+    // starts the level as the map's play button does.
     bool Start(std::string& reason) {
         SaveLines save;
         // A first start has nothing stored to reset or replace.
@@ -142,23 +163,13 @@ public:
             return false;
         }
         manager = GameLauncher::Manager<::LevelManager>();
-        if (manager == nullptr || GameLauncher::Manager<::ProfileManager>() == nullptr) {
-            reason = "No level or profile manager in the game scene";
+        if (manager == nullptr || GameLauncher::Manager<::ProfileManager>() == nullptr || GUIProfileLayer::Instance() == nullptr) {
+            reason = "No level or profile manager in the game scene, or no flow controller in the interface";
             return false;
         }
-        // The flow controller's start-up: sign in and prepare the saved profile.
-        bool prepared = false, refused = false;
-        Quorvik::Engine::ILoginManager::LoginSilent([&](bool ok, const Quorvik::Engine::ILoginManager::User& user) {
-            if (!ok) {
-                refused = true;
-                return;
-            }
-            Quorvik::Engine::IProfileManager::PrepareAutomatic(user, [&](const Quorvik::Engine::ILoginManager::User&) {
-                prepared = true;
-            });
-        });
-        Until([&] { return prepared || refused; });
-        if (!prepared) {
+        ErrorLines errors;
+        Place place = Arrive();
+        if (::ProfileManager::Segment<ProfileStatistics>() == nullptr) {
             reason = "The profile was not prepared";
             return false;
         }
@@ -172,16 +183,22 @@ public:
             for (const auto& name : save.sections) names += (names.empty() ? "" : ", ") + name;
             out << "Save section reset <" << names << ">;" << kept << "\n";
         }
-        ErrorLines errors;
-        bool loaded = false;
-        const auto step = [this, &loaded](ProfileTrevalo* root, std::function<void()> done) {
-            Bind(root);
-            loaded = true;
-            start = std::move(done);
-        };
-        if (arguments.level > 0) ::ProfileManager::LobbyLevel(LevelType::Progress, arguments.level, step);
-        else ::ProfileManager::WelcomeLevel(step);
-        return Loaded(loaded, errors, reason);
+        Bind();
+        int32_t wanted = arguments.level;
+        if (place == Place::Lobby && wanted <= 0) wanted = ::ProfileManager::Segment<ProfileStatistics>()->LevelsProgression();
+        if (place != Place::Level || (wanted > 0 && (profile == nullptr || profile->Number() != wanted))) {
+            const int32_t before = shows;
+            GUIProfileLayer::Instance()->InitiateLobbyToLevel(LevelType::Progress, wanted, nullptr);
+            place = Follow(before);
+        }
+        if (place != Place::Level || !Bind()) {
+            const int32_t number = profile ? profile->Number() : wanted;
+            reason = "Can't load level <" + std::to_string(number) + ">" +
+                     (errors.last.empty() ? std::string() : ": " + errors.last);
+            return false;
+        }
+        Draw();
+        return true;
     }
 
     // One command; false once the level is over or play ends.
@@ -190,6 +207,10 @@ public:
         switch (command.kind) {
             case PlayInput::Kind::None: return true;
             case PlayInput::Kind::Tap:
+                if (Ended()) {
+                    out << "The level is over: press a button of the popup (ui lists them)\n";
+                    return true;
+                }
                 if (!OnBoard(command.x, command.y)) {
                     out << "Cell off the board <" << command.x << " " << command.y << ">\n";
                     return true;
@@ -197,36 +218,38 @@ public:
                 Tap(command.x, command.y);
                 break;
             case PlayInput::Kind::Hint:
-                manager->BonusLevelHint(Booster("hint"));
-                out << "Hint armed: the next tap shows a car that can leave\n";
+                Booster("Hint", Screen() ? Screen()->buttonBonusHint.get() : nullptr,
+                        Screen() ? Screen()->rootHintInfo.get() : nullptr, "the next tap shows a car that can leave");
                 return true;
             case PlayInput::Kind::Siren:
-                manager->BonusLevelSiren(Booster("siren"));
-                out << "Siren armed: the next tap on a car drives it out\n";
+                Booster("Siren", Screen() ? Screen()->buttonBonusSiren.get() : nullptr,
+                        Screen() ? Screen()->rootSirenInfo.get() : nullptr, "the next tap on a car drives it out");
                 return true;
             case PlayInput::Kind::Wait:
                 Frames(static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond)));
                 break;
-            case PlayInput::Kind::Restart: {
-                std::string reason;
-                if (!Restart(reason)) {
-                    out << reason << "\n";
-                    return false;
-                }
-                break;
-            }
+            case PlayInput::Kind::Restart:
+                Restart();
+                return true;
             case PlayInput::Kind::Quit: return false;
             case PlayInput::Kind::Verb: {
                 const PlayVerbs::Handler* handler = PlayVerbs::Find(command.words.front());
                 if (handler == nullptr) return true;
                 PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); }};
+                const int32_t before = shows;
                 (*handler)(command.words, context);
-                return !Over();
+                // A press may lead on to another level (a popup's Next, a restart) or the lobby.
+                if (Follow(before) != Place::None && shows != before) {
+                    Bind();
+                    Draw();
+                }
+                return true;
             }
         }
         Settle();
         Draw();
-        return !Over();
+        Result();
+        return true;
     }
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
@@ -235,36 +258,23 @@ public:
         out.flush();
     }
 
-    // The last line and the exit status: the state line while the level is still playable. A
-    // win is booked into the bank and counted, and the next level is opened for the next run.
+    // The last line and the exit status: the state line while the level is still playable, else
+    // its result. The status is the result of the last level that ended in the run.
     int Finish() {
+        if (profile == nullptr) return PlayStatus::NoLevel;
         switch (profile->GetPlayableState()) {
-            case State::Completed: {
-                ProfileBank* bank = root ? root->Segment<ProfileBank>() : nullptr;
-                const VictoryBank victory = VictoryBank::NewReward(
-                    bank ? bank->ValueCost() : Quorvik::Engine::CostValue::Zero({}),
-                    Quorvik::Engine::CostValue::New({profile->coins, profile->cups, profile->season}), "level_victory");
-                if (bank) bank->Reward(victory.ValueReward(), "level_victory", true);
-                out << "Reward " << Reward(victory) << "\n";
-                bool saved = false;
-                ::ProfileManager::VictoryLevel([&saved](ProfileTrevalo*, std::function<void()> gameFinal) {
-                    saved = true;
-                    if (gameFinal) gameFinal();
-                });
-                Until([&saved] { return saved; });
-                out << "Completed\n";
-                PlayAdvertisement::AfterResult(true, out, Until);
-                return PlayStatus::Completed;
-            }
-            case State::Defeated:
-                out << "Defeated\n";
-                PlayAdvertisement::AfterResult(false, out, Until);
-                return PlayStatus::Defeated;
-            default: out << PlayBoard::StatusLine(*profile, warning) << "\n"; return PlayStatus::Playable;
+            case State::Completed: out << "Completed\n"; return PlayStatus::Completed;
+            case State::Defeated: out << "Defeated\n"; return PlayStatus::Defeated;
+            default:
+                out << PlayBoard::StatusLine(*profile, warning) << "\n";
+                return ended == State::Completed ? PlayStatus::Completed
+                       : ended == State::Defeated ? PlayStatus::Defeated
+                                                  : PlayStatus::Playable;
         }
     }
 
-    bool Over() const {
+    bool Ended() const {
+        if (profile == nullptr) return true;
         const State state = profile->GetPlayableState();
         return state == State::Completed || state == State::Defeated;
     }
@@ -280,63 +290,134 @@ public:
     int32_t Height() const { return board ? board->field.countY : 0; }
 
 private:
-    void Bind(ProfileTrevalo* profileRoot) {
-        root = profileRoot;
-        profile = root ? root->Segment<ProfileLevel>() : nullptr;
+    enum class Place { None, Level, Lobby };
+
+    // Where the flow controller has brought the player once its transition and the screen's
+    // show have ended: the game screen over a loaded level, or the lobby's map.
+    Place Arrived() const {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        GUIScreen* screen = nullptr;
+        if (flow == nullptr || flow->InTransition() || !GUIScreen::Active(screen) || screen->InTransition() ||
+            !screen->IsOpen())
+            return Place::None;
+        if (dynamic_cast<GUIScreenGame*>(screen) != nullptr) return manager->IsLevel<::Level>() ? Place::Level : Place::None;
+        return dynamic_cast<GUIScreenMap*>(screen) != nullptr ? Place::Lobby : Place::None;
+    }
+    Place Arrive() {
+        Until([this] { return Arrived() != Place::None; });
+        TakeDeveloperPopups();
+        return Arrived();
+    }
+
+    // Frames while what a command started runs on: a transition, a claim sequence, a popup's
+    // delayed show. Then, when a screen was shown since `before`, frames until the arrival.
+    Place Follow(int32_t before) {
+        const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
+        for (int32_t frame = 0; frame < limit && Busy() && !Vantor::Player::stopped(); ++frame) Vantor::Player::Step(1);
+        return shows != before ? Arrive() : Arrived();
+    }
+    bool Busy() const {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        if (flow != nullptr && flow->InTransition()) return true;
+        auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>();
+        if (popup != nullptr && popup->InSequence()) return true;
+        GUIScreenGame* screen = Screen();
+        if (screen != nullptr && screen->HasPending()) return true;
+        auto* victory = Quorvik::Engine::GUILayer::Layer<::GUIVictoryLayer>();
+        return victory != nullptr && victory->IsOpen() && ActivePopup<GUIPopup>() == nullptr;
+    }
+
+    template <class T>
+    static T* ActivePopup() {
+        T* popup = nullptr;
+        return GUIPopup::Active(popup) ? popup : nullptr;
+    }
+    static GUIScreenGame* Screen() {
+        GUIScreenGame* screen = nullptr;
+        return GUIScreen::Active(screen) ? screen : nullptr;
+    }
+
+    // The level section the level manager plays and its board; false without one.
+    bool Bind() {
+        ProfileLevel* level = nullptr;
+        profile = manager->TryProfile(level) ? level : nullptr;
         std::string identity;
         board = profile && profile->TryStageGenerator(identity) ? ProgressSettings::LevelBuilder(identity) : nullptr;
+        return profile != nullptr && board != nullptr;
     }
 
-    // The restart sequence, as the lose screen's retry runs it: the level starts again whole.
-    bool Restart(std::string& reason) {
-        ErrorLines errors;
-        bool loaded = false;
-        ::ProfileManager::RestartLevel([this, &loaded](ProfileTrevalo* profileRoot, std::function<void()> gameFinal) {
-            Bind(profileRoot);
-            loaded = true;
-            start = std::move(gameFinal);
-        });
-        return Loaded(loaded, errors, reason);
+    // At the end of a level the screen shows its popup after a delay: the result, then the
+    // popup's reward and buttons.
+    void Result() {
+        if (!Ended() || reported == profile) return;
+        reported = profile;
+        ended = profile->GetPlayableState();
+        out << (ended == State::Completed ? "Completed" : "Defeated") << "\n";
+        Follow(shows);
+        PlayInterface::Settle([](int32_t count) { Frames(count); });
+        if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
+            out << "Reward " << Reward(popup->Bank()) << "\n";
+        PlayInterface::Draw(PlayInterface::Read(), out);
     }
 
-    // Frames until the sequence hands over the loaded level; then the board is drawn and the
-    // level started, as the flow controller does once its screen is up.
-    bool Loaded(bool& loaded, ErrorLines& errors, std::string& reason) {
-        Until([&loaded] { return loaded; });
-        if (!loaded || !profile || !manager->IsLevel<::Level>() || !board) {
-            const int32_t number = profile ? profile->Number() : arguments.level;
-            reason = "Can't load level <" + std::to_string(number) + ">" +
-                     (errors.last.empty() ? std::string() : ": " + errors.last);
-            return false;
+    // The settings popup's restart, as the player reaches it from the game screen.
+    void Restart() {
+        GUIScreenGame* screen = Screen();
+        if (screen == nullptr || !PlayInterface::Press(screen->buttonSettings.get())) {
+            out << "No game screen to restart from\n";
+            return;
         }
-        Draw();
-        if (start) std::exchange(start, nullptr)();
-        return true;
+        PlayInterface::Settle([](int32_t count) { Frames(count); });
+        auto* settings = ActivePopup<::GUIPopupSettings>();
+        GUIButton* restart = settings ? settings->buttonRestart.get() : nullptr;
+        if (restart == nullptr || !restart->IsActive() || !restart->Interact()) {
+            out << "Restart is not open until the tutorial is passed\n";
+            if (settings) settings->ClosePopup(nullptr);
+            PlayInterface::Settle([](int32_t count) { Frames(count); });
+            return;
+        }
+        const int32_t before = shows;
+        PlayInterface::Press(restart);
+        if (Follow(before) == Place::Level && Bind()) {
+            reported = nullptr;
+            Draw();
+        }
     }
 
     bool OnBoard(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
 
-    // A touch whose world ray falls on the cell's centre, through the camera's touch processor.
+    // A finger on the cell's centre: the engine's touch input sees it go down and up, and the
+    // game screen's touch field hands it to the camera controller.
     void Tap(int32_t x, int32_t y) {
         CameraVantor* camera = nullptr;
-        if (!CameraVantor::TryCamera(camera)) return;
+        GUIScreenGame* screen = Screen();
+        if (!CameraVantor::TryCamera(camera) || screen == nullptr || screen->touchField.get() == nullptr) return;
         const Vantor::Vector3 world = ::Level::Plane().PhysicalPosition({x, y});
-        const Vantor::Vector3 screen = camera->WorldToScreen(world);
-        const auto touch = camera->TouchPoint(screen.x, screen.y);
-        if (auto* process = camera->TouchProcess()) {
-            process->ProcessTouchBegin(touch);
-            process->ProcessTouchEnd(touch);
-        }
+        const Vantor::Vector3 at = camera->WorldToScreen(world);
+        // The field keeps the record it was pressed with until released.
+        static Vantor::PointerEventData finger;
+        finger = Vantor::PointerEventData();
+        finger.position = {at.x, at.y};
+        Vantor::Input::BeginTouch(0, finger.position);
+        Vantor::EventSystem::Down(screen->touchField->sceneObject(), finger);
+        Vantor::Player::Step(1);
+        Vantor::Input::EndTouch(0);
+        Vantor::EventSystem::Up(finger);
     }
 
-    ::LevelManager::BonusProcess Booster(const std::string& name) {
-        return [this, name](::LevelManager::BonusApply apply) {
-            if (!apply) {
-                out << "No car for the " << name << "\n";
-                return;
-            }
-            apply([] {});
-        };
+    // A booster through its game-screen button: armed once its info panel is in.
+    void Booster(const std::string& name, GUIButton* button, Vantor::RectTransform* info, const std::string& armed) {
+        if (button == nullptr) {
+            out << name << ": no button on the screen\n";
+            return;
+        }
+        if (!PlayInterface::Press(button)) {
+            out << name << ": not open at this level yet\n";
+            return;
+        }
+        PlayInterface::Settle([](int32_t count) { Frames(count); });
+        if (info != nullptr && info->sceneObject()->activeInHierarchy()) out << name << " armed: " << armed << "\n";
+        else out << name << " not available\n";
     }
 
     static void Frames(int32_t count) {
@@ -371,9 +452,12 @@ private:
     std::ostream& out;
     bool escapes;
     ::LevelManager* manager = nullptr;
-    ProfileTrevalo* root = nullptr;
     ProfileLevel* profile = nullptr;
-    std::function<void()> start;
+    // The level whose result was reported, and the last result of the run.
+    ProfileLevel* reported = nullptr;
+    State ended = State::Playable;
+    int32_t shows = 0;
+    Vantor::EventHandle shown;
     std::shared_ptr<BuilderSettings::Builder> board;
     std::string warning = "None";
     Vantor::EventHandle warned;
@@ -415,7 +499,6 @@ int RunCursor(Session& session, std::ostream& out) {
         if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
             ui = ui != (key == PlayTerminal::Key::Interface);
             draw();
-            if (session.Over()) break;
             continue;
         }
         switch (key) {
@@ -435,7 +518,6 @@ int RunCursor(Session& session, std::ostream& out) {
         }
         if (command.kind != PlayInput::Kind::None && !session.Apply(command)) break;
         draw();
-        if (session.Over()) break;
     }
     out << "\n";
     return session.Finish();
@@ -478,15 +560,15 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     int status = PlayStatus::NoLevel;
     {
         Session session(arguments, out, terminal);
+        PlayAdvertisement::Out() = &out;
         std::string reason;
         if (!session.Start(reason)) {
             err << reason << "\n";
-        } else if (session.Over()) {
-            status = session.Finish();
         } else {
             status = terminal ? RunCursor(session, out) : RunLines(session, in, out);
         }
     }
+    PlayAdvertisement::Out() = nullptr;
     Vantor::Player::Quit(0);
     Program::Shutdown(status);
     Scenes::ClearManagers();

@@ -80,7 +80,10 @@ TEST_F(PlayCommandTest, AWinningScriptEndsCompletedWithItsReward) {
     EXPECT_NE(run.out.find("Bad wait <wait 0>"), std::string::npos);
     EXPECT_NE(run.out.find("level 1  moves 4  coins 10  Playable"), std::string::npos);
     EXPECT_NE(run.out.find("level 1  moves 3  coins 10  Completed"), std::string::npos);
-    EXPECT_NE(run.out.find("Reward 10 Coins, 1 Cups\nCompleted\n"), std::string::npos) << run.out;
+    // The game screen then shows the victory popup with the level's reward and its button.
+    EXPECT_NE(run.out.find("Completed\nReward 10 Coins\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Popup GUIPopupVictoryBoardNew\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  button ButtonNext"), std::string::npos) << run.out;
     EXPECT_EQ(LastLine(run.out), "Completed");
     // Not a terminal: no escape codes.
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
@@ -101,16 +104,27 @@ TEST_F(PlayCommandTest, InputEndingWhilePlayableGivesTheStateLine) {
     EXPECT_EQ(LastLine(run.out), "level 4  moves 5  coins 10  Playable  warning None");
 }
 
-// A restart brings the board and its moves back; quit ends at once with the state line.
+// The settings popup's restart is open once the tutorial is passed: it brings the board and its
+// moves back (with its interstitial, when one is due); quit ends at once with the state line.
 TEST_F(PlayCommandTest, RestartAndQuit) {
+    const Outcome early = Play(1, "0 1\nrestart\nquit\n");
+    EXPECT_NE(early.out.find("Restart is not open until the tutorial is passed\n"), std::string::npos) << early.out;
+    EXPECT_EQ(LastLine(early.out), "level 1  moves 4  coins 10  Playable  warning None");
+
+    std::string text = Stored();
+    const std::string statistics = "\"statistics\":{";
+    ASSERT_NE(text.find(statistics), std::string::npos) << text;
+    text.insert(text.find(statistics) + statistics.size(), "\"tutorialPass\":true,");
+    Store(text);
     const Outcome run = Play(1, "0 1\nrestart\nquit\n2 1\n");
     EXPECT_EQ(run.status, PlayStatus::Playable) << run.out << run.err;
-    EXPECT_EQ(LastLine(run.out), "level 1  moves 5  coins 10  Playable  warning None");
+    EXPECT_EQ(LastLine(run.out), "level 1  moves 5  coins 10  Playable  warning None") << run.out;
     EXPECT_EQ(run.out.find("moves 3"), std::string::npos);
 }
 
-// The saved main level is played; a win is booked, counted and saved, so the next run opens the
-// next level with the reward in the bank.
+// The saved main level is played; the victory popup's Next books the win and, the tutorial not
+// yet passed, goes on into the next level; it is saved, so the next run opens it with the reward
+// in the bank.
 TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     const Outcome first = Play(0, "quit\n");
     EXPECT_EQ(first.status, PlayStatus::Playable) << first.out << first.err;
@@ -121,13 +135,15 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     ASSERT_GE(coins, 0) << start;
     EXPECT_NE(start.find("\"levelsProgression\":1"), std::string::npos);
 
-    const Outcome win = Play(0, "0 1\n2 1\n");
+    const Outcome win = Play(0, "0 1\n2 1\npress ButtonNext\n");
     EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
-    EXPECT_NE(win.out.find("Reward 10 Coins, 1 Cups\nCompleted\n"), std::string::npos) << win.out;
+    EXPECT_NE(win.out.find("Completed\nReward 10 Coins\n"), std::string::npos) << win.out;
+    EXPECT_NE(win.out.find("Pressed ButtonNext\n"), std::string::npos) << win.out;
+    EXPECT_EQ(LastLine(win.out), "level 2  moves 6  coins 0  Playable  warning None");
     const std::string won = Stored();
     EXPECT_NE(won.find("\"levelsProgression\":2"), std::string::npos) << won;
     EXPECT_EQ(Balance(won, MoneyType::Coins), coins + 10);
-    EXPECT_EQ(Balance(won, MoneyType::Cups), cups + 1);
+    EXPECT_EQ(Balance(won, MoneyType::Cups), cups);
     EXPECT_TRUE(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup).empty());
 
     const Outcome next = Play(0, "");
@@ -219,6 +235,21 @@ TEST_F(PlayCommandTest, GarageBuysAndEquipsForTheNextLevel) {
     EXPECT_NE(next.out.find("  WhiteSedan (5)  open\n  YellowSedan (0)  equipped\n"), std::string::npos);
 }
 
+// The boosters are the game screen's buttons: closed below their level, armed through the flow
+// controller's bank once open.
+TEST_F(PlayCommandTest, HintAndSirenPressTheGameScreensButtons) {
+    const Outcome early = Play(1, "hint\nsiren\nquit\n");
+    EXPECT_NE(early.out.find("Hint: not open at this level yet\nSiren: not open at this level yet\n"), std::string::npos)
+        << early.out;
+    std::string text = Stored();
+    const std::string progress = "\"levelsProgression\":1";
+    ASSERT_NE(text.find(progress), std::string::npos) << text;
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":5");
+    Store(text);
+    const Outcome open = Play(1, "hint\nquit\n");
+    EXPECT_NE(open.out.find("Hint armed: the next tap shows a car that can leave\n"), std::string::npos) << open.out;
+}
+
 // Past the interstitials' start level the first interstitial is due after a result: the fake ad
 // network shows it and play says so; below it no advertisement comes.
 TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
@@ -228,12 +259,13 @@ TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
     ASSERT_NE(text.find(progress), std::string::npos) << text;
     text.replace(text.find(progress), progress.size(), "\"levelsProgression\":12");
     Store(text);
-    const Outcome win = Play(1, "0 1\n2 1\n");
+    const Outcome win = Play(1, "0 1\n2 1\npress ButtonNext\n");
     EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
-    EXPECT_NE(win.out.find("Completed\nInterstitial <inter_default+inter_postbid> shown\n"), std::string::npos)
-        << win.out;
+    const std::size_t pressed = win.out.find("Pressed ButtonNext\n");
+    ASSERT_NE(pressed, std::string::npos) << win.out;
+    EXPECT_NE(win.out.find("Interstitial <inter_default+inter_postbid> shown\n", pressed), std::string::npos) << win.out;
     // Shown, the pacing waits again before the next one.
-    const Outcome again = Play(1, "0 1\n2 1\n");
+    const Outcome again = Play(1, "0 1\n2 1\npress ButtonNext\n");
     EXPECT_EQ(again.status, PlayStatus::Completed) << again.out << again.err;
     EXPECT_EQ(again.out.find("Interstitial"), std::string::npos) << again.out;
 }

@@ -228,9 +228,9 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     const std::string text = out.str();
     EXPECT_EQ(status, PlayStatus::Playable) << text << err.str();
     EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later", "down:Back", "up:Back", "click:Back"}));
-    // The interface scene's stock layers: the developer layer and the splash open, in the order
-    // the root canvas brought them up (its last child first).
-    EXPECT_NE(text.find("Layers open: GUILayerDev, GUILayerSplash\nPopup Rate\n  text Title \"Rate us\"\n  bar Stars 3/5\n"),
+    // Of the interface scene's layers only the developer layer stays open once the flow has hidden
+    // the splash; the popup lies over the game screen.
+    EXPECT_NE(text.find("Layers open: GUILayerDev\nPopup Rate\n  text Title \"Rate us\"\n  bar Stars 3/5\n"),
               std::string::npos) << text;
     EXPECT_NE(text.find("Pressed Later\n"), std::string::npos);
     EXPECT_TRUE(developer);
@@ -238,7 +238,7 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("Press needs a button: its name or label, as ui shows it\n"), std::string::npos);
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
-    EXPECT_NE(text.find("Pressed Back\nLayers open: GUILayerDev, GUILayerSplash\nPopup none\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pressed Back\nLayers open: GUILayerDev\nPopup none\nScreen GUIScreenGame\n"), std::string::npos) << text;
 }
 
 // The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's
