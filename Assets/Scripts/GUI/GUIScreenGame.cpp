@@ -13,6 +13,7 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
+#include "Assets/Scripts/GUI/GUIFeatureButton.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
@@ -218,7 +219,10 @@ void GUIScreenGame::Welcome(Step step) {
 }
 
 void GUIScreenGame::ReadyWelcome() {
-    // The booster buttons' guide animation waits for the feature button component.
+    // A newly opened booster guides the player to its button.
+    if (GUIProfileLayer* flow = GUIProfileLayer::Instance())
+        for (Quorvik::Engine::GUIButton* button : {buttonBonusHint.get(), buttonBonusSiren.get()})
+            if (auto* guide = button ? button->GetComponent<GUIFeatureButton>() : nullptr) guide->GuideFeature(flow);
     if (auto* levels = Levels()) levels->CheckLevelPlayable(false);
 }
 
