@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,25 @@ public:
     ~OfflineWeb() { Vantor::WebTransport::Set(nullptr); }
     std::shared_ptr<Vantor::FakeWebTransport> fake;
 };
+
+// A bounded headless run of 200 frames, offline and quiet in a data folder of its own, with
+// `sample` called after each interface frame.
+void RunSampled(const std::string& name, const std::function<void()>& sample) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    auto handle = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&sample](float, float) { sample(); });
+    Options options;
+    options.frames = 200;
+    options.data = data.string();
+    EXPECT_EQ(Program::Run(options), 0);
+    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(handle);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+}
 
 TEST(ProgramTest, BoundedRunLogsStartAndStopThroughTheDeveloperLog) {
     OfflineWeb offline;
@@ -267,24 +287,11 @@ TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
 // The interface scene boots with its splash layer, whose bar follows the launch, never goes
 // back and is full once the game has launched.
 TEST(ProgramTest, TwoHundredFramesEndWithTheSplashBarFull) {
-    OfflineWeb offline;
-    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-splash-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-    Vantor::Player::Reset();
     std::vector<float> bar;
-    auto sample = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&bar](float, float) {
+    RunSampled("splash", [&bar] {
         auto* splash = Quorvik::Engine::GUILayer::Layer<Quorvik::Engine::GUILayerSplash>();
         if (splash != nullptr && splash->loadingTime.get() != nullptr) bar.push_back(splash->loadingTime->Value());
     });
-    Options options;
-    options.frames = 200;
-    options.data = data.string();
-    EXPECT_EQ(Program::Run(options), 0);
-    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(sample);
-    Vantor::Debug::SetConsoleWriter(nullptr);
-    Vantor::Player::Reset();
-    std::filesystem::remove_all(data);
 
     ASSERT_FALSE(bar.empty());
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
@@ -294,13 +301,8 @@ TEST(ProgramTest, TwoHundredFramesEndWithTheSplashBarFull) {
 // The interface scene holds the victory layer, hidden, and the board popup with the buttons a
 // headless run presses.
 TEST(ProgramTest, TheInterfaceHoldsTheVictoryLayerAndTheBoardPopup) {
-    OfflineWeb offline;
-    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-victory-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-    Vantor::Player::Reset();
     bool layer = false, open = false, buttons = false;
-    auto sample = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&](float, float) {
+    RunSampled("victory", [&] {
         auto* victory = Quorvik::Engine::GUILayer::Layer<::GUIVictoryLayer>();
         layer = victory != nullptr;
         open = open || (victory != nullptr && victory->IsOpen());
@@ -309,14 +311,6 @@ TEST(ProgramTest, TheInterfaceHoldsTheVictoryLayerAndTheBoardPopup) {
                 buttons = board->buttonNext.get() && board->buttonAds.get() && board->buttonSkip.get() &&
                           board->buttonNext->sceneObject()->name() == "ButtonNext";
     });
-    Options options;
-    options.frames = 200;
-    options.data = data.string();
-    EXPECT_EQ(Program::Run(options), 0);
-    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(sample);
-    Vantor::Debug::SetConsoleWriter(nullptr);
-    Vantor::Player::Reset();
-    std::filesystem::remove_all(data);
     EXPECT_TRUE(layer);
     EXPECT_FALSE(open);
     EXPECT_TRUE(buttons);
