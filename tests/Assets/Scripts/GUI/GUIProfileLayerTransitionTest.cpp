@@ -22,7 +22,13 @@
 #include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
+#include "Runtime/Engine/Audio/AudioAsset.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/AudioObject.h"
+#include "Runtime/Engine/Camera/CameraListener.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
+#include "Runtime/Engine/Pools/PoolExtension.h"
+#include "Vantor/Audio/AudioListener.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 
@@ -156,6 +162,57 @@ TEST_F(TransitionTest, AFirstLaunchBeforeThePassStartsTheCurrentLevelAndHidesThe
     EXPECT_EQ(::AnalyticsManager::Launches(), 1);
     Step(10);
     EXPECT_EQ(::AnalyticsManager::Launches(), 1);
+}
+
+// The two music keys as the sound service would pool them.
+class MusicManager : public Quorvik::Engine::AudioManager {
+protected:
+    std::vector<std::pair<std::string, Vantor::Ref<Quorvik::Engine::PoolReferTemplate>>> LoadPools() override {
+        using namespace Quorvik::Engine;
+        std::vector<std::pair<std::string, Vantor::Ref<PoolReferTemplate>>> pools;
+        auto* parent = Vantor::SceneObject::Create("AudioPools");
+        for (const char* key : {"main_music_core", "main_music_lobby"}) {
+            auto asset = std::make_shared<AudioAsset>();
+            asset->identity = key;
+            asset->clip = std::make_shared<Vantor::AudioClip>(key, 60.0f);
+            pools.emplace_back(key, PoolReferTemplate::Global(AudioObject::New(asset, parent->transform()), parent->transform(), 0));
+        }
+        return pools;
+    }
+};
+
+class MusicTest : public TransitionTest {
+protected:
+    void SetUp() override {
+        Vantor::AudioListener::SetPause(false);
+        extraManagers = [](Vantor::Transform* parent) {
+            Vantor::SceneObject::Create("Audio", parent)->AddComponent<MusicManager>();
+            Vantor::SceneObject::Create("Listener")->AddComponent<Quorvik::Engine::CameraListener>();
+        };
+        TransitionTest::SetUp();
+    }
+    void TearDown() override {
+        TransitionTest::TearDown();
+        extraManagers = nullptr;
+    }
+    static bool Playing(const std::string& key) {
+        auto* audio = Quorvik::Engine::GameLauncher::Manager<Quorvik::Engine::AudioManager>();
+        return audio != nullptr && audio->IsPlaying(key);
+    }
+};
+
+// Before the pass the game starts in the level with its music; the lobby's never starts.
+TEST_F(MusicTest, AFirstLaunchBeforeThePassPlaysTheLevelMusicOnly) {
+    PassTutorial(false);
+    bool lobby = false;
+    layer->GameLauncher_OnGameDidLaunch();
+    StepUntil([this, &lobby] {
+        lobby = lobby || Playing("main_music_lobby");
+        return LevelShown() && !layer->InTransition();
+    }, 240);
+    ASSERT_NE(Quorvik::Engine::GameLauncher::Manager<Quorvik::Engine::AudioManager>(), nullptr);
+    EXPECT_TRUE(Playing("main_music_core"));
+    EXPECT_FALSE(lobby);
 }
 
 TEST_F(TransitionTest, AWinDuringTheTutorialLeadsIntoTheNextLevel) {
