@@ -184,13 +184,9 @@ public:
             out << "Save section reset <" << names << ">;" << kept << "\n";
         }
         Bind();
-        int32_t wanted = arguments.level;
-        if (place == Place::Lobby && wanted <= 0) wanted = ::ProfileManager::Segment<ProfileStatistics>()->LevelsProgression();
-        if (place != Place::Level || (wanted > 0 && (profile == nullptr || profile->Number() != wanted))) {
-            const int32_t before = shows;
-            GUIProfileLayer::Instance()->InitiateLobbyToLevel(LevelType::Progress, wanted, nullptr);
-            place = Follow(before);
-        }
+        const int32_t wanted = arguments.level;
+        if (wanted > 0 && (place != Place::Level || profile == nullptr || profile->Number() != wanted)) place = Enter(wanted);
+        place = Onward(place);
         if (place != Place::Level || !Bind()) {
             const int32_t number = profile ? profile->Number() : wanted;
             reason = "Can't load level <" + std::to_string(number) + ">" +
@@ -239,10 +235,8 @@ public:
                 const int32_t before = shows;
                 (*handler)(command.words, context);
                 // A press may lead on to another level (a popup's Next, a restart) or the lobby.
-                if (Follow(before) != Place::None && shows != before) {
-                    Bind();
-                    Draw();
-                }
+                const Place place = Follow(before);
+                if (shows != before && Onward(place) == Place::Level && Bind()) Draw();
                 return true;
             }
         }
@@ -332,6 +326,21 @@ private:
         T* popup = nullptr;
         return GUIPopup::Active(popup) ? popup : nullptr;
     }
+    // Into a progress level through the flow controller, as the map's play button does.
+    Place Enter(int32_t number) {
+        const int32_t before = shows;
+        GUIProfileLayer::Instance()->InitiateLobbyToLevel(LevelType::Progress, number, nullptr);
+        return Follow(before);
+    }
+    // The lobby is not drawn yet: play goes on at once into the next level.
+    Place Onward(Place place) {
+        if (place != Place::Lobby) return place;
+        auto* statistics = ::ProfileManager::Segment<ProfileStatistics>();
+        const int32_t next = statistics ? statistics->LevelsProgression() : 1;
+        out << "Lobby: on to level " << next << "\n";
+        return Enter(next);
+    }
+
     static GUIScreenGame* Screen() {
         GUIScreenGame* screen = nullptr;
         return GUIScreen::Active(screen) ? screen : nullptr;
@@ -386,8 +395,8 @@ private:
 
     bool OnBoard(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
 
-    // A finger on the cell's centre: the engine's touch input sees it go down and up, and the
-    // game screen's touch field hands it to the camera controller.
+    // A finger on the cell's centre: the engine's touch input sees it go down and up (the
+    // tutorial waits for that), and the game screen's touch field hands it to the camera.
     void Tap(int32_t x, int32_t y) {
         CameraVantor* camera = nullptr;
         GUIScreenGame* screen = Screen();
@@ -398,10 +407,12 @@ private:
         static Vantor::PointerEventData finger;
         finger = Vantor::PointerEventData();
         finger.position = {at.x, at.y};
-        Vantor::Input::BeginTouch(0, finger.position);
+        // The terminal's pointer is a mouse, as the engine's input has it by default.
+        Vantor::Input::SetMousePosition(finger.position);
+        Vantor::Input::SetMouseButton(0, true);
         Vantor::EventSystem::Down(screen->touchField->sceneObject(), finger);
         Vantor::Player::Step(1);
-        Vantor::Input::EndTouch(0);
+        Vantor::Input::SetMouseButton(0, false);
         Vantor::EventSystem::Up(finger);
     }
 

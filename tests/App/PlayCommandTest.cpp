@@ -122,9 +122,9 @@ TEST_F(PlayCommandTest, RestartAndQuit) {
     EXPECT_EQ(run.out.find("moves 3"), std::string::npos);
 }
 
-// The saved main level is played; the victory popup's Next books the win and, the tutorial not
-// yet passed, goes on into the next level; it is saved, so the next run opens it with the reward
-// in the bank.
+// The saved main level is played; the first win ends the tutorial's introduction, so the victory
+// popup's Next books the win and leads to the lobby, from which play starts the next level. It is
+// saved, so the next run opens it with the reward in the bank.
 TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     const Outcome first = Play(0, "quit\n");
     EXPECT_EQ(first.status, PlayStatus::Playable) << first.out << first.err;
@@ -139,6 +139,7 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
     EXPECT_NE(win.out.find("Completed\nReward 10 Coins\n"), std::string::npos) << win.out;
     EXPECT_NE(win.out.find("Pressed ButtonNext\n"), std::string::npos) << win.out;
+    EXPECT_NE(win.out.find("Lobby: on to level 2\n"), std::string::npos) << win.out;
     EXPECT_EQ(LastLine(win.out), "level 2  moves 6  coins 0  Playable  warning None");
     const std::string won = Stored();
     EXPECT_NE(won.find("\"levelsProgression\":2"), std::string::npos) << won;
