@@ -394,7 +394,7 @@ void BuildGameViews(Vantor::SceneObject* root) {
         T* popup = View<T>(root, name);
         auto* at = popup->sceneObject();
         popup->textCostBuy = Text(at, "TextCostBuy");
-        popup->contentButtonBuy = Vantor::Ref<Vantor::RectTransform>(Rect("ContentButtonBuy", at)->GetComponent<Vantor::RectTransform>());
+        popup->contentButtonBuy = Vantor::Ref<Vantor::RectTransform>(Rect("ContentButtonBuy", at)->template GetComponent<Vantor::RectTransform>());
         popup->buttonBuy = Control<GUIButton>(popup->contentButtonBuy->sceneObject(), "ButtonBuy");
         popup->buttonAds = Control<::GUIButtonAdRevive>(at, "ButtonAds");
         popup->buttonRetry = Control<GUIButton>(at, "ButtonRetry");
