@@ -389,13 +389,27 @@ void BuildGameViews(Vantor::SceneObject* root) {
     settings->buttonLobby = Control<GUIButton>(settings->sceneObject(), "ButtonLobby");
     settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(
         Rect("ContentFeatures", settings->sceneObject())->GetComponent<Vantor::RectTransform>());
-    View<::GUIPopupDefeatMoves>(root, "GUIPopupDefeatMoves");
-    View<::GUIPopupDefeatLives>(root, "GUIPopupDefeatLives");
-    View<::GUIPopupDefeatPedestrian>(root, "GUIPopupDefeatPedestrian");
-    View<::GUIPopupDefeatGasTruck>(root, "GUIPopupDefeatGasTruck");
-    View<::GUIPopupDefeatAmbulance>(root, "GUIPopupDefeatAmbulance");
-    View<::GUIPopupDefeatFireTruck>(root, "GUIPopupDefeatFireTruck");
-    View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
+    // Each defeat popup with its buy, ad and retry buttons.
+    auto defeat = [root]<class T>(const std::string& name) {
+        T* popup = View<T>(root, name);
+        auto* at = popup->sceneObject();
+        popup->textCostBuy = Text(at, "TextCostBuy");
+        popup->contentButtonBuy = Vantor::Ref<Vantor::RectTransform>(Rect("ContentButtonBuy", at)->template GetComponent<Vantor::RectTransform>());
+        popup->buttonBuy = Control<GUIButton>(popup->contentButtonBuy->sceneObject(), "ButtonBuy");
+        popup->buttonAds = Control<::GUIButtonAdRevive>(at, "ButtonAds");
+        popup->buttonRetry = Control<GUIButton>(at, "ButtonRetry");
+        popup->textButtonRetry = Text(popup->buttonRetry->sceneObject(), "Text");
+    };
+    defeat.operator()<::GUIPopupDefeatMoves>("GUIPopupDefeatMoves");
+    defeat.operator()<::GUIPopupDefeatLives>("GUIPopupDefeatLives");
+    defeat.operator()<::GUIPopupDefeatPedestrian>("GUIPopupDefeatPedestrian");
+    defeat.operator()<::GUIPopupDefeatGasTruck>("GUIPopupDefeatGasTruck");
+    defeat.operator()<::GUIPopupDefeatAmbulance>("GUIPopupDefeatAmbulance");
+    defeat.operator()<::GUIPopupDefeatFireTruck>("GUIPopupDefeatFireTruck");
+    auto* lucky = View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
+    lucky->nextButton = Control<GUIButton>(lucky->sceneObject(), "NextButton");
+    lucky->multiplyButton = Control<::GUIButtonAd>(lucky->sceneObject(), "MultiplyButton");
+    lucky->rewardText = Text(lucky->sceneObject(), "RewardText");
 }
 
 // The victory board popup: bank counters, the reward counter, the league parts and the

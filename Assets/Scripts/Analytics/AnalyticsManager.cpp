@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
@@ -29,7 +30,26 @@ std::vector<std::string>& DoubledSources() {
     static std::vector<std::string> sources;
     return sources;
 }
+std::vector<::AnalyticsManager::DefeatResult>& DefeatReports() {
+    static std::vector<::AnalyticsManager::DefeatResult> reports;
+    return reports;
+}
 }  // namespace
+
+void ::AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result) {
+    DefeatReports().push_back({level.Number(), reason, result});
+    ::AnalyticsManager* manager = nullptr;
+    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
+    EventGlobal::SendActionCustom("defeat_popup_result", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+                                  {EventProperty(std::pair<std::string, int32_t>("level", level.Number())),
+                                   EventProperty(std::pair<std::string, std::string>("level_info", level.Info())),
+                                   EventProperty(std::pair<std::string, std::string>("level_id", level.Identity())),
+                                   EventProperty(std::pair<std::string, std::string>("reason", reason)),
+                                   EventProperty(std::pair<std::string, std::string>("result", result))});
+}
+
+const std::vector<::AnalyticsManager::DefeatResult>& ::AnalyticsManager::DefeatResults() { return DefeatReports(); }
+void ::AnalyticsManager::ClearDefeatResults() { DefeatReports().clear(); }
 
 void ::AnalyticsManager::ButtonVictoryReward(const std::string& source) {
     DoubledSources().push_back(source);

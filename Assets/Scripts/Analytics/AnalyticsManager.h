@@ -10,6 +10,8 @@
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Analytics/AnalyticsManager.h"
 
+class ProfileLevel;
+
 // The game's analytics manager. So far it gives the bank's source texts and reports ad-free
 // grants; each grant is also kept for the run, as the analytics services would receive it.
 class AnalyticsManager : public Quorvik::Engine::AnalyticsManager {
@@ -68,6 +70,18 @@ public:
     static void ButtonVictoryReward(const std::string& source);
     static const std::vector<std::string>& VictoryRewardsDoubled();
     static void ClearVictoryRewardsDoubled();
+
+    // A defeat popup's way on ("retry", "coins", "ads", "tickets").
+    struct DefeatResult {
+        int32_t level = 0;
+        std::string reason;
+        std::string result;
+    };
+    // "defeat_popup_result" with the level's number, info and identity when the manager is
+    // ready; also kept for the run.
+    static void LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result);
+    static const std::vector<DefeatResult>& DefeatResults();
+    static void ClearDefeatResults();
 
     // "no_ads_granted" when the manager is ready.
     static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);

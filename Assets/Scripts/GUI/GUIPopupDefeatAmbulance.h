@@ -12,4 +12,6 @@ public:
     std::string AnalyticsSpendEvent() const override { return ::AnalyticsManager::EventSpendDefeatAmbulance(); }
     std::string PlacementInterstitial() const override { return AnalyticsSettings::PlacementInterAmbulance(); }
     std::string PlacementReward() const override { return AnalyticsSettings::PlacementRewardAmbulance(); }
+    // The ambulance shares the gas truck's switch.
+    bool AdsOnlyConfig() const override { return MigrateSetting::RewardsConfig().adsPopupDefeatGasTruck; }
 };

@@ -12,4 +12,8 @@ public:
     std::string AnalyticsSpendEvent() const override { return ::AnalyticsManager::EventSpendDefeatFireTruck(); }
     std::string PlacementInterstitial() const override { return AnalyticsSettings::PlacementInterFireTruck(); }
     std::string PlacementReward() const override { return AnalyticsSettings::PlacementRewardFireTruck(); }
+    bool AdsOnlyConfig() const override { return MigrateSetting::RewardsConfig().adsPopupDefeatFireTruck; }
+    void SetupDescription(const ReviveConfig& config) override;
+
+    Vantor::Ref<Quorvik::Engine::GUIText> textBuy;
 };

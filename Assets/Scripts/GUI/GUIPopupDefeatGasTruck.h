@@ -12,4 +12,5 @@ public:
     std::string AnalyticsSpendEvent() const override { return ::AnalyticsManager::EventSpendDefeatGasTruck(); }
     std::string PlacementInterstitial() const override { return AnalyticsSettings::PlacementInterGasTruck(); }
     std::string PlacementReward() const override { return AnalyticsSettings::PlacementRewardGasTruck(); }
+    bool AdsOnlyConfig() const override { return MigrateSetting::RewardsConfig().adsPopupDefeatGasTruck; }
 };

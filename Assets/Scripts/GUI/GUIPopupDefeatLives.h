@@ -12,4 +12,8 @@ public:
     std::string AnalyticsSpendEvent() const override { return ::AnalyticsManager::EventSpendDefeatLives(); }
     std::string PlacementInterstitial() const override { return AnalyticsSettings::PlacementInterLive(); }
     std::string PlacementReward() const override { return AnalyticsSettings::PlacementRewardDefeatLives(); }
+    bool AdsOnlyConfig() const override { return MigrateSetting::RewardsConfig().adsPopupDefeatLives; }
+    void SetupDescription(const ReviveConfig& config) override;
+
+    Vantor::Ref<Quorvik::Engine::GUIText> descriptionBuyText;
 };

@@ -12,4 +12,8 @@ public:
     std::string AnalyticsSpendEvent() const override { return ::AnalyticsManager::EventSpendDefeatMoves(); }
     std::string PlacementInterstitial() const override { return AnalyticsSettings::PlacementInterRetry(); }
     std::string PlacementReward() const override { return AnalyticsSettings::PlacementRewardDefeat(); }
+    bool AdsOnlyConfig() const override { return MigrateSetting::RewardsConfig().adsPopupDefeatMoves; }
+    void SetupDescription(const ReviveConfig& config) override;
+
+    Vantor::Ref<Quorvik::Engine::GUIText> textMovesBuy;
 };

@@ -12,4 +12,5 @@ public:
     std::string AnalyticsSpendEvent() const override { return ::AnalyticsManager::EventSpendDefeatPedestrian(); }
     std::string PlacementInterstitial() const override { return AnalyticsSettings::PlacementInterRevive(); }
     std::string PlacementReward() const override { return AnalyticsSettings::PlacementRewardFail(); }
+    bool AdsOnlyConfig() const override { return MigrateSetting::RewardsConfig().adsPopupDefeatPedestrian; }
 };

@@ -4,21 +4,46 @@
 #include <functional>
 #include <memory>
 
+#include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Runtime/Engine/Values/CostValue.h"
-#include "Vantor/Core/Behaviour.h"
+#include "Runtime/Engine/Values/FireTimer.h"
+#include "Vantor/Core/Ref.h"
 
 class GUIPopupLuckyBox;
 
-// The coin flight of a lucky-box reward. Until the flight itself is written the whole amount is
-// handed over at once.
-class LuckyBoxCoinsEffect : public Vantor::Behaviour {
+// The coin flight of a lucky-box reward: the count runs on this effect, so it goes on after the
+// popup has closed, and its rises always add up to the coins.
+class LuckyBoxCoinsEffect : public Quorvik::Engine::GUIBehaviour {
 public:
     using Reward = std::function<void(const Quorvik::Engine::CostValue& delta)>;
 
+    LuckyBoxCoinsEffect() = default;
+    LuckyBoxCoinsEffect(const LuckyBoxCoinsEffect& other)
+        : GUIBehaviour(other), closePopupDelay(other.closePopupDelay), coinsDuration(other.coinsDuration),
+          coinsDelay(other.coinsDelay) {}
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<LuckyBoxCoinsEffect>(*this); }
+
+    float closePopupDelay = 0.1f;
+    float coinsDuration = 1.0f;
+    float coinsDelay = 0.1f;
 
     // onReward gets the coins in rises that add up to `coins`.
     void Sequence(GUIPopupLuckyBox* popup, int32_t coins, Reward onReward);
-    // Stops a running flight.
+    // Stops a running count and drops the close timer.
     void Kill();
+    bool Counting() const { return coinsTween != nullptr; }
+
+protected:
+    Event OnLifecycleAwake() override;
+    void OnLifecycleDestroy() override;
+    void OnEventUpdate(float deltaTime, float unscaledDeltaTime) override;
+
+private:
+    void Step(int32_t value);
+
+    std::shared_ptr<Quorvik::Engine::FireTimer> closePopupTimer;
+    std::shared_ptr<Quorvik::Engine::FireTimer> coinsTween;
+    int32_t coinsTarget = 0;
+    int32_t coinsGiven = 0;
+    Reward reward;
 };
