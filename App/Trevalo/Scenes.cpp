@@ -47,6 +47,12 @@
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/GUI/GUIScreenGarage.h"
+#include "Assets/Scripts/GUI/GUIScreenHardmode.h"
+#include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
+#include "Assets/Scripts/GUI/GUIScreenShop.h"
+#include "Assets/Scripts/GUI/GUIBubble.h"
+#include "Assets/Scripts/GUI/GUITab.h"
 #include "Assets/Scripts/GUI/GUITransitLevelLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
@@ -511,8 +517,46 @@ void BuildInterface(Vantor::Scene) {
     transitPopup->touchBlock = TouchBlock(transitPopup);
     BuildGiftPopups(root);
     // The lobby: its map screen, its HUD and the popups of its arrival.
-    View<::GUIScreenMap>(root, "GUIScreenMap");
-    View<::GUIHudLobby>(root, "GUIHudLobby");
+    {
+        // The map screen's play button and feature button; the tab screens; the HUD's tabs,
+        // settings, overlay, requirement bubble and feature button. Named so a headless run
+        // can press them.
+        auto* map = View<::GUIScreenMap>(root, "GUIScreenMap");
+        map->buttonNext = Control<GUIButton>(map->sceneObject(), "ButtonNext");
+        map->touchField = Control<GUITouchField>(map->sceneObject(), "TouchField");
+        map->touchBlock = Vantor::Ref<Vantor::RectTransform>(Rect("TouchBlock", map->sceneObject())->GetComponent<Vantor::RectTransform>());
+        map->touchBlock->sceneObject()->AddComponent<GUICollider>();
+        map->touchBlock->sceneObject()->SetActive(false);
+        map->stageRoot = Vantor::Ref<Vantor::RectTransform>(Rect("StageRoot", map->sceneObject())->GetComponent<Vantor::RectTransform>());
+        auto* profileButton = Control<::GUIFeatureButton>(map->sceneObject(), "FeatureProfile").get();
+        profileButton->TypeFeature(FeatureType::PlayerProfile);
+        profileButton->button = Control<GUIButton>(profileButton->sceneObject(), "Button");
+        map->features.emplace_back(profileButton);
+        View<::GUIScreenShop>(root, "GUIScreenShop");
+        View<::GUIScreenHardmode>(root, "GUIScreenHardmode");
+        View<::GUIScreenLeaderboard>(root, "GUIScreenLeaderboard");
+        View<::GUIScreenGarage>(root, "GUIScreenGarage");
+        auto* hud = View<::GUIHudLobby>(root, "GUIHudLobby");
+        hud->rootTop = Vantor::Ref<Vantor::RectTransform>(Rect("RootTop", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
+        hud->buttonSettings = Control<GUIButton>(hud->rootTop->sceneObject(), "ButtonSettings");
+        auto* daily = Control<::GUIFeatureButton>(hud->rootTop->sceneObject(), "FeatureDailyGift").get();
+        daily->TypeFeature(FeatureType::DailyReward);
+        daily->button = Control<GUIButton>(daily->sceneObject(), "Button");
+        hud->overlayButton = Control<GUIButton>(hud->sceneObject(), "OverlayButton");
+        hud->rootTabs = Vantor::Ref<Vantor::RectTransform>(Rect("RootTabs", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
+        for (auto [type, name] : {std::pair{::GUITab::TabType::Shop, "TabShop"}, std::pair{::GUITab::TabType::HardMode, "TabHardMode"},
+                                  std::pair{::GUITab::TabType::Map, "TabMap"}, std::pair{::GUITab::TabType::Leaderboard, "TabLeaderboard"},
+                                  std::pair{::GUITab::TabType::Garage, "TabGarage"}}) {
+            auto* tab = Rect(name, hud->rootTabs->sceneObject())->AddComponent<::GUITab>();
+            tab->type = type;
+            tab->button = Vantor::Ref<GUIButton>(tab->sceneObject()->AddComponent<GUIButton>());
+            tab->rootBadge = Vantor::Ref<Vantor::RectTransform>(Rect("Badge", tab->sceneObject())->GetComponent<Vantor::RectTransform>());
+        }
+        auto* bubble = Rect("InfoBubble", hud->sceneObject())->AddComponent<::GUIBubble>();
+        hud->infoBubble = Vantor::Ref<::GUIBubble>(bubble);
+        hud->textBubble = Text(bubble->sceneObject(), "Text");
+        hud->OnEditorBeforeSerialize();
+    }
     View<::GUIPopupDailyGift>(root, "GUIPopupDailyGift");
     View<::GUIPopupBundleNoAds>(root, "GUIPopupBundleNoAds");
     View<::GUIPopupBundleStarter>(root, "GUIPopupBundleStarter");

@@ -24,6 +24,7 @@ public:
     };
 
     static std::string EventGainGiftShop() { return "gift_shop"; }
+    static std::string EventGainGiftProgress() { return "gift_progress"; }
     static std::string EventGainShopPurchase() { return "shop_purchase"; }
     static std::string EventGainShopConversion() { return "shop_conversion"; }
     static std::string EventSpendShopConversion() { return "shop_conversion"; }

@@ -16,6 +16,12 @@ GUIBehaviour::Event GUITutorialLayer::OnLifecycleAwake() {
 }
 
 void GUITutorialLayer::HideHand() {
+    for (const auto& handle : hands) StopCoroutine(handle);
+    hands.clear();
+    HideHands();
+}
+
+void GUITutorialLayer::HideHands() {
     for (auto* hand : {handRect.get(), handFromTopRect.get()})
         if (hand != nullptr) hand->sceneObject()->SetActive(false);
 }
@@ -27,12 +33,12 @@ void GUITutorialLayer::ShowHand(Vantor::Vector3 position, Vantor::Vector3 scale,
         hand->SetPosition(position);
         hand->SetLocalScale(scale);
     }
-    StartCoroutine(Hand(featureType));
+    hands.push_back(StartCoroutine(Hand(featureType)));
 }
 
 Vantor::Routine GUITutorialLayer::Hand(FeatureType featureType) {
     co_await Vantor::WaitForSeconds{ProgressSettings::PresentationAnimation()};
-    HideHand();
+    HideHands();
     auto* manager = GameLauncher::Manager<Quorvik::Engine::ProfileManager>();
     ProfileStatistics* statistics = nullptr;
     if (manager == nullptr || !manager->TrySegment(statistics) || statistics == nullptr) co_return;

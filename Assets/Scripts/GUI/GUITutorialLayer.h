@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Assets/Scripts/Flow/FeatureType.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
@@ -23,4 +24,8 @@ protected:
 
 private:
     Vantor::Routine Hand(FeatureType featureType);
+    void HideHands();
+
+    // The running hand routines: a hand hidden before its time marks nothing.
+    std::vector<Vantor::RoutineHandle> hands;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+enum class ShopOpenSource : int32_t {
+    Unknown = 0,
+    TopbarCurrencyButton = 1,
+    MainMenuButton = 2,
+    GarageVehicleClick = 3,
+    GarageVehiclePurchaseAttempt = 4,
+    RevivePurchaseAttempt = 5,
+    HardLevelUnlockAttempt = 6,
+    MonthlyChallengeAttempt = 7,
+    RaceBeginAttempt = 8,
+    MeetVehiclePurchaseAttempt = 9,
+};
+
+enum class ShopOpenTrigger : int32_t { Unknown = 0, UserAction = 1, InsufficientCurrency = 2 };
+
+// Why and from where the shop was opened, handed to the shop before it reports its opening.
+struct ShopOpenEventData {
+    ShopOpenSource Source = ShopOpenSource::Unknown;
+    ShopOpenTrigger Trigger = ShopOpenTrigger::Unknown;
+
+    ShopOpenEventData() = default;
+    ShopOpenEventData(ShopOpenSource source, ShopOpenTrigger trigger) : Source(source), Trigger(trigger) {}
+};
