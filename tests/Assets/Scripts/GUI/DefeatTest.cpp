@@ -31,9 +31,7 @@ using namespace Quorvik::Engine;
 class DefeatTest : public FlowTests::FlowFixture {
 protected:
     void SetUp() override {
-        GUILayer::GameLayers().Clear();
-        GUIPopup::GamePopups().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
+        ResetViews();
         FlowFixture::SetUp();
         ::AnalyticsManager::ClearDefeatResults();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);

@@ -67,17 +67,6 @@ protected:
         ResetViews();
         FlowFixture::TearDown();
     }
-    static void ResetViews() {
-        GUILayer::GameLayers().Clear();
-        GUIPopup::GamePopups().Clear();
-        GUIScreen::GameScreens().Clear();
-        GUIHud::GameHuds().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
-        GUIScreen::ActiveSlot() = nullptr;
-        GUIHud::ActiveSlot() = nullptr;
-        GUIPopup::Events().Clear();
-        GUIScreen::Events().Clear();
-    }
     static Vantor::SceneObject* View(const std::string& name) {
         auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name);
         object->AddComponent<Vantor::Canvas>();

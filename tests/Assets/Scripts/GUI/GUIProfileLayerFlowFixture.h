@@ -15,6 +15,10 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
+#include "Runtime/Engine/GUI/GUIHud.h"
+#include "Runtime/Engine/GUI/GUILayer.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Store/StoreManager.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -136,6 +140,21 @@ protected:
         layer = nullptr;
         ::AnalyticsManager::ClearNotShown();
         GameProfileManagerFixture::TearDown();
+    }
+
+    // Views other tests left registered, whose objects may be gone, would answer in place of a
+    // test's own.
+    static void ResetViews() {
+        using namespace Quorvik::Engine;
+        GUILayer::GameLayers().Clear();
+        GUIPopup::GamePopups().Clear();
+        GUIScreen::GameScreens().Clear();
+        GUIHud::GameHuds().Clear();
+        GUIPopup::ActiveSlot() = nullptr;
+        GUIScreen::ActiveSlot() = nullptr;
+        GUIHud::ActiveSlot() = nullptr;
+        GUIPopup::Events().Clear();
+        GUIScreen::Events().Clear();
     }
 
     static ProfileBank* Bank() { return Root() ? Root()->Segment<ProfileBank>() : nullptr; }

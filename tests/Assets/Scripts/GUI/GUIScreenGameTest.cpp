@@ -113,16 +113,6 @@ protected:
         ResetViews();
         FlowFixture::TearDown();
     }
-    // Views other tests left registered would answer in place of this test's.
-    static void ResetViews() {
-        GUILayer::GameLayers().Clear();
-        GUIPopup::GamePopups().Clear();
-        GUIScreen::GameScreens().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
-        GUIScreen::ActiveSlot() = nullptr;
-        GUIPopup::Events().Clear();
-        GUIScreen::Events().Clear();
-    }
 
     static Vantor::SceneObject* View(const std::string& name) {
         auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name);

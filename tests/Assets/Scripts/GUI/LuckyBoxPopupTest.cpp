@@ -26,9 +26,7 @@ using namespace Quorvik::Engine;
 class LuckyBoxPopupTest : public FlowTests::FlowFixture {
 protected:
     void SetUp() override {
-        GUILayer::GameLayers().Clear();
-        GUIPopup::GamePopups().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
+        ResetViews();
         FlowFixture::SetUp();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);
         auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>("GUIPopupLuckyBox");

@@ -37,10 +37,7 @@ using Strings = std::vector<std::string>;
 class VictoryTest : public FlowTests::FlowFixture {
 protected:
     void SetUp() override {
-        // An entry of an exact type whose object is gone answers before the scripted layer would.
-        GUILayer::GameLayers().Clear();
-        GUIPopup::GamePopups().Clear();
-        GUIPopup::ActiveSlot() = nullptr;
+        ResetViews();
         FlowFixture::SetUp();
         // The transition itself is the flow controller's own test.
         layer->instantVictory = true;
