@@ -350,6 +350,8 @@ private:
     bool Bind() {
         ProfileLevel* level = nullptr;
         profile = manager->TryProfile(level) ? level : nullptr;
+        // The section is the same object from level to level: each arrival reports afresh.
+        reported = nullptr;
         std::string identity;
         board = profile && profile->TryStageGenerator(identity) ? ProgressSettings::LevelBuilder(identity) : nullptr;
         return profile != nullptr && board != nullptr;
@@ -387,10 +389,7 @@ private:
         }
         const int32_t before = shows;
         PlayInterface::Press(restart);
-        if (Follow(before) == Place::Level && Bind()) {
-            reported = nullptr;
-            Draw();
-        }
+        if (Follow(before) == Place::Level && Bind()) Draw();
     }
 
     bool OnBoard(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }

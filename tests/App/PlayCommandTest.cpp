@@ -135,12 +135,16 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     ASSERT_GE(coins, 0) << start;
     EXPECT_NE(start.find("\"levelsProgression\":1"), std::string::npos);
 
-    const Outcome win = Play(0, "0 1\n2 1\npress ButtonNext\n");
+    // The run goes on into level 2 and wins it too; its reward waits for its own Next.
+    const Outcome win = Play(0, "0 1\n2 1\npress ButtonNext\n2 1\n0 3\n");
     EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
     EXPECT_NE(win.out.find("Completed\nReward 10 Coins\n"), std::string::npos) << win.out;
     EXPECT_NE(win.out.find("Pressed ButtonNext\n"), std::string::npos) << win.out;
-    EXPECT_NE(win.out.find("Lobby: on to level 2\n"), std::string::npos) << win.out;
-    EXPECT_EQ(LastLine(win.out), "level 2  moves 6  coins 0  Playable  warning None");
+    const std::size_t lobby = win.out.find("Lobby: on to level 2\n");
+    ASSERT_NE(lobby, std::string::npos) << win.out;
+    EXPECT_NE(win.out.find("level 2  moves 6  coins 0  Playable  warning None", lobby), std::string::npos);
+    EXPECT_NE(win.out.find("Completed\nReward 2 Coins\n", lobby), std::string::npos) << win.out;
+    EXPECT_EQ(LastLine(win.out), "Completed");
     const std::string won = Stored();
     EXPECT_NE(won.find("\"levelsProgression\":2"), std::string::npos) << won;
     EXPECT_EQ(Balance(won, MoneyType::Coins), coins + 10);
