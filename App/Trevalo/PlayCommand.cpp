@@ -197,7 +197,7 @@ public:
         return true;
     }
 
-    // One command; false once the level is over or play ends.
+    // One command; false once play ends (quit, or the player is gone).
     bool Apply(const PlayInput::Command& command) {
         TakeDeveloperPopups();
         switch (command.kind) {
