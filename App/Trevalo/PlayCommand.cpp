@@ -197,7 +197,7 @@ public:
         return true;
     }
 
-    // One command; false once play ends (quit, or the player is gone).
+    // One command; false on quit.
     bool Apply(const PlayInput::Command& command) {
         TakeDeveloperPopups();
         switch (command.kind) {
