@@ -67,12 +67,6 @@ protected:
         ResetViews();
         FlowFixture::TearDown();
     }
-    static Vantor::SceneObject* View(const std::string& name) {
-        auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name);
-        object->AddComponent<Vantor::Canvas>();
-        object->AddComponent<Vantor::CanvasGroup>();
-        return object;
-    }
     static Vantor::Ref<Vantor::RectTransform> Part(Vantor::SceneObject* parent, const std::string& name) {
         return Vantor::Ref<Vantor::RectTransform>(
             Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent->transform())->GetComponent<Vantor::RectTransform>());

@@ -21,6 +21,9 @@
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Store/StoreManager.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/UI/Canvas.h"
+#include "Vantor/UI/CanvasGroup.h"
+#include "Vantor/UI/RectTransform.h"
 
 namespace FlowTests {
 
@@ -155,6 +158,14 @@ protected:
         GUIHud::ActiveSlot() = nullptr;
         GUIPopup::Events().Clear();
         GUIScreen::Events().Clear();
+    }
+
+    // An interface object on its own canvas and group, as the scene lays out views.
+    static Vantor::SceneObject* View(const std::string& name) {
+        auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name);
+        object->AddComponent<Vantor::Canvas>();
+        object->AddComponent<Vantor::CanvasGroup>();
+        return object;
     }
 
     static ProfileBank* Bank() { return Root() ? Root()->Segment<ProfileBank>() : nullptr; }

@@ -114,12 +114,6 @@ protected:
         FlowFixture::TearDown();
     }
 
-    static Vantor::SceneObject* View(const std::string& name) {
-        auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name);
-        object->AddComponent<Vantor::Canvas>();
-        object->AddComponent<Vantor::CanvasGroup>();
-        return object;
-    }
     template <class T>
     static T* Popup(const std::string& name) {
         return View(name)->AddComponent<T>();
