@@ -22,13 +22,14 @@
 using Vantor::SceneObject;
 using Vantor::Vector3;
 
-const std::array<VehicleTemplates::Kind, 4>& VehicleTemplates::Kinds() {
-    static const std::array<Kind, 4> kinds = {{
+// One row per element kind; a kind's template index is its place in the builder settings.
+const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
+    static const std::vector<Kind> kinds = {
         {ElementType::Vehicle, "Board/ElementVehicle", 1},
         {ElementType::Truck, "Board/ElementTruck", 2},
         {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
         {ElementType::GasTruck, "Board/ElementGasTruck", 4},
-    }};
+    };
     return kinds;
 }
 
@@ -52,7 +53,9 @@ Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Vantor::Transfor
 
 }  // namespace
 
-SceneObject* VehicleTemplates::Build(const Kind& kind) {
+SceneObject* VehicleTemplates::Build(const Kind& kind) { return kind.build != nullptr ? kind.build(kind) : BuildCar(kind); }
+
+SceneObject* VehicleTemplates::BuildCar(const Kind& kind) {
     SceneObject* object = SceneObject::Create(std::string(ElementTypeExtension::ExtToCode(kind.type)));
     object->SetLayer(Quorvik::Engine::LayerType::Default().Index());
     Vantor::Transform* own = object->transform();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,23 +9,29 @@
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
 
-// The element templates of the four plain car kinds, registered as template builders: a car
-// with its body, model parent, collision and explosion effects, pass hint, drive sound source and
-// a touch collider over its footprint. No vehicle models exist yet.
+// The element templates of the board, registered as template builders. A plain car is its body,
+// model parent, collision and explosion effects, pass hint, drive sound source and a touch
+// collider over its footprint; other kinds bring their own builder in the table.
 class VehicleTemplates {
 public:
+    struct Kind;
+    using Builder = Vantor::SceneObject* (*)(const Kind& kind);
     struct Kind {
         ElementType type;
         // The resource path a pool asset names it by ("Assets/Resources/<path>.prefab").
         const char* path;
         int32_t templateIndex;
+        // Builds a fresh tree of the kind; the plain car's builder when empty.
+        Builder build = nullptr;
     };
-    static const std::array<Kind, 4>& Kinds();
+    static const std::vector<Kind>& Kinds();
 
-    // Registers the four template builders (again after the templates were reset).
+    // Registers every kind's template builder (again after the templates were reset).
     static void Register();
-    // A fresh car tree of the kind.
+    // A fresh tree of the kind, from its own builder.
     static Vantor::SceneObject* Build(const Kind& kind);
+    // A fresh plain car tree of the kind: the base other car kinds add to.
+    static Vantor::SceneObject* BuildCar(const Kind& kind);
 
     // A pool over the registered templates: idle instances are reused, others built on demand.
     // The level scene's element pool until the pool service lists the board's templates.
