@@ -153,8 +153,8 @@ public:
 
     // False when the game did not launch, the profile was not prepared or the level did not
     // load, with the reason. The flow controller signs in, prepares the saved profile and brings
-    // the player into the current level or the lobby; from the lobby, or for another LEVEL, play
-    // starts the level as the map's play button does.
+    // the player into the current level or the lobby, which is drawn and waits for its
+    // commands; for another LEVEL, play starts the level as the map's play button does.
     bool Start(std::string& reason) {
         SaveLines save;
         // A first start has nothing stored to reset or replace.

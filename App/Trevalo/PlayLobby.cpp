@@ -139,6 +139,23 @@ void DrawMap(std::ostream& out) {
     out << "\n";
 }
 
+// The map screen's strip of nodes, shown with the newer background only.
+void DrawStrip(GUIScreenMap& map, std::ostream& out) {
+    GUIMapScroll* scroll = map.mapScroll.get();
+    if (!Visible(scroll)) return;
+    out << "Strip";
+    for (const auto& node : scroll->guiNodes) {
+        const GUIMapNodeVisuals* visuals = node ? node->guiNode.get() : nullptr;
+        if (visuals == nullptr || node->NodeNumber() <= 0) continue;
+        out << "  " << node->NodeNumber();
+        if (Visible(visuals->stateDone.get())) out << " done";
+        if (Visible(visuals->stateActive.get())) out << " active";
+        if (Visible(visuals->stateNext.get())) out << " next";
+        if (Visible(visuals->rootGiftActive.get()) || Visible(visuals->rootGiftNext.get())) out << " gift";
+    }
+    out << "\n";
+}
+
 // The popup over the lobby with its texts and buttons.
 void DrawPopup(std::ostream& out) {
     const PlayInterface::View view = PlayInterface::Read();
@@ -233,8 +250,10 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     DrawMap(out);
     GUIScreen* screen = nullptr;
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
-    if (auto* map = ActiveScreen<GUIScreenMap>(); map != nullptr && Visible(map->buttonNext.get()))
-        out << "Play  level " << Level() << "\n";
+    if (auto* map = ActiveScreen<GUIScreenMap>()) {
+        DrawStrip(*map, out);
+        if (Visible(map->buttonNext.get())) out << "Play  level " << Level() << "\n";
+    }
     std::string features;
     const auto list = [&features](const std::vector<Vantor::Ref<GUIFeatureButton>>& buttons) {
         for (const auto& button : buttons)

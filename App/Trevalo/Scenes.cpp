@@ -399,6 +399,8 @@ void BuildGameViews(Vantor::SceneObject* root) {
     auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
     settings->buttonRestart = Control<GUIButton>(settings->sceneObject(), "ButtonRestart");
     settings->buttonLobby = Control<GUIButton>(settings->sceneObject(), "ButtonLobby");
+    // Its back button closes it, in the lobby as in a level.
+    settings->backButton = Control<GUIButton>(settings->sceneObject(), "ButtonBack");
     settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(
         Rect("ContentFeatures", settings->sceneObject())->GetComponent<Vantor::RectTransform>());
     // Each defeat popup with its buy, ad and retry buttons.

@@ -60,11 +60,6 @@ protected:
         return -1;
     }
 
-    static std::string LastLine(const std::string& text) {
-        const std::size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
-        const std::size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
-        return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-    }
 };
 
 // Level 1: two cars that both drive straight off the board.

@@ -57,12 +57,17 @@ TEST_F(PlayLobbyTest, LobbyVerbsOutsideTheLobbyOrWithNothingToPressSaySo) {
               std::string::npos)
         << level;
     Run("0 1\n2 1\npress ButtonNext\nquit\n", status);
-    const std::string lobby = Run("tab nowhere\ntab\nskip\nnext\nquit\n", status);
+    const std::string lobby = Run("tab nowhere\ntab\nskip\nnext\nsettings\npress ButtonBack\nquit\n", status);
     const std::string bad = "Bad tab, use tab shop|hardmode|map|leaderboard|garage\n";
     const std::size_t once = lobby.find(bad);
     ASSERT_NE(once, std::string::npos) << lobby;
     EXPECT_NE(lobby.find(bad, once + bad.size()), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("No gift box to skip\n"), std::string::npos) << lobby;
+    // The settings popup over the lobby in its lobby form, closed by its back button.
+    const std::size_t settings = lobby.find("Popup GUIPopupSettings\n  button ButtonBack\n");
+    ASSERT_NE(settings, std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("Pressed ButtonBack\n", settings), std::string::npos) << lobby;
+    EXPECT_EQ(LastLine(lobby), "Lobby  level 2");
     EXPECT_EQ(status, PlayStatus::Playable) << lobby;
 }
 
