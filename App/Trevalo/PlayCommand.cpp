@@ -19,6 +19,7 @@
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayTerminal.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Program.h"
@@ -152,8 +153,8 @@ public:
 
     // False when the game did not launch, the profile was not prepared or the level did not
     // load, with the reason. The flow controller signs in, prepares the saved profile and brings
-    // the player into the current level or the lobby; from the lobby, or for another LEVEL, play
-    // starts the level as the map's play button does.
+    // the player into the current level or the lobby, which is drawn and waits for its
+    // commands; for another LEVEL, play starts the level as the map's play button does.
     bool Start(std::string& reason) {
         SaveLines save;
         // A first start has nothing stored to reset or replace.
@@ -187,6 +188,7 @@ public:
         const int32_t wanted = arguments.level;
         if (wanted > 0 && (place != Place::Level || profile == nullptr || profile->Number() != wanted)) place = Enter(wanted);
         place = Onward(place);
+        if (place == Place::Lobby) return true;
         if (place != Place::Level || !Bind()) {
             const int32_t number = profile ? profile->Number() : wanted;
             reason = "Can't load level <" + std::to_string(number) + ">" +
@@ -200,6 +202,7 @@ public:
     // One command; false on quit.
     bool Apply(const PlayInput::Command& command) {
         TakeDeveloperPopups();
+        if (InLobby(command)) return true;
         switch (command.kind) {
             case PlayInput::Kind::None: return true;
             case PlayInput::Kind::Tap:
@@ -236,7 +239,11 @@ public:
                 (*handler)(command.words, context);
                 // A press may lead on to another level (a popup's Next, a restart) or the lobby.
                 const Place place = Follow(before);
-                if (shows != before && Onward(place) == Place::Level && Bind()) Draw();
+                if (place == Place::Lobby) {
+                    if (shows != before || PlayLobby::Owns(command.words.front())) Onward(place);
+                } else if (shows != before && place == Place::Level && Bind()) {
+                    Draw();
+                }
                 return true;
             }
         }
@@ -247,6 +254,7 @@ public:
     }
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
+        if (PlayLobby::Shown()) return PlayLobby::Draw(out, escapes);
         if (escapes) out << "\x1b[H\x1b[2J";
         if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes}, out);
         out.flush();
@@ -255,6 +263,12 @@ public:
     // The last line and the exit status: the state line while the level is still playable, else
     // its result. The status is the result of the last level that ended in the run.
     int Finish() {
+        if (PlayLobby::Shown()) {
+            out << PlayLobby::StatusLine() << "\n";
+            return ended == State::Completed ? PlayStatus::Completed
+                   : ended == State::Defeated ? PlayStatus::Defeated
+                                              : PlayStatus::Playable;
+        }
         if (profile == nullptr) return PlayStatus::NoLevel;
         switch (profile->GetPlayableState()) {
             case State::Completed: out << "Completed\n"; return PlayStatus::Completed;
@@ -295,7 +309,7 @@ private:
             !screen->IsOpen())
             return Place::None;
         if (dynamic_cast<GUIScreenGame*>(screen) != nullptr) return manager->IsLevel<::Level>() ? Place::Level : Place::None;
-        return dynamic_cast<GUIScreenMap*>(screen) != nullptr ? Place::Lobby : Place::None;
+        return PlayLobby::IsLobbyScreen(screen) ? Place::Lobby : Place::None;
     }
     Place Arrive() {
         Until([this] { return Arrived() != Place::None; });
@@ -318,7 +332,7 @@ private:
         GUIScreenGame* screen = Screen();
         if (screen != nullptr && screen->HasPending()) return true;
         auto* victory = Quorvik::Engine::GUILayer::Layer<::GUIVictoryLayer>();
-        return victory != nullptr && victory->IsOpen() && ActivePopup<GUIPopup>() == nullptr;
+        return (victory != nullptr && victory->IsOpen() && ActivePopup<GUIPopup>() == nullptr) || PlayLobby::Busy();
     }
 
     template <class T>
@@ -332,13 +346,24 @@ private:
         GUIProfileLayer::Instance()->InitiateLobbyToLevel(LevelType::Progress, number, nullptr);
         return Follow(before);
     }
-    // The lobby is not drawn yet: play goes on at once into the next level.
+    // In the lobby the player goes on: its drawing, then its commands.
     Place Onward(Place place) {
         if (place != Place::Lobby) return place;
-        auto* statistics = ::ProfileManager::Segment<ProfileStatistics>();
-        const int32_t next = statistics ? statistics->LevelsProgression() : 1;
-        out << "Lobby: on to level " << next << "\n";
-        return Enter(next);
+        // The arrival's presentations run on first: the gift box opens to its reward cards.
+        const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
+        for (int32_t frame = 0; frame < limit && PlayLobby::Busy() && !Vantor::Player::stopped(); ++frame) Vantor::Player::Step(1);
+        PlayLobby::Draw(out, escapes);
+        return place;
+    }
+    // The board's commands have no board in the lobby: a line says what does.
+    bool InLobby(const PlayInput::Command& command) {
+        const auto kind = command.kind;
+        if ((kind != PlayInput::Kind::Tap && kind != PlayInput::Kind::Hint && kind != PlayInput::Kind::Siren &&
+             kind != PlayInput::Kind::Restart) ||
+            !PlayLobby::Shown())
+            return false;
+        out << "In the lobby: play starts the next level (lobby commands: play, tab NAME, settings, skip, next)\n";
+        return true;
     }
 
     static GUIScreenGame* Screen() {
@@ -506,6 +531,13 @@ int RunCursor(Session& session, std::ostream& out) {
     for (;;) {
         PlayInput::Command command;
         const PlayTerminal::Key key = terminal.Read();
+        // In the lobby the keys stand for its commands.
+        if (!ui && PlayLobby::Shown())
+            if (auto words = PlayLobby::KeyCommand(key); !words.empty()) {
+                if (!session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)})) break;
+                draw();
+                continue;
+            }
         if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
             ui = ui != (key == PlayTerminal::Key::Interface);
             draw();

@@ -9,8 +9,9 @@
 namespace Trevalo {
 
 // `trevalo play [LEVEL] [--data DIR] [--device FILE]`: boots the game, whose flow controller brings
-// the player into the saved main level (from the lobby, or for LEVEL, play starts that level as
-// the map's play button does). Taps reach the board through the game screen's touch field, the
+// the player into the saved main level or the lobby (for LEVEL, play starts that level as the
+// map's play button does). The lobby is drawn from its views and its commands press their
+// buttons (PlayLobby). Taps reach the board through the game screen's touch field, the
 // boosters and restart are the screen's buttons, and the result popups' buttons are pressed by
 // name; a victory's Next books the win and leads on. In a terminal a cursor moves over the board;
 // otherwise every line of input is one command (PlayInput), run on the virtual clock so a script

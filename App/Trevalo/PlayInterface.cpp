@@ -29,17 +29,6 @@ using Quorvik::Engine::GUIScreen;
 using Quorvik::Engine::GUIText;
 using Item = PlayInterface::Item;
 
-// A text as one quoted line: line breaks become spaces and other control bytes '?', so what a
-// view shows cannot steer the terminal.
-std::string Quoted(const std::string& text) {
-    std::string shown = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += c == '\n' ? ' ' : byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    return shown + "\"";
-}
-
 std::string Name(const Vantor::Component* component) {
     return component != nullptr && component->sceneObject() != nullptr ? component->sceneObject()->name() : "";
 }
@@ -131,21 +120,33 @@ void PlayInterface::Draw(const View& view, std::ostream& out, int32_t picked) {
     for (std::size_t i = 0; i < view.layers.size(); ++i) out << (i == 0 ? " " : ", ") << view.layers[i];
     out << "\n";
     int32_t index = 0;
-    for (const Section& section : view.sections) {
-        out << section.kind << " " << (section.name.empty() ? "none" : section.name) << "\n";
-        for (const Item& item : section.items) {
-            switch (item.kind) {
-                case Item::Kind::Text: out << "  text " << item.name << " " << Quoted(item.text) << "\n"; break;
-                case Item::Kind::Bar: out << "  bar " << item.name << " " << item.text << "\n"; break;
-                case Item::Kind::Button:
-                    out << (index++ == picked ? "> " : "  ") << "button " << item.name;
-                    if (!item.text.empty()) out << " " << Quoted(item.text);
-                    out << (item.refused ? " refused" : "") << "\n";
-                    break;
-            }
+    for (const Section& section : view.sections) DrawSection(section, out, picked, index);
+    out.flush();
+}
+
+void PlayInterface::DrawSection(const Section& section, std::ostream& out, int32_t picked, int32_t& index) {
+    out << section.kind << " " << (section.name.empty() ? "none" : section.name) << "\n";
+    for (const Item& item : section.items) {
+        switch (item.kind) {
+            case Item::Kind::Text: out << "  text " << item.name << " " << Quoted(item.text) << "\n"; break;
+            case Item::Kind::Bar: out << "  bar " << item.name << " " << item.text << "\n"; break;
+            case Item::Kind::Button:
+                out << (index++ == picked ? "> " : "  ") << "button " << item.name;
+                if (!item.text.empty()) out << " " << Quoted(item.text);
+                out << (item.refused ? " refused" : "") << "\n";
+                break;
         }
     }
-    out.flush();
+}
+
+// Line breaks become spaces and other control bytes '?'.
+std::string PlayInterface::Quoted(const std::string& text) {
+    std::string shown = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += c == '\n' ? ' ' : byte < 0x20 || byte == 0x7f ? '?' : c;
+    }
+    return shown + "\"";
 }
 
 bool PlayInterface::Press(GUIButton* button) {
@@ -206,7 +207,7 @@ void RegisterInterfaceVerbs() {
         const PlayInterface::View view = PlayInterface::Read();
         const Item* item = view.Find(name);
         if (item == nullptr || !PlayInterface::Press(item->button.get())) {
-            context.out << "No button " << Quoted(name) << " on the interface\n";
+            context.out << "No button " << PlayInterface::Quoted(name) << " on the interface\n";
             return;
         }
         context.out << "Pressed " << item->name << (item->refused ? " refused" : "") << "\n";

@@ -47,6 +47,10 @@ public:
     static View Read();
     // `picked`: the index among the view's buttons marked with "> "; -1 marks none.
     static void Draw(const View& view, std::ostream& out, int32_t picked = -1);
+    // One section's heading and items; `index` counts the buttons drawn so far.
+    static void DrawSection(const Section& section, std::ostream& out, int32_t picked, int32_t& index);
+    // A text as one quoted line that cannot steer the terminal.
+    static std::string Quoted(const std::string& text);
     // False when the button is gone or not on screen.
     static bool Press(Quorvik::Engine::GUIButton* button);
     // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.

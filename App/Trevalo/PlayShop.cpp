@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
@@ -247,7 +248,14 @@ void Gift(const Args&, Context& context) {
         context.out << "Gift " << gift.Identifier() << ": no rewarded advertisement\n";
         return;
     }
-    Grant("Gift " + gift.Identifier(), context,
+    // The bank layer presents the gift: the player confirms its reward cards.
+    Context confirming{context.out, context.frames, [&context](const std::function<bool()>& done) {
+                           context.until([&done] {
+                               if (!done()) PlayLobby::Confirm();
+                               return done();
+                           });
+                       }};
+    Grant("Gift " + gift.Identifier(), confirming,
           [&gift](GUIProfileLayer::Callback done) { Layer()->InitiateStoreGift(gift, std::move(done)); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "App/Trevalo/GarageVerbs.h"
 #include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayShop.h"
 
@@ -56,6 +57,7 @@ void PlayVerbs::RegisterAll() {
     RegisterGarageVerbs();
     PlayShop::Register();
     PlayAdvertisement::Register();
+    PlayLobby::Register();
 }
 
 }  // namespace Trevalo

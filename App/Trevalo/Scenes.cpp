@@ -1,5 +1,6 @@
 #include "App/Trevalo/Scenes.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,10 @@
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIBankLayer.h"
+#include "Assets/Scripts/GUI/GUIBubbleHandler.h"
+#include "Assets/Scripts/GUI/GUIBubbleMoney.h"
+#include "Assets/Scripts/GUI/GUIMapScroll.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleNoAds.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
@@ -88,6 +93,7 @@
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasScaler.h"
 #include "Vantor/UI/Image.h"
+#include "Vantor/UI/LayoutElement.h"
 #include "Vantor/UI/RectTransform.h"
 #include "Vantor/UI/RichText.h"
 
@@ -393,6 +399,8 @@ void BuildGameViews(Vantor::SceneObject* root) {
     auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
     settings->buttonRestart = Control<GUIButton>(settings->sceneObject(), "ButtonRestart");
     settings->buttonLobby = Control<GUIButton>(settings->sceneObject(), "ButtonLobby");
+    // Its back button closes it, in the lobby as in a level.
+    settings->backButton = Control<GUIButton>(settings->sceneObject(), "ButtonBack");
     settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(
         Rect("ContentFeatures", settings->sceneObject())->GetComponent<Vantor::RectTransform>());
     // Each defeat popup with its buy, ad and retry buttons.
@@ -463,6 +471,59 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
     popup->buttonSkip = button("ButtonSkip", popup->rootButtonReward->sceneObject());
 }
 
+// The layer over the lobby and the level with the bank's money widgets. It opens with neither:
+// the widgets follow the bank all the same.
+void BuildBankLayer(Vantor::SceneObject* root) {
+    auto* bank = Layer<::GUIBankLayer>(root, "GUIBankLayer", GUILayer::Behaviour::None);
+    auto& money = bank->moneyBank;
+    Vantor::Ref<GUIMoney>* slots[] = {&money.moneyCoins, &money.moneyTickets, &money.moneyCups, &money.moneyHints, &money.moneySirens};
+    for (std::size_t i = 0; i < std::size(BankCurrencies); ++i) {
+        const char* name = BankCurrencies[i].second;
+        *slots[i] = Vantor::Ref<GUIMoney>(Money(std::string("Money") + name, bank->sceneObject(), name, GUIMoney::UpdateType::BankUpdate));
+    }
+}
+
+// The map screen's strip of level nodes for the newer background: eight nodes, each with its
+// three looks, its number and the two gift markers with their money bubbles.
+Vantor::Ref<::GUIMapScroll> BuildMapScroll(Vantor::SceneObject* screen) {
+    auto* scroll = Rect("MapScroll", screen)->AddComponent<::GUIMapScroll>();
+    auto* rootMap = Rect("RootMap", scroll->sceneObject());
+    scroll->rootMap = Vantor::Ref<Vantor::RectTransform>(rootMap->GetComponent<Vantor::RectTransform>());
+    auto rect = [](const std::string& name, Vantor::SceneObject* parent) {
+        auto* object = Rect(name, parent);
+        object->SetActive(false);
+        return Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
+    };
+    auto bubble = [&](const std::string& name, Vantor::SceneObject* parent) {
+        auto* handler = Rect(name, parent)->AddComponent<::GUIBubbleHandler>();
+        auto* money = Rect("Bubble", handler->sceneObject())->AddComponent<::GUIBubbleMoney>();
+        for (const auto& [type, currency] : BankCurrencies)
+            if (type != MoneyType::Cups) Money(currency, money->sceneObject(), currency, GUIMoney::UpdateType::Manual);
+        money->OnEditorBeforeSerialize();
+        handler->preset = Vantor::Ref<::GUIBubble>(money);
+        return Vantor::Ref<::GUIBubbleHandler>(handler);
+    };
+    for (int i = 0; i < 8; ++i) {
+        auto* node = Rect("Node", rootMap)->AddComponent<::GUIMapNode>();
+        node->layoutElementShort = Vantor::Ref<Vantor::LayoutElement>(node->sceneObject()->AddComponent<Vantor::LayoutElement>());
+        node->layoutElementLong = Vantor::Ref<Vantor::LayoutElement>(node->sceneObject()->AddComponent<Vantor::LayoutElement>());
+        auto* visuals = Rect("Visuals", node->sceneObject())->AddComponent<::GUIMapNodeVisuals>();
+        auto* at = visuals->sceneObject();
+        visuals->stateNext = rect("StateNext", at);
+        visuals->stateActive = rect("StateActive", at);
+        visuals->stateDone = rect("StateDone", at);
+        visuals->text.push_back(Text(at, "Number"));
+        visuals->rootGiftActive = rect("GiftActive", at);
+        visuals->bubbleMoneyActive = bubble("BubbleMoney", visuals->rootGiftActive->sceneObject());
+        visuals->rootGiftNext = rect("GiftNext", at);
+        visuals->bubbleMoneyNext = bubble("BubbleMoney", visuals->rootGiftNext->sceneObject());
+        node->guiNode = Vantor::Ref<::GUIMapNodeVisuals>(visuals);
+    }
+    scroll->OnEditorBeforeSerialize();
+    scroll->sceneObject()->SetActive(false);
+    return Vantor::Ref<::GUIMapScroll>(scroll);
+}
+
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
 // stores a scene: the canvas's children inactive until its start brings them up. The splash
 // shows from the start and fills with the launch; the others wait to be shown.
@@ -510,9 +571,9 @@ void BuildInterface(Vantor::Scene) {
     Layer<::GUIVictoryLayer>(root, "GUIVictoryLayer", Behaviour::Hide);
     BuildVictoryBoard(root);
     View<::GUIPopupVictoryMechanicPreview>(root, "GUIPopupVictoryMechanicPreview");
-    // The cover and the two popups of the bank's gift presentation. The bank layer itself stays
-    // out until the terminal's gift verb can confirm a presented gift: with it the flow's store
-    // gift waits for Next.
+    // The bank layer with a money widget per bank currency, following the bank; the cover and
+    // the two popups of its gift presentation.
+    BuildBankLayer(root);
     auto* transitPopup = Layer<::GUITransitPopupLayer>(root, "GUITransitPopupLayer", Behaviour::Hide);
     transitPopup->touchBlock = TouchBlock(transitPopup);
     BuildGiftPopups(root);
@@ -528,6 +589,7 @@ void BuildInterface(Vantor::Scene) {
         map->touchBlock->sceneObject()->AddComponent<GUICollider>();
         map->touchBlock->sceneObject()->SetActive(false);
         map->stageRoot = Vantor::Ref<Vantor::RectTransform>(Rect("StageRoot", map->sceneObject())->GetComponent<Vantor::RectTransform>());
+        map->mapScroll = BuildMapScroll(map->sceneObject());
         auto* profileButton = Control<::GUIFeatureButton>(map->sceneObject(), "FeatureProfile").get();
         profileButton->TypeFeature(FeatureType::PlayerProfile);
         profileButton->button = Control<GUIButton>(profileButton->sceneObject(), "Button");

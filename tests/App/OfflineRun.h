@@ -28,6 +28,13 @@ protected:
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         Vantor::Player::Reset();
     }
+    // The text's last line, without its line break.
+    static std::string LastLine(const std::string& text) {
+        const std::size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
+        const std::size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
+        return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    }
+
     void TearDown() override {
         Vantor::Player::Reset();
         Vantor::Debug::SetConsoleWriter(nullptr);

@@ -60,11 +60,6 @@ protected:
         return -1;
     }
 
-    static std::string LastLine(const std::string& text) {
-        const std::size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
-        const std::size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
-        return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-    }
 };
 
 // Level 1: two cars that both drive straight off the board.
@@ -123,8 +118,8 @@ TEST_F(PlayCommandTest, RestartAndQuit) {
 }
 
 // The saved main level is played; the first win ends the tutorial's introduction, so the victory
-// popup's Next books the win and leads to the lobby, from which play starts the next level. It is
-// saved, so the next run opens it with the reward in the bank.
+// popup's Next books the win and leads to the lobby, where play starts the next level. It is
+// saved, so the next run's play opens it with the reward in the bank.
 TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     const Outcome first = Play(0, "quit\n");
     EXPECT_EQ(first.status, PlayStatus::Playable) << first.out << first.err;
@@ -136,12 +131,13 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     EXPECT_NE(start.find("\"levelsProgression\":1"), std::string::npos);
 
     // The run goes on into level 2 and wins it too; its reward waits for its own Next.
-    const Outcome win = Play(0, "0 1\n2 1\npress ButtonNext\n2 1\n0 3\n");
+    const Outcome win = Play(0, "0 1\n2 1\npress ButtonNext\nplay\n2 1\n0 3\n");
     EXPECT_EQ(win.status, PlayStatus::Completed) << win.out << win.err;
     EXPECT_NE(win.out.find("Completed\nReward 10 Coins\n"), std::string::npos) << win.out;
     EXPECT_NE(win.out.find("Pressed ButtonNext\n"), std::string::npos) << win.out;
-    const std::size_t lobby = win.out.find("Lobby: on to level 2\n");
+    const std::size_t lobby = win.out.find("Lobby  level 2\n");
     ASSERT_NE(lobby, std::string::npos) << win.out;
+    EXPECT_NE(win.out.find("Play level 2\n", lobby), std::string::npos) << win.out;
     EXPECT_NE(win.out.find("level 2  moves 6  coins 0  Playable  warning None", lobby), std::string::npos);
     EXPECT_NE(win.out.find("Completed\nReward 2 Coins\n", lobby), std::string::npos) << win.out;
     EXPECT_EQ(LastLine(win.out), "Completed");
@@ -151,10 +147,59 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
     EXPECT_EQ(Balance(won, MoneyType::Cups), cups);
     EXPECT_TRUE(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup).empty());
 
-    const Outcome next = Play(0, "");
+    const Outcome next = Play(0, "play\n");
     EXPECT_EQ(next.status, PlayStatus::Playable) << next.out << next.err;
     EXPECT_NE(next.out.find("level 2  "), std::string::npos) << next.out;
     EXPECT_EQ(next.out.find("Save "), std::string::npos) << next.out;
+}
+
+// Past the tutorial the lobby is drawn from its views: the bank, the tabs with their locks and
+// requirement bubble, the map's nodes around the level with the gift markers, and the play
+// button. Play starts the level; its win returns to the lobby with the next level active, whose
+// progress gift (50 coins on level 3) opens from its box to its card, and Next confirms it.
+TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevelWithItsGift) {
+    const Outcome run = Play(0, "0 1\n2 1\npress ButtonNext\ntab hardmode\n1 1\nplay\n2 1\n0 3\npress ButtonNext\nnext\nquit\n");
+    EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
+    const std::size_t lobby = run.out.find("Lobby  level 2\n"
+                                           "Bank  coins 110  tickets 0  cups 0  hints 1  sirens 1\n"
+                                           "Tabs  shop  hardmode locked  [map]  leaderboard locked  garage locked\n"
+                                           "Map  1 done  2 active  3 next gift  4 next  5 next  6 next gift  7 next\n"
+                                           "Screen GUIScreenMap\n"
+                                           "Play  level 2\n");
+    ASSERT_NE(lobby, std::string::npos) << run.out;
+    // A locked tab refuses the tap and shows the level it opens at; the board's taps wait.
+    const std::size_t locked = run.out.find("Tab hardmode is locked\n", lobby);
+    ASSERT_NE(locked, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Bubble \"Reach level 40\"\n", locked), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("In the lobby: play starts the next level", locked), std::string::npos) << run.out;
+    const std::size_t play = run.out.find("Play level 2\n", locked);
+    ASSERT_NE(play, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 2  moves 6  coins 0  Playable", play), std::string::npos) << run.out;
+    // Back in the lobby: level 3 active, its gift booked and presented as one card of 50 coins.
+    const std::size_t back = run.out.find("Lobby  level 3\n"
+                                          "Bank  coins 162  tickets 0  cups 0  hints 1  sirens 1\n"
+                                          "Tabs  shop  hardmode locked  [map]  leaderboard locked  garage locked\n"
+                                          "Map  1 done  2 done  3 active  4 next  5 next  6 next gift  7 next  8 next\n",
+                                          play);
+    ASSERT_NE(back, std::string::npos) << run.out;
+    const std::size_t cards = run.out.find("Popup GUIPopupRewardMoney\n  text Header \"Coins\"\n  text Value \"50\"\n  button NextButton", back);
+    ASSERT_NE(cards, std::string::npos) << run.out;
+    // Next confirms: the cards are gone from the drawing.
+    const std::size_t confirmed = run.out.find("Lobby  level 3\n", cards);
+    ASSERT_NE(confirmed, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Popup", confirmed), std::string::npos) << run.out;
+    EXPECT_EQ(LastLine(run.out), "Lobby  level 3");
+    const std::string saved = Stored();
+    EXPECT_NE(saved.find("\"levelsProgression\":3"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"claimedProgressGifts\":3"), std::string::npos) << saved;
+    EXPECT_EQ(Balance(saved, MoneyType::Coins), 162);
+
+    // The next run boots into the lobby: the gift is not presented again.
+    const Outcome next = Play(0, "");
+    EXPECT_EQ(next.status, PlayStatus::Playable) << next.out << next.err;
+    EXPECT_NE(next.out.find("Map  1 done  2 done  3 active  4 next"), std::string::npos) << next.out;
+    EXPECT_EQ(next.out.find("Popup"), std::string::npos) << next.out;
+    EXPECT_EQ(LastLine(next.out), "Lobby  level 3");
 }
 
 // A stored section that does not read starts again, is named with the backup key, and play goes on

@@ -23,6 +23,7 @@
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "tests/App/OfflineRun.h"
+#include "tests/App/TerminalKeys.h"
 #include "tests/Runtime/Engine/GUI/GUIContainers.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
@@ -244,40 +245,19 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
 // The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's
 // second button and space presses it; its click comes once.
 TEST_F(PlayInterfaceRunTest, KeysInTheTerminalPressAPopupButtonOnce) {
-    int master = -1, slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const int input = dup(STDIN_FILENO);
-    ASSERT_EQ(dup2(slave, STDIN_FILENO), STDIN_FILENO);
     Rate rate;
     auto launched = GameLauncher::OnGameDidLaunch().Add([&rate] {
         rate.Build(false);
         GUIPopup::Show<RatePopup>();
-    });
-    // A person at the keys once the terminal takes them one by one; the other side closes if
-    // the run still waits long after.
-    std::atomic<bool> done{false};
-    std::thread person([&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        struct termios mode {};
-        while (std::chrono::steady_clock::now() < until && tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ICANON) != 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_EQ(write(master, "\t\x1b[B q", 6), 6);
-        while (!done.load() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (!done.load()) close(std::exchange(master, -1));
     });
     PlayCommand::Arguments arguments;
     arguments.level = 1;
     arguments.data = data.string();
     std::istringstream unused;
     std::ostringstream out, err;
-    const int status = PlayCommand::Run(arguments, unused, out, err, true);
-    done = true;
-    person.join();
+    int status = -1;
+    OnTerminal("\t\x1b[B q", [&] { status = PlayCommand::Run(arguments, unused, out, err, true); });
     GameLauncher::OnGameDidLaunch().Remove(launched);
-    dup2(input, STDIN_FILENO);
-    close(input);
-    close(slave);
-    if (master >= 0) close(master);
     EXPECT_EQ(status, PlayStatus::Playable) << out.str() << err.str();
     EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later"}));
     EXPECT_NE(out.str().find("> button Later\n"), std::string::npos) << out.str();

@@ -4,6 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
+
 // The one-off show and hide actions the game's screens and popups carry: each runs at the next
 // completed show or hide, after the caller's own callback, and clears itself before it runs so
 // that it may register the next one.
@@ -41,7 +44,14 @@ private:
     Action Wrap(bool show, Action action) {
         std::weak_ptr<GUIAbstractView*> weak = alive;
         return [weak, show, action = std::move(action)] {
-            if (auto self = weak.lock()) (show ? (*self)->callbackShow : (*self)->callbackHide) = nullptr;
+            auto self = weak.lock();
+            // Taken off a view that is gone since: its step belongs to freed state.
+            if (!self) {
+                if (auto* log = Quorvik::Engine::Dev::Log())
+                    log->Warning("GUIAbstractView", "Check logic, a one-off action of a destroyed view is dropped");
+                return;
+            }
+            (show ? (*self)->callbackShow : (*self)->callbackHide) = nullptr;
             if (action) action();
         };
     }

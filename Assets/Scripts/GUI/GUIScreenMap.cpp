@@ -6,9 +6,13 @@
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
+#include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
@@ -65,6 +69,11 @@ void GUIScreenMap::ShowScreen(Action callback) {
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
     SetupFeatures(layer);
     SetupStageRoot();
+    if (GUIMapScroll* scroll = mapScroll.get()) {
+        const bool strip = MigrateSetting::DecorConfig().backgroundType == BackgroundMapType::New;
+        scroll->sceneObject()->SetActive(strip);
+        if (strip) scroll->Setup(::ProfileManager::Segment<ProfileStatistics>());
+    }
     if (!tempVictoryPrepare) SetupSeasonBarValues(layer);
     tempVictoryPrepare = false;
     GUIAbstractScreen::ShowScreen(std::move(callback));
@@ -75,6 +84,7 @@ void GUIScreenMap::HideScreen(Action callback) {
     SetupFeatures(nullptr);
     SetupSeasonBarValues(nullptr);
     Shown(stageRoot.get(), false);
+    if (GUIMapScroll* scroll = mapScroll.get()) scroll->Setup(nullptr);
     GUIAbstractScreen::HideScreen(std::move(callback));
 }
 
@@ -99,17 +109,39 @@ bool GUIScreenMap::IsNextLevelStaged() {
 
 void GUIScreenMap::SetupStageRoot() { Shown(stageRoot.get(), IsNextLevelStaged()); }
 
-// The season area shows only with a current season; no season is kept yet, so it stays hidden.
-void GUIScreenMap::SetupSeasonBarValues(GUIProfileLayer*) {
-    Shown(seasonBarContent.get(), false);
-    Shown(seasonContent.get(), false);
+namespace {
+// The current season of the seasons section; none without the section or a season.
+ProfileSeason* CurrentSeason() {
+    const auto* seasons = ::ProfileManager::Segment<ProfileSeasons>();
+    ProfileSeason* season = nullptr;
+    return seasons != nullptr && seasons->Season(season) ? season : nullptr;
+}
+bool SeasonAvailable(GUIProfileLayer* layer) {
+    return layer != nullptr && CurrentSeason() != nullptr && GUIProfileLayer::IsFeatureOpenAndAvailable(FeatureType::SeasonEvent);
+}
+}  // namespace
+
+// The season area shows only while a current season is open and available; its bar and counter
+// come with the season views.
+void GUIScreenMap::SetupSeasonBarValues(GUIProfileLayer* layer) {
+    const bool available = SeasonAvailable(layer);
+    Shown(seasonBarContent.get(), available);
+    Shown(seasonContent.get(), available);
 }
 
 void GUIScreenMap::Prepare(const VictoryBank& victoryBank) {
     bank = victoryBank;
-    // Without a seasons section the season area hides and the show sets the bar as usual.
-    Shown(seasonBarContent.get(), false);
-    Shown(seasonContent.get(), false);
+    if (victoryBank.IsEmpty() || ::ProfileManager::Segment<ProfileSeasons>() == nullptr) {
+        // The show then sets the bar as usual.
+        Shown(seasonBarContent.get(), false);
+        Shown(seasonContent.get(), false);
+        return;
+    }
+    const bool available = SeasonAvailable(GUIProfileLayer::Instance());
+    Shown(seasonBarContent.get(), available);
+    Shown(seasonContent.get(), available);
+    // The bar keeps the points held before the level for the count-up.
+    if (available) tempVictoryPrepare = true;
 }
 
 void GUIScreenMap::Victory(const VictoryBank& victoryBank, Action callback) {
@@ -147,17 +179,17 @@ void GUIScreenMap::ClaimSeasonsRewards(Action callback) {
 void GUIScreenMap::Progress(Action callback) {
     auto* statistics = ::ProfileManager::Segment<ProfileStatistics>();
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
-    CostValue gift;
+    GiftsSettings::GiftProgress gift;
     const int32_t level = statistics != nullptr ? statistics->LevelsProgression() : 0;
     if (statistics == nullptr || layer == nullptr || !statistics->LevelHasGift(level) || !GiftsSettings::LevelGift(level, gift)) {
         if (callback) callback();
         return;
     }
-    const VictoryBank reward = VictoryBank::NewReward(layer->BankValue(), gift, AnalyticsManager::EventGainGiftProgress());
+    const CostValue value = gift.RewardValue();
+    const VictoryBank reward = VictoryBank::NewReward(layer->BankValue(), value, AnalyticsManager::EventGainGiftProgress());
     layer->VictoryBankReward(reward);
     statistics->ClaimedProgressGifts(level);
     Shown(touchBlock.get(), true);
-    const CostValue value = gift;
     std::weak_ptr<bool> weak = alive;
     GUIBankLayer::PopupGiftMoney(value, [this, weak, value, callback = std::move(callback)] {
         GUIProfileLayer::EffectRewardClaim(value);
@@ -175,16 +207,19 @@ void GUIScreenMap::Welcome(bool sessionEntry, Action callback) {
         if (callback) callback();
         return;
     }
+    for (const char* badge : {"hardmode", "race", "wheel", "season_event", "garage"}) NotificationsManager::UpdateNotification(badge);
     // One new avatar at most per welcome.
     if (GUIProfileLayer::IsFeatureOpenAndSeen(FeatureType::PlayerProfile))
         if (auto* player = ::ProfileManager::Segment<ProfilePlayer>()) {
             std::shared_ptr<ProfileAvatar> avatar;
-            if (player->FirstAvailableAvatar(avatar) && avatar) player->TryOpenAvatar(*avatar);
+            if (player->FirstAvailableAvatar(avatar) && avatar && player->TryOpenAvatar(*avatar))
+                NotificationsManager::UpdateNotification("avatar");
         }
-    // Neither a season result nor a monthly reward is kept yet: both steps go straight on.
+    std::weak_ptr<bool> weak = alive;
+    // A season keeps no league board and the monthly section no reward until those features are
+    // built: the season-result and monthly-reward steps go straight on.
     (void)sessionEntry;
     GUIProfileLayer::TryNewMonthlyChallenge();
-    std::weak_ptr<bool> weak = alive;
     GUIProfileLayer::CheckCloseFeature(FeatureType::SeasonEvent, [this, weak, callback = std::move(callback)] {
         if (auto live = weak.lock(); live && *live) {
             GUIProfileLayer* flow = GUIProfileLayer::Instance();

@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
+#include "Assets/Scripts/GUI/GUIMapScroll.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Vantor/Core/Ref.h"
@@ -25,6 +26,7 @@ public:
     Vantor::Ref<Vantor::RectTransform> touchBlock;
     Vantor::Ref<Quorvik::Engine::GUITouchField> touchField;
     Vantor::Ref<Quorvik::Engine::GUIButton> buttonNext;
+    Vantor::Ref<GUIMapScroll> mapScroll;
     Vantor::Ref<Vantor::RectTransform> stageRoot;
     Vantor::Ref<Vantor::RectTransform> seasonContent, seasonBarContent;
     std::vector<Vantor::Ref<GUIFeatureButton>> features;
@@ -36,6 +38,7 @@ public:
           touchBlock(other.touchBlock),
           touchField(other.touchField),
           buttonNext(other.buttonNext),
+          mapScroll(other.mapScroll),
           stageRoot(other.stageRoot),
           seasonContent(other.seasonContent),
           seasonBarContent(other.seasonBarContent),

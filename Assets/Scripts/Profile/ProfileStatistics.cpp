@@ -213,7 +213,7 @@ void ProfileStatistics::ClaimedProgressGifts(int32_t value) {
 }
 
 bool ProfileStatistics::LevelHasGift(int32_t level) const {
-    CostValue gift;
+    GiftsSettings::GiftProgress gift;
     return ClaimedProgressGifts() < level && GiftsSettings::LevelGift(level, gift);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
+#include "Vantor/Async/MainThread.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "tests/Runtime/Engine/GUI/GUIViewFixture.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
@@ -89,6 +91,23 @@ TEST_F(GUIAbstractViewTest, ACompletionAfterTheViewIsGoneRunsOnlyTheCaller) {
     Vantor::Object::ProcessPendingDestroys();
     end();
     EXPECT_EQ(log, (Calls{"caller"}));
+}
+
+// A registration taken off the view (as a popup does before a detour) and run after the view is
+// gone would run a step of freed state: it is dropped with a line instead.
+TEST_F(GUIAbstractViewTest, AOneOffRunAfterItsViewIsGoneIsDroppedWithALine) {
+    Calls log;
+    popup->OnHide([&log] { log.push_back("registered"); });
+    const auto taken = popup->CallbackHide();
+    Vantor::Object::DestroyImmediate(popup->sceneObject());
+    Vantor::Object::ProcessPendingDestroys();
+    taken();
+    EXPECT_TRUE(log.empty());
+    Vantor::MainThread::Drain();
+    const auto texts = capture->Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.find("Check logic, a one-off action of a destroyed view is dropped") != std::string::npos;
+    }));
 }
 
 TEST_F(GUIAbstractViewTest, TheScreenBaseRunsItsRegistrationAtTheEndOfItsShow) {

@@ -12,6 +12,11 @@
 #include "Assets/Scripts/GUI/GUIBubble.h"
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIPopupOpenGift.h"
+#include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
+#include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
+#include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
+#include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
 #include "Assets/Scripts/GUI/GUIScreenHardmode.h"
@@ -459,6 +464,62 @@ TEST_F(GUIScreenMapTest, HidingHidesTheFeaturesAndDropsTheSubscriptions) {
     EXPECT_FALSE(feature->sceneObject()->activeSelf());
     EXPECT_FALSE(Shown(map->stageRoot));
     EXPECT_EQ(map->buttonNext->OnClick.Count(), 0);
+}
+
+// The fixture's gift of level 30 is 40 coins. On arrival the map screen books it, marks it
+// claimed, blocks touches and presents it: the box, after its 2 s the single coin card, and Next
+// goes on once.
+TEST_F(GUIScreenMapTest, TheReachedLevelsGiftIsBookedClaimedAndPresentedUntilNext) {
+    auto* cover = View("GUITransitPopupLayer");
+    cover->AddComponent<GUITransitPopupLayer>();
+    auto* boxObject = View("GUIPopupOpenGift");
+    auto* box = boxObject->AddComponent<GUIPopupOpenGift>();
+    box->skipButton = Button(boxObject, "Skip");
+    auto* cardsObject = View("GUIPopupRewardMoney");
+    auto* cards = cardsObject->AddComponent<GUIPopupRewardMoney>();
+    cards->rootGrid = Part(cardsObject, "Grid");
+    for (MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) {
+        auto* card = Part(cards->rootGrid->sceneObject(), "Card")->sceneObject()->AddComponent<GUIRewardMoneyCard>();
+        card->type = type;
+        auto* value = Part(card->sceneObject(), "Value")->sceneObject();
+        value->AddComponent<Vantor::RichText>();
+        auto* money = value->AddComponent<GUIMoney>();
+        money->text = Vantor::Ref<GUIText>(value->AddComponent<GUIText>());
+        card->textValue = Vantor::Ref<GUIMoney>(money);
+    }
+    cards->nextButton = Button(cardsObject, "Next");
+    cards->OnEditorBeforeSerialize();
+    Frames(2, 0.0);
+
+    Statistics()->ClaimedProgressGifts(0);
+    Statistics()->LevelsProgression(30);
+    ASSERT_TRUE(Statistics()->LevelHasGift(30));
+    const int32_t coins = Balance(MoneyType::Coins);
+    int gone = 0;
+    map->Progress([&] { ++gone; });
+    // Booked and marked before it is shown.
+    EXPECT_EQ(Balance(MoneyType::Coins), coins + 40);
+    EXPECT_EQ(Statistics()->ClaimedProgressGifts(), 30);
+    EXPECT_FALSE(Statistics()->LevelHasGift(30));
+    EXPECT_TRUE(Shown(map->touchBlock));
+    Frames(2, 0.5);
+    EXPECT_TRUE(GUIPopup::Active<GUIPopupOpenGift>());
+    Frames(6, 0.5);
+    ASSERT_TRUE(GUIPopup::Active<GUIPopupRewardMoney>());
+    EXPECT_TRUE(cards->gridItems[0]->sceneObject()->activeSelf());
+    EXPECT_FALSE(cards->gridItems[1]->sceneObject()->activeSelf());
+    EXPECT_EQ(gone, 0);
+    cards->nextButton->PressClick(nullptr);
+    EXPECT_EQ(gone, 1);
+    EXPECT_FALSE(Shown(map->touchBlock));
+    Frames(10, 0.5);
+    EXPECT_FALSE(GUIPopup::Active<GUIPopupRewardMoney>());
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(Balance(MoneyType::Coins), coins + 40);
+    // Claimed: a second arrival at the level presents nothing.
+    map->Progress([&] { ++gone; });
+    EXPECT_EQ(gone, 2);
+    EXPECT_FALSE(GUIPopup::Active<GUIPopupOpenGift>());
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "App/Trevalo/PlayLobby.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInput.h"
+#include "Vantor/Frame/Player.h"
+#include "tests/App/OfflineRun.h"
+#include "tests/App/TerminalKeys.h"
+
+namespace Trevalo {
+namespace {
+
+class PlayLobbyTest : public OfflineRun {
+protected:
+    // A run of `trevalo play` on the test's data folder; `keys`, when given, typed on a terminal.
+    std::string Run(const std::string& script, int& status, const char* keys = nullptr) {
+        PlayCommand::Arguments arguments;
+        arguments.data = data.string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        if (keys == nullptr) status = PlayCommand::Run(arguments, in, out, err, false);
+        else OnTerminal(keys, [&] { status = PlayCommand::Run(arguments, in, out, err, true); });
+        return out.str() + err.str();
+    }
+};
+
+// In a terminal the lobby's keys press its views: right moves to the next tab (locked, so its
+// bubble shows), space plays the level.
+TEST_F(PlayLobbyTest, KeysInTheTerminalMoveAlongTheTabsAndPlay) {
+    int status = -1;
+    const std::string first = Run("0 1\n2 1\npress ButtonNext\nquit\n", status);
+    ASSERT_EQ(status, PlayStatus::Completed) << first;
+    ASSERT_NE(first.find("Lobby  level 2\n"), std::string::npos) << first;
+
+    const std::string text = Run("", status, "\x1b[C q");
+    EXPECT_EQ(status, PlayStatus::Playable) << text;
+    const std::size_t lobby = text.find("Lobby  level 2\n");
+    ASSERT_NE(lobby, std::string::npos) << text;
+    const std::size_t locked = text.find("Tab leaderboard is locked\n", lobby);
+    ASSERT_NE(locked, std::string::npos) << text;
+    EXPECT_NE(text.find("Bubble \"Opens soon\"\n", locked), std::string::npos) << text;
+    const std::size_t play = text.find("Play level 2\n", locked);
+    ASSERT_NE(play, std::string::npos) << text;
+    EXPECT_NE(text.find("level 2  moves 6  coins 0  Playable", play), std::string::npos) << text;
+}
+
+TEST_F(PlayLobbyTest, LobbyVerbsOutsideTheLobbyOrWithNothingToPressSaySo) {
+    int status = -1;
+    const std::string level = Run("play\ntab map\nskip\nnext\nquit\n", status);
+    EXPECT_EQ(status, PlayStatus::Playable) << level;
+    EXPECT_NE(level.find("Not in the lobby\nNot in the lobby\nNo gift box to skip\nNo reward cards to confirm\n"),
+              std::string::npos)
+        << level;
+    Run("0 1\n2 1\npress ButtonNext\nquit\n", status);
+    const std::string lobby = Run("tab nowhere\ntab\nskip\nnext\nsettings\npress ButtonBack\nquit\n", status);
+    const std::string bad = "Bad tab, use tab shop|hardmode|map|leaderboard|garage\n";
+    const std::size_t once = lobby.find(bad);
+    ASSERT_NE(once, std::string::npos) << lobby;
+    EXPECT_NE(lobby.find(bad, once + bad.size()), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("No gift box to skip\n"), std::string::npos) << lobby;
+    // The settings popup over the lobby in its lobby form, closed by its back button.
+    const std::size_t settings = lobby.find("Popup GUIPopupSettings\n  button ButtonBack\n");
+    ASSERT_NE(settings, std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("Pressed ButtonBack\n", settings), std::string::npos) << lobby;
+    EXPECT_EQ(LastLine(lobby), "Lobby  level 2");
+    EXPECT_EQ(status, PlayStatus::Playable) << lobby;
+}
+
+}  // namespace
+}  // namespace Trevalo
