@@ -11,6 +11,7 @@
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
@@ -167,6 +168,34 @@ TEST_F(DefeatTest, ShortCoinsLeaveTheBuyButtonRefusedUntilTheBankChanges) {
     EXPECT_TRUE(Results().empty());
     Give(MoneyType::Coins, 30);
     EXPECT_TRUE(popup->buttonBuy->Interact());
+}
+
+// A press on the refused buy button opens the shop for the missing coins; with enough coins a
+// refused press (the popup not yet live) opens nothing.
+TEST_F(DefeatTest, ShortCoinsOnARefusedBuyPressOpenTheShopLayer) {
+    auto* shop = View("GUIShopLayer")->AddComponent<GUIShopLayer>();
+    shop->behaviourOnAwake = GUILayer::Behaviour::Hide;
+    Vantor::Player::Step(3);
+    Give(MoneyType::Coins, 10);
+    Open();
+    popup->ButtonBuy_NonDown(nullptr);
+    Vantor::Player::Step(2);
+    EXPECT_TRUE(shop->IsOpen());
+    ASSERT_TRUE(shop->OpenEvent().has_value());
+    EXPECT_EQ(shop->OpenEvent()->Source, ShopOpenSource::RevivePurchaseAttempt);
+    EXPECT_EQ(shop->OpenEvent()->Trigger, ShopOpenTrigger::InsufficientCurrency);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Balance(MoneyType::Coins), 10);
+
+    GUILayer::Hide<GUIShopLayer>();
+    Vantor::Player::Step(2);
+    shop->PrepareShopOpenEvent(ShopOpenEventData());
+    Give(MoneyType::Coins, 30);
+    popup->ButtonBuy_NonDown(nullptr);
+    Vantor::Player::Step(2);
+    EXPECT_FALSE(shop->IsOpen());
+    EXPECT_EQ(shop->OpenEvent()->Source, ShopOpenSource::Unknown);
+    Vantor::Object::DestroyImmediate(shop->sceneObject());
 }
 
 TEST_F(DefeatTest, EnoughTicketsPayTicketsEvenWithAnAdLoaded) {
