@@ -17,6 +17,7 @@
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayTerminal.h"
@@ -237,12 +238,17 @@ public:
                 // A press may lead on to another level (a popup's Next, a restart) or the lobby.
                 const Place place = Follow(before);
                 if (shows != before && Onward(place) == Place::Level && Bind()) Draw();
+                // A revived level plays on: its next end is reported again.
+                else if (profile != nullptr && reported == profile && !Ended()) {
+                    reported = nullptr;
+                    Draw();
+                }
                 return true;
             }
         }
         Settle();
         Draw();
-        Result();
+        if (!Result()) PlayDefeat::Draw(out);
         return true;
     }
 
@@ -358,9 +364,9 @@ private:
     }
 
     // At the end of a level the screen shows its popup after a delay: the result, then the
-    // popup's reward and buttons.
-    void Result() {
-        if (!Ended() || reported == profile) return;
+    // popup's reward and buttons; false when there was no new result to report.
+    bool Result() {
+        if (!Ended() || reported == profile) return false;
         reported = profile;
         ended = profile->GetPlayableState();
         out << (ended == State::Completed ? "Completed" : "Defeated") << "\n";
@@ -369,6 +375,8 @@ private:
         if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
             out << "Reward " << Reward(popup->Bank()) << "\n";
         PlayInterface::Draw(PlayInterface::Read(), out);
+        PlayDefeat::Draw(out);
+        return true;
     }
 
     // The settings popup's restart, as the player reaches it from the game screen.

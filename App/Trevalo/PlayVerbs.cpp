@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "App/Trevalo/GarageVerbs.h"
+#include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayShop.h"
@@ -56,6 +57,7 @@ void PlayVerbs::RegisterAll() {
     RegisterGarageVerbs();
     PlayShop::Register();
     PlayAdvertisement::Register();
+    PlayDefeat::Register();
 }
 
 }  // namespace Trevalo
