@@ -235,14 +235,7 @@ public:
                 PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); }};
                 const int32_t before = shows;
                 (*handler)(command.words, context);
-                // A press may lead on to another level (a popup's Next, a restart) or the lobby.
-                const Place place = Follow(before);
-                if (shows != before && Onward(place) == Place::Level && Bind()) Draw();
-                // A revived level plays on: its next end is reported again.
-                else if (profile != nullptr && reported == profile && !Ended()) {
-                    reported = nullptr;
-                    Draw();
-                }
+                Pressed(before);
                 return true;
             }
         }
@@ -255,7 +248,24 @@ public:
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
         if (escapes) out << "\x1b[H\x1b[2J";
         if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes}, out);
+        // The screen is cleared on every key: an open defeat popup stays in sight below the board.
+        if (escapes && PlayDefeat::Active() != nullptr) {
+            PlayDefeat::Draw(out);
+            out << "Tab picks the popup's buttons\n";
+        }
         out.flush();
+    }
+
+    // What a press started runs on: it may lead to another level (a popup's Next, a retry, a
+    // restart) or the lobby; a revived level plays on and its next end is reported again.
+    void Pressed(int32_t before) {
+        const Place place = Follow(before);
+        if (shows != before && Onward(place) == Place::Level && Bind()) {
+            Draw();
+        } else if (profile != nullptr && reported == profile && !Ended()) {
+            reported = nullptr;
+            Draw();
+        }
     }
 
     // The last line and the exit status: the state line while the level is still playable, else
@@ -514,7 +524,9 @@ int RunCursor(Session& session, std::ostream& out) {
     for (;;) {
         PlayInput::Command command;
         const PlayTerminal::Key key = terminal.Read();
+        const int32_t before = session.shows;
         if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
+            if (key == PlayTerminal::Key::Tap) session.Pressed(before);
             ui = ui != (key == PlayTerminal::Key::Interface);
             draw();
             continue;
