@@ -17,6 +17,7 @@
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
@@ -237,19 +238,13 @@ public:
                 PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); }};
                 const int32_t before = shows;
                 (*handler)(command.words, context);
-                // A press may lead on to another level (a popup's Next, a restart) or the lobby.
-                const Place place = Follow(before);
-                if (place == Place::Lobby) {
-                    if (shows != before || PlayLobby::Owns(command.words.front())) Onward(place);
-                } else if (shows != before && place == Place::Level && Bind()) {
-                    Draw();
-                }
+                Pressed(before, PlayLobby::Owns(command.words.front()));
                 return true;
             }
         }
         Settle();
         Draw();
-        Result();
+        if (!Result()) PlayDefeat::Draw(out);
         return true;
     }
 
@@ -257,7 +252,28 @@ public:
         if (PlayLobby::Shown()) return PlayLobby::Draw(out, escapes);
         if (escapes) out << "\x1b[H\x1b[2J";
         if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes}, out);
+        // The screen is cleared on every key: an open defeat popup stays in sight below the board.
+        if (escapes && PlayDefeat::Active() != nullptr) {
+            PlayDefeat::Draw(out);
+            out << "Tab picks the popup's buttons\n";
+        }
         out.flush();
+    }
+
+    // What a press started runs on: it may lead to another level (a popup's Next, a retry, a
+    // restart) or the lobby; a revived level plays on and its next end is reported again.
+    // A press may lead on to another level (a popup's Next, a restart) or the lobby, or revive
+    // the level, whose next end is then reported again.
+    void Pressed(int32_t before, bool lobbyVerb = false) {
+        const Place place = Follow(before);
+        if (place == Place::Lobby) {
+            if (shows != before || lobbyVerb) Onward(place);
+        } else if (shows != before && place == Place::Level && Bind()) {
+            Draw();
+        } else if (profile != nullptr && reported == profile && !Ended()) {
+            reported = nullptr;
+            Draw();
+        }
     }
 
     // The last line and the exit status: the state line while the level is still playable, else
@@ -383,9 +399,9 @@ private:
     }
 
     // At the end of a level the screen shows its popup after a delay: the result, then the
-    // popup's reward and buttons.
-    void Result() {
-        if (!Ended() || reported == profile) return;
+    // popup's reward and buttons; false when there was no new result to report.
+    bool Result() {
+        if (!Ended() || reported == profile) return false;
         reported = profile;
         ended = profile->GetPlayableState();
         out << (ended == State::Completed ? "Completed" : "Defeated") << "\n";
@@ -394,6 +410,8 @@ private:
         if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
             out << "Reward " << Reward(popup->Bank()) << "\n";
         PlayInterface::Draw(PlayInterface::Read(), out);
+        PlayDefeat::Draw(out);
+        return true;
     }
 
     // The settings popup's restart, as the player reaches it from the game screen.
@@ -538,7 +556,9 @@ int RunCursor(Session& session, std::ostream& out) {
                 draw();
                 continue;
             }
+        const int32_t before = session.shows;
         if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
+            if (key == PlayTerminal::Key::Tap) session.Pressed(before);
             ui = ui != (key == PlayTerminal::Key::Interface);
             draw();
             continue;

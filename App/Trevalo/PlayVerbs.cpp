@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "App/Trevalo/GarageVerbs.h"
+#include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayAdvertisement.h"
@@ -58,6 +59,7 @@ void PlayVerbs::RegisterAll() {
     PlayShop::Register();
     PlayAdvertisement::Register();
     PlayLobby::Register();
+    PlayDefeat::Register();
 }
 
 }  // namespace Trevalo

@@ -31,6 +31,7 @@
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
@@ -426,12 +427,12 @@ void BuildGameViews(Vantor::SceneObject* root) {
     lucky->rewardText = Text(lucky->sceneObject(), "RewardText");
 }
 
-// The victory board popup: bank counters, the reward counter, the league parts and the
-// character, and the next, multiply and skip buttons (each with its text) so a headless run can
-// press them.
-void BuildVictoryBoard(Vantor::SceneObject* root) {
-    auto* popup = View<::GUIPopupVictoryBoardNew>(root, "GUIPopupVictoryBoardNew");
-    auto* object = popup->sceneObject();
+// A victory popup's reward part: bank counters, the reward counter, and the next, multiply and
+// skip buttons (each with its text) so a headless run can press them.
+template <class T>
+T* BuildVictoryReward(Vantor::SceneObject* root, const std::string& name) {
+    T* popup = View<T>(root, name);
+    Vantor::SceneObject* object = popup->sceneObject();
     auto text = [](Vantor::SceneObject* parent) { return Text(parent, "Text"); };
     auto money = [&](Vantor::SceneObject* parent, const std::string& name, MoneyType type) {
         auto* counter = Rect(name, parent)->AddComponent<GUIMoney>();
@@ -456,6 +457,21 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
     money(reward->rootValues->sceneObject(), "Tickets", MoneyType::Tickets);
     reward->OnEditorBeforeSerialize();
     popup->guiRewardValue = Vantor::Ref<::GUIRewardValue>(reward);
+    popup->rootButtonNext = part("RootButtonNext", object);
+    popup->buttonNext = button("ButtonNext", popup->rootButtonNext->sceneObject());
+    popup->rootButtonReward = part("RootButtonReward", object);
+    popup->buttonAds = button("ButtonAds", popup->rootButtonReward->sceneObject());
+    popup->buttonSkip = button("ButtonSkip", popup->rootButtonReward->sceneObject());
+    return popup;
+}
+
+// The victory board popup: the reward part, the league parts and the character.
+void BuildVictoryBoard(Vantor::SceneObject* root) {
+    auto* popup = BuildVictoryReward<::GUIPopupVictoryBoardNew>(root, "GUIPopupVictoryBoardNew");
+    auto* object = popup->sceneObject();
+    auto part = [&](const std::string& name, Vantor::SceneObject* parent) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(name, parent)->GetComponent<Vantor::RectTransform>());
+    };
     popup->contentLeaderboard = part("ContentLeaderboard", object);
     popup->leaderboardHeader = Vantor::Ref<::GUILeaderboardLeagueHeader>(
         Rect("Header", popup->contentLeaderboard->sceneObject())->AddComponent<::GUILeaderboardLeagueHeader>());
@@ -464,11 +480,27 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
     popup->contentLeaderboard->sceneObject()->SetActive(false);
     popup->contentCharacter = part("ContentCharacter", object);
     popup->featureProfileButton = part("FeatureProfileButton", object);
-    popup->rootButtonNext = part("RootButtonNext", object);
-    popup->buttonNext = button("ButtonNext", popup->rootButtonNext->sceneObject());
-    popup->rootButtonReward = part("RootButtonReward", object);
-    popup->buttonAds = button("ButtonAds", popup->rootButtonReward->sceneObject());
-    popup->buttonSkip = button("ButtonSkip", popup->rootButtonReward->sceneObject());
+}
+
+// The mechanic preview: the reward part under its reward area, the progress bar over the
+// mechanic's icon with its percent, the two texts and the unlock effects.
+void BuildMechanicPreview(Vantor::SceneObject* root) {
+    auto* popup = BuildVictoryReward<::GUIPopupVictoryMechanicPreview>(root, "GUIPopupVictoryMechanicPreview");
+    auto* object = popup->sceneObject();
+    auto part = [&](const std::string& name) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(name, object)->GetComponent<Vantor::RectTransform>());
+    };
+    popup->rewardRoot = part("RewardRoot");
+    popup->nextButtonRoot = popup->rootButtonNext;
+    popup->adsButtonRoot = popup->rootButtonReward;
+    popup->progressBarRect = part("ProgressBar");
+    for (auto [image, name] : {std::pair{&popup->progressBarBackground, "Background"}, std::pair{&popup->progressBarFill, "Fill"}})
+        *image = Vantor::Ref<Vantor::Image>(Rect(name, popup->progressBarRect->sceneObject())->AddComponent<Vantor::Image>());
+    popup->progressText = Vantor::Ref<Vantor::RichText>(Rect("ProgressText", object)->AddComponent<Vantor::RichText>());
+    popup->nextFeatureText = Vantor::Ref<Vantor::RectTransform>(Text(object, "NextFeatureText")->sceneObject()->GetComponent<Vantor::RectTransform>());
+    popup->unlockedFeatureText = Vantor::Ref<Vantor::RectTransform>(Text(object, "UnlockedFeatureText")->sceneObject()->GetComponent<Vantor::RectTransform>());
+    popup->raysEffect = part("RaysEffect");
+    popup->sparklesEffect = part("SparklesEffect");
 }
 
 // The layer over the lobby and the level with the bank's money widgets. It opens with neither:
@@ -566,11 +598,13 @@ void BuildInterface(Vantor::Scene) {
     auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
     profile->guiTouchBlock = Part(profile, "TouchBlock");
     profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
-    // The victory: its sequencing layer and the board popup. The preview is off in the shipped
-    // settings; its bare popup keeps a remote switch from leaving a victory without one.
+    // The victory: its sequencing layer, the board popup and the mechanic preview (off in the
+    // shipped settings, on by a remote switch).
     Layer<::GUIVictoryLayer>(root, "GUIVictoryLayer", Behaviour::Hide);
     BuildVictoryBoard(root);
-    View<::GUIPopupVictoryMechanicPreview>(root, "GUIPopupVictoryMechanicPreview");
+    BuildMechanicPreview(root);
+    // The shop over the current screen, where short coins lead.
+    Layer<::GUIShopLayer>(root, "GUIShopLayer", Behaviour::Hide);
     // The bank layer with a money widget per bank currency, following the bank; the cover and
     // the two popups of its gift presentation.
     BuildBankLayer(root);

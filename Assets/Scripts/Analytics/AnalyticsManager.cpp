@@ -34,6 +34,14 @@ std::vector<::AnalyticsManager::DefeatResult>& DefeatReports() {
     static std::vector<::AnalyticsManager::DefeatResult> reports;
     return reports;
 }
+std::vector<int32_t>& SeasonGoals() {
+    static std::vector<int32_t> goals;
+    return goals;
+}
+bool Ready() {
+    ::AnalyticsManager* manager = nullptr;
+    return GameLauncher::Manager(manager) && manager->AnalyticsReady();
+}
 }  // namespace
 
 void ::AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result) {
@@ -49,6 +57,33 @@ void ::AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::s
 }
 
 const std::vector<::AnalyticsManager::DefeatResult>& ::AnalyticsManager::DefeatResults() { return DefeatReports(); }
+
+void ::AnalyticsManager::LeaderboardReward(LeagueType league, bool vehicle, const Quorvik::Engine::CostValue& reward) {
+    if (!Ready()) return;
+    const std::string name = Quorvik::Engine::EnumUtils::Name(league);
+    auto send = [&name](const std::string& type, int32_t amount) {
+        EventGlobal::SendActionCustom("leaderboard_reward", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+                                      {EventProperty(std::pair<std::string, std::string>("league", name)),
+                                       EventProperty(std::pair<std::string, std::string>("type", type)),
+                                       EventProperty(std::pair<std::string, int32_t>("amount", amount))});
+    };
+    if (vehicle) {
+        send("vehicle", 1);
+        return;
+    }
+    for (const auto& money : reward.Values())
+        if (!money.IsEmpty()) send(AnalyticsManagerExtension::ExtAnalytics(money.Type<MoneyType>()), money.Precision());
+}
+
+void ::AnalyticsManager::SeasonReward(int32_t goal) {
+    SeasonGoals().push_back(goal);
+    if (!Ready()) return;
+    EventGlobal::SendActionCustom("season_reward", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+                                  {EventProperty(std::pair<std::string, int32_t>("goal", goal))});
+}
+
+const std::vector<int32_t>& ::AnalyticsManager::SeasonRewards() { return SeasonGoals(); }
+void ::AnalyticsManager::ClearSeasonRewards() { SeasonGoals().clear(); }
 void ::AnalyticsManager::ClearDefeatResults() { DefeatReports().clear(); }
 
 void ::AnalyticsManager::ButtonVictoryReward(const std::string& source) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Features/LeagueType.h"
 #include "Assets/Scripts/Profile/BoostType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Analytics/AnalyticsManager.h"
+#include "Runtime/Engine/Values/CostValue.h"
 
 class ProfileLevel;
 
@@ -83,6 +85,14 @@ public:
     static void LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result);
     static const std::vector<DefeatResult>& DefeatResults();
     static void ClearDefeatResults();
+
+    // "leaderboard_reward" per non-empty money of the reward (league, money, amount), or once with
+    // the vehicle's name and 1 for a vehicle, when the manager is ready.
+    static void LeaderboardReward(LeagueType league, bool vehicle, const Quorvik::Engine::CostValue& reward);
+    // "season_reward" with the goal's number when the manager is ready; also kept for the run.
+    static void SeasonReward(int32_t goal);
+    static const std::vector<int32_t>& SeasonRewards();
+    static void ClearSeasonRewards();
 
     // "no_ads_granted" when the manager is ready.
     static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);

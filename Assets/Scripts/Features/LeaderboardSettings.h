@@ -11,4 +11,9 @@ public:
         league = LeagueType::Bronze;
         return false;
     }
+    // The vehicle reward of a league; false while none is authored.
+    static bool GetCarOfLeague(LeagueType /*league*/, VehicleType& type) {
+        type = VehicleType::YellowSedan;
+        return false;
+    }
 };

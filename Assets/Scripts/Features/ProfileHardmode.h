@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <variant>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,21 @@
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Features/FeatureRewards.h"
 #include "Runtime/Engine/Values/StackLog.h"
+
+// A track's reward: money, a vehicle, or nothing.
+class ProfileHardmodeReward {
+public:
+    Quorvik::Engine::CostValue RewardCostValue() const {
+        const auto* money = std::get_if<DailyCurrencyReward>(&reward);
+        return money ? money->CostValue() : Quorvik::Engine::CostValue::None;
+    }
+
+    std::string id;
+    int32_t levelNeeded = 0;
+    std::variant<std::monostate, DailyCurrencyReward, VehicleReward> reward;
+};
 
 // The hard-mode tracks' section. Until it is built it keeps its record as read (the legacy quests
 // record is only its old source) and records the levels passed.

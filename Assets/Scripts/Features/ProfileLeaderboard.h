@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,20 +38,33 @@ public:
     void UpdateScore(const std::string& uid, Quorvik::Engine::TimeSpan time, int64_t score) {
         scores.emplace_back(uid, time, score);
     }
-    bool RewardClaim(const std::string&, Quorvik::Engine::CostValue& reward) {
-        reward = Quorvik::Engine::CostValue::None;
-        return false;
+    // Claims the waiting reward: its money, or (the first form) its vehicle. False when none waits.
+    virtual bool RewardClaim(const std::string& /*uid*/) {
+        if (!CanClaim() || !rewardVehicle) return false;
+        rewardWaiting = false;
+        return true;
     }
-    // A finished tournament's reward is waiting; never until tournaments run.
-    virtual bool CanClaim() const { return false; }
-    // The board's claimable vehicle; none until tournaments run.
+    virtual bool RewardClaim(const std::string& /*uid*/, Quorvik::Engine::CostValue& reward) {
+        reward = Quorvik::Engine::CostValue::None;
+        if (!CanClaim() || rewardVehicle) return false;
+        reward = rewardMoney;
+        rewardWaiting = false;
+        return true;
+    }
+    // A finished tournament's reward is waiting; until tournaments run only one handed in.
+    virtual bool CanClaim() const { return rewardWaiting; }
+    // The board's claimable vehicle.
     virtual bool CanClaimVehicle(VehicleType& type) const {
-        type = VehicleType::YellowSedan;
-        return false;
+        type = rewardVehicle.value_or(VehicleType::YellowSedan);
+        return CanClaim() && rewardVehicle.has_value();
     }
 
     LeagueType currentLeague = LeagueType::Bronze;
     // The current tournament board; none until tournaments run.
     std::shared_ptr<Quorvik::Engine::ScoreBoard> leaderBoard;
     std::vector<std::tuple<std::string, Quorvik::Engine::TimeSpan, int64_t>> scores;
+    // The reward of a finished tournament, until tournaments run handed in from outside.
+    bool rewardWaiting = false;
+    Quorvik::Engine::CostValue rewardMoney = Quorvik::Engine::CostValue::None;
+    std::optional<VehicleType> rewardVehicle;
 };

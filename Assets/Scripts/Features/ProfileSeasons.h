@@ -17,14 +17,14 @@ public:
     static std::shared_ptr<ProfileSeasons> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataSeasons>& data) {
         return Keep<ProfileSeasons>(data);
     }
-    virtual bool TrySeason(const std::string& /*identifier*/, ProfileSeason*& season) const {
-        season = nullptr;
-        return false;
+    virtual bool TrySeason(const std::string& identifier, ProfileSeason*& season) const {
+        season = current && current->Identifier() == identifier ? current.get() : nullptr;
+        return season != nullptr;
     }
-    // The current season.
+    // The current season: the open one.
     virtual bool Season(ProfileSeason*& season) const {
-        season = nullptr;
-        return false;
+        season = current && current->open ? current.get() : nullptr;
+        return season != nullptr;
     }
     virtual bool IsVehicleReceived(VehicleType /*type*/) const { return false; }
     // A season that may open now; none until seasons are built.
@@ -43,4 +43,6 @@ public:
     virtual void UpdateActiveProgress(int32_t points) { activeProgress += points; }
 
     int64_t activeProgress = 0;
+    // The season of the calendar; none until seasons are built.
+    std::shared_ptr<ProfileSeason> current;
 };

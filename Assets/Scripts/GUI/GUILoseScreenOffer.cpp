@@ -57,4 +57,12 @@ void GUILoseScreenOffer::Setup() {
     }
     if (!bundle || !bundle->IsActive()) bundle = nullptr;
     GUIExtensions::GuiSetActive(root.get(), bundle != nullptr);
+    if (bundle == nullptr) return;
+    for (const auto& held : guiOfferBundles) {
+        GUIShopOfferBundle* view = held.get();
+        if (view == nullptr) continue;
+        const bool match = view->Type() == bundle->TypeBundle();
+        if (match) view->Setup(bundle);
+        GUIExtensions::GuiSetActive(view, match);
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "Assets/Scripts/GUI/GUIShopOfferBundle.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
@@ -15,11 +17,14 @@ class ProfileStoreOfferBundle;
 class GUILoseScreenOffer : public Quorvik::Engine::GUIBehaviour {
 public:
     GUILoseScreenOffer() = default;
-    GUILoseScreenOffer(const GUILoseScreenOffer& other) : GUIBehaviour(other), root(other.root) {}
+    GUILoseScreenOffer(const GUILoseScreenOffer& other)
+        : GUIBehaviour(other), root(other.root), guiOfferBundles(other.guiOfferBundles) {}
     ~GUILoseScreenOffer() override;
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUILoseScreenOffer>(*this); }
 
     Vantor::Ref<Vantor::RectTransform> root;
+    // One view per bundle type; the one of the shown bundle is set up and shown.
+    std::vector<Vantor::Ref<GUIShopOfferBundle>> guiOfferBundles;
     Vantor::Event<> OnLoseScreenOfferBought;
 
     void Setup();

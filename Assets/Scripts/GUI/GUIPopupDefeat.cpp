@@ -245,12 +245,12 @@ void GUIPopupDefeatCore::ButtonBuy_OnClick(Vantor::PointerEventData*) {
     CloseRevive();
 }
 
-// The shop layer is not there yet: the refused press is logged so the short coins are seen.
+// Short coins lead to the shop, where a top-up re-enables the button through the bank's change.
 void GUIPopupDefeatCore::ButtonBuy_NonDown(Vantor::PointerEventData*) {
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
     if (layer == nullptr || CurrentLevel() == nullptr) return;
     if (layer->BankEnoughBuy(MigrateSetting::LoseScreenReviveConfig().CoinsReviveCost())) return;
-    GUIProfileLayer::MessageBankNotEnough();
+    GUIProfileLayer::OpenShopLayer(ShopOpenSource::RevivePurchaseAttempt, ShopOpenTrigger::InsufficientCurrency);
 }
 
 void GUIPopupDefeatCore::ButtonAds_OnClick(Vantor::PointerEventData*) {

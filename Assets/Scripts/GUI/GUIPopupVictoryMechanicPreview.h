@@ -1,36 +1,84 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 
-#include "Assets/Scripts/Board/VictoryBank.h"
-#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
-#include "Assets/Scripts/GUI/IPopupVictory.h"
+#include "Assets/Scripts/GUI/GUIMechanicPreviewAnimationSettings.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryReward.h"
+#include "Vantor/Core/Ref.h"
+#include "Vantor/Math/Vector3.h"
+#include "Vantor/UI/CanvasGroup.h"
+#include "Vantor/UI/Image.h"
+#include "Vantor/UI/RectTransform.h"
+#include "Vantor/UI/RichText.h"
+
+namespace Vantor {
+class Sequence;
+}
 
 namespace GUI::Popups {
 
-// The victory popup of a progress level while a mechanic waits to be unlocked. Until its preview
-// is built it claims the unmultiplied reward as soon as it has shown, so a victory never waits
-// on it. The shipped configuration keeps the preview off.
-class GUIPopupVictoryMechanicPreview : public GUIAbstractPopup<GUIPopupVictoryMechanicPreview>, public IPopupVictory {
+// The victory popup of a progress level while a mechanic waits to be unlocked: the reward part
+// without the league, and the progress toward the next mechanic. A victory that reaches the
+// mechanic plays its unlock; the action buttons come once the preview has played.
+class GUIPopupVictoryMechanicPreview : public GUIPopupVictoryReward<GUIPopupVictoryMechanicPreview> {
 public:
     GUIPopupVictoryMechanicPreview() = default;
-    // A copy is a new popup: the victory and its callbacks start over.
-    GUIPopupVictoryMechanicPreview(const GUIPopupVictoryMechanicPreview& other)
-        : GUIAbstractPopup(other), IPopupVictory(other) {}
+    // A copy keeps the scene data; the preview, its cached scales and the victory start over.
+    GUIPopupVictoryMechanicPreview(const GUIPopupVictoryMechanicPreview& other);
     GUIPopupVictoryMechanicPreview& operator=(const GUIPopupVictoryMechanicPreview&) = delete;
+    ~GUIPopupVictoryMechanicPreview() override;
 
-    void ShowPopup(Action callback) override;
+    // None: the defaults.
+    std::shared_ptr<GUIMechanicPreviewAnimationSettings> animationSettings;
+    Vantor::Ref<Vantor::RectTransform> rewardRoot;
+    Vantor::Ref<Vantor::RichText> progressText;
+    Vantor::Ref<Vantor::RectTransform> nextFeatureText;
+    Vantor::Ref<Vantor::RectTransform> unlockedFeatureText;
+    Vantor::Ref<Vantor::RectTransform> progressBarRect;
+    Vantor::Ref<Vantor::Image> progressBarBackground;
+    Vantor::Ref<Vantor::Image> progressBarFill;
+    Vantor::Ref<Vantor::RectTransform> raysEffect;
+    Vantor::Ref<Vantor::RectTransform> sparklesEffect;
+    Vantor::Ref<Vantor::RectTransform> nextButtonRoot;
+    Vantor::Ref<Vantor::RectTransform> adsButtonRoot;
 
-    void Prepare(const VictoryBank& bank) override { victoryBank = bank; }
-    void WaitPrepare(Callback callback) override;
-    void WaitSequence(Callback callback) override { callbackSequence = std::move(callback); }
-    void OnReadyReward(Callback callback) override { callbackReward = std::move(callback); }
+    void HidePopup(Action callback) override;
+
+    void SetupFeaturePreview();
+    void AnimateFeaturePreviewProgress(float from, float to, float textFrom, float textTo, bool isReached);
+    static std::string FormatFeatureProgressText(float progress);
+    void StopFeaturePreviewProgressAnimation();
+    void UpdateFeatureProgressBar(float value);
+    void UpdateFeatureProgressText(float progress);
+    void UpdateFeatureProgressTextAlpha(float alpha);
+    Vantor::CanvasGroup* NextFeatureTextCanvasGroup();
+    Vantor::CanvasGroup* UnlockedFeatureTextCanvasGroup();
+
+    bool PreviewRunning() const { return featureProgressTween != nullptr; }
+
+protected:
+    void ShowContent() override;
+    void ShowStarted() override;
+    bool ButtonsAtShowEnd() const override { return !activateActionButtonsAfterFeaturePreview; }
+    void OnEventUpdate(float deltaTime, float unscaledDeltaTime) override;
 
 private:
-    VictoryBank victoryBank;
-    Callback callbackPrepare, callbackSequence, callbackReward;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    const GUIMechanicPreviewAnimationSettings& Settings() const;
+    void Preset(bool isReached);
+
+    bool activateActionButtonsAfterFeaturePreview = false;
+    std::shared_ptr<Vantor::Sequence> featureProgressTween;
+    bool hasNextFeatureTextInitialScale = false;
+    Vantor::Vector3 nextFeatureTextInitialScale;
+    bool hasUnlockedFeatureTextInitialScale = false;
+    Vantor::Vector3 unlockedFeatureTextInitialScale;
+    bool hasNextButtonRootInitialScale = false;
+    Vantor::Vector3 nextButtonRootInitialScale;
+    bool hasAdsButtonRootInitialScale = false;
+    Vantor::Vector3 adsButtonRootInitialScale;
+    bool hasRaysEffectInitialScale = false;
+    Vantor::Vector3 raysEffectInitialScale;
 };
 
 }  // namespace GUI::Popups

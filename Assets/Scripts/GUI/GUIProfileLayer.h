@@ -8,9 +8,11 @@
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/Profile/BundleType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/PresentationType.h"
+#include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/Profile/IProfileExternalStore.h"
@@ -23,6 +25,14 @@
 
 class AbstractStoreItem;
 class Level;
+class ProfileGarageVehicle;
+class ProfileGiftMonth;
+class ProfileHardmodeReward;
+class ProfileSeason;
+class ProfileSeasonGoal;
+class ProfileTaskGift;
+struct DailyCurrencyReward;
+struct VehicleReward;
 class ProfileHardmodeLevel;
 class ProfileLevel;
 class ProfileRace;
@@ -238,6 +248,35 @@ public:
     void InitiateStoreConversion(ProfileStoreConversion& conversion, Callback callback);
     // False when the proposal could not start (the callback has then been answered false).
     bool InitiateStoreProposal(ProfileStoreProposal& proposal, Callback callback);
+
+    // Feature reward claims: each checks its section first and answers, or calls back, only on
+    // the paths it names.
+    void ClaimVehicle(VehicleType vehicleType, Action callback);
+    void ClaimLeaderboardReward(Action tempHide);
+    bool ClaimTasksGiftReward(ProfileTaskGift& gift);
+    bool AvailableBonusTaskReward() const;
+    void WatchBonusTaskReward(RewardCallback callback);
+    bool ClaimSeasonGoalReward(ProfileSeasonGoal& goal, bool effect);
+    void ClaimSeasonVehicle(ProfileSeason& season);
+    bool ClaimSeasonAvailableReward(bool effect);
+    void ClaimDailyReward(const DailyCurrencyReward& reward, bool effect);
+    void ClaimDailyReward(const VehicleReward& reward, Action callback);
+    void ClaimGiftMonthReward(ProfileGiftMonth& gift, bool effect);
+    void ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback);
+
+    // Garage actions.
+    bool CanBuyOpenVehicle(const ProfileGarageVehicle& vehicle) const;
+    bool BuyOpenVehicle(ProfileGarageVehicle& vehicle);
+    bool EquipGarageVehicle(ProfileGarageVehicle& vehicle);
+    bool UnequipGarageVehicle(ProfileGarageVehicle& vehicle);
+    // From a locked vehicle to the feature that unlocks it.
+    void GarageVehicleRequirementRedirection(ProfileGarageVehicle& vehicle, Action callback);
+
+    // The shop layer over the current screen, or the shop screen, told why it opened.
+    static void OpenShopLayer(const ShopOpenEventData& data);
+    static void OpenShopLayer(ShopOpenSource source, ShopOpenTrigger trigger);
+    static void RedirectShop(const ShopOpenEventData& data);
+    static void RedirectShop(ShopOpenSource source, ShopOpenTrigger trigger);
 
     Vantor::Ref<Vantor::RectTransform> guiTouchBlock;
     // Shows the alert texts; may be absent.

@@ -11,6 +11,13 @@
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
+#include "Assets/Scripts/GUI/GUIShopOfferBundle.h"
+#include "Assets/Scripts/Profile/AbstractStoreItem.h"
+#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/ProfileStore.h"
+#include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
+#include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
@@ -167,6 +174,67 @@ TEST_F(DefeatTest, ShortCoinsLeaveTheBuyButtonRefusedUntilTheBankChanges) {
     EXPECT_TRUE(Results().empty());
     Give(MoneyType::Coins, 30);
     EXPECT_TRUE(popup->buttonBuy->Interact());
+}
+
+// A press on the refused buy button opens the shop for the missing coins; with enough coins a
+// refused press (the popup not yet live) opens nothing.
+TEST_F(DefeatTest, ShortCoinsOnARefusedBuyPressOpenTheShopLayer) {
+    auto* shop = View("GUIShopLayer")->AddComponent<GUIShopLayer>();
+    shop->behaviourOnAwake = GUILayer::Behaviour::Hide;
+    Vantor::Player::Step(3);
+    Give(MoneyType::Coins, 10);
+    Open();
+    popup->ButtonBuy_NonDown(nullptr);
+    Vantor::Player::Step(2);
+    EXPECT_TRUE(shop->IsOpen());
+    ASSERT_TRUE(shop->OpenEvent().has_value());
+    EXPECT_EQ(shop->OpenEvent()->Source, ShopOpenSource::RevivePurchaseAttempt);
+    EXPECT_EQ(shop->OpenEvent()->Trigger, ShopOpenTrigger::InsufficientCurrency);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Balance(MoneyType::Coins), 10);
+
+    GUILayer::Hide<GUIShopLayer>();
+    Vantor::Player::Step(2);
+    shop->PrepareShopOpenEvent(ShopOpenEventData());
+    Give(MoneyType::Coins, 30);
+    popup->ButtonBuy_NonDown(nullptr);
+    Vantor::Player::Step(2);
+    EXPECT_FALSE(shop->IsOpen());
+    EXPECT_EQ(shop->OpenEvent()->Source, ShopOpenSource::Unknown);
+    Vantor::Object::DestroyImmediate(shop->sceneObject());
+}
+
+// The embedded offer shows the lose-screen bundle in its own view; buying it revives with the
+// ads settings' bonus moves, while another bundle's purchase leaves the popup open.
+TEST_F(DefeatTest, TheLoseScreenOfferRevivesAndOtherBundlesDoNot) {
+    Import<StoreSettings>(StoreSettings::StoreConfig, "{\"loseScreenOffer\":true,\"quickStartPack\":true}");
+    auto offer = Child<GUILoseScreenOffer>("LoseScreenOffer");
+    offer->root = Vantor::Ref<Vantor::RectTransform>(offer->sceneObject()->GetComponent<Vantor::RectTransform>());
+    for (BundleType type : {BundleType::QuickStartPack, BundleType::LoseScreenOffer}) {
+        auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(EnumUtils::Name(type), offer->sceneObject()->transform());
+        auto* view = object->AddComponent<GUIShopOfferBundle>();
+        view->type = type;
+        offer->guiOfferBundles.emplace_back(view);
+    }
+    popup->loseScreenOffer = offer;
+    Vantor::Player::Step(2);
+    Open();
+    ASSERT_NE(offer->Bundle(), nullptr);
+    EXPECT_EQ(offer->Bundle()->TypeBundle(), BundleType::LoseScreenOffer);
+    EXPECT_TRUE(offer->sceneObject()->activeSelf());
+    EXPECT_FALSE(offer->guiOfferBundles[0]->sceneObject()->activeSelf());
+    EXPECT_TRUE(offer->guiOfferBundles[1]->sceneObject()->activeSelf());
+    EXPECT_EQ(offer->guiOfferBundles[1]->Bundle(), offer->Bundle());
+
+    auto* store = Root()->Segment<ProfileStore>();
+    for (const auto& bundle : store->OffersBundles())
+        if (bundle->TypeBundle() == BundleType::Starter) AbstractStoreItem::OnComplete.Raise(bundle.get(), CostValue::None);
+    EXPECT_TRUE(popup->IsOpen());
+    const int32_t moves = Root()->Segment<ProfileLevel>()->MoveAttemptsLeft();
+    AbstractStoreItem::OnComplete.Raise(offer->Bundle(), CostValue::None);
+    animation->Finish();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Root()->Segment<ProfileLevel>()->MoveAttemptsLeft(), moves + AdsSettings::BonusMovesDefeat());
 }
 
 TEST_F(DefeatTest, EnoughTicketsPayTicketsEvenWithAnAdLoaded) {

@@ -1,0 +1,146 @@
+#include "App/Trevalo/PlayDefeat.h"
+
+#include <string>
+#include <vector>
+
+#include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayVerbs.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeat.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Vantor/Core/SceneObject.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::CostValue;
+using Quorvik::Engine::GUIButton;
+using Quorvik::Engine::GUIPopup;
+
+struct Cause {
+    const char* reason;
+    const char* heading;
+};
+
+// The popup's analytics reason names its cause.
+constexpr Cause Causes[] = {
+    {"not_enough_moves", "Out of moves"},       {"not_enough_lives", "Out of lives"},
+    {"pedestrian", "A pedestrian was hit"},     {"gas_truck", "The gas truck blew up"},
+    {"ambulance", "The ambulance was blocked"}, {"fire_truck", "The fire truck came too late"},
+};
+
+std::string Heading(const GUIPopupDefeatCore& popup) {
+    const std::string reason = popup.AnalyticsDefeatReason();
+    for (const Cause& cause : Causes)
+        if (reason == cause.reason) return cause.heading;
+    return "Defeated (" + reason + ")";
+}
+
+std::string Money(const CostValue& cost) {
+    const std::string text = PlayBoard::Money(cost, ", ");
+    return text.empty() ? "nothing" : text;
+}
+
+bool Shown(const Vantor::Component* component) {
+    return component != nullptr && component->sceneObject() != nullptr && component->sceneObject()->activeInHierarchy();
+}
+
+// A button's state as the player sees it.
+std::string State(GUIButton* button) {
+    if (!Shown(button)) return "hidden";
+    return button->Interact() ? "ready" : "refused";
+}
+
+CostValue Bank() {
+    GUIProfileLayer* flow = GUIProfileLayer::Instance();
+    return flow != nullptr ? flow->BankValue() : CostValue::None;
+}
+
+// Presses one of the popup's buttons and lets what it started run; false when it is not there.
+bool Press(GUIButton* button, PlayVerbs::Context& context) {
+    if (!PlayInterface::Press(button)) return false;
+    PlayInterface::Settle(context.frames);
+    return true;
+}
+
+void Revive(const std::vector<std::string>& args, PlayVerbs::Context& context) {
+    GUIPopupDefeatCore* popup = PlayDefeat::Active();
+    const std::string way = args.size() == 2 ? args[1] : "";
+    if (way != "coins" && way != "tickets") {
+        context.out << "Revive needs coins or tickets\n";
+        return;
+    }
+    if (popup == nullptr) {
+        context.out << "No defeat popup to revive from\n";
+        return;
+    }
+    GUIButton* button = way == "coins" ? popup->ButtonBuy() : popup->ButtonAds();
+    const bool refused = button != nullptr && !button->Interact();
+    const CostValue before = Bank();
+    if (!Press(button, context)) {
+        context.out << "Revive for " << way << " is not on the popup\n";
+        return;
+    }
+    if (PlayDefeat::Active() == popup && popup->ButtonBuy() != nullptr) {
+        GUIShopLayer* shop = Quorvik::Engine::GUILayer::Layer<GUIShopLayer>();
+        context.out << "Revive for " << way << (refused ? " refused" : " not granted");
+        if (shop != nullptr && shop->IsOpen() && shop->OpenEvent() &&
+            shop->OpenEvent()->Source == ShopOpenSource::RevivePurchaseAttempt)
+            context.out << ": short of coins, the shop opens";
+        context.out << "\n";
+        PlayDefeat::Draw(context.out);
+        return;
+    }
+    context.out << "Revived for " << way << ": bank " << Money(before) << " -> " << Money(Bank()) << "\n";
+}
+
+}  // namespace
+
+GUIPopupDefeatCore* PlayDefeat::Active() {
+    GUIPopup* popup = nullptr;
+    if (!GUIPopup::Active(popup) || !popup->IsOpen()) return nullptr;
+    return dynamic_cast<GUIPopupDefeatCore*>(popup);
+}
+
+void PlayDefeat::Draw(std::ostream& out) {
+    GUIPopupDefeatCore* popup = Active();
+    if (popup == nullptr) return;
+    const auto& config = MigrateSetting::LoseScreenReviveConfig();
+    out << Heading(*popup) << "\n";
+    if (Shown(popup->contentButtonBuy.get()))
+        out << "  revive coins    " << Money(config.CoinsReviveCost()) << ", " << config.coinsRestoredMoves << " moves  "
+            << State(popup->ButtonBuy()) << "\n";
+    GUIButtonAdRevive* ads = popup->ButtonAds();
+    out << "  revive tickets  " << Money(config.TicketsReviveCost()) << " or an ad, " << config.ticketsRestoredMoves
+        << " moves  " << State(ads) << "\n";
+    GUIButton* retry = popup->buttonRetry.get();
+    out << "  retry           ";
+    if (!Shown(retry)) out << "shown soon";
+    else if (popup->CountdownLeft() > 0) out << "in " << popup->CountdownLeft() << " s";
+    else out << "the level from the start";
+    out << "  " << State(retry) << "\n";
+    out << "  bank            " << Money(Bank()) << "\n";
+    out.flush();
+}
+
+void PlayDefeat::Register() {
+    PlayVerbs::Add("revive", "revive coins|tickets", Revive);
+    PlayVerbs::Add("retry", "retry", [](const std::vector<std::string>&, PlayVerbs::Context& context) {
+        GUIPopupDefeatCore* popup = Active();
+        if (popup == nullptr) {
+            context.out << "No defeat popup to retry from\n";
+            return;
+        }
+        GUIButton* retry = popup->buttonRetry.get();
+        if (!Shown(retry) || !retry->Interact()) {
+            context.out << "Retry is not ready: wait out the countdown\n";
+            return;
+        }
+        if (Press(retry, context)) context.out << "Retry: the level starts again\n";
+    });
+}
+
+}  // namespace Trevalo

@@ -1,0 +1,137 @@
+#include "App/Trevalo/PlayDefeat.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInput.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// Level 4 through whole `trevalo play 4 --data DIR` runs: the lower car on the left stands behind
+// the upper one, so six taps on it lose the level for moves; 0 1, 0 3, 3 4, 3 2 win it and the
+// victory popup's Next books the win.
+class PlayDefeatTest : public OfflineRun {
+protected:
+    static constexpr const char* Lose = "0 3\n0 3\n0 3\n0 3\n0 3\n0 3\n";
+    static constexpr const char* Win = "0 1\n0 3\n3 4\n3 2\npress ButtonNext\n";
+
+    struct Outcome {
+        int status;
+        std::string out;
+    };
+    Outcome Play(const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.level = 4;
+        arguments.data = data.string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        const int status = PlayCommand::Run(arguments, in, out, err, false);
+        return {status, out.str() + err.str()};
+    }
+    std::string Stored() {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+    // The saved coins between runs.
+    int32_t Coins() {
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        if (!document.TryJsonString(Stored()) || !document.bank) return -1;
+        for (const auto& money : document.bank->valuesMoney)
+            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
+        return -1;
+    }
+    // Past the interstitials' start level, so the retry's interstitial is due.
+    void PastTheInterstitialsStart() {
+        std::string text = Stored();
+        const std::string progress = "\"levelsProgression\":1";
+        ASSERT_NE(text.find(progress), std::string::npos) << text;
+        text.replace(text.find(progress), progress.size(), "\"levelsProgression\":12");
+        Store(text);
+    }
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+};
+
+TEST_F(PlayDefeatTest, ALevelLostForMovesCountsDownThenRetriesWithItsInterstitialAndIsWon) {
+    ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+    PastTheInterstitialsStart();
+    const int32_t coins = Coins();
+    const Outcome run = Play(std::string(Lose) + "retry\nwait 2\nwait 1\nwait 1\nwait 1\nwait 1\nretry\n" + Win);
+    EXPECT_EQ(run.status, PlayStatus::Completed) << run.out;
+    const std::string& out = run.out;
+    std::size_t at = After(out, "level 4  moves 0  coins 10  Defeated", 0);
+    at = After(out, "Popup GUIPopupDefeatMoves\n", at);
+    at = After(out, "Out of moves\n  revive coins    50 Coins, 5 moves  ready\n", at);
+    at = After(out, "  retry           shown soon  hidden\n", at);
+    // Retry is pressable only once the countdown is over.
+    at = After(out, "Retry is not ready: wait out the countdown\n", at);
+    at = After(out, "  retry           in 3 s  refused\n", at);
+    at = After(out, "  retry           in 2 s  refused\n", at);
+    at = After(out, "  retry           in 1 s  refused\n", at);
+    at = After(out, "  retry           the level from the start  ready\n", at);
+    at = After(out, "Retry: the level starts again\n", at);
+    at = After(out, "Interstitial <inter_default+inter_postbid> shown\n", at);
+    at = After(out, "level 4  moves 6  coins 10  Playable", at);
+    After(out, "Completed\nReward 10 Coins\n", at);
+    EXPECT_EQ(Coins(), coins + 10);
+}
+
+TEST_F(PlayDefeatTest, ACoinReviveContinuesTheLevelAndTheSavedBankShowsTheSpentAndEarnedCoins) {
+    ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 50);
+    const Outcome run = Play(std::string(Lose) + "revive\nrevive coins\n" + Win);
+    EXPECT_EQ(run.status, PlayStatus::Completed) << run.out;
+    std::size_t at = After(run.out, "Out of moves\n", 0);
+    at = After(run.out, "Revive needs coins or tickets\n", at);
+    at = After(run.out, "Revived for coins: bank " + std::to_string(coins) + " Coins", at);
+    at = After(run.out, "level 4  moves 5  coins 10  Playable", at);
+    After(run.out, "Completed\nReward 10 Coins\n", at);
+    EXPECT_EQ(Coins(), coins - 50 + 10);
+}
+
+// Without tickets the ticket button plays the rewarded ad, which revives as well.
+TEST_F(PlayDefeatTest, ATicketOrAdReviveContinuesTheLevel) {
+    const Outcome run = Play(std::string(Lose) + "revive tickets\n" + Win);
+    EXPECT_EQ(run.status, PlayStatus::Completed) << run.out;
+    std::size_t at = After(run.out, "Rewarded <reward_default+reward_postbid> shown\n", 0);
+    at = After(run.out, "Revived for tickets", at);
+    After(run.out, "level 4  moves 5  coins 10  Playable", at);
+}
+
+// Short coins: the refused buy button sends the player to the shop and the popup stays.
+TEST_F(PlayDefeatTest, ShortCoinsOpenTheShopAndKeepThePopup) {
+    ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+    const int32_t coins = Coins();
+    ASSERT_EQ(coins, 100);
+    const Outcome spent = Play(std::string(Lose) + "revive coins\n" + Lose + "revive coins\n" + Lose + "revive coins\nui\n");
+    EXPECT_NE(spent.out.find("Revive for coins refused: short of coins, the shop opens\n"), std::string::npos) << spent.out;
+    EXPECT_NE(spent.out.find("Layers open: GUILayerDev, GUIShopLayer\n"), std::string::npos) << spent.out;
+    EXPECT_EQ(spent.status, PlayStatus::Defeated);
+    EXPECT_EQ(Coins(), coins - 100);
+}
+
+}  // namespace
+}  // namespace Trevalo
