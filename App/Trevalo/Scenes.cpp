@@ -9,6 +9,7 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/Map.h"
@@ -59,6 +60,7 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Vantor/Core/Templates.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
@@ -161,6 +163,10 @@ void BuildLevel(Vantor::Scene) {
     auto* level = board->AddComponent<::Level>();
     level->root = Vantor::Ref<Vantor::Transform>(Vantor::SceneObject::Create("Elements", board->transform())->transform());
     board->AddComponent<BuilderEditor>();
+    // The ground, a fresh copy of its template for every level.
+    if (Vantor::SceneObject* ground = Vantor::Templates::Instantiate(EnvironmentTemplate::Path, board->transform())) {
+        level->environment = Vantor::Ref<::Environment>(ground->GetComponent<::Environment>());
+    }
 }
 
 // A child with one component, named after its part.
