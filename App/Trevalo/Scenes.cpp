@@ -309,6 +309,8 @@ void BuildTutorial(GUILayerTutorial* tutorial) {
     shade->SetActive(false);
     tutorial->backlights = Part(tutorial, "Backlights");
     tutorial->animations = Part(tutorial, "Animations");
+    // The hand that points at a car the player can send off.
+    Rect("HandCar", tutorial->animations->sceneObject())->SetActive(false);
     auto* skip = Rect("SkipButton", tutorial->sceneObject());
     tutorial->skipButton = Vantor::Ref<GUIButton>(skip->AddComponent<GUIButton>());
     skip->SetActive(false);
