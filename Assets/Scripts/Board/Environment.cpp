@@ -120,13 +120,14 @@ void Environment::Road(const std::vector<LevelTile>& tiles, bool& railBuilt) {
         if (tile.EnvironmentDirection.has_value()) {
             if (OneWayRoadArrowEnvironmentModel* arrow = pieces.arrow) {
                 const Vantor::Vector3 shift = TransformExtension::ExtRelativePosition(transform(), arrow->transform());
-                Add(*roadBatch, Combine(arrow->filter.get(), arrow->render.get(), position + shift));
+                Add(*roadBatch, Combine(arrow->filter.get(), arrow->render.get(), position + shift, arrow->transform()));
             } else if (log != nullptr) {
                 log->Error(*this, "Can't find one way road arrow for direction:<" +
                                       Quorvik::Engine::EnumUtils::Name(*tile.EnvironmentDirection) + ">");
             }
         }
-        if (pieces.road != nullptr) Add(*roadBatch, Combine(pieces.road->Filter(), pieces.road->Render(), position));
+        if (pieces.road != nullptr)
+            Add(*roadBatch, Combine(pieces.road->Filter(), pieces.road->Render(), position, pieces.road->transform()));
         else if (log != nullptr) log->Warning(*this, "Can't find road for xy:<" + Vantor::ToText(tile.XY()) + ">");
     }
     Merge(*roadBatch, roadMesh, roadMaterials, road.get());
@@ -155,12 +156,14 @@ void Environment::ExtendRail(EnvironmentModel* model, Vantor::Vector3 position) 
 }
 
 BatchCombine Environment::GetBatchCombine(const EnvironmentMesh& mesh, Vantor::Vector3 position) const {
-    return Combine(mesh.Filter.get(), mesh.Renderer.get(), position);
+    const Vantor::Transform* at = mesh.Renderer.get() != nullptr ? mesh.Renderer->transform()
+                                  : mesh.Filter.get() != nullptr  ? mesh.Filter->transform()
+                                                                  : nullptr;
+    return Combine(mesh.Filter.get(), mesh.Renderer.get(), position, at);
 }
 
-BatchCombine Environment::Combine(Vantor::MeshFilter* filter, Vantor::MeshRenderer* render,
-                                  Vantor::Vector3 position) const {
-    const Vantor::Transform* at = filter != nullptr ? filter->transform() : (render != nullptr ? render->transform() : nullptr);
+BatchCombine Environment::Combine(Vantor::MeshFilter* filter, Vantor::MeshRenderer* render, Vantor::Vector3 position,
+                                  const Vantor::Transform* at) const {
     const Vantor::Matrix4x4 matrix =
         Vantor::Matrix4x4::TRS(position, TransformExtension::ExtRelativeRotation(transform(), at),
                                TransformExtension::ExtRelativeScale(transform(), at));

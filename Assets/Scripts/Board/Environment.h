@@ -63,9 +63,9 @@ private:
     void Grass(const Bounds& bounds);
     void Road(const std::vector<LevelTile>& tiles, bool& railBuilt);
     void Rail(const std::vector<LevelTile>& tiles, bool& railBuilt);
-    // A piece placed at the cell with its own rotation and scale relative to this component.
+    // A mesh placed at the cell with the rotation and scale of `at` relative to this component.
     Quorvik::Engine::BatchCombine Combine(Vantor::MeshFilter* filter, Vantor::MeshRenderer* render,
-                                          Vantor::Vector3 position) const;
+                                          Vantor::Vector3 position, const Vantor::Transform* at) const;
     static void Merge(Quorvik::Engine::BatchPackage& batch, std::shared_ptr<Vantor::Mesh>& mesh,
                       std::vector<std::shared_ptr<Vantor::Material>>& materials, EnvironmentRender* render);
 };

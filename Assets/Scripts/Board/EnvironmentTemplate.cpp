@@ -59,7 +59,9 @@ struct Pieces {
         model->type = EnvironmentType::Road;
         model->shape = shape;
         model->mask = mask;
-        Part("Mesh", object->transform(), Quad("mesh_" + name, 0.01f), material, across);
+        // A road piece is placed by its model's own turn.
+        if (across) object->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        Part("Mesh", object->transform(), Quad("mesh_" + name, 0.01f), material, false);
         model->OnEditorSerialize();
     }
     // A junction drawn with a crossing piece: the open sides filled, the others clear.

@@ -227,6 +227,26 @@ TEST_F(EnvironmentTest, PiecesArePlacedAtTheirCells) {
     EXPECT_NEAR(bounds.center.z, at.z, 1e-4f);
 }
 
+// A piece keeps its model's own turn and scale relative to the ground, but not its place.
+TEST_F(EnvironmentTest, PiecesTakeTheirModelsTurnAndScale) {
+    EnvironmentModel* across = Model("road_h", EnvironmentType::Road, ShapeType::H);
+    across->transform()->SetLocalPosition({5.0f, 0.0f, 5.0f});
+    across->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    across->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+    auto thin = std::make_shared<Vantor::Mesh>("thin");
+    thin->SetVertices({{-0.5f, 0.0f, -0.1f}, {0.5f, 0.0f, -0.1f}, {-0.5f, 0.0f, 0.1f}, {0.5f, 0.0f, 0.1f}});
+    thin->SetTriangles({0, 2, 1, 2, 3, 1});
+    across->Filter()->SetSharedMesh(thin);
+    Build({Road({0, 0}, ShapeType::H)});
+    const Vantor::Vector3 at = Level::Plane().PhysicalPosition({0, 0});
+    const Vantor::Bounds bounds = environment->roadMesh->bounds();
+    EXPECT_NEAR(bounds.center.x, at.x, 1e-4f);
+    EXPECT_NEAR(bounds.center.z, at.z, 1e-4f);
+    // Two units long along x, turned onto z.
+    EXPECT_NEAR(bounds.size().z, 2.0f, 1e-4f);
+    EXPECT_NEAR(bounds.size().x, 0.2f, 1e-4f);
+}
+
 TEST_F(EnvironmentTest, OneWayCellGetsItsArrowAndMissingArrowStillDrawsTheRoad) {
     Quorvik::Engine::DevCapture capture;
     Model("road_v", EnvironmentType::Road, ShapeType::V);
