@@ -60,6 +60,7 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/GUI/GUICamera.h"
 #include "Vantor/Core/Templates.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
@@ -486,6 +487,9 @@ void BuildInterface(Vantor::Scene) {
     scaler->referenceResolution = {1080.0f, 1920.0f};
     scaler->matchWidthOrHeight = 0.5f;
     auto* canvas = root->AddComponent<GUICanvas>();
+    // The interface's camera of an overlay canvas has no camera of its own: screen points are
+    // canvas points. Interface items placed over board points (the tutorial hand) go through it.
+    Vantor::SceneObject::Create("GUICamera")->AddComponent<GUICamera>();
 
     using Behaviour = GUILayer::Behaviour;
     auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);
