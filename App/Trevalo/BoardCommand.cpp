@@ -6,8 +6,13 @@
 
 #include "App/Trevalo/PlayBoard.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Environment.h"
+#include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Templates.h"
+#include "Vantor/Math/VectorText.h"
 #include "Vantor/Resources/AssetRegistry.h"
 
 namespace Trevalo {
@@ -32,6 +37,31 @@ std::shared_ptr<BuilderSettings::Builder> Preset(const std::string& identity) {
         return nullptr;
     }
     return nullptr;
+}
+
+// The board's ground template, whose pieces the road cells are drawn with.
+const Environment* Ground() {
+    EnvironmentTemplate::Register();
+    Vantor::SceneObject* ground = Vantor::Templates::Load(EnvironmentTemplate::Path);
+    return ground != nullptr ? ground->GetComponent<Environment>() : nullptr;
+}
+
+std::string PieceName(const Vantor::Component* piece) { return piece != nullptr ? piece->sceneObject()->name() : "none"; }
+
+// Each authored road cell with the ground pieces chosen for it.
+void DrawPieces(const BuilderSettings::Builder& builder, const Environment& ground, std::ostream& out) {
+    for (const auto& cell : builder.environments) {
+        const bool authored = cell.levelX >= 0 && cell.levelY >= 0 && cell.levelX < builder.field.countX &&
+                              cell.levelY < builder.field.countY;
+        if (cell.type != EnvironmentType::Road || !authored) continue;
+        const LevelTile tile(cell.type, {cell.levelX, cell.levelY}, cell.shape, cell.mask, nullptr, cell.direction);
+        const Environment::RoadPieces pieces = ground.Pieces(tile);
+        out << "road " << Vantor::ToText(tile.XY()) << " " << EnumUtils::Name(cell.shape) << " piece "
+            << PieceName(pieces.road);
+        if (ShapeTypeExtension::HasRail(cell.shape)) out << " rail " << PieceName(pieces.rail);
+        if (cell.direction.has_value()) out << " arrow " << PieceName(pieces.arrow);
+        out << "\n";
+    }
 }
 
 void Draw(const BuilderSettings::Builder& builder, std::ostream& out) {
@@ -72,6 +102,9 @@ void Draw(const BuilderSettings::Builder& builder, std::ostream& out) {
 }  // namespace
 
 int BoardCommand::Run(const std::string& argument, std::ostream& out, std::ostream& err) {
+    // The masks carry the extra bit exactly when the ground's pieces use it.
+    const Environment* ground = Ground();
+    if (ground != nullptr) BuilderSettings::extraEnvironment = ground->ExtraMask() ? 1 : 0;
     std::shared_ptr<BuilderSettings::Builder> builder;
     BuilderSettings::Rows rows;
     if (BuilderSettings::TryRows(argument, rows)) {
@@ -88,6 +121,7 @@ int BoardCommand::Run(const std::string& argument, std::ostream& out, std::ostre
         return 1;
     }
     Draw(*builder, out);
+    if (ground != nullptr) DrawPieces(*builder, *ground, out);
     return 0;
 }
 

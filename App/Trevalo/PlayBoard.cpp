@@ -1,10 +1,15 @@
 #include "App/Trevalo/PlayBoard.h"
 
+#include <cmath>
 #include <map>
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/GUI/GUITutorialLayer.h"
+#include "Runtime/Engine/GUI/GUICamera.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
 namespace Trevalo {
@@ -92,6 +97,35 @@ std::string PlayBoard::StatusLine(const ProfileLevel& level, const std::string& 
     return line;
 }
 
+namespace {
+
+// The uid of the live car a shown tutorial hand stands over, as the overlay places it.
+std::optional<int32_t> HandCar() {
+    auto* levels = Quorvik::Engine::GameLauncher::Manager<::LevelManager>();
+    ::Level* board = nullptr;
+    GUITutorialLayer* tutorial = nullptr;
+    if (levels == nullptr || !levels->TryLevel<::Level>(board) || !Quorvik::Engine::GUILayer::TryLayer(tutorial))
+        return std::nullopt;
+    Vantor::RectTransform* animations = tutorial->Animations();
+    if (animations == nullptr) return std::nullopt;
+    for (int32_t i = 0; i < animations->childCount(); ++i) {
+        Vantor::Transform* hand = animations->GetChild(i);
+        if (!hand->sceneObject()->activeInHierarchy()) continue;
+        for (const auto& entry : board->RuntimeElements()) {
+            auto* car = dynamic_cast<ElementVehicle*>(entry.get());
+            Vantor::Vector3 at;
+            if (car == nullptr || !car->RuntimeLive() ||
+                !Quorvik::Engine::GUICamera::TryGameToWorld(animations, car->transform()->position(), at))
+                continue;
+            if (std::abs(at.x - hand->position().x) < 1e-3f && std::abs(at.y - hand->position().y) < 1e-3f)
+                return car->builderUid;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
                      std::ostream& out) {
     const auto& field = builder.field;
@@ -128,13 +162,15 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         }
         out << "\n";
     }
+    // In a tutorial level, the car the hand points at.
+    const std::optional<int32_t> hand = level != nullptr ? HandCar() : std::nullopt;
     for (std::size_t i : shown) {
         const auto& element = builder.elements[i];
         const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
         const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
         out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
-            << (goal.empty() ? "None" : std::string(goal)) << "\n";
+            << (goal.empty() ? "None" : std::string(goal)) << (hand == element.uid ? "  <- tap here" : "") << "\n";
     }
     if (level != nullptr) {
         // The garage looks the plain cars drew when the level was built.

@@ -10,6 +10,7 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/Map.h"
@@ -65,6 +66,8 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/GUI/GUICamera.h"
+#include "Vantor/Core/Templates.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
@@ -168,6 +171,10 @@ void BuildLevel(Vantor::Scene) {
     auto* level = board->AddComponent<::Level>();
     level->root = Vantor::Ref<Vantor::Transform>(Vantor::SceneObject::Create("Elements", board->transform())->transform());
     board->AddComponent<BuilderEditor>();
+    // The ground, a fresh copy of its template for every level.
+    if (Vantor::SceneObject* ground = Vantor::Templates::Instantiate(EnvironmentTemplate::Path, board->transform())) {
+        level->environment = Vantor::Ref<::Environment>(ground->GetComponent<::Environment>());
+    }
 }
 
 // A child with one component, named after its part.
@@ -310,6 +317,8 @@ void BuildTutorial(GUILayerTutorial* tutorial) {
     shade->SetActive(false);
     tutorial->backlights = Part(tutorial, "Backlights");
     tutorial->animations = Part(tutorial, "Animations");
+    // The hand that points at a car the player can send off.
+    Rect("HandCar", tutorial->animations->sceneObject())->SetActive(false);
     auto* skip = Rect("SkipButton", tutorial->sceneObject());
     tutorial->skipButton = Vantor::Ref<GUIButton>(skip->AddComponent<GUIButton>());
     skip->SetActive(false);
@@ -571,6 +580,9 @@ void BuildInterface(Vantor::Scene) {
     scaler->referenceResolution = {1080.0f, 1920.0f};
     scaler->matchWidthOrHeight = 0.5f;
     auto* canvas = root->AddComponent<GUICanvas>();
+    // The interface's camera of an overlay canvas has no camera of its own: screen points are
+    // canvas points. Interface items placed over board points (the tutorial hand) go through it.
+    Vantor::SceneObject::Create("GUICamera")->AddComponent<GUICamera>();
 
     using Behaviour = GUILayer::Behaviour;
     auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);

@@ -7,6 +7,7 @@
 #include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/TutorialBlockTrevalo.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
@@ -28,7 +29,7 @@ bool GameSettings::RegisterTypes() {
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
                GiftsSettings::RegisterTypes() &&
-               Quorvik::Engine::TutorialSettings::RegisterTypes() &&
+               Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
                Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes() &&
                Quorvik::Third::OndrelBundle::Register() && Quorvik::Third::OndrelEditor::Register();

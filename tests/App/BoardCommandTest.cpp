@@ -28,6 +28,22 @@ TEST(BoardCommandTest, LevelCodeIsDrawnWithItsCountsAndElements) {
     EXPECT_NE(run.out.find("element -4242 CarS at (0, 0) look Up goal F\n"), std::string::npos);
 }
 
+// Each authored road cell with the ground piece chosen by its shape and neighbours; the margin
+// copies are left out.
+TEST(BoardCommandTest, RoadCellsAreListedWithTheirGroundPieces) {
+    // V, TR, a one-way H; a road over rails, grass, a crosswalk.
+    const Outcome run = Board("i45WSs0rswrKT0ypCVPSUUDwQoJQuB41QZnpGSVKsToKSFqC4HrcixKLi1F0OIcpxcYCAA==");
+    ASSERT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("road (0, 0) V piece RoadV\n"
+                           "road (1, 0) TR piece RoadJoinUpLeftRight\n"
+                           "road (2, 0) H piece RoadH arrow ArrowRight\n"
+                           "road (0, 1) RV piece RoadV rail RailH\n"
+                           "road (2, 1) CV piece RoadCrosswalkV\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("road (-1, "), std::string::npos);
+}
+
 TEST(BoardCommandTest, ShippedPresetByIdentity) {
     const Outcome run = Board("level_1");
     EXPECT_EQ(run.code, 0);

@@ -322,3 +322,18 @@ TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
 
 }  // namespace
 }  // namespace Trevalo
+
+namespace Trevalo {
+namespace {
+
+// In the first level the tutorial's hand points at a car that can leave; the board marks it
+// until the car is sent off.
+TEST_F(PlayCommandTest, TheTutorialHandMarksTheCarToTap) {
+    const Outcome run = Play(1, "0 1\nwait 1\n2 1\nwait 3\n");
+    EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
+    EXPECT_NE(run.out.find("B CarS at 2 1 look Down goal F  <- tap here\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("A CarS at 0 1 look Up goal F  <- tap here\n"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace Trevalo

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Assets/Scripts/Board/Element.h"
+#include "Assets/Scripts/Board/Environment.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Builder/BuilderJson.h"
@@ -429,8 +430,13 @@ bool BuilderSettings::TryTemplateElement(ElementType type, Quorvik::Engine::Buil
 }
 
 bool BuilderSettings::TryExtraEnvironment() {
-    // The environment template comes with the board's ground rendering; until one is found the
-    // extra bit stays off and the search is repeated on the next build.
+    // Until the ground template is found the extra bit stays off and the search is repeated on
+    // the next build.
+    if (extraEnvironment < 0) {
+        ::Environment* environment = nullptr;
+        if (IPool::Global().TryTemplate<::Environment>(nullptr, environment))
+            extraEnvironment = environment->ExtraMask() ? 1 : 0;
+    }
     return extraEnvironment > 0;
 }
 

@@ -74,7 +74,7 @@ void Level::WillLoad(Quorvik::Engine::IPool&, Quorvik::Engine::BuilderSettingsEd
         const Vector2Int cell{record.levelX, record.levelY};
         builderTiles.emplace_back(record.type, cell, record.shape, record.mask, nullptr, record.direction);
     }
-    // The ground renderer comes with the board environment.
+    if (::Environment* ground = environment.get()) ground->WillLoad(builderTiles, {builderMin, builderMax});
 }
 
 void Level::DidLoad(Quorvik::Engine::IPool&, Quorvik::Engine::BuilderSettingsEditor*) {
@@ -97,8 +97,8 @@ void Level::DidSave(Quorvik::Engine::IPool&, Quorvik::Engine::BuilderSettingsEdi
     builder->field.countY = builderField.y;
     builder->field.min = builderMin;
     builder->field.max = builderMax;
-    // The environment adds no tiles in this system, so the document keeps none.
     builderTiles.clear();
+    if (::Environment* ground = environment.get()) ground->DidSave(builderTiles, {builderMin, builderMax});
     builder->environments.clear();
     for (const LevelTile& tile : builderTiles) {
         BuilderSettings::Environment record;
@@ -110,6 +110,10 @@ void Level::DidSave(Quorvik::Engine::IPool&, Quorvik::Engine::BuilderSettingsEdi
         record.direction = tile.EnvironmentDirection;
         builder->environments.push_back(record);
     }
+}
+
+void Level::PostDestroy(Quorvik::Engine::IPool&) {
+    if (::Environment* ground = environment.get()) ground->PostDestroy();
 }
 
 // Attachment.

@@ -7,6 +7,7 @@
 
 #include "Assets/Scripts/Board/ElementTrainBase.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/Environment.h"
 #include "Assets/Scripts/Board/LevelTile.h"
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
@@ -69,7 +70,7 @@ public:
     void DidLoad(Quorvik::Engine::IPool& pool, Quorvik::Engine::BuilderSettingsEditor* document) override;
     void WillSave(Quorvik::Engine::IPool& pool, Quorvik::Engine::BuilderSettingsEditor* document) override;
     void DidSave(Quorvik::Engine::IPool& pool, Quorvik::Engine::BuilderSettingsEditor* document) override;
-    void PostDestroy(Quorvik::Engine::IPool&) override {}
+    void PostDestroy(Quorvik::Engine::IPool& pool) override;
 
     // Attaches to the level's progress record, or detaches with none.
     void Runtime(Quorvik::Engine::ProfileSegment* profile) override;
@@ -113,6 +114,8 @@ public:
     bool IsBoosterArmed() const { return static_cast<bool>(runtimeTouch); }
 
     Vantor::Ref<Vantor::Transform> root;
+    // The ground renderer of the board; may be absent.
+    Vantor::Ref<::Environment> environment;
     ProfileLevel* runtimeProfile = nullptr;
     Grid runtimeTiles;
     std::vector<Vantor::Ref<Element>> runtimeElements;

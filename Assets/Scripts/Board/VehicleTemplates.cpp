@@ -5,6 +5,7 @@
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
@@ -35,6 +36,7 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
 
 void VehicleTemplates::Register() {
     for (const Kind& kind : Kinds()) Vantor::Templates::Register(kind.path, [&kind] { return Build(kind); });
+    EnvironmentTemplate::Register();
 }
 
 namespace {
@@ -135,6 +137,11 @@ const VehicleTemplates::Kind* VehicleTemplates::Pool::Find(const Match& match) c
 bool VehicleTemplates::Pool::TryTemplateObject(const Match& match, SceneObject*& templateObject) {
     const Kind* kind = Find(match);
     templateObject = kind != nullptr ? Vantor::Templates::Load(kind->path) : nullptr;
+    // The board's ground template is listed beside the element kinds.
+    if (templateObject == nullptr) {
+        SceneObject* ground = Vantor::Templates::Load(EnvironmentTemplate::Path);
+        if (ground != nullptr && match && match(ground)) templateObject = ground;
+    }
     return templateObject != nullptr;
 }
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assets/Editor/TileElementDataBase.h"
+
+class ArrowBoardData : public TileElementDirectionData<ArrowBoardData> {};

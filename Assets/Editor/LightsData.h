@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assets/Editor/TileElementDataBase.h"
+
+class LightsData : public TileElementDirectionData<LightsData> {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assets/Editor/CarDataBase.h"
+
+class RetroCarData : public CarDataBase {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assets/Editor/TileElementDataBase.h"
+
+class StageExitPointData : public TileElementDirectionData<StageExitPointData> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Assets/Editor/StageTargetData.h"
+#include "Assets/Editor/TileElementEditorViewBase.h"
+
+class StageTargetEditorView : public Vantor::Cloneable<StageTargetEditorView, TileElementEditorView<StageTargetData>> {};
