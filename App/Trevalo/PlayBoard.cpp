@@ -1,8 +1,10 @@
 #include "App/Trevalo/PlayBoard.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -29,11 +31,13 @@ Direction2D Clockwise(Direction2D direction) {
     return static_cast<Direction2D>((static_cast<int32_t>(direction) + 1) % 4);
 }
 
+// A crashed ambulance or fire truck stays on the board; a crashed gas truck has exploded.
 bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level) {
     if (level == nullptr) return true;
     ProfileElement* profile = nullptr;
     if (!level->ElementLevel(element.uid, profile)) return true;
-    return profile->Live() && !profile->Crash();
+    const bool stays = ElementTypeExtension::IsAmbulance(profile->Type()) || ElementTypeExtension::IsFireTruck(profile->Type());
+    return profile->Live() && (!profile->Crash() || stays);
 }
 
 }  // namespace
@@ -87,7 +91,17 @@ std::string PlayBoard::StatusLine(const ProfileLevel& level, const std::string& 
     if (level.IsAttemptsModeLives()) line += "  lives " + std::to_string(level.LivesAttemptsLeft());
     else line += "  moves " + (level.IsInfinity() ? std::string("unlimited") : std::to_string(level.MoveAttemptsLeft()));
     line += "  coins " + std::to_string(level.coins.Precision());
-    line += "  " + EnumUtils::Name(level.GetPlayableState());
+    const ProfileLevel::PlayableState state = level.GetPlayableState();
+    line += "  " + EnumUtils::Name(state);
+    if (state == ProfileLevel::PlayableState::Defeated) {
+        // The cause the defeat popup opens for, in its order.
+        if (level.IsDefeatedGasTruck()) line += " by GasTruck";
+        else if (level.IsDefeatedAmbulance() && !level.IsDefeatedPedestrians() && !level.IsDefeatedVehicles())
+            line += " by Ambulance";
+        else if (level.IsDefeatedFireTruck() && !level.IsDefeatedAmbulance() && !level.IsDefeatedPedestrians() &&
+                 !level.IsDefeatedVehicles())
+            line += " by FireTruck";
+    }
     line += "  warning " + warning;
     return line;
 }
@@ -134,7 +148,7 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
         out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
-            << (goal.empty() ? "None" : std::string(goal)) << "\n";
+            << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board) << "\n";
     }
     if (level != nullptr) {
         // The garage looks the plain cars drew when the level was built.
@@ -148,6 +162,24 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         if (!looks.empty()) out << "Cars wear " << looks << "\n";
         out << StatusLine(*level, view.warning) << "\n";
     }
+}
+
+std::string PlayBoard::State(const BuilderSettings::Element& element, const ProfileLevel* level, const ::Level* board) {
+    ProfileElement* profile = nullptr;
+    if (level == nullptr || !level->ElementLevel(element.uid, profile)) return {};
+    const ElementType type = profile->Type();
+    std::string text;
+    if (ElementTypeExtension::IsCashVan(type)) text = " balance " + std::to_string(profile->Param());
+    if (ElementTypeExtension::IsFireTruck(type)) text = " seconds " + std::to_string(profile->Param());
+    if (ElementTypeExtension::IsAmbulance(type) && board != nullptr) {
+        for (const auto& entry : board->RuntimeElements()) {
+            const auto* ambulance = dynamic_cast<const ElementVehicleAmbulance*>(entry.get());
+            if (ambulance == nullptr || ambulance->RuntimeProfile() != profile) continue;
+            text = " moves " + std::to_string(std::max(0, ambulance->PassLimit() - ambulance->PassCounter()));
+        }
+    }
+    if (profile->Crash()) text += " crashed";
+    return text;
 }
 
 std::string PlayBoard::Money(const Quorvik::Engine::CostValue& cost, std::string_view separator) {

@@ -26,12 +26,17 @@ public:
         std::string warning = "None";                // the last board warning
         std::optional<Vantor::Vector2Int> cursor;  // the terminal cursor (levelX, levelY)
         bool escapes = false;
+        const ::Level* board = nullptr;            // the running board: what its vehicles count
     };
 
     static void Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
                      std::ostream& out);
-    // "level N  moves M  coins C  State  warning W" (lives instead of moves in a lives level).
+    // "level N  moves M  coins C  State  warning W" (lives instead of moves in a lives level); a
+    // level lost by a crashed special vehicle names it ("Defeated by FireTruck").
     static std::string StatusLine(const ProfileLevel& level, const std::string& warning);
+    // What a special vehicle shows beside it: " balance N" (cash van), " seconds N" (fire truck),
+    // " moves N" (ambulance), " crashed"; empty for every other element.
+    static std::string State(const BuilderSettings::Element& element, const ProfileLevel* level, const ::Level* board);
     // "1,600 Coins" for each non-empty money, joined by the separator; empty without one.
     static std::string Money(const Quorvik::Engine::CostValue& cost, std::string_view separator);
     // The cells an element covers, from its cell backwards (levelX, levelY).

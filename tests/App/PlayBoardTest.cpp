@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
 
 namespace Trevalo {
 namespace {
@@ -57,6 +58,40 @@ TEST(PlayBoardTest, FootprintFollowsTheBoardPlane) {
             EXPECT_EQ(c, cell);
             cell = ::Level::Plane().DirectionPosition(cell, {back});
         }
+    }
+}
+
+// The special vehicles show their running values beside them; a crashed ambulance or fire truck
+// stays on the board and names the defeat in the status line.
+TEST(PlayBoardTest, SpecialVehiclesShowTheirValuesAndNameTheirDefeat) {
+    auto builder = std::make_shared<BuilderSettings::Builder>(
+        Board({{"env:Road|V obj:Csh|Up|F|40", "env:Road|V obj:FT|Up|F|12", "env:Road|V obj:Amb|Up|F|3"},
+               {"env:Road|V", "env:Road|V", "env:Road|V"},
+               {"env:Road|V", "env:Road|V", "env:Road|V"}}));
+    ProfileLevel level;
+    level.number = 23;
+    level.moveAttemptsMax = 5;
+    level.RestartLevelWithBuilder(builder, true, false, nullptr);
+    ASSERT_EQ(level.Elements().size(), 3u);
+    level.Elements()[1]->Param(7);
+    std::ostringstream out;
+    PlayBoard::Draw(*builder, &level, {}, out);
+    EXPECT_NE(out.str().find("A Csh at 0 0 look Up goal F balance 40\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("B FT at 1 0 look Up goal F seconds 7\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("C Amb at 2 0 look Up goal F\n"), std::string::npos) << out.str();
+
+    struct Case {
+        std::size_t crashed;
+        std::string cause;
+    };
+    for (const Case& c : {Case{1, "Defeated by FireTruck"}, Case{2, "Defeated by Ambulance"}}) {
+        for (const auto& element : level.Elements()) element->Crash(false);
+        level.Elements()[c.crashed]->Crash(true);
+        EXPECT_NE(PlayBoard::StatusLine(level, "None").find("  " + c.cause + "  warning None"), std::string::npos)
+            << PlayBoard::StatusLine(level, "None");
+        std::ostringstream drawn;
+        PlayBoard::Draw(*builder, &level, {}, drawn);
+        EXPECT_NE(drawn.str().find(" crashed\n"), std::string::npos) << drawn.str();
     }
 }
 

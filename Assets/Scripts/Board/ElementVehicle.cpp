@@ -8,6 +8,8 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/Profile/ProfileBoost.h"
+#include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Pools/PoolStackList.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
@@ -239,8 +241,16 @@ ElementVehicle::VehicleValue ElementVehicle::ValueRoad(const std::vector<Vector2
     return value;
 }
 
-// The store's car-speed boost comes with the store section; until then no car is boosted.
-PercentValue ElementVehicle::ComputeSpeedBoost() const { return PercentValue::Zero; }
+// The player's car-speed boost while it runs.
+PercentValue ElementVehicle::ComputeSpeedBoost() const {
+    const ProfileElement* profile = RuntimeProfile();
+    const Quorvik::Engine::ProfileSegment* segment = profile != nullptr ? profile->Segment() : nullptr;
+    ProfileStore* store = nullptr;
+    if (segment == nullptr || segment->User() == nullptr || !segment->User()->TrySegment(store)) return PercentValue::Zero;
+    ProfileBoost* boost = nullptr;
+    if (!store->TryBoost(BoostType::CarSpeed, boost) || !boost->IsActive()) return PercentValue::Zero;
+    return PercentValue::New(boost->Value());
+}
 
 std::shared_ptr<Vantor::Spline> ElementVehicle::SplineRoad(const std::vector<Vantor::Vector2Int>& points) {
     auto made = std::make_shared<Vantor::Spline>();

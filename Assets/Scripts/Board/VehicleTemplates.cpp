@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ElementFireTruck.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
+#include "Assets/Scripts/Board/ElementVehicleCashVan.h"
+#include "Assets/Scripts/Board/ElementVehicleMixer.h"
+#include "Assets/Scripts/Board/ElementVehicleRetro.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
@@ -29,6 +34,11 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
         {ElementType::Truck, "Board/ElementTruck", 2},
         {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
         {ElementType::GasTruck, "Board/ElementGasTruck", 4},
+        {ElementType::Mixer, "Board/ElementMixer", 5, &ElementVehicleMixer::Build},
+        {ElementType::Ambulance, "Board/ElementAmbulance", 6, &ElementVehicleAmbulance::Build},
+        {ElementType::CashVan, "Board/ElementCashVan", 7, &ElementVehicleCashVan::Build},
+        {ElementType::FireTruck, "Board/ElementFireTruck", 8, &ElementFireTruck::Build},
+        {ElementType::RetroCar, "Board/ElementRetroCar", 9, &ElementVehicleRetro::Build},
     };
     return kinds;
 }
@@ -102,6 +112,17 @@ SceneObject* VehicleTemplates::BuildCar(const Kind& kind) {
     // A hair inside the cell edges, so the touch boxes of neighbouring cars never touch.
     box->SetSize(Vector3(hi.x - lo.x + TouchSpan, 1.0f, hi.z - lo.z + TouchSpan));
     touch->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(object);
+    return object;
+}
+
+// The derived car takes the plain car's place and finds its parts again by name.
+SceneObject* VehicleTemplates::ReplaceCar(SceneObject* object,
+                                          std::unique_ptr<ElementVehicle> (*make)(const ElementVehicle& plain)) {
+    auto* plain = object != nullptr ? object->GetComponent<ElementVehicle>() : nullptr;
+    if (plain == nullptr) return object;
+    std::unique_ptr<ElementVehicle> car = make(*plain);
+    Vantor::Object::DestroyImmediate(plain);
+    object->AddComponent(std::move(car));
     return object;
 }
 

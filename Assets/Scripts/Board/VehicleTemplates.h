@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
+
+class ElementVehicle;
 
 // The element templates of the board, registered as template builders. A plain car is its body,
 // model parent, collision and explosion effects, pass hint, drive sound source and a touch
@@ -32,6 +35,15 @@ public:
     static Vantor::SceneObject* Build(const Kind& kind);
     // A fresh plain car tree of the kind: the base other car kinds add to.
     static Vantor::SceneObject* BuildCar(const Kind& kind);
+    // A plain car tree whose car is of a class derived from the plain car (built from it).
+    template <typename Car>
+    static Vantor::SceneObject* BuildCarAs(const Kind& kind) {
+        return ReplaceCar(BuildCar(kind), [](const ElementVehicle& plain) -> std::unique_ptr<ElementVehicle> {
+            return std::make_unique<Car>(plain);
+        });
+    }
+    static Vantor::SceneObject* ReplaceCar(Vantor::SceneObject* object,
+                                           std::unique_ptr<ElementVehicle> (*make)(const ElementVehicle& plain));
 
     // A pool over the registered templates: idle instances are reused, others built on demand.
     // The level scene's element pool until the pool service lists the board's templates.
