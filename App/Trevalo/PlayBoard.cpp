@@ -1,10 +1,13 @@
 #include "App/Trevalo/PlayBoard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
+#include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -69,6 +72,51 @@ bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
         if (car != nullptr && car->IsMoving() && (!onBoard || car->RuntimeLive())) return true;
     }
     return false;
+}
+
+std::string PlayBoard::BubbleText(const GUITimerBubble& bubble) {
+    if (const auto* label = bubble.text.get(); label != nullptr && !label->text().empty()) {
+        std::string plain;
+        bool tag = false;
+        for (const char c : label->text()) {
+            if (c == '<') tag = true;
+            else if (c == '>') tag = false;
+            else if (!tag) plain += c;
+        }
+        return plain;
+    }
+    const auto* exit = dynamic_cast<const GUIStageExitPointBubble*>(&bubble);
+    const Vantor::Transform* arrow = exit != nullptr ? exit->directionTransform.get() : nullptr;
+    if (arrow == nullptr) return {};
+    // The arrow turns about the depth axis: 0 up, -90 right, 180 down, 90 left.
+    const float z = arrow->localEulerAngles().z;
+    const int32_t quarter = ((static_cast<int32_t>(std::lround(z / 90.0f)) % 4) + 4) % 4;
+    static constexpr char Arrows[] = {'^', '<', 'v', '>'};
+    return std::string(1, Arrows[quarter]);
+}
+
+std::map<int32_t, std::string> PlayBoard::Bubbles() {
+    std::map<int32_t, std::string> texts;
+    GUILevelLayer* layer = nullptr;
+    if (!Quorvik::Engine::GUILayer::TryLayer(layer)) return texts;
+    auto collect = [&texts](const auto& pool) {
+        const Vantor::Transform* root = pool && pool->root ? pool->root.get() : nullptr;
+        if (root == nullptr) return;
+        for (int32_t i = 0; i < root->childCount(); ++i) {
+            const Vantor::SceneObject* item = root->GetChild(i)->sceneObject();
+            const auto* bubble = item->GetComponent<GUITimerBubble>();
+            const Vantor::SceneObject* holder = bubble != nullptr ? bubble->holder.get() : nullptr;
+            if (!item->activeSelf() || holder == nullptr) continue;
+            const auto* element = holder->GetComponentInParent<Element>(true);
+            const std::string text = BubbleText(*bubble);
+            if (element != nullptr && !text.empty()) texts[element->BuilderUid()] = text;
+        }
+    };
+    collect(layer->bubblePool);
+    collect(layer->fireTruckBubblePool);
+    collect(layer->stageVehicleBubblePool);
+    collect(layer->stageExitPointBubblePool);
+    return texts;
 }
 
 char PlayBoard::Letter(std::size_t index) { return index < 26 ? static_cast<char>('A' + index) : '*'; }
@@ -142,13 +190,16 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         }
         out << "\n";
     }
+    const std::map<int32_t, std::string> bubbles = Bubbles();
     for (std::size_t i : shown) {
         const auto& element = builder.elements[i];
         const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
         const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
         out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
-            << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board) << "\n";
+            << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board);
+        if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
+        out << "\n";
     }
     if (level != nullptr) {
         // The garage looks the plain cars drew when the level was built.
@@ -169,8 +220,6 @@ std::string PlayBoard::State(const BuilderSettings::Element& element, const Prof
     if (level == nullptr || !level->ElementLevel(element.uid, profile)) return {};
     const ElementType type = profile->Type();
     std::string text;
-    if (ElementTypeExtension::IsCashVan(type)) text = " balance " + std::to_string(profile->Param());
-    if (ElementTypeExtension::IsFireTruck(type)) text = " seconds " + std::to_string(profile->Param());
     if (ElementTypeExtension::IsAmbulance(type) && board != nullptr) {
         for (const auto& entry : board->RuntimeElements()) {
             const auto* ambulance = dynamic_cast<const ElementVehicleAmbulance*>(entry.get());

@@ -4,8 +4,13 @@
 
 #include <sstream>
 
+#include "Assets/Scripts/Board/GUICashVanBubble.h"
+#include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Math/Quaternion.h"
+#include "Vantor/UI/RichText.h"
 
 namespace Trevalo {
 namespace {
@@ -30,6 +35,33 @@ TEST(PlayBoardTest, GroundElementsAndLegend) {
               "A CarS at 0 1 look Up goal F\n"
               "B CarB at 2 1 look Left goal R1\n");
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+}
+
+// The terminal prints a bubble as its number, or as the arrow an exit bubble shows.
+TEST(PlayBoardTest, BubblesReadAsTheirNumbersOrTheirArrow) {
+    auto* object = Vantor::SceneObject::Create("Bubble");
+    auto* bubble = object->AddComponent<GUICashVanBubble>();
+    EXPECT_EQ(PlayBoard::BubbleText(*bubble), "");
+    bubble->text = Vantor::SceneObject::Create("Text", object->transform())->AddComponent<Vantor::RichText>();
+    for (const auto& [text, shown] : {std::pair{"<size=60><sprite name=\"Coins\"></size>90", "90"},
+                                      std::pair{"<size=50><sprite name=\"FireTruckTimer\"></size>120", "120"},
+                                      std::pair{"<mspace=0.45em>3</mspace>", "3"}}) {
+        bubble->text->SetText(text);
+        EXPECT_EQ(PlayBoard::BubbleText(*bubble), shown);
+    }
+    auto* exitObject = Vantor::SceneObject::Create("Exit");
+    auto* exit = exitObject->AddComponent<GUIStageExitPointBubble>();
+    exit->directionTransform = Vantor::SceneObject::Create("Arrow", exitObject->transform())->transform();
+    for (const auto& [direction, arrow] : {std::pair{Quorvik::Engine::Direction2D::Up, "^"},
+                                           std::pair{Quorvik::Engine::Direction2D::Right, ">"},
+                                           std::pair{Quorvik::Engine::Direction2D::Down, "v"},
+                                           std::pair{Quorvik::Engine::Direction2D::Left, "<"}}) {
+        exit->SetDirection(direction);
+        EXPECT_EQ(PlayBoard::BubbleText(*exit), arrow);
+    }
+    EXPECT_TRUE(PlayBoard::Bubbles().empty());  // no level layer
+    Vantor::Object::DestroyImmediate(object);
+    Vantor::Object::DestroyImmediate(exitObject);
 }
 
 TEST(PlayBoardTest, CursorOnlyWithEscapes) {
@@ -61,9 +93,8 @@ TEST(PlayBoardTest, FootprintFollowsTheBoardPlane) {
     }
 }
 
-// The special vehicles show their running values beside them; a crashed ambulance or fire truck
-// stays on the board and names the defeat in the status line.
-TEST(PlayBoardTest, SpecialVehiclesShowTheirValuesAndNameTheirDefeat) {
+// A crashed ambulance or fire truck stays on the board and names the defeat in the status line.
+TEST(PlayBoardTest, CrashedSpecialVehiclesStayAndNameTheDefeat) {
     auto builder = std::make_shared<BuilderSettings::Builder>(
         Board({{"env:Road|V obj:Csh|Up|F|40", "env:Road|V obj:FT|Up|F|12", "env:Road|V obj:Amb|Up|F|3"},
                {"env:Road|V", "env:Road|V", "env:Road|V"},
@@ -73,12 +104,9 @@ TEST(PlayBoardTest, SpecialVehiclesShowTheirValuesAndNameTheirDefeat) {
     level.moveAttemptsMax = 5;
     level.RestartLevelWithBuilder(builder, true, false, nullptr);
     ASSERT_EQ(level.Elements().size(), 3u);
-    level.Elements()[1]->Param(7);
     std::ostringstream out;
     PlayBoard::Draw(*builder, &level, {}, out);
-    EXPECT_NE(out.str().find("A Csh at 0 0 look Up goal F balance 40\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("B FT at 1 0 look Up goal F seconds 7\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("C Amb at 2 0 look Up goal F\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("B FT at 1 0 look Up goal F\n"), std::string::npos) << out.str();
 
     struct Case {
         std::size_t crashed;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Assets/Scripts/Board/ElementVehicleModel.h"
+#include "Assets/Scripts/Board/ElementVehicleModelFireTruck.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
@@ -25,7 +25,7 @@ void FireTruckCountdownTimer::Reset(float newInitialSeconds) {
 }
 
 ElementVehicleModelFireTruck* ElementFireTruck::FireTruckModel() const {
-    return dynamic_cast<ElementVehicleModelFireTruck*>(Model.get());
+    return dynamic_cast<ElementVehicleModelFireTruck*>(Model());
 }
 
 void ElementFireTruck::LoadModel() { ElementVehicle::LoadModel(); }
@@ -97,9 +97,8 @@ void ElementFireTruck::ResetElement() {
 }
 
 void ElementFireTruck::LevelFitted() {
-    ElementVehicleModelFireTruck* model = FireTruckModel();
-    if (RuntimeProfile() == nullptr || !RuntimeLive() || IsMoving() || model == nullptr || !countdown) return;
-    model->UpdateBubble(countdown->RemainingSecondsCeil(), WorldCenterPosition(), false);
+    if (RuntimeProfile() == nullptr || !RuntimeLive() || IsMoving()) return;
+    ShowBubble(false);
 }
 
 bool ElementFireTruck::ProcessTouch(const Vantor::RaycastHit& hit) {
@@ -108,12 +107,16 @@ bool ElementFireTruck::ProcessTouch(const Vantor::RaycastHit& hit) {
 }
 
 Vantor::Routine ElementFireTruck::OnDriveStarting() {
-    if (ElementVehicleModelFireTruck* model = FireTruckModel()) co_await model->HideBubbleAnimated();
+    if (FireTruckModel() != nullptr) co_await FireTruckModel()->HideBubbleAnimated();
     co_await ElementVehicle::OnDriveStarting();
 }
 
 Vantor::Routine ElementFireTruck::OnRollbackFinishing() {
     co_await ElementVehicle::OnRollbackFinishing();
+    ShowBubble(true);
+}
+
+void ElementFireTruck::ShowBubble(bool animate) {
     ElementVehicleModelFireTruck* model = FireTruckModel();
-    if (model != nullptr && countdown) model->UpdateBubble(countdown->RemainingSecondsCeil(), WorldCenterPosition(), true);
+    if (model != nullptr && countdown) model->UpdateBubble(countdown->RemainingSecondsCeil(), WorldCenterPosition(), animate);
 }

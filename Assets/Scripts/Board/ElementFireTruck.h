@@ -63,4 +63,5 @@ public:
 
 private:
     void WriteParam(int32_t value);
+    void ShowBubble(bool animate);
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Assets/Scripts/Board/ElementVehicleModel.h"
+#include "Assets/Scripts/Board/ElementVehicleModelAmbulance.h"
 
 ElementVehicleModelAmbulance* ElementVehicleAmbulance::AmbulanceModel() const {
-    return dynamic_cast<ElementVehicleModelAmbulance*>(Model.get());
+    return dynamic_cast<ElementVehicleModelAmbulance*>(Model());
 }
 
 void ElementVehicleAmbulance::LoadModel() { ElementVehicle::LoadModel(); }

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Board/ElementVehicleCashVan.h"
 
-#include "Assets/Scripts/Board/ElementVehicleModel.h"
+#include "Assets/Scripts/Board/ElementVehicleModelCashVan.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 
@@ -8,7 +8,7 @@ using Quorvik::Engine::CostValue;
 using Quorvik::Engine::MoneyValue;
 
 ElementVehicleModelCashVan* ElementVehicleCashVan::CashVanModel() const {
-    return dynamic_cast<ElementVehicleModelCashVan*>(Model.get());
+    return dynamic_cast<ElementVehicleModelCashVan*>(Model());
 }
 
 void ElementVehicleCashVan::LoadModel() { ElementVehicle::LoadModel(); }
@@ -75,7 +75,7 @@ void ElementVehicleCashVan::EffectPass(Vantor::Vector3 worldPosition, const Cost
 }
 
 Vantor::Routine ElementVehicleCashVan::OnDriveStarting() {
-    if (ElementVehicleModelCashVan* model = CashVanModel()) co_await model->HideBubbleAnimated();
+    if (CashVanModel() != nullptr) co_await CashVanModel()->HideBubbleAnimated();
     co_await ElementVehicle::OnDriveStarting();
 }
 

@@ -1,11 +1,12 @@
 #include "Assets/Scripts/Board/ElementVehicleMixer.h"
 
 #include "Assets/Scripts/Board/ElementVehicleModel.h"
+#include "Assets/Scripts/Board/ElementVehicleModelMixer.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 
 ElementVehicleModelMixer* ElementVehicleMixer::MixerModel() const {
-    ElementVehicleModel* model = Model.get();
+    ElementVehicleModel* model = Model();
     return model != nullptr ? model->Mixer() : nullptr;
 }
 

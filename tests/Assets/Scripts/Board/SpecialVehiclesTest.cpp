@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,14 @@
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleCashVan.h"
 #include "Assets/Scripts/Board/ElementVehicleMixer.h"
+#include "Assets/Scripts/Board/ElementVehicleModelCashVan.h"
+#include "Assets/Scripts/Board/ElementVehicleModelFireTruck.h"
+#include "Assets/Scripts/Board/ElementVehicleModelMixer.h"
+#include "Assets/Scripts/Board/ElementVehiclePass.h"
+#include "Assets/Scripts/Board/GUICoinCountingEffect.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
+#include "Vantor/UI/RectTransform.h"
+#include "Vantor/UI/RichText.h"
 #include "Assets/Scripts/Board/ElementVehicleRetro.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
@@ -234,15 +243,33 @@ TEST(CashVanIntervalTimerTest, ProgressIsClamped) {
     EXPECT_FLOAT_EQ(timer.elapsed, 0.0f);
 }
 
-TEST_F(SpecialVehiclesTest, MixerWithoutItsModelDrivesItsOwnGoalAtTheNormalCost) {
-    Load(Roads(1, 3, {{0, 1, "Mix|Up|F"}}), 5);
-    auto* mixer = At<ElementVehicleMixer>(0, 1);
-    ASSERT_NE(mixer, nullptr);
-    EXPECT_EQ(mixer->MixerModel(), nullptr);
-    EXPECT_EQ(mixer->CalculaterDriveGoal(), GoalType::Forward);
-    EXPECT_TRUE(Tap(0, 1));
-    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 4);
-    EXPECT_EQ(Playable(), State::Completed);
+// The false arrow shows by the mixer's animation; here it is marked visible by hand.
+TEST_F(SpecialVehiclesTest, MixerTappedWhileItsFalseArrowShowsDrivesTheFalseGoalAtOneMoreMove) {
+    struct Case {
+        bool fake;
+        int32_t lives;
+        int32_t movesLeft;
+    };
+    for (const Case& c : {Case{false, 0, 4}, Case{true, 0, 3}, Case{true, 3, 0}}) {
+        SCOPED_TRACE(std::to_string(c.fake) + " lives " + std::to_string(c.lives));
+        Load(Roads(3, 4, {{1, 2, "Mix|Up|F"}}), c.lives == 0 ? 5 : 0, c.lives);
+        auto* mixer = At<ElementVehicleMixer>(1, 2);
+        ASSERT_NE(mixer, nullptr);
+        ElementVehicleModelMixer* part = mixer->MixerModel();
+        ASSERT_NE(part, nullptr);
+        part->FakeIsVisible(c.fake);
+        const GoalType goal = c.fake ? part->typeGoalFake : GoalType::Forward;
+        ASSERT_NE(part->typeGoalFake, GoalType::Forward);
+        EXPECT_EQ(mixer->CalculaterDriveGoal(), goal);
+        std::vector<Vantor::Vector2Int> planned{{1, 2}}, collisions;
+        ElementType other = ElementType::None;
+        ElementVehiclePass::PassRoad(*kit.level, ElementType::Mixer, false, planned, collisions, {1, 2},
+                                     mixer->LogicRotation(), goal, other);
+        EXPECT_TRUE(Tap(1, 2));
+        EXPECT_EQ(mixer->ElementValue().points, planned);
+        EXPECT_EQ(kit.profile->MoveAttemptsLeft(), c.movesLeft);
+        if (c.lives != 0) EXPECT_EQ(kit.profile->LivesAttemptsLeft(), mixer->RuntimeLive() ? 2 : 3);
+    }
 }
 
 TEST_F(SpecialVehiclesTest, RetroCarDrivesAtHalfSpeed) {
@@ -287,6 +314,151 @@ TEST(SpecialVehiclesBoostTest, CarSpeedBoost) {
         EXPECT_FLOAT_EQ(truck->ComputeSpeedBoost().value, 1.0f);
         Vantor::Object::DestroyImmediate(object);
     }
+}
+
+// The board with the in-level overlay and its bubble pools, so the cash van's and the fire
+// truck's clocks run.
+class SpecialBubblesTest : public SpecialVehiclesTest {
+protected:
+    void SetUp() override {
+        auto* object = UI("LevelLayer");
+        object->SetActive(false);
+        layer = object->AddComponent<GUILevelLayer>();
+        layer->bubblePool = Pool<GUICashVanBubble, GUIBubblePool>("CashVan");
+        layer->fireTruckBubblePool = Pool<GUIFireTruckBubble, GUIFireTruckBubblePool>("FireTruck");
+        layer->coinCountingEffectPool = Pool<GUICoinCountingEffect, GUICoinCountingEffectPool>("Coins");
+        object->SetActive(true);
+        BoardKit::Frames(1);
+    }
+    static Vantor::SceneObject* UI(const std::string& name, Vantor::SceneObject* parent = nullptr) {
+        return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent ? parent->transform() : nullptr);
+    }
+    template <class TItem, class TPool>
+    TPool* Pool(const std::string& name) {
+        auto* item = UI(name + "Template");
+        item->SetActive(false);
+        auto* made = item->AddComponent<TItem>();
+        auto* animated = UI("Animated", item);
+        if constexpr (std::is_base_of_v<GUITimerBubble, TItem>) {
+            made->animatedRoot = animated->transform();
+            made->text = UI("Text", animated)->AddComponent<Vantor::RichText>();
+        } else {
+            made->text = UI("Text", animated)->AddComponent<Vantor::RichText>();
+        }
+        auto* object = UI(name + "Pool");
+        auto* pool = object->AddComponent<TPool>();
+        pool->template_ = made;
+        pool->root = static_cast<Vantor::RectTransform*>(object->transform());
+        return pool;
+    }
+    // Frames of the virtual clock for the seconds.
+    static void Wait(float seconds) { BoardKit::Frames(static_cast<int32_t>(std::lround(seconds * 60.0f))); }
+    // The coin texts rising now.
+    std::vector<std::string> Coins() const {
+        std::vector<std::string> texts;
+        const Vantor::Transform* root = layer->coinCountingEffectPool->root.get();
+        for (int32_t i = 0; i < root->childCount(); ++i) {
+            const auto* effect = root->GetChild(i)->sceneObject()->GetComponent<GUICoinCountingEffect>();
+            if (effect != nullptr && effect->sceneObject()->activeSelf() && effect->text) texts.push_back(effect->text->text());
+        }
+        return texts;
+    }
+
+    GUILevelLayer* layer = nullptr;
+};
+
+TEST_F(SpecialBubblesTest, CashVanLosesTenCoinsEveryFiveSecondsOfWaiting) {
+    Load(Roads(2, 3, {{0, 1, "Csh|Up|F"}, {1, 1, "Csh|Up|F|15"}}), 10);
+    auto* van = At<ElementVehicleCashVan>(0, 1);
+    auto* small = At<ElementVehicleCashVan>(1, 1);
+    ASSERT_NE(van, nullptr);
+    ASSERT_NE(van->CashVanModel(), nullptr);
+    ASSERT_TRUE(van->CashVanModel()->IsBubbleVisible());
+    EXPECT_EQ(van->CurrentBalance(), 100);
+    EXPECT_EQ(small->CurrentBalance(), 15);
+    Wait(4.9f);
+    EXPECT_EQ(van->CurrentBalance(), 100);
+    EXPECT_TRUE(Coins().empty());
+    Wait(0.2f);
+    EXPECT_EQ(van->CurrentBalance(), 90);
+    EXPECT_EQ(small->CurrentBalance(), 5);
+    EXPECT_EQ(van->RuntimeProfile()->Param(), 90);
+    const std::string minusTen = "<sprite name=\"Coins\">-10";
+    EXPECT_EQ(Coins(), (std::vector<std::string>{minusTen, minusTen}));
+    EXPECT_NE(van->CashVanModel()->cashVanBubble->text->text().find("90"), std::string::npos);
+    Wait(5.0f);
+    EXPECT_EQ(small->CurrentBalance(), 1);
+    EXPECT_FALSE(small->CashVanModel()->IsBubbleVisible());
+    Wait(40.0f);
+    EXPECT_EQ(van->CurrentBalance(), 1);
+    EXPECT_FALSE(van->CashVanModel()->IsBubbleVisible());
+    // The clock stands still with the bubble gone.
+    Wait(10.0f);
+    EXPECT_EQ(van->CurrentBalance(), 1);
+    EXPECT_EQ(small->CurrentBalance(), 1);
+}
+
+TEST_F(SpecialBubblesTest, DrivingAndRollingBackStopTheCashVansClock) {
+    // The car ahead blocks the van: it drives up, collides and rolls back.
+    Load(Roads(1, 5, {{0, 1, "CarS|Up|F"}, {0, 3, "Csh|Up|F|50"}}), 10);
+    auto* van = At<ElementVehicleCashVan>(0, 3);
+    ASSERT_NE(van, nullptr);
+    Wait(3.0f);
+    const float before = van->countdown->elapsed;
+    EXPECT_TRUE(BoardKit::Tap(van));
+    EXPECT_TRUE(BoardKit::Until([&] { return !van->IsMoving(); }));
+    EXPECT_FLOAT_EQ(van->countdown->elapsed, before);
+    EXPECT_TRUE(van->CashVanModel()->IsBubbleVisible());
+    EXPECT_EQ(van->CurrentBalance(), 50);
+    // It goes on from where it stood.
+    Wait(2.1f);
+    EXPECT_EQ(van->CurrentBalance(), 40);
+}
+
+TEST_F(SpecialBubblesTest, FireTruckCountsDownCrashesAndARevivesGivesThirtySeconds) {
+    Load(Roads(1, 5, {{0, 1, "FT|Up|F|10"}}), 10);
+    auto* truck = At<ElementFireTruck>(0, 1);
+    ASSERT_NE(truck, nullptr);
+    ASSERT_NE(truck->FireTruckModel(), nullptr);
+    ASSERT_TRUE(truck->FireTruckModel()->IsBubbleVisible());
+    auto shown = [&] { return truck->FireTruckModel()->fireTruckBubble->text->text(); };
+    const std::string sprite = "<size=50><sprite name=\"FireTruckTimer\"></size>";
+    EXPECT_EQ(shown(), sprite + "10");
+    Wait(0.5f);
+    EXPECT_EQ(shown(), sprite + "10");
+    Wait(0.55f);
+    EXPECT_EQ(shown(), sprite + "9");
+    EXPECT_EQ(truck->RuntimeProfile()->Param(), 9);
+    std::vector<ProfileLevel::PlayableState> states;
+    ProfileLevel::OnPlayableStateChanged.Add([&](ProfileLevel*, ProfileLevel::PlayableState state) { states.push_back(state); });
+    Wait(9.0f);
+    EXPECT_TRUE(truck->RuntimeCrash());
+    EXPECT_EQ(shown(), sprite + "0");
+    EXPECT_EQ(Playable(), State::Defeated);
+    EXPECT_EQ(states, std::vector<State>{State::Defeated});
+    EXPECT_FALSE(Tap(0, 1));
+
+    kit.profile->Revive(0, 0);
+    EXPECT_FALSE(truck->RuntimeCrash());
+    ASSERT_TRUE(truck->FireTruckModel()->IsBubbleVisible());
+    EXPECT_EQ(shown(), sprite + "30");
+    Wait(1.05f);
+    EXPECT_EQ(shown(), sprite + "29");
+    EXPECT_TRUE(Tap(0, 1));
+    EXPECT_FALSE(truck->FireTruckModel()->IsBubbleVisible());
+}
+
+TEST_F(SpecialBubblesTest, ACarThatHitsAGasTruckMakesItExplode) {
+    Load(Roads(1, 5, {{0, 1, "Gas|Up|F"}, {0, 3, "CarS|Up|F"}}), 10);
+    ElementVehicle* gas = kit.Car(0, 1);
+    ElementVehicle* car = kit.Car(0, 3);
+    ASSERT_NE(gas, nullptr);
+    EXPECT_TRUE(Tap(0, 3));
+    EXPECT_TRUE(gas->RuntimeCrash());
+    EXPECT_FALSE(car->RuntimeCrash());
+    EXPECT_TRUE(car->RuntimeLive());
+    EXPECT_EQ(Playable(), State::Defeated);
+    EXPECT_TRUE(kit.profile->IsDefeatedGasTruck());
 }
 
 }  // namespace
