@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "Assets/Scripts/Board/GUITimerBubble.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Ref.h"
@@ -11,15 +10,16 @@
 #include "Vantor/Frame/Routine.h"
 #include "Vantor/Math/Vector3.h"
 
-// The holder's routines, out of line: clang's function sanitizer cannot build an inline routine
-// that waits.
-namespace GUIBubbleHolderRoutines {
-// Waits for the bubble's hide, notes it done and gives it back with the layer found then.
-Vantor::Routine HideAndReturn(Vantor::Ref<GUITimerBubble> hiding, std::function<void(GUILevelLayer*)> giveBack,
-                              std::shared_ptr<bool> done);
-// Until done; a bubble destroyed meanwhile ends the wait too.
-Vantor::Routine WaitDone(Vantor::Ref<GUITimerBubble> hiding, std::shared_ptr<bool> done);
-}  // namespace GUIBubbleHolderRoutines
+// The frame routines of the protocol, one copy for every kind of bubble.
+class GUIBubbleRoutines {
+public:
+    using Back = std::function<void(GUITimerBubble* bubble, GUILevelLayer* layer)>;
+    // Plays the bubble's hide, marks the wait done and hands the bubble back with the layer
+    // found then (none when it is gone).
+    static Vantor::Routine HideAndReturn(Vantor::Ref<GUITimerBubble> hiding, Back back, std::shared_ptr<bool> done);
+    // Until the hide is done or the bubble is gone.
+    static Vantor::Routine WaitDone(Vantor::Ref<GUITimerBubble> hiding, std::shared_ptr<bool> done);
+};
 
 // The protocol every model that pins a bubble over its element follows: the bubble comes from
 // one of the level layer's pools and goes back there. The holder keeps the bubble and the
@@ -90,11 +90,17 @@ public:
         Vantor::Ref<TBubble> hiding = bubble;
         bubble.reset();
         auto done = std::make_shared<bool>(true);
+        const Give back = give;
         if (TBubble* held = hiding.get()) {
             *done = false;
-            held->StartCoroutine(HideAndReturn(hiding, give, done));
+            held->StartCoroutine(GUIBubbleRoutines::HideAndReturn(
+                Vantor::Ref<GUITimerBubble>(held),
+                [back](GUITimerBubble* item, GUILevelLayer* layer) {
+                    Return(static_cast<TBubble*>(item), layer, back);
+                },
+                done));
         }
-        return WaitDone(hiding, done);
+        return GUIBubbleRoutines::WaitDone(Vantor::Ref<GUITimerBubble>(hiding.get()), done);
     }
 
 private:
@@ -105,13 +111,5 @@ private:
             (layer->*give)(held);
         else
             held->sceneObject()->SetActive(false);
-    }
-    static Vantor::Routine HideAndReturn(Vantor::Ref<TBubble> hiding, Give give, std::shared_ptr<bool> done) {
-        return GUIBubbleHolderRoutines::HideAndReturn(
-            Vantor::Ref<GUITimerBubble>(hiding.get()),
-            [hiding, give](GUILevelLayer* layer) { Return(hiding.get(), layer, give); }, std::move(done));
-    }
-    static Vantor::Routine WaitDone(Vantor::Ref<TBubble> hiding, std::shared_ptr<bool> done) {
-        return GUIBubbleHolderRoutines::WaitDone(Vantor::Ref<GUITimerBubble>(hiding.get()), std::move(done));
     }
 };
