@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleCashVan.h"
 #include "Assets/Scripts/Board/ElementVehicleMixer.h"
+#include "Assets/Scripts/Board/ElementVehicleModelAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleModelCashVan.h"
 #include "Assets/Scripts/Board/ElementVehicleModelFireTruck.h"
 #include "Assets/Scripts/Board/ElementVehicleModelMixer.h"
@@ -112,7 +114,14 @@ TEST_F(SpecialVehiclesTest, AmbulanceCrashesWhenTheStartedMovesReachItsParameter
              10);
         auto* ambulance = At<ElementVehicleAmbulance>(0, 1);
         ASSERT_NE(ambulance, nullptr);
+        ASSERT_NE(ambulance->AmbulanceModel(), nullptr);
+        auto counter = [&] { return ambulance->AmbulanceModel()->counterText->text(); };
+        EXPECT_EQ(counter(), std::to_string(ambulance->PassLimit()));
         for (int32_t x : c.taps) EXPECT_TRUE(Tap(x, 1));
+        // The counter shows the moves left while the ambulance is on the board.
+        if (ambulance->RuntimeLive()) {
+            EXPECT_EQ(counter(), std::to_string(std::max<int32_t>(0, ambulance->PassLimit() - static_cast<int32_t>(c.taps.size()))));
+        }
         EXPECT_EQ(ambulance->RuntimeCrash(), c.crashed);
         EXPECT_EQ(kit.profile->IsDefeatedAmbulance(), c.crashed);
         if (c.crashed) EXPECT_EQ(Playable(), State::Defeated);
