@@ -407,6 +407,19 @@ TEST_F(SpecialBubblesTest, CashVanLosesTenCoinsEveryFiveSecondsOfWaiting) {
     EXPECT_EQ(small->CurrentBalance(), 1);
 }
 
+TEST_F(SpecialBubblesTest, CashVanAtItsMinimumBalanceHidesAReshownBubble) {
+    Load(Roads(1, 3, {{0, 1, "Csh|Up|F|1"}}), 10);
+    auto* van = At<ElementVehicleCashVan>(0, 1);
+    ASSERT_NE(van, nullptr);
+    BoardKit::Frames(1);
+    EXPECT_FALSE(van->CashVanModel()->IsBubbleVisible());
+    kit.level->FitLevel();
+    EXPECT_TRUE(van->CashVanModel()->IsBubbleVisible());
+    BoardKit::Frames(1);
+    EXPECT_FALSE(van->CashVanModel()->IsBubbleVisible());
+    EXPECT_EQ(van->CurrentBalance(), 1);
+}
+
 TEST_F(SpecialBubblesTest, DrivingAndRollingBackStopTheCashVansClock) {
     // The car ahead blocks the van: it drives up, collides and rolls back.
     Load(Roads(1, 5, {{0, 1, "CarS|Up|F"}, {0, 3, "Csh|Up|F|50"}}), 10);
