@@ -124,7 +124,9 @@ TEST_F(SpecialVehiclesTest, AmbulanceCrashesWhenTheStartedMovesReachItsParameter
         }
         EXPECT_EQ(ambulance->RuntimeCrash(), c.crashed);
         EXPECT_EQ(kit.profile->IsDefeatedAmbulance(), c.crashed);
-        if (c.crashed) EXPECT_EQ(Playable(), State::Defeated);
+        if (c.crashed) {
+            EXPECT_EQ(Playable(), State::Defeated);
+        }
     }
 }
 
@@ -277,7 +279,9 @@ TEST_F(SpecialVehiclesTest, MixerTappedWhileItsFalseArrowShowsDrivesTheFalseGoal
         EXPECT_TRUE(Tap(1, 2));
         EXPECT_EQ(mixer->ElementValue().points, planned);
         EXPECT_EQ(kit.profile->MoveAttemptsLeft(), c.movesLeft);
-        if (c.lives != 0) EXPECT_EQ(kit.profile->LivesAttemptsLeft(), mixer->RuntimeLive() ? 2 : 3);
+        if (c.lives != 0) {
+            EXPECT_EQ(kit.profile->LivesAttemptsLeft(), mixer->RuntimeLive() ? 2 : 3);
+        }
     }
 }
 
