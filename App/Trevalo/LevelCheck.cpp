@@ -82,13 +82,16 @@ public:
         level->StartLevel();
     }
 
-    // A touch whose ray comes down onto the car's cell, then frames until no car on the board
-    // drives (one driving off after its away changes nothing more).
+    // A touch whose ray comes down onto the car's cell, then frames until the car's move has
+    // started (vehicles that count moves hear it) and no car on the board drives (one driving
+    // off after its away changes nothing more).
     void Tap(const Car& car) {
         const Vantor::Vector3 at = ::Level::Plane().PhysicalPosition({car.x, car.y});
         const Vantor::Ray ray(Vantor::Vector3(at.x, 10.0f, at.z), Vantor::Vector3(0.0f, -1.0f, 0.0f));
+        const int32_t moves = level->CarMovesStarted();
         if (!level->ProcessTouchBegin({Vantor::Vector2{}, ray, at})) return;
-        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && PlayBoard::Driving(*level, true); ++frame)
+        auto starting = [&] { return level->CarMovesStarted() == moves && PlayBoard::Driving(*level); };
+        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && (starting() || PlayBoard::Driving(*level, true)); ++frame)
             Vantor::Player::Step(1);
     }
 

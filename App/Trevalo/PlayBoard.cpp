@@ -1,9 +1,13 @@
 #include "App/Trevalo/PlayBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
+#include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
@@ -34,11 +38,13 @@ Direction2D Clockwise(Direction2D direction) {
     return static_cast<Direction2D>((static_cast<int32_t>(direction) + 1) % 4);
 }
 
+// A crashed ambulance or fire truck stays on the board; a crashed gas truck has exploded.
 bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level) {
     if (level == nullptr) return true;
     ProfileElement* profile = nullptr;
     if (!level->ElementLevel(element.uid, profile)) return true;
-    return profile->Live() && !profile->Crash();
+    const bool stays = ElementTypeExtension::IsAmbulance(profile->Type()) || ElementTypeExtension::IsFireTruck(profile->Type());
+    return profile->Live() && (!profile->Crash() || stays);
 }
 
 }  // namespace
@@ -72,6 +78,51 @@ bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
     return false;
 }
 
+std::string PlayBoard::BubbleText(const GUITimerBubble& bubble) {
+    if (const auto* label = bubble.text.get(); label != nullptr && !label->text().empty()) {
+        std::string plain;
+        bool tag = false;
+        for (const char c : label->text()) {
+            if (c == '<') tag = true;
+            else if (c == '>') tag = false;
+            else if (!tag) plain += c;
+        }
+        return plain;
+    }
+    const auto* exit = dynamic_cast<const GUIStageExitPointBubble*>(&bubble);
+    const Vantor::Transform* arrow = exit != nullptr ? exit->directionTransform.get() : nullptr;
+    if (arrow == nullptr) return {};
+    // The arrow turns about the depth axis: 0 up, -90 right, 180 down, 90 left.
+    const float z = arrow->localEulerAngles().z;
+    const int32_t quarter = ((static_cast<int32_t>(std::lround(z / 90.0f)) % 4) + 4) % 4;
+    static constexpr char Arrows[] = {'^', '<', 'v', '>'};
+    return std::string(1, Arrows[quarter]);
+}
+
+std::map<int32_t, std::string> PlayBoard::Bubbles() {
+    std::map<int32_t, std::string> texts;
+    GUILevelLayer* layer = nullptr;
+    if (!Quorvik::Engine::GUILayer::TryLayer(layer)) return texts;
+    auto collect = [&texts](const auto& pool) {
+        const Vantor::Transform* root = pool && pool->root ? pool->root.get() : nullptr;
+        if (root == nullptr) return;
+        for (int32_t i = 0; i < root->childCount(); ++i) {
+            const Vantor::SceneObject* item = root->GetChild(i)->sceneObject();
+            const auto* bubble = item->GetComponent<GUITimerBubble>();
+            const Vantor::SceneObject* holder = bubble != nullptr ? bubble->holder.get() : nullptr;
+            if (!item->activeSelf() || holder == nullptr) continue;
+            const auto* element = holder->GetComponentInParent<Element>(true);
+            const std::string text = BubbleText(*bubble);
+            if (element != nullptr && !text.empty()) texts[element->BuilderUid()] = text;
+        }
+    };
+    collect(layer->bubblePool);
+    collect(layer->fireTruckBubblePool);
+    collect(layer->stageVehicleBubblePool);
+    collect(layer->stageExitPointBubblePool);
+    return texts;
+}
+
 char PlayBoard::Letter(std::size_t index) { return index < 26 ? static_cast<char>('A' + index) : '*'; }
 
 std::vector<Vantor::Vector2Int> PlayBoard::Footprint(const BuilderSettings::Element& element) {
@@ -92,7 +143,17 @@ std::string PlayBoard::StatusLine(const ProfileLevel& level, const std::string& 
     if (level.IsAttemptsModeLives()) line += "  lives " + std::to_string(level.LivesAttemptsLeft());
     else line += "  moves " + (level.IsInfinity() ? std::string("unlimited") : std::to_string(level.MoveAttemptsLeft()));
     line += "  coins " + std::to_string(level.coins.Precision());
-    line += "  " + EnumUtils::Name(level.GetPlayableState());
+    const ProfileLevel::PlayableState state = level.GetPlayableState();
+    line += "  " + EnumUtils::Name(state);
+    if (state == ProfileLevel::PlayableState::Defeated) {
+        // The cause the defeat popup opens for, in its order.
+        if (level.IsDefeatedGasTruck()) line += " by GasTruck";
+        else if (level.IsDefeatedAmbulance() && !level.IsDefeatedPedestrians() && !level.IsDefeatedVehicles())
+            line += " by Ambulance";
+        else if (level.IsDefeatedFireTruck() && !level.IsDefeatedAmbulance() && !level.IsDefeatedPedestrians() &&
+                 !level.IsDefeatedVehicles())
+            line += " by FireTruck";
+    }
     line += "  warning " + warning;
     return line;
 }
@@ -164,13 +225,16 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
     }
     // In a tutorial level, the car the hand points at.
     const std::optional<int32_t> hand = level != nullptr ? HandCar() : std::nullopt;
+    const std::map<int32_t, std::string> bubbles = Bubbles();
     for (std::size_t i : shown) {
         const auto& element = builder.elements[i];
         const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
         const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
         out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
-            << (goal.empty() ? "None" : std::string(goal)) << (hand == element.uid ? "  <- tap here" : "") << "\n";
+            << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board);
+        if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
+        out << (hand == element.uid ? "  <- tap here" : "") << "\n";
     }
     if (level != nullptr) {
         // The garage looks the plain cars drew when the level was built.
@@ -184,6 +248,22 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         if (!looks.empty()) out << "Cars wear " << looks << "\n";
         out << StatusLine(*level, view.warning) << "\n";
     }
+}
+
+std::string PlayBoard::State(const BuilderSettings::Element& element, const ProfileLevel* level, const ::Level* board) {
+    ProfileElement* profile = nullptr;
+    if (level == nullptr || !level->ElementLevel(element.uid, profile)) return {};
+    const ElementType type = profile->Type();
+    std::string text;
+    if (ElementTypeExtension::IsAmbulance(type) && board != nullptr) {
+        for (const auto& entry : board->RuntimeElements()) {
+            const auto* ambulance = dynamic_cast<const ElementVehicleAmbulance*>(entry.get());
+            if (ambulance == nullptr || ambulance->RuntimeProfile() != profile) continue;
+            text = " moves " + std::to_string(std::max(0, ambulance->PassLimit() - ambulance->PassCounter()));
+        }
+    }
+    if (profile->Crash()) text += " crashed";
+    return text;
 }
 
 std::string PlayBoard::Money(const Quorvik::Engine::CostValue& cost, std::string_view separator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Math/Vector2Int.h"
 
+class GUITimerBubble;
 class Level;
 class ProfileLevel;
 
@@ -17,7 +19,7 @@ namespace Trevalo {
 
 // The board of `trevalo play` as text: roads, rails, grass and one-way arrows; every element
 // still on the board as a letter on its cell (lower case on the rest of its footprint) with a
-// line giving its code, look and goal; with a level, the garage looks of its plain cars; then the
+// line giving its code, look and goal (and the bubble it shows); with a level, the garage looks of its plain cars; then the
 // status line. Only a terminal gets escape codes
 // (the cursor cell in reverse video).
 class PlayBoard {
@@ -26,12 +28,17 @@ public:
         std::string warning = "None";                // the last board warning
         std::optional<Vantor::Vector2Int> cursor;  // the terminal cursor (levelX, levelY)
         bool escapes = false;
+        const ::Level* board = nullptr;            // the running board: what its vehicles count
     };
 
     static void Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
                      std::ostream& out);
-    // "level N  moves M  coins C  State  warning W" (lives instead of moves in a lives level).
+    // "level N  moves M  coins C  State  warning W" (lives instead of moves in a lives level); a
+    // level lost by a crashed special vehicle names it ("Defeated by FireTruck").
     static std::string StatusLine(const ProfileLevel& level, const std::string& warning);
+    // What a special vehicle's model shows beside it besides a bubble: " moves N" (the ambulance's
+    // counter), " crashed"; empty for every other element.
+    static std::string State(const BuilderSettings::Element& element, const ProfileLevel* level, const ::Level* board);
     // "1,600 Coins" for each non-empty money, joined by the separator; empty without one.
     static std::string Money(const Quorvik::Engine::CostValue& cost, std::string_view separator);
     // The cells an element covers, from its cell backwards (levelX, levelY).
@@ -40,6 +47,12 @@ public:
     // A ground cell: '=' rail, '^' '>' 'v' '<' one-way, '|' '-' '+' roads along, across and
     // crossing, '#' road over rail, 'o' any other road shape (grass is '.').
     static char Ground(const BuilderSettings::Environment& cell);
+    // What a bubble shows, as plain text: its number without the rich-text tags (sprites
+    // dropped), or for an arrow bubble the arrow ('^' '>' 'v' '<'); empty when it shows nothing.
+    static std::string BubbleText(const GUITimerBubble& bubble);
+    // The text of every bubble the level layer shows now, by the uid of the element whose model
+    // holds it; Draw prints it beside that element as "bubble TEXT".
+    static std::map<int32_t, std::string> Bubbles();
     // A car drives, rolls back or holds the board's collision state, or a train moves. With
     // `onBoard`, a car that has already gone away and only drives off no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);

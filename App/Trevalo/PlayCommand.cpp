@@ -251,7 +251,9 @@ public:
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
         if (PlayLobby::Shown()) return PlayLobby::Draw(out, escapes);
         if (escapes) out << "\x1b[H\x1b[2J";
-        if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes}, out);
+        ::Level* level = nullptr;
+        if (manager != nullptr) manager->TryLevel<::Level>(level);
+        if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes, level}, out);
         // The screen is cleared on every key: an open defeat popup stays in sight below the board.
         if (escapes && PlayDefeat::Active() != nullptr) {
             PlayDefeat::Draw(out);

@@ -4,7 +4,13 @@
 
 #include <sstream>
 
+#include "Assets/Scripts/Board/GUICashVanBubble.h"
+#include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
 #include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Math/Quaternion.h"
+#include "Vantor/UI/RichText.h"
 
 namespace Trevalo {
 namespace {
@@ -29,6 +35,33 @@ TEST(PlayBoardTest, GroundElementsAndLegend) {
               "A CarS at 0 1 look Up goal F\n"
               "B CarB at 2 1 look Left goal R1\n");
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+}
+
+// The terminal prints a bubble as its number, or as the arrow an exit bubble shows.
+TEST(PlayBoardTest, BubblesReadAsTheirNumbersOrTheirArrow) {
+    auto* object = Vantor::SceneObject::Create("Bubble");
+    auto* bubble = object->AddComponent<GUICashVanBubble>();
+    EXPECT_EQ(PlayBoard::BubbleText(*bubble), "");
+    bubble->text = Vantor::SceneObject::Create("Text", object->transform())->AddComponent<Vantor::RichText>();
+    for (const auto& [text, shown] : {std::pair{"<size=60><sprite name=\"Coins\"></size>90", "90"},
+                                      std::pair{"<size=50><sprite name=\"FireTruckTimer\"></size>120", "120"},
+                                      std::pair{"<mspace=0.45em>3</mspace>", "3"}}) {
+        bubble->text->SetText(text);
+        EXPECT_EQ(PlayBoard::BubbleText(*bubble), shown);
+    }
+    auto* exitObject = Vantor::SceneObject::Create("Exit");
+    auto* exit = exitObject->AddComponent<GUIStageExitPointBubble>();
+    exit->directionTransform = Vantor::SceneObject::Create("Arrow", exitObject->transform())->transform();
+    for (const auto& [direction, arrow] : {std::pair{Quorvik::Engine::Direction2D::Up, "^"},
+                                           std::pair{Quorvik::Engine::Direction2D::Right, ">"},
+                                           std::pair{Quorvik::Engine::Direction2D::Down, "v"},
+                                           std::pair{Quorvik::Engine::Direction2D::Left, "<"}}) {
+        exit->SetDirection(direction);
+        EXPECT_EQ(PlayBoard::BubbleText(*exit), arrow);
+    }
+    EXPECT_TRUE(PlayBoard::Bubbles().empty());  // no level layer
+    Vantor::Object::DestroyImmediate(object);
+    Vantor::Object::DestroyImmediate(exitObject);
 }
 
 TEST(PlayBoardTest, CursorOnlyWithEscapes) {
@@ -57,6 +90,36 @@ TEST(PlayBoardTest, FootprintFollowsTheBoardPlane) {
             EXPECT_EQ(c, cell);
             cell = ::Level::Plane().DirectionPosition(cell, {back});
         }
+    }
+}
+
+// A crashed ambulance or fire truck stays on the board and names the defeat in the status line.
+TEST(PlayBoardTest, CrashedSpecialVehiclesStayAndNameTheDefeat) {
+    auto builder = std::make_shared<BuilderSettings::Builder>(
+        Board({{"env:Road|V obj:Csh|Up|F|40", "env:Road|V obj:FT|Up|F|12", "env:Road|V obj:Amb|Up|F|3"},
+               {"env:Road|V", "env:Road|V", "env:Road|V"},
+               {"env:Road|V", "env:Road|V", "env:Road|V"}}));
+    ProfileLevel level;
+    level.number = 23;
+    level.moveAttemptsMax = 5;
+    level.RestartLevelWithBuilder(builder, true, false, nullptr);
+    ASSERT_EQ(level.Elements().size(), 3u);
+    std::ostringstream out;
+    PlayBoard::Draw(*builder, &level, {}, out);
+    EXPECT_NE(out.str().find("B FT at 1 0 look Up goal F\n"), std::string::npos) << out.str();
+
+    struct Case {
+        std::size_t crashed;
+        std::string cause;
+    };
+    for (const Case& c : {Case{1, "Defeated by FireTruck"}, Case{2, "Defeated by Ambulance"}}) {
+        for (const auto& element : level.Elements()) element->Crash(false);
+        level.Elements()[c.crashed]->Crash(true);
+        EXPECT_NE(PlayBoard::StatusLine(level, "None").find("  " + c.cause + "  warning None"), std::string::npos)
+            << PlayBoard::StatusLine(level, "None");
+        std::ostringstream drawn;
+        PlayBoard::Draw(*builder, &level, {}, drawn);
+        EXPECT_NE(drawn.str().find(" crashed\n"), std::string::npos) << drawn.str();
     }
 }
 

@@ -368,6 +368,7 @@ void Level::UsePlayerTouch(Element* element, bool pass, bool penalty) {
 }
 
 void Level::StartCarMove() {
+    ++carMovesStarted;
     for (size_t i = 0; i < runtimeElements.size(); ++i) {
         if (Element* element = runtimeElements[i].get()) element->OnAnyCarMoveStarted();
     }

@@ -89,6 +89,8 @@ public:
     void FireWarning(GUILevelWarningReason reason);
     void UsePlayerTouch(Element* element, bool pass, bool penalty);
     void StartCarMove();
+    // How many car moves have started on this level so far.
+    int32_t CarMovesStarted() const { return carMovesStarted; }
     void RuntimeCheckPlayable(bool forceDefeat);
     void FitLevel();
     std::vector<OccupiedTile> GetOccupiedTiles(Vantor::Vector2Int cell, Quorvik::Engine::Direction2D look,
@@ -124,6 +126,7 @@ public:
     float runtimeDeltaFixed = 0.0f;
     float runtimeDeltaLastPass = 0.0f;
     int32_t runtimeCounterPass = 0;
+    int32_t carMovesStarted = 0;
     bool isPaused = false;
     BoosterTouch runtimeTouch;
     Vantor::Event<ElementVehicle::VehicleValue> VehicleCollisionStateStarted;
