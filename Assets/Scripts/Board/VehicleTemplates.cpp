@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ElementStageDestinationTarget.h"
+#include "Assets/Scripts/Board/ElementStageExitPoint.h"
+#include "Assets/Scripts/Board/ElementStageTarget.h"
+#include "Assets/Scripts/Board/ElementStageVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
@@ -29,6 +33,11 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
         {ElementType::Truck, "Board/ElementTruck", 2},
         {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
         {ElementType::GasTruck, "Board/ElementGasTruck", 4},
+        {ElementType::StageVehicle, "Board/ElementStageVehicle", 18, &ElementStageVehicle::Build},
+        {ElementType::StageTarget, "Board/ElementStageTarget", 19, &ElementStageTarget::Build},
+        {ElementType::StageDestinationTarget, "Board/ElementStageDestinationTarget", 20,
+         &ElementStageDestinationTarget::Build},
+        {ElementType::StageExitPoint, "Board/ElementStageExitPoint", 24, &ElementStageExitPoint::Build},
     };
     return kinds;
 }
