@@ -5,9 +5,11 @@
 
 #include "Assets/Scripts/Board/ElementStageDestinationTarget.h"
 #include "Assets/Scripts/Board/ElementStageTarget.h"
+#include "Assets/Scripts/Board/ElementVehicleModelExtension.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/StageVehiclePass.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 
@@ -34,7 +36,7 @@ void ElementStageVehicle::OnRuntimeComplete() {
 Vantor::Routine ElementStageVehicle::CoroutineIntro() {
     Vantor::Transform* model = RootModel();
     if (model != nullptr) model->sceneObject()->SetActive(true);
-    PlayIdle();
+    ElementVehicleModelExtension::ExtPlayIdle(Model());
     if (model == nullptr) {
         OnIntroFinished();
         co_return;
@@ -151,7 +153,7 @@ Vantor::Routine ElementStageVehicle::CoroutineDriveToStop(VehicleValue value) {
         co_await Vantor::NextFrame{};
     }
     EvaluateRoad();
-    StopDust();
+    ElementVehicleModelExtension::ExtStopDust(Model());
     RuntimeLive(false);
     elementCoroutine = {};
     if (Level* level = RuntimeLevel()) level->RuntimeCheckPlayable(false);
@@ -198,7 +200,7 @@ void ElementStageVehicle::ExtinguishDestinationTargets() {
 }
 
 Vantor::Routine ElementStageVehicle::OnDriveStarting() {
-    if (HasStageModel()) co_await HideStageBubbleAnimated();
+    co_await HideStageBubbleAnimated();
     co_await ElementVehicle::OnDriveStarting();
 }
 
@@ -224,15 +226,46 @@ bool ElementStageVehicle::CheckAway(Vector3& position) {
 
 // The model.
 
-bool ElementStageVehicle::HasStageModel() { return false; }
-void ElementStageVehicle::ShowStageBubble(bool) {}
-void ElementStageVehicle::UpdateStageBubble() {}
-void ElementStageVehicle::HideStageBubble() {}
-Vantor::Routine ElementStageVehicle::HideStageBubbleAnimated() { co_return; }
-void ElementStageVehicle::PlayHose(Vector3) {}
-void ElementStageVehicle::StopHose() {}
-void ElementStageVehicle::PlayIdle() {}
-void ElementStageVehicle::StopDust() {}
+ElementVehicleModelStageVehicle* ElementStageVehicle::StageModel() const {
+    return dynamic_cast<ElementVehicleModelStageVehicle*>(Model());
+}
+
+void ElementStageVehicle::ShowStageBubble(bool animate) {
+    if (ElementVehicleModelStageVehicle* stage = StageModel())
+        stage->UpdateBubble(CountRemainingCars(), WorldCenterPosition(), animate);
+}
+
+void ElementStageVehicle::UpdateStageBubble() {
+    ElementVehicleModelStageVehicle* stage = StageModel();
+    if (stage != nullptr && stage->IsBubbleVisible()) stage->UpdateBubbleCount(CountRemainingCars());
+}
+
+void ElementStageVehicle::HideStageBubble() {
+    if (ElementVehicleModelStageVehicle* stage = StageModel()) stage->HideBubble();
+}
+
+// The holder's own animated hide is a header coroutine, which this compiler's sanitizer build
+// cannot assemble: the same steps here. The model lets go of the bubble at once.
+Vantor::Routine ElementStageVehicle::HideStageBubbleAnimated() {
+    ElementVehicleModelStageVehicle* stage = StageModel();
+    if (stage == nullptr) co_return;
+    Vantor::Ref<GUIStageVehicleBubble> hiding = stage->stageBubble;
+    stage->stageBubble = {};
+    if (GUIStageVehicleBubble* held = hiding.get()) co_await held->Hide();
+    GUIStageVehicleBubble* held = hiding.get();
+    if (held == nullptr) co_return;
+    GUILevelLayer* layer = nullptr;
+    if (Quorvik::Engine::GUILayer::TryLayer(layer)) layer->ReleaseStageVehicleBubble(held);
+    else held->sceneObject()->SetActive(false);
+}
+
+void ElementStageVehicle::PlayHose(Vector3 target) {
+    if (ElementVehicleModelStageVehicle* stage = StageModel()) stage->PlayHoseStreamEffect(target);
+}
+
+void ElementStageVehicle::StopHose() {
+    if (ElementVehicleModelStageVehicle* stage = StageModel()) stage->StopHoseStreamEffect();
+}
 
 // The template.
 

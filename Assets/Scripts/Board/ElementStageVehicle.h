@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/ElementVehicleModelStageVehicle.h"
 #include "Assets/Scripts/Board/VehicleTemplates.h"
 #include "Vantor/Events/Event.h"
 #include "Vantor/Frame/Routine.h"
@@ -61,15 +62,15 @@ public:
     bool hasTriggeredDrive = false;
     bool stoppedAtTarget = false;
 
+    // The model when it is a stage vehicle's; empty otherwise.
+    ElementVehicleModelStageVehicle* StageModel() const;
+
 private:
     // The model's bubble of the cars left and its hose; each does nothing without the model.
-    bool HasStageModel();
     void ShowStageBubble(bool animate);
     void UpdateStageBubble();
     void HideStageBubble();
     Vantor::Routine HideStageBubbleAnimated();
     void PlayHose(Vantor::Vector3 target);
     void StopHose();
-    void PlayIdle();
-    void StopDust();
 };
