@@ -9,7 +9,6 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/StageVehiclePass.h"
-#include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 
@@ -200,7 +199,8 @@ void ElementStageVehicle::ExtinguishDestinationTargets() {
 }
 
 Vantor::Routine ElementStageVehicle::OnDriveStarting() {
-    co_await HideStageBubbleAnimated();
+    ElementVehicleModelStageVehicle* stage = StageModel();
+    if (stage != nullptr) co_await stage->HideBubbleAnimated();
     co_await ElementVehicle::OnDriveStarting();
 }
 
@@ -242,21 +242,6 @@ void ElementStageVehicle::UpdateStageBubble() {
 
 void ElementStageVehicle::HideStageBubble() {
     if (ElementVehicleModelStageVehicle* stage = StageModel()) stage->HideBubble();
-}
-
-// The holder's own animated hide is a header coroutine, which this compiler's sanitizer build
-// cannot assemble: the same steps here. The model lets go of the bubble at once.
-Vantor::Routine ElementStageVehicle::HideStageBubbleAnimated() {
-    ElementVehicleModelStageVehicle* stage = StageModel();
-    if (stage == nullptr) co_return;
-    Vantor::Ref<GUIStageVehicleBubble> hiding = stage->stageBubble;
-    stage->stageBubble = {};
-    if (GUIStageVehicleBubble* held = hiding.get()) co_await held->Hide();
-    GUIStageVehicleBubble* held = hiding.get();
-    if (held == nullptr) co_return;
-    GUILevelLayer* layer = nullptr;
-    if (Quorvik::Engine::GUILayer::TryLayer(layer)) layer->ReleaseStageVehicleBubble(held);
-    else held->sceneObject()->SetActive(false);
 }
 
 void ElementStageVehicle::PlayHose(Vector3 target) {

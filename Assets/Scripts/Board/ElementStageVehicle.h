@@ -70,7 +70,6 @@ private:
     void ShowStageBubble(bool animate);
     void UpdateStageBubble();
     void HideStageBubble();
-    Vantor::Routine HideStageBubbleAnimated();
     void PlayHose(Vantor::Vector3 target);
     void StopHose();
 };

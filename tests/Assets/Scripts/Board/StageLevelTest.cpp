@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Assets/Scripts/Board/ElementStageDestinationTarget.h"
@@ -8,6 +10,8 @@
 #include "Assets/Scripts/Board/ElementStageTarget.h"
 #include "Assets/Scripts/Board/ElementStageVehicle.h"
 #include "Assets/Scripts/Board/StageVehiclePass.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
+#include "Vantor/UI/RectTransform.h"
 #include "tests/Assets/Scripts/Board/BoardKit.h"
 
 using GameTests::BoardKit;
@@ -64,6 +68,38 @@ protected:
         return nullptr;
     }
     ElementStageVehicle* Stage() const { return Find<ElementStageVehicle>(); }
+
+    static Vantor::SceneObject* UI(const std::string& name, Vantor::SceneObject* parent = nullptr) {
+        return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent ? parent->transform() : nullptr);
+    }
+    // A pool whose template bubble has its animated part, a text and, for the exit, an arrow.
+    template <class TItem, class TPool>
+    static TPool* Pool(const std::string& name) {
+        auto* item = UI(name + "Template");
+        item->SetActive(false);
+        auto* made = item->AddComponent<TItem>();
+        auto* animated = UI("Animated", item);
+        made->animatedRoot = animated->transform();
+        made->text = UI("Text", animated)->AddComponent<Vantor::RichText>();
+        if constexpr (std::is_same_v<TItem, GUIStageExitPointBubble>) made->directionTransform = UI("Arrow", animated)->transform();
+        auto* pool = UI(name + "Pool")->AddComponent<TPool>();
+        pool->template_ = made;
+        pool->root = static_cast<Vantor::RectTransform*>(pool->transform());
+        return pool;
+    }
+    // The in-level overlay with the two stage pools; it has to stand before the board is built.
+    void Overlay() {
+        auto* object = UI("LevelLayer");
+        object->SetActive(false);
+        auto* layer = object->AddComponent<GUILevelLayer>();
+        layer->stageVehicleBubblePool = Pool<GUIStageVehicleBubble, GUIStageVehicleBubblePool>("StageVehicle");
+        layer->stageExitPointBubblePool = Pool<GUIStageExitPointBubble, GUIStageExitPointBubblePool>("ExitPoint");
+        object->SetActive(true);
+        BoardKit::Frames(1);
+    }
+    static std::string Text(GUITimerBubble* bubble) {
+        return bubble != nullptr && bubble->text ? bubble->text->text() : std::string("<none>");
+    }
 
     // Seconds of frames until the test holds (at most ten seconds).
     template <typename Test>
@@ -271,4 +307,42 @@ TEST(StageVehiclePassTest, RoutesFollowTheRoadAndItsTurns) {
         if (c.found) EXPECT_EQ(points.back(), c.last);
 
     }
+}
+
+TEST_F(StageLevelTest, TheBubbleShowsTheCarsLeftAndHidesWhenItDrives) {
+    Overlay();
+    Load(Roads, {{2, 3, "StgV|Up|F"}, {0, 1, "CarS|Up|F"}, {4, 1, "CarS|Up|F"}, {4, 4, "CarS|Down|F"}});
+    ElementStageVehicle* stage = Stage();
+    ASSERT_NE(stage->StageModel(), nullptr);
+    EXPECT_FALSE(stage->StageModel()->IsBubbleVisible());  // not during the intro
+    ASSERT_TRUE(BoardKit::Until([&] { return stage->introComplete; }));
+    ASSERT_TRUE(stage->StageModel()->IsBubbleVisible());
+    EXPECT_EQ(Text(stage->StageModel()->stageBubble.get()), "<mspace=0.45em>3</mspace>");
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(0, 1)));
+    ASSERT_TRUE(BoardKit::Until([&] { return !kit.Car(0, 1)->IsMoving(); }));
+    EXPECT_EQ(Text(stage->StageModel()->stageBubble.get()), "<mspace=0.45em>2</mspace>");
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(4, 1)));
+    ASSERT_TRUE(BoardKit::Until([&] { return !kit.Car(4, 1)->IsMoving(); }));
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(4, 4)));
+    ASSERT_TRUE(BoardKit::Until([&] { return stage->hasTriggeredDrive; }));
+    EXPECT_FALSE(stage->StageModel()->IsBubbleVisible());  // let go as the drive starts
+}
+
+TEST_F(StageLevelTest, TheExitBubbleComesAfterTheIntroWithItsArrowTurned) {
+    Overlay();
+    Load({"G|G", "G|G", "G|G", "G|G", "G|G"}, {{1, 4, "StgV|Up|F"}, {0, 0, "StgE|Right"}, {0, 1, "CarS|Up|F"}});
+    auto* exit = Find<ElementStageExitPoint>();
+    ASSERT_TRUE(BoardKit::Until([&] { return Stage()->introComplete; }));
+    EXPECT_FALSE(exit->model->IsBubbleVisible());
+    const float shown = SecondsUntil([&] { return exit->model->IsBubbleVisible(); });
+    EXPECT_NEAR(shown, ElementStageExitPoint::BubbleShowDelay, 2 * Frame);
+    GUIStageExitPointBubble* bubble = exit->model->bubble.get();
+    ASSERT_NE(bubble, nullptr);
+    const float z = bubble->directionTransform->localEulerAngles().z;
+    EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), 270.0f, 0.5f);  // -90 degrees
+    // Stopped, it gives the bubble back; started again it shows it at once.
+    kit.level->StopLevel();
+    EXPECT_FALSE(exit->model->IsBubbleVisible());
+    kit.level->StartLevel();
+    EXPECT_TRUE(exit->model->IsBubbleVisible());
 }
