@@ -285,6 +285,10 @@ TEST_F(PlayCommandTest, AStagedLevelMovesThroughItsStages) {
     ASSERT_NE(first, std::string::npos) << run.out;
     ASSERT_NE(second, std::string::npos) << run.out;
     EXPECT_LT(first, second);
+    // The stage vehicle's bubble counts the cars left on the board as they leave.
+    const std::size_t three = run.out.find("D StgV at 2 3 look Up goal F  bubble 3\n");
+    ASSERT_NE(three, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("D StgV at 2 3 look Up goal F  bubble 2\n", three), std::string::npos) << run.out;
     // The exit point's arrow shows beside it; a tap on the stage vehicle only warns.
     EXPECT_NE(run.out.find("A StgE at 3 0 look Up goal None  bubble ^\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("StgE at 5 0 look Right goal None  bubble >\n"), std::string::npos) << run.out;

@@ -48,7 +48,9 @@ TEST(ShippedLevelsTest, EveryCodeDecodesToItsTable) {
         // Each kind of element ships in its own range of numbers, so ranges may still be empty.
         const int32_t next = level["number"].get<int32_t>();
         EXPECT_GT(next, number);
-        if (number == 0) EXPECT_EQ(next, 1);
+        if (number == 0) {
+            EXPECT_EQ(next, 1);
+        }
         number = next;
         // A staged level plays one board per stage.
         ASSERT_GE(level["builder"].size(), 1u);

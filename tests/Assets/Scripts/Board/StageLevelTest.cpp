@@ -304,8 +304,9 @@ TEST(StageVehiclePassTest, RoutesFollowTheRoadAndItsTurns) {
         bool stop = true;
         EXPECT_EQ(StageVehiclePass::BuildRoute(level, points, c.position, c.look, c.goal, c.marker, stop), c.found);
         EXPECT_EQ(stop, c.stop);
-        if (c.found) EXPECT_EQ(points.back(), c.last);
-
+        if (c.found) {
+            EXPECT_EQ(points.back(), c.last);
+        }
     }
 }
 
