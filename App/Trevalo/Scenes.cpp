@@ -495,7 +495,8 @@ Vantor::Ref<TPool> BubblePool(Vantor::SceneObject* layer, const std::string& nam
 }
 
 void BuildLevelLayer(Vantor::SceneObject* root) {
-    auto* layer = Layer<::GUILevelLayer>(root, "GUILevelLayer", GUILayer::Behaviour::Show);
+    // Never opened on its own: it stands over the board whenever a level runs.
+    auto* layer = Layer<::GUILevelLayer>(root, "GUILevelLayer", GUILayer::Behaviour::None);
     auto* warning = Rect("Warning", layer->sceneObject())->AddComponent<GUI::GUIWarning>();
     auto* strip = Rect("Strip", warning->sceneObject());
     warning->warningGroup = strip->AddComponent<Vantor::CanvasGroup>();

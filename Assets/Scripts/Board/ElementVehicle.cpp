@@ -212,7 +212,8 @@ bool ElementVehicle::Plan(bool siren, GoalType goal, std::vector<Vector2Int>& po
 }
 
 bool ElementVehicle::ProcessTouch(const Vantor::RaycastHit&) {
-    if (IsMoving() || collisionCoroutine) return false;
+    // A car whose siren plays is bound for the siren drive: a tap would drop its pending start.
+    if (IsMoving() || collisionCoroutine || ElementVehicleModelExtension::ExtIsPlayingSiren(model.get())) return false;
     const Vector2Int position = LogicPosition();
     const GoalType goal = CalculaterDriveGoal();
     if (!RuntimeLive() || runtimeLevel == nullptr) return false;

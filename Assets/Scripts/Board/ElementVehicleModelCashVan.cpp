@@ -29,16 +29,21 @@ void ElementVehicleModelCashVan::SpawnCoinDecreasingEffect(int32_t amount) {
     if (effect == nullptr) return;
     layer->SetCoinDecreasingEffectPosition(effect, bubble->TextWorldPosition());
     Vantor::Ref<ElementVehicleModelCashVan> self(this);
-    effect->OnFinished.Add([self](GUICoinCountingEffect* done) {
+    std::erase_if(rising, [](const auto& entry) { return !entry.first; });
+    rising.emplace_back(effect, effect->OnFinished.Add([self](GUICoinCountingEffect* done) {
         if (ElementVehicleModelCashVan* model = self.get()) model->OnCoinDecreasingEffectFinished(done);
-    });
+    }));
     effect->Play(amount);
 }
 
 void ElementVehicleModelCashVan::OnCoinDecreasingEffectFinished(GUICoinCountingEffect* effect) {
     if (!Vantor::Object::IsAlive(effect)) return;
-    // Each effect has this model as its one subscriber.
-    effect->OnFinished.Clear();
+    for (auto it = rising.begin(); it != rising.end(); ++it) {
+        if (it->first.get() != effect) continue;
+        effect->OnFinished.Remove(it->second);
+        rising.erase(it);
+        break;
+    }
     GUILevelLayer* layer = nullptr;
     if (TryGetLevelLayer(layer)) layer->ReleaseCoinDecreasingEffect(effect);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Assets/Scripts/Board/ElementVehicleModel.h"
 #include "Assets/Scripts/Board/GUIBubbleHolder.h"
@@ -34,6 +36,9 @@ protected:
     void OnDisable() override { HideBubble(); }
 
 private:
+    // The effects rising now with this model's subscription to each.
+    std::vector<std::pair<Vantor::Ref<GUICoinCountingEffect>, Vantor::EventHandle>> rising;
+
     GUIBubbleHolder<GUICashVanBubble> Holder() {
         return {cashVanBubble, cachedLevelLayer, &GUILevelLayer::GetBubble, &GUILevelLayer::ReleaseBubble, this};
     }

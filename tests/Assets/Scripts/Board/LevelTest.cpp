@@ -206,7 +206,8 @@ TEST_F(LevelTest, SirenDrivesThroughObstaclesForFree) {
     ASSERT_TRUE(apply);
     bool done = false;
     apply([&] { done = true; });
-    EXPECT_TRUE(blocked->IsMoving());
+    // The siren plays 0.6 s before the car drives.
+    EXPECT_TRUE(BoardKit::Until([&] { return blocked->IsMoving(); }, 45));
     ASSERT_TRUE(BoardKit::Until([&] { return done; }));
     EXPECT_FALSE(blocked->RuntimeLive());
     EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 5);  // no move taken
@@ -284,7 +285,8 @@ TEST_F(LevelTest, SirenWaitsForADrivingCarToStand) {
     EXPECT_FALSE(ElementVehicle::collisionCoroutine);
     EXPECT_TRUE(kit.Touch(1, 3));
     EXPECT_EQ(processed, 1);
-    ASSERT_TRUE(BoardKit::Until([&] { return !blocked->IsMoving(); }));
+    // The siren plays before the drive; then the drive goes out.
+    ASSERT_TRUE(BoardKit::Until([&] { return !blocked->RuntimeLive() && !blocked->IsMoving(); }));
     EXPECT_FALSE(blocked->RuntimeLive());
     EXPECT_TRUE(BoardKit::Tap(kit.Car(1, 1)));  // taps are free again
 }

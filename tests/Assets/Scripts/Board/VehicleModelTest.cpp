@@ -108,6 +108,9 @@ TEST_F(VehicleModelTest, TheSirenWaitsItsDelaysAndDrawsTheCarOverTheBoard) {
     car->BonusSignalEffect([&] { done = Vantor::Time::time(); });
     EXPECT_TRUE(ElementVehicleModelExtension::ExtIsPlayingSiren(model));
     EXPECT_FALSE(car->BonusSignalEffect());
+    BoardKit::Frames(10);
+    EXPECT_FALSE(BoardKit::Tap(car));  // bound for the siren drive
+    EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 5);
     EXPECT_TRUE(ActiveArrows(model) == std::vector<GoalType>{GoalType::Forward});
     ASSERT_TRUE(BoardKit::Until([&] {
         if (moved < 0.0 && car->IsMoving()) {
