@@ -1,6 +1,8 @@
 #include "App/Trevalo/LevelCheck.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayBoard.h"
@@ -9,7 +11,9 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Values/StackLog.h"
@@ -80,6 +84,7 @@ public:
         builder->RuntimeLoad(IPool::Global(), setup.board.get());
         level->Runtime(profile.get());
         level->StartLevel();
+        Settle();
     }
 
     // A touch whose ray comes down onto the car's cell, then frames until the car's move has
@@ -91,7 +96,15 @@ public:
         const int32_t moves = level->CarMovesStarted();
         if (!level->ProcessTouchBegin({Vantor::Vector2{}, ray, at})) return;
         auto starting = [&] { return level->CarMovesStarted() == moves && PlayBoard::Driving(*level); };
-        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && (starting() || PlayBoard::Driving(*level, true)); ++frame)
+        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && starting(); ++frame) Vantor::Player::Step(1);
+        Settle();
+    }
+
+    // Frames until no car drives on the board and, once no car is left to tap, until the
+    // board's timed elements have ended the level.
+    void Settle() {
+        for (int32_t frame = 0;
+             frame < LevelCheck::SettleFrames && (PlayBoard::Driving(*level, true) || PlayBoard::PlaysOn(*level)); ++frame)
             Vantor::Player::Step(1);
     }
 
@@ -122,7 +135,11 @@ class Search {
 public:
     explicit Search(Board& board) : board(board) {}
 
-    bool Run() { return Visit(0, false); }
+    // A board without cars may be won by its timed elements alone.
+    bool Run() {
+        Replay();
+        return board.Playable() == State::Completed || Visit(0, true);
+    }
 
     std::vector<std::size_t> path;
     int32_t played = 0;
@@ -189,6 +206,23 @@ private:
     std::set<uint64_t> dead;
 };
 
+// The launched game goes on into its first screen by itself, reading the profile on worker
+// threads (wall-clock time); boards are built once it stands there, so its own level unloading
+// never takes a checked board with it.
+void AwaitGame() {
+    auto standing = [] {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        Quorvik::Engine::GUIScreen* screen = nullptr;
+        return flow == nullptr || (!flow->InTransition() && Quorvik::Engine::GUIScreen::Active(screen) &&
+                                   !screen->InTransition() && screen->IsOpen());
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!standing() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+        Vantor::Player::Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 }  // namespace
 
 LevelCheck::Result LevelCheck::Check(const Level& level) {
@@ -243,6 +277,7 @@ std::string LevelCheck::Format(const Result& result) {
 
 int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
     int32_t failed = 0;
+    AwaitGame();
     for (const Level& level : levels) {
         if (Program::Interrupted()) return 1;
         const Result result = Check(level);

@@ -16,7 +16,8 @@ struct Options;
 // The level checker (`trevalo levels check`): replays a level's headless board from the start
 // and searches tap orders for a win within its moves or lives. A blocked tap leaves the board as
 // it was and only spends an attempt, so the search is memoised over the set of cars gone; every
-// candidate tap is played on the virtual clock until no car drives.
+// candidate tap is played on the virtual clock until no car drives and, with no car left, until the
+// timed elements (a stage vehicle and its fire) have ended the level. Each stage is checked alone.
 class LevelCheck {
 public:
     struct Level {

@@ -123,6 +123,11 @@ std::map<int32_t, std::string> PlayBoard::Bubbles() {
     return texts;
 }
 
+bool PlayBoard::PlaysOn(const ::Level& level) {
+    const ProfileLevel* profile = level.RuntimeProfile();
+    return profile != nullptr && profile->IsPlayable() && profile->LiveCarsCount() == 0;
+}
+
 char PlayBoard::Letter(std::size_t index) { return index < 26 ? static_cast<char>('A' + index) : '*'; }
 
 std::vector<Vantor::Vector2Int> PlayBoard::Footprint(const BuilderSettings::Element& element) {
@@ -234,6 +239,11 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
             << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board);
         if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
+        // A stage's fire holds the stage until the stage vehicle has put it out.
+        ProfileElement* record = nullptr;
+        if (ElementTypeExtension::IsStageDestinationTarget(element.element) && level != nullptr &&
+            level->ElementLevel(element.uid, record))
+            out << (record->Extinguished() ? "  fire out" : "  burning");
         out << (hand == element.uid ? "  <- tap here" : "") << "\n";
     }
     if (level != nullptr) {

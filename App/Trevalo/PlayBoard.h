@@ -56,6 +56,9 @@ public:
     // A car drives, rolls back or holds the board's collision state, or a train moves. With
     // `onBoard`, a car that has already gone away and only drives off no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);
+    // No car is left to tap and the level still plays: only the board's timed elements (a stage
+    // vehicle's intro, drive and fire) can end it, so frames run on.
+    static bool PlaysOn(const ::Level& level);
 };
 
 }  // namespace Trevalo

@@ -406,8 +406,19 @@ private:
         if (!Ended() || reported == profile) return false;
         reported = profile;
         ended = profile->GetPlayableState();
-        out << (ended == State::Completed ? "Completed" : "Defeated") << "\n";
+        const int32_t stage = profile->StageIndex();
+        if (ended == State::Completed && profile->HasNextStage())
+            out << "Stage " << stage + 1 << " of " << profile->StageCount() << " completed\n";
+        else out << (ended == State::Completed ? "Completed" : "Defeated") << "\n";
         Follow(shows);
+        // A staged level goes on to the board of its next stage.
+        if (profile->StageIndex() != stage && Bind()) {
+            out << "Stage " << profile->StageIndex() + 1 << " of " << profile->StageCount() << "\n";
+            Settle();
+            Draw();
+            Result();
+            return;
+        }
         PlayInterface::Settle([](int32_t count) { Frames(count); });
         if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
             out << "Reward " << Reward(popup->Bank()) << "\n";
@@ -495,12 +506,17 @@ private:
         int32_t frame = 0;
         do {
             Vantor::Player::Step(1);
-        } while (++frame < limit && Driving() && !Vantor::Player::stopped());
+        } while (++frame < limit && Driving() && !StageEnded() && !Vantor::Player::stopped());
     }
 
+    // A finished stage is reported before the flow controller builds the next stage's board.
+    bool StageEnded() const { return profile != nullptr && profile->HasNextStage() && Ended(); }
+
+    // A car drives, or no car is left to tap and the board's timed elements play on.
     bool Driving() const {
         ::Level* level = nullptr;
-        return manager != nullptr && manager->TryLevel<::Level>(level) && PlayBoard::Driving(*level);
+        return manager != nullptr && manager->TryLevel<::Level>(level) &&
+               (PlayBoard::Driving(*level) || PlayBoard::PlaysOn(*level));
     }
 
     const PlayCommand::Arguments& arguments;

@@ -71,5 +71,39 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonFailsNamingIt) {
               "Levels failing: 4\n");
 }
 
+// A stage is won only once its stage vehicle has driven and its fire is out: a board with no car
+// is won by the stage vehicle alone (also as the first board after the launch), a stop at the
+// target waits for the fire, and a stage vehicle without a route never lets its stage complete.
+TEST_F(LevelCheckTest, StagesAreProvedWithTheirTimedVehicles) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Program::LaunchGame(3600));
+    const BuilderSettings::Rows alone = {{"env:Road|V"}, {"env:Road|V"}, {"env:Road|V obj:StgV|Up|F"},
+                                         {"env:Road|V"}, {"env:Road|V"}};
+    const BuilderSettings::Rows fire = {{"env:Road|V", "env:Grass", "env:Grass", "env:Road|V"},
+                                        {"env:Road|V obj:StgT", "env:Grass", "env:Grass", "env:Road|V obj:CarS|Up|F"},
+                                        {"env:Road|V", "env:Grass", "env:Grass obj:StgD", "env:Road|V"},
+                                        {"env:Road|V obj:StgV|Up|F", "env:Grass", "env:Grass", "env:Road|V"},
+                                        {"env:Road|V", "env:Grass", "env:Grass", "env:Road|V"},
+                                        {"env:Road|V", "env:Grass", "env:Grass", "env:Road|V"}};
+    const BuilderSettings::Rows stalled = {{"env:Grass", "env:Grass", "env:Road|V"},
+                                           {"env:Road|V", "env:Grass", "env:Road|V obj:CarS|Up|F"},
+                                           {"env:Road|V", "env:Grass", "env:Road|V"},
+                                           {"env:Road|V obj:StgV|Up|F", "env:Grass", "env:Road|V"},
+                                           {"env:Road|V", "env:Grass", "env:Road|V"},
+                                           {"env:Road|V", "env:Grass", "env:Road|V"}};
+    std::ostringstream out;
+    const int status = LevelCheck::Report(
+        {Fixture("stage alone", alone, 3, 0), Fixture("stage fire", fire, 3, 0), Fixture("stage stalled", stalled, 3, 0)},
+        out);
+    Vantor::Player::Quit(0);
+    Program::Shutdown(status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.str(),
+              "stage alone taps 0:\n"
+              "stage fire taps 1: 3 1\n"
+              "stage stalled fails: no tap order wins it\n"
+              "Levels failing: 1\n");
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -320,6 +320,30 @@ TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
     EXPECT_EQ(again.out.find("Interstitial"), std::string::npos) << again.out;
 }
 
+// Level 27 is staged: each stage's stage vehicle leaves or puts out the fire once its cars are
+// gone, play goes on to the next stage's board, and the last stage ends with the victory.
+TEST_F(PlayCommandTest, AStagedLevelMovesThroughItsStages) {
+    const Outcome run = Play(27, "4 1\n0 2\n0 4\n4 4\n0 1\n4 1\n0 4\n1 3\n4 0\n4 3\n");
+    EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
+    const std::size_t first = run.out.find("Stage 1 of 3 completed\nStage 2 of 3\n");
+    const std::size_t second = run.out.find("Stage 2 of 3 completed\nStage 3 of 3\n");
+    ASSERT_NE(first, std::string::npos) << run.out;
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_LT(first, second);
+    // The stage vehicle's bubble counts the cars left on the board as they leave.
+    const std::size_t three = run.out.find("D StgV at 2 3 look Up goal F  bubble 3\n");
+    ASSERT_NE(three, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("D StgV at 2 3 look Up goal F  bubble 2\n", three), std::string::npos) << run.out;
+    // The exit point's arrow shows beside it; a tap on the stage vehicle only warns.
+    EXPECT_NE(run.out.find("A StgE at 3 0 look Up goal None  bubble ^\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("StgE at 5 0 look Right goal None  bubble >\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("C StgD at 3 2 look Up goal None  burning\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 27  moves 6  coins 7  Playable  warning StageVehicleTouched\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Completed\nReward 9 Coins\n"), std::string::npos) << run.out;
+    EXPECT_EQ(LastLine(run.out), "Completed");
+}
+
 }  // namespace
 }  // namespace Trevalo
 

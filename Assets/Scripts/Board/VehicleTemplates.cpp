@@ -5,6 +5,10 @@
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementFireTruck.h"
+#include "Assets/Scripts/Board/ElementStageDestinationTarget.h"
+#include "Assets/Scripts/Board/ElementStageExitPoint.h"
+#include "Assets/Scripts/Board/ElementStageTarget.h"
+#include "Assets/Scripts/Board/ElementStageVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleCashVan.h"
@@ -43,6 +47,11 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
         {ElementType::CashVan, "Board/ElementCashVan", 7, &ElementVehicleCashVan::Build},
         {ElementType::FireTruck, "Board/ElementFireTruck", 8, &ElementFireTruck::Build},
         {ElementType::RetroCar, "Board/ElementRetroCar", 9, &ElementVehicleRetro::Build},
+        {ElementType::StageVehicle, "Board/ElementStageVehicle", 18, &ElementStageVehicle::Build},
+        {ElementType::StageTarget, "Board/ElementStageTarget", 19, &ElementStageTarget::Build},
+        {ElementType::StageDestinationTarget, "Board/ElementStageDestinationTarget", 20,
+         &ElementStageDestinationTarget::Build},
+        {ElementType::StageExitPoint, "Board/ElementStageExitPoint", 24, &ElementStageExitPoint::Build},
     };
     return kinds;
 }
