@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Vantor/Core/Component.h"
 #include "Vantor/Frame/Routine.h"
 
@@ -61,6 +63,8 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool registered_ = false;
+    // Registration order: the order every phase calls the behaviours in.
+    uint64_t order_ = 0;
 };
 
 }  // namespace Vantor

@@ -1,5 +1,7 @@
 #include "Vantor/Core/Lifecycle.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@ namespace {
 
 struct State {
     std::vector<Behaviour*> all;  // in the order they were added; null once freed
+    // The enabled ones (OnEnable called, OnDisable not since), in the same order: the frame
+    // phases walk these alone, however many inactive templates and pooled objects exist.
+    std::vector<Behaviour*> enabled;
+    uint64_t next = 0;
     int batch = 0;
     std::vector<Ref<SceneObject>> batched;
 };
@@ -52,6 +58,17 @@ std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
 
 // Friend access lives in these helpers, so the hooks stay protected.
 struct LifecycleAccess {
+    // Sets the enabled state and keeps the enabled list in registration order.
+    static void Enabled(Behaviour* b, bool on) {
+        b->enableCalled_ = on;
+        auto& list = S().enabled;
+        const auto at = std::lower_bound(list.begin(), list.end(), b,
+                                         [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+        const bool held = at != list.end() && *at == b;
+        if (on && !held && b->registered_) list.insert(at, b);
+        if (!on && held) list.erase(at);
+    }
+    static std::vector<Behaviour*> EnabledSnapshot() { return S().enabled; }
     static void SyncOne(Behaviour* b) {
         if (!Object::IsAlive(b) || b->destroying()) return;
         SceneObject* o = b->sceneObject();
@@ -63,10 +80,10 @@ struct LifecycleAccess {
         }
         bool want = b->awoken_ && b->enabled_ && o->activeInHierarchy();
         if (want && !b->enableCalled_) {
-            b->enableCalled_ = true;
+            Enabled(b, true);
             Guard(b, "OnEnable", [&] { b->OnEnable(); });
         } else if (!want && b->enableCalled_) {
-            b->enableCalled_ = false;
+            Enabled(b, false);
             Guard(b, "OnDisable", [&] { b->OnDisable(); });
             RoutineRunner::StopAll(b);
         }
@@ -120,7 +137,7 @@ void Lifecycle::TearDown(SceneObject* root) {
     for (SceneObject* o : nodes)
         for (Behaviour* b : o->GetComponents<Behaviour>())
             if (b->enableCalled_) {
-                b->enableCalled_ = false;
+                LifecycleAccess::Enabled(b, false);
                 Guard(b, "OnDisable", [&] { b->OnDisable(); });
                 RoutineRunner::StopAll(b);
             }
@@ -135,7 +152,7 @@ void Lifecycle::TearDown(SceneObject* root) {
 void Lifecycle::TearDown(Behaviour* b) {
     b->SetDestroying();
     if (b->enableCalled_) {
-        b->enableCalled_ = false;
+        LifecycleAccess::Enabled(b, false);
         Guard(b, "OnDisable", [&] { b->OnDisable(); });
     }
     RoutineRunner::StopAll(b);
@@ -147,7 +164,7 @@ void Lifecycle::RunStarts() {
     // Behaviours enabled by a Start get theirs in the same step.
     for (int round = 0; round < 16; ++round) {
         bool any = false;
-        for (Behaviour* b : Snapshot()) {
+        for (Behaviour* b : LifecycleAccess::EnabledSnapshot()) {
             if (!Object::IsAlive(b) || !b->enableCalled_ || b->started_) continue;
             b->started_ = true;
             any = true;
@@ -158,22 +175,22 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-    for (Behaviour* b : Snapshot())
+    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
         if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
-    for (Behaviour* b : Snapshot())
+    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
         if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    for (Behaviour* b : Snapshot())
+    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
         if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
 }
 
 void Lifecycle::RunGUI() {
-    for (Behaviour* b : Snapshot())
+    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
         if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "OnGUI", [&] { b->OnGUI(); });
 }
 
@@ -206,11 +223,14 @@ void Lifecycle::BroadcastLowMemory() {
 void Lifecycle::Register(Behaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
+    behaviour->order_ = ++S().next;
     S().all.push_back(behaviour);
+    if (behaviour->enableCalled_) LifecycleAccess::Enabled(behaviour, true);
 }
 
 void Lifecycle::Unregister(Behaviour* behaviour) {
     if (!behaviour->registered_) return;
+    std::erase(S().enabled, behaviour);
     behaviour->registered_ = false;
     auto& all = S().all;
     for (auto& b : all)
@@ -231,6 +251,7 @@ void Lifecycle::Reset() {
     for (Behaviour* b : s.all)
         if (b) b->registered_ = false;
     s.all.clear();
+    s.enabled.clear();
     s.batch = 0;
     s.batched.clear();
 }

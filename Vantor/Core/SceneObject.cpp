@@ -200,6 +200,7 @@ void SceneObject::DestroyNow() {
     if (Transform* p = t->parent_) {
         std::erase(p->children_, t);
         t->parent_ = nullptr;
+        t->MarkChanged();
     } else {
         SceneManager::RemoveRoot(sceneHandle_, this);
     }

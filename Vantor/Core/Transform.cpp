@@ -61,8 +61,11 @@ void Transform::SetLossyScale(Vector3 value) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (worldValid_) return world_;
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldValid_ = true;
+    return world_;
 }
 
 void Transform::Translate(Vector3 translation, bool relativeToSelf) {
@@ -136,6 +139,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    worldValid_ = false;
     for (Transform* child : children_) child->MarkChanged();
 }
 

@@ -117,6 +117,9 @@ private:
     bool hasChanged_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world matrix of the last read, until this or an ancestor changes.
+    mutable Matrix4x4 world_;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace Vantor

@@ -122,8 +122,10 @@ std::vector<Contact>& Contacts() {
     return *contacts;
 }
 
+// The registry holds only colliders whose memory lives (each leaves it when freed), so the
+// destroyed flag answers what a registry lookup would, at a fraction of the cost.
 bool Touchable(Collider* collider) {
-    if (!Object::IsAlive(collider) || !collider->enabled()) return false;
+    if (collider == nullptr || !collider->enabled() || collider->destroyed()) return false;
     SceneObject* owner = collider->sceneObject();
     return owner != nullptr && owner->activeInHierarchy();
 }

@@ -59,7 +59,9 @@ TEST_F(VehicleModelTest, EveryCarTakesItsModelAndPointsItsCollidersAtItself) {
         ElementVehicleModel* model = car->Model();
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->Type(), car->RuntimeType());
-        if (car->RuntimeType() == ElementType::Vehicle) EXPECT_EQ(model->Vehicle(), car->RuntimeVehicle());
+        if (car->RuntimeType() == ElementType::Vehicle) {
+            EXPECT_EQ(model->Vehicle(), car->RuntimeVehicle());
+        }
         EXPECT_EQ(model->transform()->parent(), car->RootModel());
         EXPECT_EQ(car->BuilderTransform(), model->Forward());
         EXPECT_EQ(ActiveArrows(model), std::vector<GoalType>{GoalType::Forward});
