@@ -10,6 +10,7 @@
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Math/Vector2Int.h"
 
+class Element;
 class Level;
 class ProfileLevel;
 
@@ -26,6 +27,7 @@ public:
         std::string warning = "None";                // the last board warning
         std::optional<Vantor::Vector2Int> cursor;  // the terminal cursor (levelX, levelY)
         bool escapes = false;
+        const ::Level* board = nullptr;            // the running board: moved cells and states
     };
 
     static void Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
@@ -40,6 +42,9 @@ public:
     // A ground cell: '=' rail, '^' '>' 'v' '<' one-way, '|' '-' '+' roads along, across and
     // crossing, '#' road over rail, 'o' any other road shape (grass is '.').
     static char Ground(const BuilderSettings::Environment& cell);
+    // An element's state on the running board ("timer 45 s", "moving", "at rest"); empty when
+    // its kind shows none.
+    static std::string State(const ::Element& element);
     // A car drives, rolls back or holds the board's collision state, or a train moves. With
     // `onBoard`, a car that has already gone away and only drives off no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);

@@ -41,6 +41,8 @@ float Tween::Evaluate(Ease ease, float t, float overshoot) {
             const float u = t - 1.0f;
             return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
         }
+        case Ease::InQuint:
+            return t * t * t * t * t;
     }
     return t;
 }

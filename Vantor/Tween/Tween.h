@@ -12,7 +12,7 @@ class Sequence;
 class Tweens;
 
 // The shapes a tween's fraction of time can take, after their published equations.
-enum class Ease : int32_t { Linear = 0, OutQuad = 1, InOutQuad = 2, InBounce = 3, InBack = 4, OutBack = 5 };
+enum class Ease : int32_t { Linear = 0, OutQuad = 1, InOutQuad = 2, InBounce = 3, InBack = 4, OutBack = 5, InQuint = 6 };
 
 // A timed change run by the frame player (Tweens): it waits its delay, then on each frame moves
 // towards its end and calls its update callback, and at its end calls its completion. A killed

@@ -71,5 +71,30 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonFailsNamingIt) {
               "Levels failing: 4\n");
 }
 
+// A train waits behind the car on its crossing and leaves after it; a lucky box a leaving car
+// drives through is paid as its popup would, so the level still completes.
+TEST_F(LevelCheckTest, TimedElementsSettleAndPendingBoxesArePaid) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Program::LaunchGame(3600));
+    const std::string g = "env:Grass", v = "env:Road|V", h = "env:Rail|H";
+    const BuilderSettings::Rows rails = {{g, g, g, g, g, v},
+                                         {h, h, "env:Rail|H obj:Trn|Right", h, h, "env:Road|RV obj:CarS|Up|F"},
+                                         {g, g, g, g, g, v}};
+    const BuilderSettings::Rows box = {{v}, {"env:Road|V obj:Lbx|Up|F|45"}, {v}, {"env:Road|V obj:CarS|Up|F"}, {v}};
+    std::ostringstream out;
+    const int status = LevelCheck::Report({Fixture("fixture rails", rails, 2, 0), Fixture("fixture box", box, 1, 0)}, out);
+    Vantor::Player::Quit(0);
+    Program::Shutdown(status);
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_EQ(out.str(), "fixture rails taps 1: 5 1\nfixture box taps 1: 0 3\nEvery level checks: 2\n");
+}
+
+TEST(LevelCheckFormatTest, WaitsShowAmongTheTaps) {
+    LevelCheck::Result result;
+    result.won = true;
+    result.taps = {LevelCheck::Result::Wait, {2, 3}};
+    EXPECT_EQ(LevelCheck::Format(result), "taps 2: wait, 2 3");
+}
+
 }  // namespace
 }  // namespace Trevalo
