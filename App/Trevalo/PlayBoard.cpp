@@ -6,6 +6,8 @@
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
 #include "Assets/Scripts/Board/ElementTrainBase.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -99,6 +101,51 @@ bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
     return false;
 }
 
+std::string PlayBoard::BubbleText(const GUITimerBubble& bubble) {
+    if (const auto* label = bubble.text.get(); label != nullptr && !label->text().empty()) {
+        std::string plain;
+        bool tag = false;
+        for (const char c : label->text()) {
+            if (c == '<') tag = true;
+            else if (c == '>') tag = false;
+            else if (!tag) plain += c;
+        }
+        return plain;
+    }
+    const auto* exit = dynamic_cast<const GUIStageExitPointBubble*>(&bubble);
+    const Vantor::Transform* arrow = exit != nullptr ? exit->directionTransform.get() : nullptr;
+    if (arrow == nullptr) return {};
+    // The arrow turns about the depth axis: 0 up, -90 right, 180 down, 90 left.
+    const float z = arrow->localEulerAngles().z;
+    const int32_t quarter = ((static_cast<int32_t>(std::lround(z / 90.0f)) % 4) + 4) % 4;
+    static constexpr char Arrows[] = {'^', '<', 'v', '>'};
+    return std::string(1, Arrows[quarter]);
+}
+
+std::map<int32_t, std::string> PlayBoard::Bubbles() {
+    std::map<int32_t, std::string> texts;
+    GUILevelLayer* layer = nullptr;
+    if (!Quorvik::Engine::GUILayer::TryLayer(layer)) return texts;
+    auto collect = [&texts](const auto& pool) {
+        const Vantor::Transform* root = pool && pool->root ? pool->root.get() : nullptr;
+        if (root == nullptr) return;
+        for (int32_t i = 0; i < root->childCount(); ++i) {
+            const Vantor::SceneObject* item = root->GetChild(i)->sceneObject();
+            const auto* bubble = item->GetComponent<GUITimerBubble>();
+            const Vantor::SceneObject* holder = bubble != nullptr ? bubble->holder.get() : nullptr;
+            if (!item->activeSelf() || holder == nullptr) continue;
+            const auto* element = holder->GetComponentInParent<Element>(true);
+            const std::string text = BubbleText(*bubble);
+            if (element != nullptr && !text.empty()) texts[element->BuilderUid()] = text;
+        }
+    };
+    collect(layer->bubblePool);
+    collect(layer->fireTruckBubblePool);
+    collect(layer->stageVehicleBubblePool);
+    collect(layer->stageExitPointBubblePool);
+    return texts;
+}
+
 char PlayBoard::Letter(std::size_t index) { return index < 26 ? static_cast<char>('A' + index) : '*'; }
 
 std::vector<Vantor::Vector2Int> PlayBoard::Footprint(const BuilderSettings::Element& element) {
@@ -160,6 +207,7 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         }
         out << "\n";
     }
+    const std::map<int32_t, std::string> bubbles = Bubbles();
     for (std::size_t i : shown) {
         const auto element = Placed(view.board, builder.elements[i]);
         const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
@@ -169,7 +217,8 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
             << (goal.empty() ? "None" : std::string(goal));
         const ::Element* running = Running(view.board, element);
         const std::string state = running != nullptr ? State(*running) : std::string();
-        if (!state.empty()) out << ' ' << state;
+        if (!state.empty()) out << "  " << state;
+        if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
         out << "\n";
     }
     if (level != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Vantor/Math/Vector2Int.h"
 
 class Element;
+class GUITimerBubble;
 class Level;
 class ProfileLevel;
 
@@ -18,7 +20,7 @@ namespace Trevalo {
 
 // The board of `trevalo play` as text: roads, rails, grass and one-way arrows; every element
 // still on the board as a letter on its cell (lower case on the rest of its footprint) with a
-// line giving its code, look and goal; with a level, the garage looks of its plain cars; then the
+// line giving its code, look and goal (and the bubble it shows); with a level, the garage looks of its plain cars; then the
 // status line. Only a terminal gets escape codes
 // (the cursor cell in reverse video).
 class PlayBoard {
@@ -45,6 +47,12 @@ public:
     // An element's state on the running board ("timer 45 s", "moving", "at rest"); empty when
     // its kind shows none.
     static std::string State(const ::Element& element);
+    // What a bubble shows, as plain text: its number without the rich-text tags (sprites
+    // dropped), or for an arrow bubble the arrow ('^' '>' 'v' '<'); empty when it shows nothing.
+    static std::string BubbleText(const GUITimerBubble& bubble);
+    // The text of every bubble the level layer shows now, by the uid of the element whose model
+    // holds it; Draw prints it beside that element as "bubble TEXT".
+    static std::map<int32_t, std::string> Bubbles();
     // A car drives, rolls back or holds the board's collision state, or a train moves. With
     // `onBoard`, a car that has already gone away and only drives off no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);

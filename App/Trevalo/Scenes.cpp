@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,7 @@
 #include "Assets/Scripts/GUI/GUIBubble.h"
 #include "Assets/Scripts/GUI/GUITab.h"
 #include "Assets/Scripts/GUI/GUITransitLevelLayer.h"
+#include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
@@ -466,6 +468,48 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
 // stores a scene: the canvas's children inactive until its start brings them up. The splash
 // shows from the start and fills with the launch; the others wait to be shown.
+// The overlay over the board: its warning strip and the pools of the bubbles and coin effects
+// the board's elements pin over themselves, each with its inactive template.
+template <class TItem, class TPool>
+Vantor::Ref<TPool> BubblePool(Vantor::SceneObject* layer, const std::string& name) {
+    auto* item = Rect(name, layer);
+    item->SetActive(false);
+    TItem* made = item->AddComponent<TItem>();
+    auto* animated = Rect("Animated", item);
+    if constexpr (std::is_base_of_v<GUITimerBubble, TItem>) {
+        made->animatedRoot = animated->transform();
+        made->fillImage = Rect("Ring", animated)->AddComponent<Vantor::Image>();
+        made->text = Rect("Text", animated)->AddComponent<Vantor::RichText>();
+        if constexpr (std::is_same_v<TItem, GUIStageExitPointBubble>) {
+            made->text.reset();
+            made->directionTransform = Rect("Arrow", animated)->transform();
+        }
+    } else {
+        made->text = Rect("Text", animated)->AddComponent<Vantor::RichText>();
+    }
+    auto* object = Rect(name + "Pool", layer);
+    auto* pool = object->AddComponent<TPool>();
+    pool->template_ = made;
+    pool->root = static_cast<Vantor::RectTransform*>(object->transform());
+    return Vantor::Ref<TPool>(pool);
+}
+
+void BuildLevelLayer(Vantor::SceneObject* root) {
+    auto* layer = Layer<::GUILevelLayer>(root, "GUILevelLayer", GUILayer::Behaviour::Show);
+    auto* warning = Rect("Warning", layer->sceneObject())->AddComponent<GUI::GUIWarning>();
+    auto* strip = Rect("Strip", warning->sceneObject());
+    warning->warningGroup = strip->AddComponent<Vantor::CanvasGroup>();
+    warning->warningText = strip->AddComponent<Vantor::RichText>();
+    layer->warning = warning;
+    Vantor::SceneObject* own = layer->sceneObject();
+    layer->bubblePool = BubblePool<GUICashVanBubble, GUIBubblePool>(own, "CashVanBubble");
+    layer->fireTruckBubblePool = BubblePool<GUIFireTruckBubble, GUIFireTruckBubblePool>(own, "FireTruckBubble");
+    layer->stageVehicleBubblePool = BubblePool<GUIStageVehicleBubble, GUIStageVehicleBubblePool>(own, "StageVehicleBubble");
+    layer->stageExitPointBubblePool =
+        BubblePool<GUIStageExitPointBubble, GUIStageExitPointBubblePool>(own, "StageExitPointBubble");
+    layer->coinCountingEffectPool = BubblePool<GUICoinCountingEffect, GUICoinCountingEffectPool>(own, "CoinCountingEffect");
+}
+
 void BuildInterface(Vantor::Scene) {
     auto* launcher = Vantor::SceneObject::Create("GUILauncher")->AddComponent<GUILauncher>();
     launcher->sceneGame = Additive(Scenes::Game);
@@ -484,6 +528,7 @@ void BuildInterface(Vantor::Scene) {
     background->background = Part(background, "Background");
     // The views lie over the background and under the other layers.
     BuildGameViews(root);
+    BuildLevelLayer(root);
     auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
     curve->touchBlock = TouchBlock(curve);
     auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);

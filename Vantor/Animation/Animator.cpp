@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Vantor/Animation/IAnimationReceiver.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
@@ -82,9 +85,44 @@ float Animator::GetLayerWeight(int32_t layer) const {
 }
 
 void Animator::AddState(int32_t layer, const std::string& name, float length,
-                        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours) {
+                        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours, bool loop) {
     if (layer < 0 || layer >= layerCount()) return;
-    layers[static_cast<std::size_t>(layer)].states.push_back(State{name, StringToHash(name), length, std::move(behaviours)});
+    layers[static_cast<std::size_t>(layer)].states.push_back(
+        State{name, StringToHash(name), length, std::move(behaviours), loop, {}});
+}
+
+void Animator::AddEvent(int32_t layer, const std::string& state, float time, AnimationEvent event) {
+    if (layer < 0 || layer >= layerCount()) return;
+    for (auto& entry : layers[static_cast<std::size_t>(layer)].states)
+        if (entry.name == state) {
+            entry.events.emplace_back(time, std::move(event));
+            return;
+        }
+}
+
+bool Animator::FireEvents(std::size_t layerIndex, float from, float to) {
+    Ref<Animator> self(this);
+    const Layer& layer = layers[layerIndex];
+    const State& state = layer.states[static_cast<std::size_t>(layer.current)];
+    const bool loop = state.loop && state.length > 0.0f;
+    // The points passed, in time order; a copy of the events, as receivers may change states.
+    std::vector<std::pair<float, AnimationEvent>> due;
+    for (const auto& [time, event] : state.events) {
+        if (!loop) {
+            if (time > from && time <= to) due.emplace_back(time, event);
+            continue;
+        }
+        for (float cycle = std::floor(from / state.length); cycle * state.length <= to; cycle += 1.0f) {
+            const float at = cycle * state.length + time;
+            if (at > from && at <= to) due.emplace_back(at, event);
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : due) {
+        if (!self) return false;
+        FireEvent(entry.second);
+    }
+    return static_cast<bool>(self);
 }
 
 AnimatorStateInfo Animator::Info(const Layer& layer) const {
@@ -165,7 +203,14 @@ void Animator::Step(float deltaTime) {
     Ref<Animator> self(this);
     for (std::size_t i = 0; i < layers.size() && self; ++i) {
         if (layers[i].current < 0) continue;
+        const float from = layers[i].elapsed;
         layers[i].elapsed += deltaTime;
+        const int32_t playing = layers[i].current;
+        if (!layers[i].states[static_cast<std::size_t>(playing)].events.empty() &&
+            !FireEvents(i, from, layers[i].elapsed))
+            return;
+        // An event may have switched the state.
+        if (layers[i].current != playing || layers[i].current < 0) continue;
         const AnimatorStateInfo info = Info(layers[i]);
         const auto behaviours = layers[i].states[static_cast<std::size_t>(layers[i].current)].behaviours;
         for (const auto& behaviour : behaviours) {

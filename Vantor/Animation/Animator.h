@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Vantor/Animation/AnimationEvent.h"
@@ -47,9 +48,14 @@ public:
     void SetLayerWeight(int32_t layer, float weight);
     float GetLayerWeight(int32_t layer) const;
 
-    // A state of a layer with its length in seconds and behaviours.
+    // A state of a layer with its length in seconds and behaviours; a looping one plays on
+    // past its length, cycle after cycle.
     void AddState(int32_t layer, const std::string& name, float length,
-                  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours = {});
+                  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours = {}, bool loop = false);
+    // A clip event of a layer's state at `time` seconds into its clip: each step in which the
+    // state's time passes that point (in every cycle of a looping state) fires it to the
+    // receivers. An unknown layer or state adds nothing.
+    void AddEvent(int32_t layer, const std::string& state, float time, AnimationEvent event);
     // Leaves the layer's playing state (exit) and enters the named one (enter); an unknown
     // state changes nothing.
     void Play(const std::string& state, int32_t layer = 0);
@@ -84,6 +90,8 @@ private:
         int32_t hash = 0;
         float length = 0.0f;
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+        bool loop = false;
+        std::vector<std::pair<float, AnimationEvent>> events;
     };
     struct Layer {
         std::string name;
@@ -98,6 +106,8 @@ private:
     Parameter* Find(int32_t id, ParameterType type);
     AnimatorStateInfo Info(const Layer& layer) const;
     void Enter(int32_t layerIndex, int32_t state, float normalizedTime);
+    // The events of the layer's state whose time lies in (from, to]; false once this is gone.
+    bool FireEvents(std::size_t layer, float from, float to);
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;

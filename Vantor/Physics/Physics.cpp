@@ -1,12 +1,14 @@
 #include "Vantor/Physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Physics/Collider.h"
 #include "Vantor/Physics/IContactReceiver.h"
+#include "Vantor/Project/Layers.h"
 
 namespace Vantor {
 namespace {
@@ -180,24 +182,40 @@ void Physics::Simulate() {
         live.emplace_back(collider);
         boxes.push_back(collider->bounds());
     }
-    std::vector<Contact> entered;
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            Collider* a = live[i].get();
-            Collider* b = live[j].get();
-            if (a == nullptr || b == nullptr || a->sceneObject() == b->sceneObject()) continue;
-            if (!boxes[i].Intersects(boxes[j])) continue;
-            bool known = false;
-            for (auto& contact : contacts) {
-                if ((contact.keyA == a && contact.keyB == b) || (contact.keyA == b && contact.keyB == a)) {
-                    if (contact.a.get() == nullptr || contact.b.get() == nullptr) continue;
-                    contact.seen = true;
-                    known = true;
-                    break;
-                }
-            }
-            if (!known) entered.push_back(Contact{live[i], live[j], a, b, a->isTrigger() || b->isTrigger(), true});
+    // Sweep along x: only boxes whose x spans meet are tested against each other.
+    std::vector<std::size_t> order(live.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&boxes](std::size_t a, std::size_t b) {
+        const float lo = boxes[a].min().x, other = boxes[b].min().x;
+        return lo < other || (lo == other && a < b);
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> overlapping;
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const std::size_t i = order[at];
+        const float reach = boxes[i].max().x;
+        for (std::size_t next = at + 1; next < order.size() && boxes[order[next]].min().x <= reach; ++next) {
+            const std::size_t j = order[next];
+            if (boxes[i].Intersects(boxes[j])) overlapping.emplace_back(std::min(i, j), std::max(i, j));
         }
+    }
+    // Pairs in the colliders' creation order, as a full scan would meet them.
+    std::sort(overlapping.begin(), overlapping.end());
+    std::vector<Contact> entered;
+    for (const auto& [i, j] : overlapping) {
+        Collider* a = live[i].get();
+        Collider* b = live[j].get();
+        if (a == nullptr || b == nullptr || a->sceneObject() == b->sceneObject()) continue;
+        if (GetIgnoreLayerCollision(a->sceneObject()->layer(), b->sceneObject()->layer())) continue;
+        bool known = false;
+        for (auto& contact : contacts) {
+            if ((contact.keyA == a && contact.keyB == b) || (contact.keyA == b && contact.keyB == a)) {
+                if (contact.a.get() == nullptr || contact.b.get() == nullptr) continue;
+                contact.seen = true;
+                known = true;
+                break;
+            }
+        }
+        if (!known) entered.push_back(Contact{live[i], live[j], a, b, a->isTrigger() || b->isTrigger(), true});
     }
     // Ended contacts first, so a pair that parts and meets again pairs its calls.
     std::vector<Contact> ended;
@@ -210,6 +228,40 @@ void Physics::Simulate() {
         Contacts().push_back(contact);
         Both(contact, Phase::Enter);
     }
+}
+
+namespace {
+
+// Bit b of row a: layers a and b never meet. The project's table: the touch layer is for
+// casts only and meets no layer.
+std::array<uint32_t, 32>& Ignored() {
+    static std::array<uint32_t, 32> rows = [] {
+        std::array<uint32_t, 32> table{};
+        const int32_t touch = Layers::NameToLayer("Touch");
+        if (touch >= 0) {
+            table[static_cast<std::size_t>(touch)] = ~0u;
+            for (auto& row : table) row |= 1u << static_cast<uint32_t>(touch);
+        }
+        return table;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
+    auto& rows = Ignored();
+    const uint32_t bit1 = 1u << static_cast<uint32_t>(layer1), bit2 = 1u << static_cast<uint32_t>(layer2);
+    auto& row1 = rows[static_cast<std::size_t>(layer1)];
+    auto& row2 = rows[static_cast<std::size_t>(layer2)];
+    row1 = ignore ? (row1 | bit2) : (row1 & ~bit2);
+    row2 = ignore ? (row2 | bit1) : (row2 & ~bit1);
+}
+
+bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+    return (Ignored()[static_cast<std::size_t>(layer1)] >> static_cast<uint32_t>(layer2) & 1u) != 0;
 }
 
 void Physics::ResetContacts() { Contacts().clear(); }

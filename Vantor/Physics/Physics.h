@@ -30,13 +30,17 @@ public:
                                    float maxDistance = Infinity, int32_t layerMask = DefaultRaycastLayers);
 
     // The contact step, run by the player after each fixed update: every pair of enabled
-    // colliders on active objects whose boxes overlap is in contact. A pair with a trigger
+    // colliders on active objects whose boxes overlap and whose layers meet is in contact. A pair with a trigger
     // raises trigger enter, stay and exit, two solid ones collision enter, stay and exit, to
     // the contact receivers of both objects. A contact ends with exit when the boxes part or
     // either collider is disabled, deactivated or destroyed.
     static void Simulate();
     // Tests: forgets every contact without exits.
     static void ResetContacts();
+    // The layer collision matrix of the contact step (casts ignore it). By the project's
+    // table the touch layer meets no layer.
+    static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
 
 private:
     friend class Collider;

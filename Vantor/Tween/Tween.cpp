@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vantor {
 namespace {
@@ -41,6 +42,14 @@ float Tween::Evaluate(Ease ease, float t, float overshoot) {
             const float u = t - 1.0f;
             return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
         }
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutCubic: {
+            const float u = t - 1.0f;
+            return u * u * u + 1.0f;
+        }
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(3.14159265358979f * t) - 1.0f);
         case Ease::InQuint:
             return t * t * t * t * t;
     }
@@ -71,6 +80,19 @@ Tween& Tween::SetLink(const Object* owner) {
     return *this;
 }
 
+Tween& Tween::SetLoops(int32_t count, LoopType type) {
+    if (!begun) {
+        loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+        loopType = type;
+    }
+    return *this;
+}
+
+float Tween::Span() const {
+    if (loops < 0) return std::numeric_limits<float>::infinity();
+    return delay + Duration() * static_cast<float>(loops);
+}
+
 Tween& Tween::OnUpdate(Callback callback) {
     onUpdate = std::move(callback);
     return *this;
@@ -83,7 +105,8 @@ Tween& Tween::OnComplete(Callback callback) {
 
 void Tween::Kill(bool complete) {
     if (state != State::Running) return;
-    if (complete) {
+    // An endless tween has no end to jump to.
+    if (complete && loops >= 0) {
         Goto(Span());
         if (state != State::Running) return;
     }
@@ -105,12 +128,24 @@ bool Tween::Goto(float time) {
         begun = true;
         Begin();
     }
-    const float position = std::min(elapsed - delay, Duration());
+    const float played = elapsed - delay;
+    const float cycle = Duration();
+    const bool ended = loops >= 0 && played >= cycle * static_cast<float>(loops);
+    float position = std::min(played, cycle);
+    int64_t round = 0;
+    if (loops != 1 && cycle > 0.0f && std::isfinite(played)) {
+        // The cycle the time falls in; the end of the last one when the loops are over.
+        const float last = static_cast<float>(loops - 1);
+        const float index = ended ? last : std::floor(played / cycle);
+        round = static_cast<int64_t>(index);
+        position = ended ? cycle : played - index * cycle;
+    }
+    if (loopType == LoopType::Yoyo && round % 2 == 1) position = cycle - position;
     Render(position);
     if (state != State::Running) return false;
     if (onUpdate) onUpdate();
     if (state != State::Running) return false;
-    if (elapsed - delay < Duration()) return true;
+    if (!ended && (loops != 1 || played < cycle)) return true;
     state = State::Completed;
     if (onComplete) onComplete();
     return false;

@@ -12,7 +12,12 @@ class Sequence;
 class Tweens;
 
 // The shapes a tween's fraction of time can take, after their published equations.
-enum class Ease : int32_t { Linear = 0, OutQuad = 1, InOutQuad = 2, InBounce = 3, InBack = 4, OutBack = 5, InQuint = 6 };
+enum class Ease : int32_t {
+    Linear = 0, OutQuad = 1, InOutQuad = 2, InBounce = 3, InBack = 4, OutBack = 5, InQuad = 6, OutCubic = 7, InOutSine = 8,
+    InQuint = 9
+};
+// How a looping tween starts its next cycle: from its start again, or back from its end.
+enum class LoopType : int32_t { Restart = 0, Yoyo = 1 };
 
 // A timed change run by the frame player (Tweens): it waits its delay, then on each frame moves
 // towards its end and calls its update callback, and at its end calls its completion. A killed
@@ -35,6 +40,10 @@ public:
     Tween& SetEase(Ease ease, float overshoot = DefaultOvershoot);
     Tween& SetUnscaledTime(bool unscaled = true);
     Tween& SetLink(const Object* owner);
+    // Plays the tween loops times (-1: endlessly), each cycle as the loop type says. The delay
+    // comes once. Loops repeat the tween's own rendering: the parts of a sequence end with its
+    // first cycle, so a sequence plays once.
+    Tween& SetLoops(int32_t loops, LoopType type = LoopType::Restart);
     Tween& OnUpdate(Callback callback);
     Tween& OnComplete(Callback callback);
 
@@ -47,8 +56,9 @@ public:
     // Started: its delay is over.
     bool IsBegun() const { return begun; }
     float Delay() const { return delay; }
-    // Seconds after the delay.
+    // Seconds of one cycle after the delay.
     virtual float Duration() const { return duration; }
+    int32_t Loops() const { return loops; }
     // Seconds played, delay included.
     float Elapsed() const { return elapsed; }
     bool UnscaledTime() const { return unscaled; }
@@ -75,12 +85,15 @@ private:
 
     // Moves to time seconds after placement (delay included); false once it has ended.
     bool Goto(float time);
-    float Span() const { return delay + Duration(); }
+    // Delay and every cycle; endless for endless loops.
+    float Span() const;
     bool LinkLost() const { return linked && link.get() == nullptr; }
 
     float duration = 0.0f;
     float delay = 0.0f;
     float elapsed = 0.0f;
+    int32_t loops = 1;
+    LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     bool begun = false;
     bool nested = false;

@@ -4,7 +4,12 @@
 
 #include <sstream>
 
+#include "Assets/Scripts/Board/GUICashVanBubble.h"
+#include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
 #include "Assets/Scripts/Board/Level.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Math/Quaternion.h"
+#include "Vantor/UI/RichText.h"
 
 namespace Trevalo {
 namespace {
@@ -29,6 +34,33 @@ TEST(PlayBoardTest, GroundElementsAndLegend) {
               "A CarS at 0 1 look Up goal F\n"
               "B CarB at 2 1 look Left goal R1\n");
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+}
+
+// The terminal prints a bubble as its number, or as the arrow an exit bubble shows.
+TEST(PlayBoardTest, BubblesReadAsTheirNumbersOrTheirArrow) {
+    auto* object = Vantor::SceneObject::Create("Bubble");
+    auto* bubble = object->AddComponent<GUICashVanBubble>();
+    EXPECT_EQ(PlayBoard::BubbleText(*bubble), "");
+    bubble->text = Vantor::SceneObject::Create("Text", object->transform())->AddComponent<Vantor::RichText>();
+    for (const auto& [text, shown] : {std::pair{"<size=60><sprite name=\"Coins\"></size>90", "90"},
+                                      std::pair{"<size=50><sprite name=\"FireTruckTimer\"></size>120", "120"},
+                                      std::pair{"<mspace=0.45em>3</mspace>", "3"}}) {
+        bubble->text->SetText(text);
+        EXPECT_EQ(PlayBoard::BubbleText(*bubble), shown);
+    }
+    auto* exitObject = Vantor::SceneObject::Create("Exit");
+    auto* exit = exitObject->AddComponent<GUIStageExitPointBubble>();
+    exit->directionTransform = Vantor::SceneObject::Create("Arrow", exitObject->transform())->transform();
+    for (const auto& [direction, arrow] : {std::pair{Quorvik::Engine::Direction2D::Up, "^"},
+                                           std::pair{Quorvik::Engine::Direction2D::Right, ">"},
+                                           std::pair{Quorvik::Engine::Direction2D::Down, "v"},
+                                           std::pair{Quorvik::Engine::Direction2D::Left, "<"}}) {
+        exit->SetDirection(direction);
+        EXPECT_EQ(PlayBoard::BubbleText(*exit), arrow);
+    }
+    EXPECT_TRUE(PlayBoard::Bubbles().empty());  // no level layer
+    Vantor::Object::DestroyImmediate(object);
+    Vantor::Object::DestroyImmediate(exitObject);
 }
 
 TEST(PlayBoardTest, CursorOnlyWithEscapes) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 
+#include "Assets/Scripts/Board/ElementVehicleModelExtension.h"
 #include "Assets/Scripts/Board/ElementVehiclePass.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Pools/PoolStackList.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Runtime/Engine/Values/ValueLog.h"
@@ -122,8 +124,6 @@ void ElementVehicle::Runtime(Level* level, ProfileElement* profile) {
     elementValue = VehicleValue();
     isRollbackMove = false;
     collisionCoroutine = false;
-    hintPlaying = false;
-    sirenPlaying = false;
     if (auto* hint = passHint.get()) hint->HideImmediate();
     if (auto* hit = collisionHit.get()) {
         hit->transform()->SetLocalPosition(Vector3::zero);
@@ -149,7 +149,40 @@ void ElementVehicle::ResetElement() {
     Show(IsMoving() || (RuntimeLive() && !RuntimeCrash()));
 }
 
-Vantor::Transform* ElementVehicle::BuilderTransform() { return Transform(); }
+Vantor::Transform* ElementVehicle::BuilderTransform() {
+    ElementVehicleModel* loaded = model.get();
+    if (loaded != nullptr) loaded->Bind();
+    if (Vantor::Transform* front = loaded != nullptr ? loaded->Forward() : nullptr) return front;
+    return Transform();
+}
+
+void ElementVehicle::LoadAndSetup() {
+    auto& pool = Quorvik::Engine::IPool::Global();
+    if (ElementVehicleModel* loaded = model.get()) {
+        // A model no pool knows is not kept twice.
+        if (!pool.Destroy(loaded)) Vantor::Object::Destroy(loaded->sceneObject());
+    }
+    model.reset();
+    if (RuntimeProfile() == nullptr) return;
+    const ElementType type = RuntimeType();
+    const VehicleType vehicle = RuntimeVehicle();
+    ElementVehicleModel* made = nullptr;
+    pool.Create<ElementVehicleModel>(
+        [type, vehicle](ElementVehicleModel* candidate) {
+            if (type == ElementType::Vehicle)
+                return candidate->Type() == ElementType::Vehicle && candidate->Vehicle() == vehicle;
+            return candidate->Type() == type;
+        },
+        made);
+    if (made == nullptr) return;
+    if (Vantor::Transform* parent = rootModel.get()) made->transform()->SetParent(parent, false);
+    model = made;
+    ElementVehicleModelExtension::ExtModel(made, RuntimeGoal(), sceneObject());
+}
+
+void ElementVehicle::DustEffect() {
+    ElementVehicleModelExtension::ExtPlayDust(model.get(), elementValue.Boost.value > 0.0f);
+}
 
 void ElementVehicle::LogicPosition(Vector2Int value) {
     Element::LogicPosition(value);
@@ -500,42 +533,60 @@ void ElementVehicle::EffectPass(Vector3 worldPosition, const Quorvik::Engine::Co
 
 bool ElementVehicle::BonusHintEffect() {
     // A car rolling back stays live for the level's state but is not standing to be offered.
-    if (!RuntimeLive() || isRollbackMove || hintPlaying) return false;
+    if (!RuntimeLive() || isRollbackMove || ElementVehicleModelExtension::ExtIsPlayingHint(model.get())) return false;
     auto pointsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
     auto collisionsLease = Quorvik::Engine::PoolStackList<Vector2Int>::Stack();
     pointsLease.Unit().push_back(LogicPosition());
     return Plan(false, RuntimeGoal(), pointsLease.Unit(), collisionsLease.Unit());
 }
 
-void ElementVehicle::BonusHintEffect(bool active) { hintPlaying = active; }
+void ElementVehicle::BonusHintEffect(bool active) {
+    if (active)
+        ElementVehicleModelExtension::ExtPlayHint(model.get());
+    else
+        ElementVehicleModelExtension::ExtStopHint(model.get());
+}
 
 // A driving car is refused: the siren would stop a collision drive or a rollback before it ends
 // the collision state, and no car could be tapped again.
-bool ElementVehicle::BonusSignalEffect() { return RuntimeLive() && !sirenPlaying && !IsMoving(); }
+bool ElementVehicle::BonusSignalEffect() {
+    return RuntimeLive() && !ElementVehicleModelExtension::ExtIsPlayingSiren(model.get()) && !IsMoving();
+}
 
 void ElementVehicle::BonusSignalEffect(std::function<void()> callback) {
     if (!RuntimeLive()) {
         if (callback) callback();
         return;
     }
-    sirenPlaying = true;
-    std::vector<Vector2Int> points{LogicPosition()};
-    std::vector<Vector2Int> collisions;
-    Plan(true, RuntimeGoal(), points, collisions);
-    VehicleValue value = ValueRoad(points, collisions);
-    // Whichever comes first, the away or the end of the drive, ends the siren once.
-    auto done = std::make_shared<bool>(false);
     Vantor::Ref<ElementVehicle> self(this);
-    std::function<void()> away = [self, done, callback] {
-        if (*done) return;
-        *done = true;
-        if (ElementVehicle* car = self.get()) {
-            car->sirenPlaying = false;
-            if (car->runtimeLevel != nullptr) car->runtimeLevel->UsePlayerTouch(car, true, false);
-        }
+    // The reward is booked once the siren is off; no move is taken.
+    std::function<void()> finish = [self, callback] {
+        if (ElementVehicle* car = self.get(); car != nullptr && car->runtimeLevel != nullptr)
+            car->runtimeLevel->UsePlayerTouch(car, true, false);
         if (callback) callback();
     };
-    StopRoutines();
-    WaitAway(away);
-    StartDrive(CoroutineDrivePass(std::move(value), away));
+    // Whichever comes first, the away or the end of the drive, stops the siren once.
+    auto done = std::make_shared<bool>(false);
+    std::function<void()> away = [self, done, finish] {
+        if (*done) return;
+        *done = true;
+        ElementVehicle* car = self.get();
+        if (car == nullptr) {
+            finish();
+            return;
+        }
+        ElementVehicleModelExtension::ExtStopSiren(car->model.get(), car, finish);
+    };
+    ElementVehicleModelExtension::ExtModelToOverlay(model.get());
+    ElementVehicleModelExtension::ExtPlaySiren(model.get(), this, [self, away] {
+        ElementVehicle* car = self.get();
+        if (car == nullptr) return;
+        std::vector<Vector2Int> points{car->LogicPosition()};
+        std::vector<Vector2Int> collisions;
+        car->Plan(true, car->RuntimeGoal(), points, collisions);
+        VehicleValue value = car->ValueRoad(points, collisions);
+        car->StopRoutines();
+        car->WaitAway(away);
+        car->StartDrive(car->CoroutineDrivePass(std::move(value), away));
+    });
 }

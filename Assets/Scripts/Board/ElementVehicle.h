@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/Element.h"
+#include "Assets/Scripts/Board/ElementVehicleModel.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Runtime/Engine/Values/PercentValue.h"
@@ -93,8 +94,8 @@ public:
     bool CheckAway(Vantor::Vector3& position) override;
     bool FireAway(Vantor::Vector3 position) override;
 
-    // No vehicle models exist yet: the car shows none and every model operation does nothing.
-    virtual void LoadModel() {}
+    // Takes the car's model from the global pool (LoadAndSetup).
+    virtual void LoadModel() { LoadAndSetup(); }
     // The car can leave: live, not glowing yet, and its plain route escapes.
     virtual bool BonusHintEffect();
     virtual void BonusHintEffect(bool active);
@@ -120,6 +121,8 @@ public:
     VehicleValue ValueRoad(const std::vector<Vantor::Vector2Int>& points,
                            const std::vector<Vantor::Vector2Int>& collisions);
 
+    // The loaded model; empty when the pool had none, and then every model operation does nothing.
+    ElementVehicleModel* Model() const { return model.get(); }
     Vantor::Transform* RootModel() const { return rootModel.get(); }
     Quorvik::Engine::EffectHintSystem* PassHint() const { return passHint.get(); }
     bool IsMoving() const { return static_cast<bool>(elementCoroutine); }
@@ -141,6 +144,7 @@ public:
     bool isRollbackMove = false;
     Vantor::Event<VehicleValue> CollisionStateStarted;
     Vantor::Event<> CollisionStateFinished;
+    Vantor::Ref<ElementVehicleModel> model;
 
 protected:
     void Awake() override;
@@ -153,7 +157,11 @@ protected:
     void ToBuilderPlace();
     void EvaluateRoad();
     void Show(bool visible);
-    void DustEffect() {}
+    // The old model back to the global pool; with a profile, a new one for the kind (a plain
+    // car's for its garage vehicle) under rootModel, set up for the goal.
+    void LoadAndSetup();
+    // Dust of the current drive: boost dust when it is boosted.
+    void DustEffect();
     void EnterCollisionState();
     void FinishCollisionState();
     // Back at the builder cell, live and colliding, no drive and no collision state.
@@ -166,8 +174,5 @@ protected:
     Vantor::Routine CoroutineDriveRollback(VehicleValue value);
     Vantor::Routine CoroutineDriveInitial();
 
-    // Stand-ins for the model's hint glow and siren until vehicle models exist.
-    bool hintPlaying = false;
-    bool sirenPlaying = false;
     bool copied = false;
 };

@@ -1,6 +1,5 @@
 #include "Assets/Scripts/Board/ObstacleTemplates.h"
 
-#include <algorithm>
 #include <string>
 
 #include "Assets/Packages/Gadsme/GadsmePlacement.h"
@@ -19,7 +18,6 @@
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Physics/Collider.h"
-#include "Vantor/Render/ParticleSystem.h"
 #include "Vantor/UI/RichText.h"
 
 using Quorvik::Engine::LayerType;
@@ -44,31 +42,15 @@ Transform* Child(const char* name, Transform* parent) { return SceneObject::Crea
 
 // A box over the footprint the kind covers from its cell backwards, reporting to the element.
 void Box(const char* name, SceneObject* element, ElementType type, int32_t layer, bool trigger) {
-    std::vector<Vantor::Vector2Int> cells;
-    Level::Footprint({0, 0}, Quorvik::Engine::Direction2D::Up, ElementTypeExtension::SizeTiles(type), cells);
-    const auto& plane = Level::Plane();
-    const Vector3 origin = plane.PhysicalPosition({0, 0});
-    Vector3 lo = Vector3::zero, hi = Vector3::zero;
-    for (const auto cell : cells) {
-        const Vector3 p = plane.PhysicalPosition(cell) - origin;
-        lo = Vector3(std::min(lo.x, p.x), 0.0f, std::min(lo.z, p.z));
-        hi = Vector3(std::max(hi.x, p.x), 0.0f, std::max(hi.z, p.z));
-    }
+    Vector3 center, size;
+    VehicleTemplates::FootprintBox(type, Span, center, size);
     SceneObject* holder = SceneObject::Create(name, element->transform());
     holder->SetLayer(layer);
     auto* box = holder->AddComponent<Vantor::BoxCollider>();
     box->SetIsTrigger(trigger);
-    box->SetCenter(Vector3((lo.x + hi.x) * 0.5f, 0.5f, (lo.z + hi.z) * 0.5f));
-    box->SetSize(Vector3(hi.x - lo.x + Span, 1.0f, hi.z - lo.z + Span));
+    box->SetCenter(center);
+    box->SetSize(size);
     holder->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(element);
-}
-
-Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Transform* parent) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->AddComponent<Vantor::ParticleSystem>();
-    auto* effect = object->AddComponent<Quorvik::Engine::EffectParticleSystem>();
-    effect->OnEditorSerialize();
-    return effect;
 }
 
 template <typename T>
@@ -89,8 +71,8 @@ SceneObject* ObstacleTemplates::Train(const VehicleTemplates::Kind& kind) {
     Transform* model = train->root.get();
     train->audio = SceneObject::Create("Audio", model)->AddComponent<TrainAudio>();
     auto* effects = SceneObject::Create("Effects", model)->AddComponent<TrainEffects>();
-    effects->startMoveEffect = Effect(TrainEffects::StartMoveName, effects->transform());
-    effects->chimneyEffect = Effect(TrainEffects::ChimneyName, effects->transform());
+    effects->startMoveEffect = VehicleTemplates::Effect(TrainEffects::StartMoveName, effects->transform());
+    effects->chimneyEffect = VehicleTemplates::Effect(TrainEffects::ChimneyName, effects->transform());
     train->trainEffects = effects;
     return object;
 }
@@ -116,8 +98,8 @@ SceneObject* ObstacleTemplates::LuckyBox(const VehicleTemplates::Kind& kind) {
     box->root = root->sceneObject();
     box->animator = root->sceneObject()->AddComponent<Vantor::Animator>();
     box->OnEditorSerialize();
-    box->idleSystem = Effect(ElementLuckyBox::IdleName, object->transform());
-    box->receivedSystem = Effect(ElementLuckyBox::ReceivedName, object->transform());
+    box->idleSystem = VehicleTemplates::Effect(ElementLuckyBox::IdleName, object->transform());
+    box->receivedSystem = VehicleTemplates::Effect(ElementLuckyBox::ReceivedName, object->transform());
     auto* bubble = SceneObject::Create(ElementLuckyBox::BubbleName, object->transform())
                        ->AddComponent<ElementLuckyBoxTimerBubble>();
     bubble->timerText = SceneObject::Create(ElementLuckyBoxTimerBubble::TextName, bubble->transform())

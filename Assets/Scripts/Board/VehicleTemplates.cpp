@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementDecor.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/VehicleModelTemplates.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ObstacleTemplates.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
@@ -69,6 +70,7 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
 void VehicleTemplates::Register() {
     ElementDecor::RegisterModels();
     for (const Kind& kind : Kinds()) Vantor::Templates::Register(kind.path, [&kind] { return Build(kind); });
+    VehicleModelTemplates::Register();
 }
 
 namespace {
@@ -77,7 +79,9 @@ constexpr float TouchSpan = 0.98f;
 
 SceneObject* Child(const char* name, Vantor::Transform* parent) { return SceneObject::Create(name, parent); }
 
-Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Vantor::Transform* parent) {
+}  // namespace
+
+Quorvik::Engine::EffectParticleSystem* VehicleTemplates::Effect(const char* name, Vantor::Transform* parent) {
     SceneObject* object = Child(name, parent);
     object->AddComponent<Vantor::ParticleSystem>();
     auto* effect = object->AddComponent<Quorvik::Engine::EffectParticleSystem>();
@@ -85,7 +89,34 @@ Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Vantor::Transfor
     return effect;
 }
 
-}  // namespace
+Quorvik::Engine::EffectHintSystem* VehicleTemplates::HintSystem(const char* name, Vantor::Transform* parent) {
+    SceneObject* hints = Child(name, parent);
+    auto* system = hints->AddComponent<Quorvik::Engine::EffectHintSystem>();
+    SceneObject* preset = Child("Hint", hints->transform());
+    auto* hint = preset->AddComponent<Quorvik::Engine::EffectHintText>();
+    SceneObject* text = Child("Text", preset->transform());
+    hint->hintText = text->AddComponent<Vantor::RichText>();
+    hint->hintRoot = text->transform();
+    system->preset = hint;
+    return system;
+}
+
+void VehicleTemplates::FootprintBox(ElementType type, float span, Vector3& center, Vector3& size) {
+    const auto& plane = Level::Plane();
+    std::vector<Vantor::Vector2Int> cells;
+    Level::Footprint({0, 0}, Quorvik::Engine::Direction2D::Up, ElementTypeExtension::SizeTiles(type), cells);
+    const Vector3 origin = plane.PhysicalPosition({0, 0});
+    Vector3 lo = Vector3::zero, hi = Vector3::zero, sum = Vector3::zero;
+    for (const auto cell : cells) {
+        const Vector3 p = plane.PhysicalPosition(cell) - origin;
+        lo = Vector3(std::min(lo.x, p.x), 0.0f, std::min(lo.z, p.z));
+        hi = Vector3(std::max(hi.x, p.x), 0.0f, std::max(hi.z, p.z));
+        sum = sum + p;
+    }
+    const float n = cells.empty() ? 1.0f : static_cast<float>(cells.size());
+    center = Vector3(sum.x / n, 0.5f, sum.z / n);
+    size = Vector3(hi.x - lo.x + span, 1.0f, hi.z - lo.z + span);
+}
 
 SceneObject* VehicleTemplates::Build(const Kind& kind) { return kind.build != nullptr ? kind.build(kind) : BuildCar(kind); }
 
@@ -105,36 +136,17 @@ SceneObject* VehicleTemplates::BuildCar(const Kind& kind) {
     car->collisionHit = Effect(ElementVehicle::HitName, own);
     car->collisionExplosion = Effect(ElementVehicle::ExplosionName, own);
 
-    SceneObject* hints = Child(ElementVehicle::HintName, own);
-    auto* system = hints->AddComponent<Quorvik::Engine::EffectHintSystem>();
-    SceneObject* preset = Child("Hint", hints->transform());
-    auto* hint = preset->AddComponent<Quorvik::Engine::EffectHintText>();
-    SceneObject* text = Child("Text", preset->transform());
-    hint->hintText = text->AddComponent<Vantor::RichText>();
-    hint->hintRoot = text->transform();
-    system->preset = hint;
-    car->passHint = system;
+    car->passHint = HintSystem(ElementVehicle::HintName, own);
 
-    // The touch collider covers the footprint the kind takes from the car's cell backwards.
-    const auto& plane = Level::Plane();
-    const Vantor::Vector2Int size = ElementTypeExtension::SizeTiles(kind.type);
-    std::vector<Vantor::Vector2Int> cells;
-    Level::Footprint({0, 0}, Quorvik::Engine::Direction2D::Up, size, cells);
-    const Vector3 origin = plane.PhysicalPosition({0, 0});
-    Vector3 lo = Vector3::zero, hi = Vector3::zero, sum = Vector3::zero;
-    for (const auto cell : cells) {
-        const Vector3 p = plane.PhysicalPosition(cell) - origin;
-        lo = Vector3(std::min(lo.x, p.x), 0.0f, std::min(lo.z, p.z));
-        hi = Vector3(std::max(hi.x, p.x), 0.0f, std::max(hi.z, p.z));
-        sum = sum + p;
-    }
-    const float n = cells.empty() ? 1.0f : static_cast<float>(cells.size());
+    // The touch collider covers the footprint the kind takes from the car's cell backwards,
+    // a hair inside the cell edges, so the touch boxes of neighbouring cars never touch.
+    Vector3 center, size;
+    FootprintBox(kind.type, TouchSpan, center, size);
     SceneObject* touch = Child(ElementVehicle::TouchName, own);
     touch->SetLayer(Quorvik::Engine::LayerType::Touch().Index());
     auto* box = touch->AddComponent<Vantor::BoxCollider>();
-    box->SetCenter(Vector3(sum.x / n, 0.5f, sum.z / n));
-    // A hair inside the cell edges, so the touch boxes of neighbouring cars never touch.
-    box->SetSize(Vector3(hi.x - lo.x + TouchSpan, 1.0f, hi.z - lo.z + TouchSpan));
+    box->SetCenter(center);
+    box->SetSize(size);
     touch->AddComponent<Quorvik::Engine::ColliderProxy>()->SetProxy(object);
     return object;
 }
@@ -151,49 +163,62 @@ VehicleTemplates::Pool::Pool() {
         auto* builder = made != nullptr ? made->GetComponent<Quorvik::Engine::BuilderElement>() : nullptr;
         if (builder != nullptr) BuilderSettings::TemplateElements[kind.type] = Vantor::Ref<Quorvik::Engine::BuilderElement>(builder);
     }
+    if (Quorvik::Engine::IPool::standInPool == nullptr) {
+        Quorvik::Engine::IPool::standInPool = this;
+        standIn = true;
+    }
 }
 
 VehicleTemplates::Pool::~Pool() {
+    if (standIn && Quorvik::Engine::IPool::standInPool == this) Quorvik::Engine::IPool::standInPool = nullptr;
     for (const Kind& kind : Kinds()) BuilderSettings::TemplateElements.erase(kind.type);
     if (SceneObject* holder = parent.get()) Vantor::Object::Destroy(holder);
 }
 
-const VehicleTemplates::Kind* VehicleTemplates::Pool::Find(const Match& match) const {
+const char* VehicleTemplates::Pool::Find(const Match& match) const {
+    if (!match) return nullptr;
     for (const Kind& kind : Kinds()) {
         SceneObject* made = Vantor::Templates::Load(kind.path);
-        if (made != nullptr && match && match(made)) return &kind;
+        if (made != nullptr && match(made)) return kind.path;
+    }
+    for (const auto& model : VehicleModelTemplates::Kinds()) {
+        SceneObject* made = Vantor::Templates::Load(model.path);
+        if (made != nullptr && match(made)) return model.path.c_str();
     }
     return nullptr;
 }
 
 bool VehicleTemplates::Pool::TryTemplateObject(const Match& match, SceneObject*& templateObject) {
-    const Kind* kind = Find(match);
-    templateObject = kind != nullptr ? Vantor::Templates::Load(kind->path) : nullptr;
+    const char* path = Find(match);
+    templateObject = path != nullptr ? Vantor::Templates::Load(path) : nullptr;
     return templateObject != nullptr;
 }
 
-SceneObject* VehicleTemplates::Pool::Make(const Kind& kind) {
-    SceneObject* made = Vantor::Templates::Instantiate(kind.path);
-    if (made != nullptr) leased[made] = kind.path;
+SceneObject* VehicleTemplates::Pool::Make(const char* path) {
+    // Leases destroyed with their holders are forgotten, so a new object at a freed address
+    // is never taken for one.
+    std::erase_if(leased, [](const auto& entry) { return !Vantor::Object::IsAlive(entry.first); });
+    SceneObject* made = Vantor::Templates::Instantiate(path);
+    if (made != nullptr) leased[made] = path;
     return made;
 }
 
 bool VehicleTemplates::Pool::CreateObject(const Match& match, SceneObject*& instance) {
     instance = nullptr;
-    const Kind* kind = Find(match);
-    if (kind == nullptr) return false;
-    auto& free = idle[kind->path];
+    const char* path = Find(match);
+    if (path == nullptr) return false;
+    auto& free = idle[path];
     while (!free.empty() && instance == nullptr) {
         instance = free.back().get();
         free.pop_back();
     }
     if (instance != nullptr) {
-        leased[instance] = kind->path;
+        leased[instance] = path;
         instance->transform()->SetParent(nullptr, false);
         instance->SetActive(true);
         return true;
     }
-    instance = Make(*kind);
+    instance = Make(path);
     return instance != nullptr;
 }
 
@@ -210,7 +235,7 @@ bool VehicleTemplates::Pool::DestroyObject(SceneObject* instance) {
 void VehicleTemplates::Pool::Prewarm(int32_t count) {
     for (const Kind& kind : Kinds()) {
         while (static_cast<int32_t>(idle[kind.path].size()) < count) {
-            SceneObject* made = Make(kind);
+            SceneObject* made = Make(kind.path);
             if (made == nullptr) break;
             DestroyObject(made);
         }

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/ElementType.h"
+#include "Runtime/Engine/Effects/EffectHintSystem.h"
+#include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Math/Vector3.h"
 
 // The element templates of the board, registered as template builders. A plain car is its body,
 // model parent, collision and explosion effects, pass hint, drive sound source and a touch
@@ -33,8 +36,17 @@ public:
     // A fresh plain car tree of the kind: the base other car kinds add to.
     static Vantor::SceneObject* BuildCar(const Kind& kind);
 
-    // A pool over the registered templates: idle instances are reused, others built on demand.
-    // The level scene's element pool until the pool service lists the board's templates.
+    // Parts the element and model templates share.
+    // A box over the footprint the kind takes from its head cell backwards, in the head cell's
+    // space, `span` of a cell wide around each cell.
+    static void FootprintBox(ElementType type, float span, Vantor::Vector3& center, Vantor::Vector3& size);
+    static Quorvik::Engine::EffectParticleSystem* Effect(const char* name, Vantor::Transform* parent);
+    // A floating text hint with one text preset.
+    static Quorvik::Engine::EffectHintSystem* HintSystem(const char* name, Vantor::Transform* parent);
+
+    // A pool over the registered element and model templates: idle instances are reused,
+    // others built on demand. The level scene's element pool until the pool service lists the
+    // board's templates; it stands in for that service while it lives.
     class Pool : public Quorvik::Engine::IPool {
     public:
         // Level codes find their car templates here while the pool lives (until the pool
@@ -52,8 +64,10 @@ public:
         int32_t Idle() const;
 
     private:
-        const Kind* Find(const Match& match) const;
-        Vantor::SceneObject* Make(const Kind& kind);
+        // The path of the first template that fits, or null.
+        const char* Find(const Match& match) const;
+        Vantor::SceneObject* Make(const char* path);
+        bool standIn = false;
 
         Vantor::Ref<Vantor::SceneObject> parent;
         std::map<std::string, std::vector<Vantor::Ref<Vantor::SceneObject>>> idle;

@@ -14,7 +14,7 @@ IPool& IPool::Global() {
     if (!App::Platform().IsRuntime()) return editorPool != nullptr ? *editorPool : EmptyPool();
     PoolGlobal* global = nullptr;
     if (AppGlobal::TryInstance(global)) return *global;
-    return EmptyPool();
+    return standInPool != nullptr ? *standInPool : EmptyPool();
 }
 
 }  // namespace Quorvik::Engine

@@ -45,8 +45,12 @@ public:
 
     // Settable by authoring tools; nothing in the running application sets it.
     static inline IPool* editorPool = nullptr;
+    // Answers for the pool service while the application runs without one (tests and tools
+    // that build boards on their own); nothing in the game sets it.
+    static inline IPool* standInPool = nullptr;
     static IPool& EmptyPool();
-    // While the application runs: the pool service when it exists, else the empty pool;
+    // While the application runs: the pool service when it exists, else the stand-in, else the
+    // empty pool;
     // outside it: the editor pool (the empty pool when none is set).
     static IPool& Global();
 

@@ -106,5 +106,42 @@ TEST_F(AnimatorTest, LayersStatesBehavioursEventsAndTheAppliedCallback) {
     EXPECT_TRUE(calls.empty());  // an inactive animator does not step
 }
 
+// The timeline: a clip event fires in the step that passes its time, once per pass; a looping
+// state passes it again every cycle, a plain one only once.
+TEST_F(AnimatorTest, ClipEventsFireAsTheStatePassesTheirTimes) {
+    auto* object = SceneObject::Create("a");
+    auto* animator = object->AddComponent<Animator>();
+    auto* ear = object->AddComponent<Listener>();
+    ear->takes = "SendEvent";
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop);
+        const std::string state = loop ? "Spin" : "Once";
+        animator->AddState(0, state, 1.0f, {}, loop);
+        animator->AddEvent(0, state, 0.25f, AnimationEvent{"SendEvent", "appear"});
+        animator->AddEvent(0, state, 0.75f, AnimationEvent{"SendEvent", "disappear"});
+        animator->AddEvent(0, "Nowhere", 0.5f, AnimationEvent{"SendEvent", "never"});
+        animator->Play(state);
+        std::vector<std::string> heard;
+        for (int i = 0; i < 10; ++i) {
+            calls.clear();
+            animator->Step(0.25f);
+            std::erase(calls, "SendEvent:applied");
+            heard.push_back(calls.empty() ? "-" : calls.front().substr(10));
+            if (calls.size() > 1) heard.push_back(calls[1].substr(10));
+        }
+        if (loop)
+            EXPECT_EQ(heard, (std::vector<std::string>{"appear", "-", "disappear", "-", "appear", "-", "disappear", "-",
+                                                       "appear", "-"}));
+        else
+            EXPECT_EQ(heard, (std::vector<std::string>{"appear", "-", "disappear", "-", "-", "-", "-", "-", "-", "-"}));
+    }
+    // One long step passes both points of several cycles, in time order.
+    animator->Play("Spin");
+    calls.clear();
+    animator->Step(2.0f);
+    std::erase(calls, "SendEvent:applied");
+    EXPECT_EQ(calls.size(), 4u);
+}
+
 }  // namespace
 }  // namespace Vantor

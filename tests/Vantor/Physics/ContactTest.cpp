@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
@@ -11,6 +12,7 @@
 #include "Vantor/Physics/Collider.h"
 #include "Vantor/Physics/IContactReceiver.h"
 #include "Vantor/Physics/Physics.h"
+#include "Vantor/Project/Layers.h"
 
 namespace Vantor {
 namespace {
@@ -121,6 +123,48 @@ TEST_F(ContactTest, TouchingFacesCountAndAReturningPairEntersAgain) {
     b->SetEnabled(true);
     Fixed();
     EXPECT_EQ(Take(), (std::vector<std::string>{"a:trigger-enter:b", "b:trigger-enter:a"}));
+}
+
+// Motion made in the frame's updates, frame after frame: the pair enters once and exits once.
+class Mover : public Behaviour {
+public:
+    Vector3 step;
+    void Update() override { transform()->SetPosition(transform()->position() + step); }
+};
+
+TEST_F(ContactTest, BoxesMovedEachFrameEnterOnceAndExitOnce) {
+    Box("a", Vector3(0, 0, 0), true);
+    auto* b = Box("b", Vector3(-3, 0, 0), false);
+    b->sceneObject()->AddComponent<Mover>()->step = Vector3(0.05f, 0, 0);
+    std::vector<std::string> all;
+    for (int i = 0; i < 150; ++i) {
+        Player::Step();
+        for (const auto& line : Take())
+            if (line.find("-stay:") == std::string::npos) all.push_back(line);
+    }
+    EXPECT_EQ(all, (std::vector<std::string>{"a:trigger-enter:b", "b:trigger-enter:a", "a:trigger-exit:b",
+                                             "b:trigger-exit:a"}));
+}
+
+TEST_F(ContactTest, TheTouchLayerMeetsNoLayerAndOtherPairsCanBeIgnored) {
+    const int32_t touch = Layers::NameToLayer("Touch");
+    ASSERT_GE(touch, 0);
+    auto* a = Box("a", Vector3(0, 0, 0), true);
+    auto* b = Box("b", Vector3(0.5f, 0, 0), false);
+    b->sceneObject()->SetLayer(touch);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, touch));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(touch, touch));
+    Fixed();
+    EXPECT_TRUE(Take().empty());
+    b->sceneObject()->SetLayer(0);
+    Fixed();
+    EXPECT_EQ(Take().size(), 2u);
+    Physics::IgnoreLayerCollision(0, 0);
+    Fixed();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:trigger-exit:b", "b:trigger-exit:a"}));
+    Physics::IgnoreLayerCollision(0, 0, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 0));
+    (void)a;
 }
 
 }  // namespace

@@ -34,10 +34,12 @@ TEST(TweenEaseTest, EasesFollowTheirEquations) {
     } cases[] = {
         {Ease::Linear, 0.3f, 0.3f},         {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.25f, 0.125f},
         {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InBounce, 0.9f, 0.924375f},
-        {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InOutSine, 0.5f, 0.5f},
     };
     for (const auto& c : cases) EXPECT_NEAR(Tween::Evaluate(c.ease, c.t), c.value, 1e-6f) << static_cast<int>(c.ease);
-    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::InBounce, Ease::InBack, Ease::OutBack}) {
+    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::InBounce, Ease::InBack, Ease::OutBack,
+                      Ease::InQuad, Ease::OutCubic, Ease::InOutSine}) {
         EXPECT_NEAR(Tween::Evaluate(ease, 0.0f), 0.0f, 1e-6f) << static_cast<int>(ease);
         EXPECT_NEAR(Tween::Evaluate(ease, 1.0f), 1.0f, 1e-6f) << static_cast<int>(ease);
     }
@@ -184,6 +186,37 @@ TEST_F(TweenTest, KillingASequenceKillsItsPartsAndABegunSequenceTakesNoMore) {
     // The refused part runs on its own.
     EXPECT_EQ(line.notes, (std::vector<std::string>{"a+0.125", "late+0.375", "late!1.250"}));
     Debug::SetConsoleWriter(nullptr);
+}
+
+TEST_F(TweenTest, LoopsRestartOrComeBackAndEndlessOnesNeverComplete) {
+    struct Case {
+        int32_t loops;
+        LoopType type;
+        std::vector<float> values;  // every eighth of a second
+        bool completes;
+    };
+    const Case cases[] = {
+        {2, LoopType::Restart, {0.5f, 1.0f, 0.5f, 1.0f, 1.0f}, true},
+        {2, LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.0f}, true},
+        {-1, LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f, 0.5f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loops * 10 + static_cast<int32_t>(c.type));
+        float value = 0.0f;
+        int completed = 0;
+        auto tween = Tweens::Float([] { return 0.0f; }, [&](float v) { value = v; }, 1.0f, 0.25f);
+        tween->SetLoops(c.loops, c.type).OnComplete([&] { ++completed; });
+        std::vector<float> seen;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            Seconds(0.125f);
+            seen.push_back(value);
+        }
+        EXPECT_EQ(seen, c.values);
+        EXPECT_EQ(completed, c.completes ? 1 : 0);
+        EXPECT_EQ(tween->IsActive(), !c.completes);
+        tween->Kill(true);  // an endless tween has no end to jump to: only killed
+        EXPECT_EQ(completed, c.completes ? 1 : 0);
+    }
 }
 
 TEST_F(TweenTest, ATweenMadeByACallbackFirstMovesInTheNextFrame) {
