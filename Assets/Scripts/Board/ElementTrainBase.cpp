@@ -117,7 +117,8 @@ Vantor::Routine ElementTrainBase::CoroutineMove(Vector2Int target, bool away) {
 }
 
 Vantor::Routine ElementTrainBase::MoveToTarget(MovementData data, bool away) {
-    const TrainSettings& tuning = Tuning();
+    // A copy: the settings may be replaced while the move runs.
+    const TrainSettings tuning = Tuning();
     const float max = GetMaxSpeed(away);
     float distance = 0.0f;
     for (;;) {

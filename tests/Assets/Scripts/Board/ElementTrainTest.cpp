@@ -16,14 +16,14 @@ using GameTests::ObstacleKit;
 using State = ProfileLevel::PlayableState;
 
 // '=' rail, 'T' a train looking up, 'C' a carriage looking up, 'c' a carriage looking up on a
-// road cell, 'U' a car looking up on rail, '.' road, 'x' road over rail, 'S' a stone on it,
+// road cell, 'U' a car looking up on a road over rail, '.' road, 'x' road over rail, 'S' a stone on it,
 // 'B' a bulldozer looking up.
 const ObstacleKit::Legend Legend = {
     {'=', "env:Rail|V"},
     {'T', "env:Rail|V obj:Trn|Up"},
     {'C', "env:Rail|V obj:Crg|Up"},
     {'c', "env:Road|V obj:Crg|Up"},
-    {'U', "env:Rail|V obj:CarS|Up|F"},
+    {'U', "env:Road|RV obj:CarS|Up|F"},
     {'.', "env:Road|V"},
     {'-', "env:Rail|H"},
     {'R', "env:Rail|H obj:Trn|Right"},
@@ -70,13 +70,16 @@ TEST_F(TrainTest, NothingAheadLeavesAtTwiceTheTopSpeedWithoutBraking) {
     ASSERT_NE(train, nullptr);
     EXPECT_TRUE(train->IsMoving());  // the level's start sent it
     float top = 0.0f;
-    bool braked = false;
+    bool braked = false, awayWhileMoving = false;
     ASSERT_TRUE(BoardKit::Until([&] {
         top = std::max(top, train->CurrentSpeed());
         braked = braked || train->IsBrakingStarted();
-        return !train->RuntimeLive();
+        awayWhileMoving = awayWhileMoving || (!train->RuntimeLive() && train->IsMoving());
+        return !train->IsMoving();
     }));
     EXPECT_FALSE(braked);
+    EXPECT_TRUE(awayWhileMoving);  // gone once its model left the bounds
+    EXPECT_FALSE(train->RuntimeLive());
     EXPECT_NEAR(top, 2.0f * train->Tuning().MaxSpeed(), 0.01f);
     EXPECT_FALSE(kit.level->ContainsTrain());
     EXPECT_EQ(train->audio->moveAwayPlayer.Plays(), 1);
@@ -95,9 +98,13 @@ TEST_F(TrainTest, LiveCarAheadKeepsItStillAndATapWarns) {
 }
 
 TEST_F(TrainTest, RunsToTheLastFreeCellBeforeACarAndBrakes) {
-    kit.Load({"=", "U", "=", "=", "=", "T", "=", "=", "="}, Legend, 5);
+    kit.Load({"x", "U", "=", "=", "=", "T", "=", "=", "="}, Legend, 5);
     auto* train = kit.At<ElementTrain>(0, 5);
     ASSERT_TRUE(train->IsMoving());
+    // Braking begins a cell before the end (the defaults end a move before braking would).
+    auto tuning = std::make_shared<TrainSettings>();
+    tuning->brakingDistance = 1.0f;
+    train->settings = tuning;
     ASSERT_TRUE(BoardKit::Until([&] { return !train->IsMoving(); }));
     EXPECT_EQ(train->LogicPosition(), Vantor::Vector2Int(0, 3));
     EXPECT_TRUE(train->RuntimeLive());

@@ -143,17 +143,17 @@ TEST_F(ObstaclesTest, ArrowBoardsTurnAcrossThePathOnly) {
         int32_t column;
         float angle;
     };
-    for (const Case& c : {Case{"Right", 1, 180.0f}, Case{"Up", 0, -90.0f}, Case{"Left", 0, 0.0f}}) {
+    for (const Case& c : {Case{"Right", 2, 180.0f}, Case{"Up", 1, -90.0f}, Case{"Left", 0, 0.0f}}) {
         SCOPED_TRACE(c.look);
         const std::string arrow = std::string("env:Road|V obj:AB|") + c.look;
-        kit.Load({"..", "..", "A.", "..", "U."},
+        kit.Load({"...", "...", ".A.", "...", ".U."},
                  {{'.', "env:Road|V"}, {'A', arrow}, {'U', "env:Road|V obj:CarS|Up|F"}}, 5);
-        auto* board = kit.At<ElementArrowBoard>(0, 2);
+        auto* board = kit.At<ElementArrowBoard>(1, 2);
         ASSERT_NE(board, nullptr);
         EXPECT_FALSE(board->RuntimeCollide());
         const auto expected = Vantor::Quaternion::Euler(0.0f, 0.0f, c.angle);
         EXPECT_LT(Vantor::Quaternion::Angle(board->arrowBoardRoot->localRotation(), expected), 0.01f);
-        ElementVehicle* car = kit.Car(0, 4);
+        ElementVehicle* car = kit.Car(1, 4);
         ASSERT_TRUE(BoardKit::Tap(car));
         const auto& points = car->ElementValue().Points();
         ASSERT_FALSE(points.empty());
@@ -190,6 +190,7 @@ public:
 TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
     ModelPool models;
     Quorvik::Engine::IPool::editorPool = &models;
+    Quorvik::Engine::IPool::standInPool = &models;
     auto* asset = GameTests::GameScene::Asset<MigrateSetting>();
     ASSERT_NE(asset, nullptr);
     const ObstacleKit::Legend legend = {{'.', "env:Road|V"}, {'t', "env:Grass obj:Tree_0_ul|Up"},
@@ -202,7 +203,7 @@ TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
         auto* tree = kit.At<ElementDecor>(0, 0);
         ASSERT_NE(tree, nullptr);
         EXPECT_EQ(tree->model.get() != nullptr, enable);
-        if (enable) EXPECT_EQ(tree->model->parent(), tree->rootModel.get());
+        if (enable && tree->model) EXPECT_EQ(tree->model->parent(), tree->rootModel.get());
         EXPECT_EQ(tree->LogicRotation(), Direction2D::Down);
         auto* billboard = kit.At<ElementBillboard>(1, 1);
         ASSERT_NE(billboard, nullptr);
@@ -211,4 +212,5 @@ TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
         EXPECT_FALSE(billboard->ProcessTouch({}));
     }
     Quorvik::Engine::IPool::editorPool = nullptr;
+    Quorvik::Engine::IPool::standInPool = nullptr;
 }
