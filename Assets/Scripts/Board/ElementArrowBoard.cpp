@@ -12,6 +12,8 @@ void ElementArrowBoard::Awake() {
 }
 
 void ElementArrowBoard::Runtime(Level* level, ProfileElement* profile) {
+    // A copy may be attached before it wakes: its parts are found again first.
+    Awake();
     Element::Runtime(level, profile);
     RuntimeCollide(false);
     ApplyDirectionRotation();

@@ -43,6 +43,8 @@ void ElementDecor::ReleaseModel() {
 }
 
 void ElementDecor::Runtime(Level* level, ProfileElement* profile) {
+    // A copy may be attached before it wakes: its parts are found again first.
+    Awake();
     Element::Runtime(level, profile);
     ReleaseModel();
     Vantor::Transform* parent = rootModel.get();

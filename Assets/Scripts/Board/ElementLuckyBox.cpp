@@ -82,7 +82,11 @@ void ElementLuckyBox::Awake() {
     if (auto* effect = EffectAt(own, IdleName)) idleSystem = effect;
     if (auto* effect = EffectAt(own, ReceivedName)) receivedSystem = effect;
     if (Vantor::Transform* found = own->Find(BubbleName)) {
-        if (auto* bubble = found->GetComponent<ElementLuckyBoxTimerBubble>()) timerBubble = bubble;
+        if (auto* bubble = found->GetComponent<ElementLuckyBoxTimerBubble>()) {
+            timerBubble = bubble;
+            if (Vantor::Transform* text = found->Find(ElementLuckyBoxTimerBubble::TextName))
+                bubble->timerText = text->GetComponent<Vantor::RichText>();
+        }
     }
 }
 
@@ -104,6 +108,8 @@ bool ElementLuckyBox::IsShown() const {
 }
 
 void ElementLuckyBox::Runtime(Level* level, ProfileElement* profile) {
+    // A copy may be attached before it wakes: its parts are found again first.
+    Awake();
     Unsubscribe();
     Element::Runtime(level, profile);
     coinsCollected = 0;

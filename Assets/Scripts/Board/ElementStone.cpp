@@ -35,6 +35,8 @@ void ElementStone::ReturnModel() {
 }
 
 void ElementStone::Runtime(Level* level, ProfileElement* profile) {
+    // A copy may be attached before it wakes: its parts are found again first.
+    Awake();
     Element::Runtime(level, profile);
     isViewEvacuated = false;
     ReturnModel();

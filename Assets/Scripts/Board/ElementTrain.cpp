@@ -18,7 +18,10 @@ void ElementTrain::Awake() {
     ElementTrainBase::Awake();
     if (Vantor::Transform* own = Transform()) {
         if (auto* found = own->GetComponentInChildren<TrainAudio>(true)) audio = found;
-        if (auto* found = own->GetComponentInChildren<TrainEffects>(true)) trainEffects = found;
+        if (auto* found = own->GetComponentInChildren<TrainEffects>(true)) {
+            trainEffects = found;
+            found->Bind();
+        }
     }
 }
 

@@ -25,6 +25,8 @@ const TrainSettings& ElementTrainBase::Tuning() const {
 }
 
 void ElementTrainBase::Runtime(Level* level, ProfileElement* profile) {
+    // A copy may be attached before it wakes: its parts are found again first.
+    Awake();
     StopAllCoroutines();
     ResetMovement();
     Element::Runtime(level, profile);
@@ -94,7 +96,10 @@ void ElementTrainBase::ResetMovement() {
 }
 
 Vantor::Routine ElementTrainBase::CoroutineMove(Vector2Int target, bool away) {
-    if (currentSpeed == 0.0f) co_await Vantor::WaitForSeconds{Tuning().MoveDelay()};
+    // A standing train waits on the level's own clock, as every timed element of the board does.
+    if (currentSpeed == 0.0f) {
+        for (float waited = 0.0f; waited < Tuning().MoveDelay(); waited += RuntimeDeltaUpdate()) co_await Vantor::NextFrame{};
+    }
     isBrakingStarted = false;
     Vantor::Transform* model = root.get();
     Vantor::Transform* own = Transform();

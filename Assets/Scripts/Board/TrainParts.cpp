@@ -38,7 +38,7 @@ void TrainAudio::StopAll() {
     moveAwayPlayer.Stop();
 }
 
-void TrainEffects::Awake() {
+void TrainEffects::Bind() {
     Vantor::Transform* own = Transform();
     if (own == nullptr) return;
     if (Vantor::Transform* found = own->Find(StartMoveName))

@@ -66,12 +66,14 @@ public:
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<TrainEffects>(*this); }
 
     void PlayMove();
+    // Finds its own effects (a copy refers to its template's until then).
+    void Bind();
 
     Vantor::Ref<Quorvik::Engine::EffectParticleSystem> startMoveEffect;
     Vantor::Ref<Quorvik::Engine::EffectParticleSystem> chimneyEffect;
 
 protected:
-    void Awake() override;
+    void Awake() override { Bind(); }
     void Start() override;
 };
 

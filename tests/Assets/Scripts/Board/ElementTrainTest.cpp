@@ -215,3 +215,19 @@ TEST_F(TrainTest, ARidingStoneGoesHomeWhenTheBoardIsTakenDown) {
     EXPECT_EQ(blade->blade->childCount(), 0);
     EXPECT_EQ(stone->model->sceneObject()->layer(), Quorvik::Engine::LayerType::Default().Index());
 }
+
+TEST_F(TrainTest, ABulldozerDrivingThroughTheStoneReleasesTheTrain) {
+    const ObstacleKit::Legend legend = {{'-', "env:Rail|H"}, {'R', "env:Rail|H obj:Trn|Right"},
+                                        {'S', "env:Road|RV obj:Ema|Up"}, {'.', "env:Road|V"},
+                                        {'B', "env:Road|V obj:Bld|Up|F"}, {'#', "env:Grass"}};
+    kit.Load({"####.##", "####.##", "---RS--", "####.##", "####B##", "####.##"}, legend, 5);
+    auto* train = kit.At<ElementTrain>(3, 2);
+    auto* stone = kit.At<ElementStone>(4, 2);
+    BoardKit::Frames(30);
+    ASSERT_FALSE(train->IsMoving());
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(4, 4)));
+    EXPECT_FALSE(stone->RuntimeLive());  // claimed by the plan
+    ASSERT_TRUE(BoardKit::Until([&] { return stone->IsViewEvacuated(); }));
+    EXPECT_FALSE(stone->IsModelHome());
+    EXPECT_TRUE(Gone(train));
+}

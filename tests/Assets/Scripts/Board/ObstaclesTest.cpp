@@ -189,6 +189,7 @@ public:
 
 TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
     ModelPool models;
+    Quorvik::Engine::IPool* const standIn = Quorvik::Engine::IPool::standInPool;
     Quorvik::Engine::IPool::editorPool = &models;
     Quorvik::Engine::IPool::standInPool = &models;
     auto* asset = GameTests::GameScene::Asset<MigrateSetting>();
@@ -212,5 +213,15 @@ TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
         EXPECT_FALSE(billboard->ProcessTouch({}));
     }
     Quorvik::Engine::IPool::editorPool = nullptr;
-    Quorvik::Engine::IPool::standInPool = nullptr;
+    Quorvik::Engine::IPool::standInPool = standIn;
+}
+
+TEST_F(ObstaclesTest, ALeavingCarDrivingThroughTheBoxCollectsIt) {
+    ElementLuckyBox* box = LoadBox("|45");
+    std::vector<State> states;
+    ProfileLevel::OnPlayableStateChanged += [&](ProfileLevel*, State s) { states.push_back(s); };
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(0, 3)));
+    ASSERT_TRUE(BoardKit::Until([&] { return box->RuntimeCrash(); }));
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), State::LuckyBoxPendingReward);
 }
