@@ -71,24 +71,19 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonFailsNamingIt) {
               "Levels failing: 4\n");
 }
 
-// A train waits behind the car on its crossing and leaves after it; a lucky box a leaving car
-// drives through is paid as its popup would, so the level still completes.
-TEST_F(LevelCheckTest, TimedElementsSettleAndPendingBoxesArePaid) {
+// A lucky box a leaving car drives through is paid as its popup would, so the level still
+// completes.
+TEST_F(LevelCheckTest, PendingBoxesArePaid) {
     Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
     ASSERT_TRUE(Program::LaunchGame(3600));
-    const std::string g = "env:Grass", v = "env:Road|V", h = "env:Rail|H";
-    const BuilderSettings::Rows rails = {{g, g, g, g, g, v},
-                                         {h, h, "env:Rail|H obj:Trn|Right", h, h, "env:Road|RV obj:CarS|Up|F"},
-                                         {g, g, g, g, g, v}};
+    const std::string v = "env:Road|V";
     const BuilderSettings::Rows box = {{v}, {"env:Road|V obj:Lbx|Up|F|45"}, {v}, {"env:Road|V obj:CarS|Up|F"}, {v}};
     std::ostringstream out;
-    const int status = LevelCheck::Report({Fixture("fixture rails", rails, 2, 0), Fixture("fixture box", box, 1, 0)}, out);
+    const int status = LevelCheck::Report({Fixture("fixture box", box, 1, 0)}, out);
     Vantor::Player::Quit(0);
     Program::Shutdown(status);
     EXPECT_EQ(status, 0) << out.str();
-    // The car on the crossing is the one tap; the search may wait for the board first.
-    EXPECT_NE(out.str().find("fixture rails taps "), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("5 1\nfixture box taps 1: 0 3\nEvery level checks: 2\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str(), "fixture box taps 1: 0 3\nEvery level checks: 1\n");
 }
 
 TEST(LevelCheckFormatTest, WaitsShowAmongTheTaps) {

@@ -204,7 +204,9 @@ TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
         auto* tree = kit.At<ElementDecor>(0, 0);
         ASSERT_NE(tree, nullptr);
         EXPECT_EQ(tree->model.get() != nullptr, enable);
-        if (enable && tree->model) EXPECT_EQ(tree->model->parent(), tree->rootModel.get());
+        if (enable && tree->model) {
+            EXPECT_EQ(tree->model->parent(), tree->rootModel.get());
+        }
         EXPECT_EQ(tree->LogicRotation(), Direction2D::Down);
         auto* billboard = kit.At<ElementBillboard>(1, 1);
         ASSERT_NE(billboard, nullptr);
