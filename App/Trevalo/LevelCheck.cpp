@@ -16,6 +16,7 @@
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Transform.h"
@@ -84,6 +85,21 @@ public:
         builder->RuntimeLoad(IPool::Global(), setup.board.get());
         level->Runtime(profile.get());
         level->StartLevel();
+        timed = level->ContainsTrain() || level->ContainsLuckyBox();
+        Settle();  // trains leave or stop by themselves first
+    }
+
+    // Frames until nothing on the board drives and, once no car is left to tap, until the
+    // board's timed elements have ended the level.
+    void Settle() {
+        for (int32_t frame = 0;
+             frame < LevelCheck::SettleFrames && (PlayBoard::Driving(*level, true) || PlayBoard::PlaysOn(*level)); ++frame)
+            Vantor::Player::Step(1);
+    }
+
+    // Time goes on without a tap: timed elements count down or change.
+    void Wait() {
+        Vantor::Player::Step(LevelCheck::WaitFrames);
         Settle();
     }
 
@@ -100,14 +116,6 @@ public:
         Settle();
     }
 
-    // Frames until no car drives on the board and, once no car is left to tap, until the
-    // board's timed elements have ended the level.
-    void Settle() {
-        for (int32_t frame = 0;
-             frame < LevelCheck::SettleFrames && (PlayBoard::Driving(*level, true) || PlayBoard::PlaysOn(*level)); ++frame)
-            Vantor::Player::Step(1);
-    }
-
     uint64_t Gone() const {
         uint64_t gone = 0;
         for (std::size_t i = 0; i < cars.size(); ++i) {
@@ -116,9 +124,18 @@ public:
         }
         return gone;
     }
-    State Playable() const { return profile->GetPlayableState(); }
+    // A collected lucky box is paid at once, as its popup would.
+    State Playable() const {
+        if (profile->GetPlayableState() == State::LuckyBoxPendingReward) {
+            profile->RewardLuckyBox(Quorvik::Engine::CostValue());
+            profile->CheckPlayable(false);
+        }
+        return profile->GetPlayableState();
+    }
 
     std::vector<Car> cars;
+    // Timed elements stand on the board: waits join the taps.
+    bool timed = false;
 
 private:
     const LevelCheck::Level& setup;
@@ -138,8 +155,10 @@ public:
     // A board without cars may be won by its timed elements alone.
     bool Run() {
         Replay();
-        return board.Playable() == State::Completed || Visit(0, true);
+        return board.Playable() == State::Completed || Visit(0, 0, true);
     }
+    // A path entry that is a wait, not a tap.
+    std::size_t WaitStep() const { return board.cars.size(); }
 
     std::vector<std::size_t> path;
     int32_t played = 0;
@@ -151,17 +170,21 @@ private:
         for (std::size_t i : path) Play(i);
     }
     void Play(std::size_t car) {
-        board.Tap(board.cars[car]);
+        if (car == WaitStep()) board.Wait();
+        else board.Tap(board.cars[car]);
         ++played;
     }
 
     // `ready`: the board already stands where the path leads, with no attempt spent beside it.
-    bool Visit(uint64_t gone, bool ready) {
-        if (dead.count(gone) != 0) return false;
+    // `waits`: the waits on the path; a wait leads on even when no car has gone.
+    bool Visit(uint64_t gone, int32_t waits, bool ready) {
+        if (dead.count({gone, waits}) != 0) return false;
         if (!ready) Replay();
         bool fresh = true;  // no attempt spent on this board beyond the path
-        for (std::size_t car = 0; car < board.cars.size(); ++car) {
-            if ((gone >> car) & 1u) continue;
+        const bool wait = board.timed && waits < LevelCheck::WaitLimit;
+        for (std::size_t car = 0; car < board.cars.size() + (wait ? 1 : 0); ++car) {
+            const bool waiting = car == WaitStep();
+            if (!waiting && ((gone >> car) & 1u)) continue;
             if (played > LevelCheck::TapLimit) {
                 exhausted = true;
                 return false;
@@ -187,23 +210,23 @@ private:
                 fresh = true;
                 continue;
             }
-            if (now == gone) {
+            if (now == gone && !waiting) {
                 fresh = false;  // blocked: the same board, an attempt spent
                 continue;
             }
             path.push_back(car);
-            if (Visit(now, clean || replayed)) return true;
+            if (Visit(now, waits + (waiting ? 1 : 0), clean || replayed)) return true;
             path.pop_back();
             if (exhausted) return false;
             Replay();
             fresh = true;
         }
-        dead.insert(gone);
+        dead.insert({gone, waits});
         return false;
     }
 
     Board& board;
-    std::set<uint64_t> dead;
+    std::set<std::pair<uint64_t, int32_t>> dead;
 };
 
 // The launched game goes on into its first screen by itself, reading the profile on worker
@@ -247,7 +270,10 @@ LevelCheck::Result LevelCheck::Check(const Level& level) {
         return result;
     }
     result.won = true;
-    for (std::size_t car : search.path) result.taps.push_back({board.cars[car].x, board.cars[car].y});
+    for (std::size_t car : search.path) {
+        if (car == search.WaitStep()) result.taps.push_back(Result::Wait);
+        else result.taps.push_back({board.cars[car].x, board.cars[car].y});
+    }
     return result;
 }
 
@@ -270,8 +296,11 @@ std::vector<LevelCheck::Level> LevelCheck::Shipped() {
 std::string LevelCheck::Format(const Result& result) {
     if (!result.won) return "fails: " + result.failure;
     std::string text = "taps " + std::to_string(result.taps.size()) + ":";
-    for (std::size_t i = 0; i < result.taps.size(); ++i)
-        text += (i == 0 ? " " : ", ") + std::to_string(result.taps[i].x) + " " + std::to_string(result.taps[i].y);
+    for (std::size_t i = 0; i < result.taps.size(); ++i) {
+        const auto tap = result.taps[i];
+        text += (i == 0 ? " " : ", ") +
+                (tap == Result::Wait ? std::string("wait") : std::to_string(tap.x) + " " + std::to_string(tap.y));
+    }
     return text;
 }
 

@@ -18,6 +18,8 @@ struct Options;
 // it was and only spends an attempt, so the search is memoised over the set of cars gone; every
 // candidate tap is played on the virtual clock until no car drives and, with no car left, until the
 // timed elements (a stage vehicle and its fire) have ended the level. Each stage is checked alone.
+// On a board with timed elements (trains, lucky boxes) a wait of a second joins the taps, a
+// collected box is paid as its popup would, and the board settles after the level starts.
 class LevelCheck {
 public:
     struct Level {
@@ -28,11 +30,14 @@ public:
     };
     struct Result {
         bool won = false;
-        std::vector<Vantor::Vector2Int> taps;  // the winning order (levelX, levelY)
+        static constexpr Vantor::Vector2Int Wait{-1, -1};  // a step that only lets time pass
+        std::vector<Vantor::Vector2Int> taps;  // the winning order (levelX, levelY), or waits
         std::string failure;                   // why it does not check
     };
     static constexpr int32_t SettleFrames = 30 * 60;  // the longest one tap's drives may take
     static constexpr int32_t TapLimit = 200000;       // taps one level's search may play
+    static constexpr int32_t WaitFrames = 60;         // one wait of a level with timed elements
+    static constexpr int32_t WaitLimit = 3;           // waits one order may hold
 
     // Needs a booted game (settings, car templates): one level, fewest taps first.
     static Result Check(const Level& level);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "Assets/Scripts/Board/ElementLuckyBox.h"
+#include "Assets/Scripts/Board/ElementTrainBase.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
@@ -47,7 +49,36 @@ bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level)
     return profile->Live() && (!profile->Crash() || stays);
 }
 
+// The running element of a record: trains stand where their last move took them.
+::Element* Running(const ::Level* board, const BuilderSettings::Element& element) {
+    if (board == nullptr) return nullptr;
+    for (const auto& entry : board->RuntimeElements()) {
+        if (::Element* running = entry.get(); running != nullptr && running->BuilderUid() == element.uid)
+            return running;
+    }
+    return nullptr;
+}
+
+BuilderSettings::Element Placed(const ::Level* board, const BuilderSettings::Element& element) {
+    BuilderSettings::Element placed = element;
+    if (auto* rail = dynamic_cast<ElementTrainBase*>(Running(board, element))) {
+        const Vantor::Vector2Int cell = rail->LogicPosition();
+        placed.levelX = cell.x;
+        placed.levelY = cell.y;
+    }
+    return placed;
+}
+
 }  // namespace
+
+std::string PlayBoard::State(const ::Element& element) {
+    if (const auto* box = dynamic_cast<const ElementLuckyBox*>(&element)) {
+        if (!box->Alive()) return box->RuntimeCrash() ? "collected" : "";
+        return "timer " + std::to_string(static_cast<int32_t>(std::ceil(box->TimeLeft()))) + " s";
+    }
+    if (const auto* rail = dynamic_cast<const ElementTrainBase*>(&element)) return rail->IsMoving() ? "moving" : "at rest";
+    return "";
+}
 
 char PlayBoard::Ground(const BuilderSettings::Environment& cell) {
     if (cell.type == EnvironmentType::Rail) return '=';
@@ -200,7 +231,7 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
     std::map<Cell, char> marks;
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < builder.elements.size(); ++i) {
-        const auto& element = builder.elements[i];
+        const auto element = Placed(view.board, builder.elements[i]);
         if (!OnBoard(element, level)) continue;
         shown.push_back(i);
         const char letter = Letter(i);
@@ -232,12 +263,15 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
     const std::optional<int32_t> hand = level != nullptr ? HandCar() : std::nullopt;
     const std::map<int32_t, std::string> bubbles = Bubbles();
     for (std::size_t i : shown) {
-        const auto& element = builder.elements[i];
+        const auto element = Placed(view.board, builder.elements[i]);
         const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
         const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
         out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
             << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board);
+        const ::Element* running = Running(view.board, element);
+        const std::string state = running != nullptr ? State(*running) : std::string();
+        if (!state.empty()) out << "  " << state;
         if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
         // A stage's fire holds the stage until the stage vehicle has put it out.
         ProfileElement* record = nullptr;
@@ -272,7 +306,7 @@ std::string PlayBoard::State(const BuilderSettings::Element& element, const Prof
             text = " moves " + std::to_string(std::max(0, ambulance->PassLimit() - ambulance->PassCounter()));
         }
     }
-    if (profile->Crash()) text += " crashed";
+    if (profile->Crash() && ElementTypeExtension::IsCar(type)) text += " crashed";
     return text;
 }
 

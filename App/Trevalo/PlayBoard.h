@@ -11,6 +11,7 @@
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Math/Vector2Int.h"
 
+class Element;
 class GUITimerBubble;
 class Level;
 class ProfileLevel;
@@ -28,7 +29,7 @@ public:
         std::string warning = "None";                // the last board warning
         std::optional<Vantor::Vector2Int> cursor;  // the terminal cursor (levelX, levelY)
         bool escapes = false;
-        const ::Level* board = nullptr;            // the running board: what its vehicles count
+        const ::Level* board = nullptr;            // the running board: moved cells, states, counts
     };
 
     static void Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
@@ -47,6 +48,9 @@ public:
     // A ground cell: '=' rail, '^' '>' 'v' '<' one-way, '|' '-' '+' roads along, across and
     // crossing, '#' road over rail, 'o' any other road shape (grass is '.').
     static char Ground(const BuilderSettings::Environment& cell);
+    // An element's state on the running board ("timer 45 s", "moving", "at rest"); empty when
+    // its kind shows none.
+    static std::string State(const ::Element& element);
     // What a bubble shows, as plain text: its number without the rich-text tags (sprites
     // dropped), or for an arrow bubble the arrow ('^' '>' 'v' '<'); empty when it shows nothing.
     static std::string BubbleText(const GUITimerBubble& bubble);

@@ -50,6 +50,8 @@ float Tween::Evaluate(Ease ease, float t, float overshoot) {
         }
         case Ease::InOutSine:
             return -0.5f * (std::cos(3.14159265358979f * t) - 1.0f);
+        case Ease::InQuint:
+            return t * t * t * t * t;
     }
     return t;
 }

@@ -13,7 +13,8 @@ class Tweens;
 
 // The shapes a tween's fraction of time can take, after their published equations.
 enum class Ease : int32_t {
-    Linear = 0, OutQuad = 1, InOutQuad = 2, InBounce = 3, InBack = 4, OutBack = 5, InQuad = 6, OutCubic = 7, InOutSine = 8
+    Linear = 0, OutQuad = 1, InOutQuad = 2, InBounce = 3, InBack = 4, OutBack = 5, InQuad = 6, OutCubic = 7, InOutSine = 8,
+    InQuint = 9
 };
 // How a looping tween starts its next cycle: from its start again, or back from its end.
 enum class LoopType : int32_t { Restart = 0, Yoyo = 1 };

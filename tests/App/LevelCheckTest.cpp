@@ -105,5 +105,27 @@ TEST_F(LevelCheckTest, StagesAreProvedWithTheirTimedVehicles) {
               "Levels failing: 1\n");
 }
 
+// A lucky box a leaving car drives through is paid as its popup would, so the level still
+// completes.
+TEST_F(LevelCheckTest, PendingBoxesArePaid) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Program::LaunchGame(3600));
+    const std::string v = "env:Road|V";
+    const BuilderSettings::Rows box = {{v}, {"env:Road|V obj:Lbx|Up|F|45"}, {v}, {"env:Road|V obj:CarS|Up|F"}, {v}};
+    std::ostringstream out;
+    const int status = LevelCheck::Report({Fixture("fixture box", box, 1, 0)}, out);
+    Vantor::Player::Quit(0);
+    Program::Shutdown(status);
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_EQ(out.str(), "fixture box taps 1: 0 3\nEvery level checks: 1\n");
+}
+
+TEST(LevelCheckFormatTest, WaitsShowAmongTheTaps) {
+    LevelCheck::Result result;
+    result.won = true;
+    result.taps = {LevelCheck::Result::Wait, {2, 3}};
+    EXPECT_EQ(LevelCheck::Format(result), "taps 2: wait, 2 3");
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
@@ -42,6 +43,11 @@ bool Ready() {
     ::AnalyticsManager* manager = nullptr;
     return GameLauncher::Manager(manager) && manager->AnalyticsReady();
 }
+std::vector<::AnalyticsManager::LuckyBoxReport>& LuckyBoxReports() {
+    static std::vector<::AnalyticsManager::LuckyBoxReport> reports;
+    return reports;
+}
+
 }  // namespace
 
 void ::AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result) {
@@ -173,3 +179,11 @@ std::string LowerName(std::string name) {
 std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }
 
 std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }
+
+void ::AnalyticsManager::LuckyBoxResult(int32_t level, float timeMax, float timeSpent, int32_t coins,
+                                        const std::string& result) {
+    LuckyBoxReports().push_back({level, static_cast<int32_t>(std::lround(timeMax)),
+                                 static_cast<int32_t>(std::lround(timeSpent)), coins, result});
+}
+const std::vector<::AnalyticsManager::LuckyBoxReport>& ::AnalyticsManager::LuckyBoxResults() { return LuckyBoxReports(); }
+void ::AnalyticsManager::ClearLuckyBoxResults() { LuckyBoxReports().clear(); }

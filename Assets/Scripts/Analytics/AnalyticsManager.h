@@ -93,6 +93,18 @@ public:
     static void SeasonReward(int32_t goal);
     static const std::vector<int32_t>& SeasonRewards();
     static void ClearSeasonRewards();
+    // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
+    // result ("expired" from the board). Kept for the run; no analytics service takes it yet.
+    struct LuckyBoxReport {
+        int32_t level = 0;
+        int32_t timeMax = 0;
+        int32_t timeSpent = 0;
+        int32_t coins = 0;
+        std::string result;
+    };
+    static void LuckyBoxResult(int32_t level, float timeMax, float timeSpent, int32_t coins, const std::string& result);
+    static const std::vector<LuckyBoxReport>& LuckyBoxResults();
+    static void ClearLuckyBoxResults();
 
     // "no_ads_granted" when the manager is ready.
     static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);

@@ -9,6 +9,7 @@
 #include "Assets/Scripts/Board/ElementStageExitPoint.h"
 #include "Assets/Scripts/Board/ElementStageTarget.h"
 #include "Assets/Scripts/Board/ElementStageVehicle.h"
+#include "Assets/Scripts/Board/ElementDecor.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleCashVan.h"
@@ -17,6 +18,7 @@
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/VehicleModelTemplates.h"
 #include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/ObstacleTemplates.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
 #include "Runtime/Engine/Components/TargetAnimation.h"
@@ -52,11 +54,43 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
         {ElementType::StageDestinationTarget, "Board/ElementStageDestinationTarget", 20,
          &ElementStageDestinationTarget::Build},
         {ElementType::StageExitPoint, "Board/ElementStageExitPoint", 24, &ElementStageExitPoint::Build},
+        {ElementType::Stone, "Board/ElementStone", 12, ObstacleTemplates::Stone},
+        {ElementType::Train, "Board/ElementTrain", 13, ObstacleTemplates::Train},
+        {ElementType::Carriage, "Board/ElementCarriage", 14, ObstacleTemplates::Carriage},
+        {ElementType::LuckyBox, "Board/ElementLuckyBox", 15, ObstacleTemplates::LuckyBox},
+        {ElementType::ArrowBoard, "Board/ElementArrowBoard", 17, ObstacleTemplates::ArrowBoard},
+        {ElementType::Billboard1, "Board/ElementBillboard1", 21, ObstacleTemplates::Billboard},
+        {ElementType::Billboard2, "Board/ElementBillboard2", 22, ObstacleTemplates::Billboard},
+        {ElementType::Billboard3, "Board/ElementBillboard3", 23, ObstacleTemplates::Billboard},
+        {ElementType::DecorBenchH, "Board/ElementDecorBenchH", 101, ObstacleTemplates::Decor},
+        {ElementType::DecorBenchVl, "Board/ElementDecorBenchVl", 102, ObstacleTemplates::Decor},
+        {ElementType::DecorBenchVr, "Board/ElementDecorBenchVr", 103, ObstacleTemplates::Decor},
+        {ElementType::DecorHydrant, "Board/ElementDecorHydrant", 104, ObstacleTemplates::Decor},
+        {ElementType::DecorTrash, "Board/ElementDecorTrash", 105, ObstacleTemplates::Decor},
+        {ElementType::DecorStone1, "Board/ElementDecorStone1", 111, ObstacleTemplates::Decor},
+        {ElementType::DecorStone2, "Board/ElementDecorStone2", 112, ObstacleTemplates::Decor},
+        {ElementType::DecorStone3, "Board/ElementDecorStone3", 113, ObstacleTemplates::Decor},
+        {ElementType::DecorBush1, "Board/ElementDecorBush1", 121, ObstacleTemplates::Decor},
+        {ElementType::DecorBush2, "Board/ElementDecorBush2", 122, ObstacleTemplates::Decor},
+        {ElementType::DecorBush2Vu, "Board/ElementDecorBush2Vu", 125, ObstacleTemplates::Decor},
+        {ElementType::DecorBush2Vd, "Board/ElementDecorBush2Vd", 126, ObstacleTemplates::Decor},
+        {ElementType::DecorBush2Hl, "Board/ElementDecorBush2Hl", 127, ObstacleTemplates::Decor},
+        {ElementType::DecorBush2Hr, "Board/ElementDecorBush2Hr", 128, ObstacleTemplates::Decor},
+        {ElementType::DecorTree1Ul, "Board/ElementDecorTree1Ul", 131, ObstacleTemplates::Decor},
+        {ElementType::DecorTree1Ur, "Board/ElementDecorTree1Ur", 132, ObstacleTemplates::Decor},
+        {ElementType::DecorTree1Dl, "Board/ElementDecorTree1Dl", 133, ObstacleTemplates::Decor},
+        {ElementType::DecorTree1Dr, "Board/ElementDecorTree1Dr", 134, ObstacleTemplates::Decor},
+        {ElementType::DecorTree2Ul, "Board/ElementDecorTree2Ul", 135, ObstacleTemplates::Decor},
+        {ElementType::DecorTree2Ur, "Board/ElementDecorTree2Ur", 136, ObstacleTemplates::Decor},
+        {ElementType::DecorTree2Dl, "Board/ElementDecorTree2Dl", 137, ObstacleTemplates::Decor},
+        {ElementType::DecorTree2Dr, "Board/ElementDecorTree2Dr", 138, ObstacleTemplates::Decor},
+        {ElementType::DecorTree3, "Board/ElementDecorTree3", 139, ObstacleTemplates::Decor},
     };
     return kinds;
 }
 
 void VehicleTemplates::Register() {
+    ElementDecor::RegisterModels();
     for (const Kind& kind : Kinds()) Vantor::Templates::Register(kind.path, [&kind] { return Build(kind); });
     EnvironmentTemplate::Register();
     VehicleModelTemplates::Register();

@@ -5,6 +5,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Board/Element.h"
+#include "Assets/Scripts/Board/ElementLuckyBox.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
@@ -166,5 +167,7 @@ void GUIPopupLuckyBox::MultiplyButton_NonDown(Vantor::PointerEventData*) {
 
 void GUIPopupLuckyBox::MakeRewardReady(int32_t coins) {
     settled = true;
+    // The box keeps what the player finally received, for its analytics.
+    if (auto* box = dynamic_cast<ElementLuckyBox*>(luckyBox.get())) box->CoinsCollected(coins);
     RewardCoinsReady(coins);
 }
