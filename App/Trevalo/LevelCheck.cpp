@@ -1,6 +1,8 @@
 #include "App/Trevalo/LevelCheck.h"
 
 #include <set>
+#include <sstream>
+#include <utility>
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayBoard.h"
@@ -26,7 +28,8 @@ namespace {
 using Quorvik::Engine::IPool;
 using State = ProfileLevel::PlayableState;
 
-constexpr int32_t LaunchFrames = 60 * 60;
+constexpr int32_t FramesPerSecond = 60;  // the checker's virtual clock
+constexpr int32_t LaunchFrames = 60 * FramesPerSecond;
 constexpr std::size_t CarLimit = 64;  // the set of cars gone is a 64-bit mask
 
 // Runs the level's frames and fixed steps as the level manager does while a level plays.
@@ -54,6 +57,7 @@ public:
         object->AddComponent<Driver>()->level = level;
         for (const auto& element : setup.board->elements) {
             if (ElementTypeExtension::IsCar(element.element)) cars.push_back({element.levelX, element.levelY, element.uid});
+            timed = timed || LevelCheck::Timed(element.element);
         }
     }
     ~Board() {
@@ -82,9 +86,10 @@ public:
         level->StartLevel();
     }
 
-    // A touch whose ray comes down onto the car's cell, then frames until no car on the board
-    // drives (one driving off after its away changes nothing more).
-    void Tap(const Car& car) {
+    // The frames of the wait, then a touch whose ray comes down onto the car's cell, then frames
+    // until no car on the board drives (one driving off after its away changes nothing more).
+    void Tap(const Car& car, int32_t waitFrames) {
+        Vantor::Player::Step(waitFrames);
         const Vantor::Vector3 at = ::Level::Plane().PhysicalPosition({car.x, car.y});
         const Vantor::Ray ray(Vantor::Vector3(at.x, 10.0f, at.z), Vantor::Vector3(0.0f, -1.0f, 0.0f));
         if (!level->ProcessTouchBegin({Vantor::Vector2{}, ray, at})) return;
@@ -101,8 +106,15 @@ public:
         return gone;
     }
     State Playable() const { return profile->GetPlayableState(); }
+    // What is left to spend: lives in a lives level, else moves.
+    int32_t Attempts() const {
+        return profile->IsAttemptsModeLives() ? profile->LivesAttemptsLeft() : profile->MoveAttemptsLeft();
+    }
+    // What a tap costs by itself: a move in a limited moves level, nothing otherwise.
+    int32_t TapCost() const { return !profile->IsAttemptsModeLives() && setup.moves >= 0 ? 1 : 0; }
 
     std::vector<Car> cars;
+    bool timed = false;
 
 private:
     const LevelCheck::Level& setup;
@@ -113,77 +125,95 @@ private:
     Quorvik::Engine::BuilderEditor* builder = nullptr;
 };
 
-// Depth first over the sets of cars gone. A win clears every car, one tap each, so the first
-// order found is also one of the shortest.
+// Depth first over the sets of cars gone with the attempts left. A win clears every car, one tap
+// each, so the first order found is also one of the shortest.
 class Search {
 public:
+    struct Action {
+        std::size_t car;
+        int32_t wait;  // steps of the clock before the tap
+    };
+
     explicit Search(Board& board) : board(board) {}
 
-    bool Run() { return Visit(0, false); }
+    bool Run() {
+        board.Restart();
+        return Visit(0, board.Attempts(), true);
+    }
 
-    std::vector<std::size_t> path;
+    std::vector<Action> path;
     int32_t played = 0;
     bool exhausted = false;
 
 private:
     void Replay() {
         board.Restart();
-        for (std::size_t i : path) Play(i);
+        for (const Action& action : path) Play(action);
     }
-    void Play(std::size_t car) {
-        board.Tap(board.cars[car]);
+    void Play(const Action& action) {
+        board.Tap(board.cars[action.car],
+                  static_cast<int32_t>(action.wait * LevelCheck::WaitStep * FramesPerSecond));
         ++played;
     }
 
     // `ready`: the board already stands where the path leads, with no attempt spent beside it.
-    bool Visit(uint64_t gone, bool ready) {
-        if (dead.count(gone) != 0) return false;
+    bool Visit(uint64_t gone, int32_t attempts, bool ready) {
+        if (dead.count({gone, attempts}) != 0) return false;
         if (!ready) Replay();
         bool fresh = true;  // no attempt spent on this board beyond the path
+        const int32_t waits = board.timed ? LevelCheck::WaitSteps : 0;
         for (std::size_t car = 0; car < board.cars.size(); ++car) {
             if ((gone >> car) & 1u) continue;
-            if (played > LevelCheck::TapLimit) {
-                exhausted = true;
-                return false;
-            }
-            const bool clean = fresh;
-            Play(car);
-            State state = board.Playable();
-            // Blocked taps tried before may have used up the attempts: once more on a fresh board.
-            bool replayed = false;
-            if (state == State::Defeated && !fresh) {
-                Replay();
-                Play(car);
-                state = board.Playable();
-                replayed = true;
-            }
-            if (state == State::Completed) {
-                path.push_back(car);
-                return true;
-            }
-            const uint64_t now = board.Gone();
-            if (state == State::Defeated) {
+            for (int32_t wait = 0; wait <= waits; ++wait) {
+                if (played > LevelCheck::TapLimit) {
+                    exhausted = true;
+                    return false;
+                }
+                const bool clean = fresh;
+                int32_t before = board.Attempts();
+                Play({car, wait});
+                State state = board.Playable();
+                // Blocked taps tried before may have used up the attempts: once more on a fresh board.
+                bool replayed = false;
+                if (state == State::Defeated && !fresh) {
+                    Replay();
+                    before = board.Attempts();
+                    Play({car, wait});
+                    state = board.Playable();
+                    replayed = true;
+                }
+                if (state == State::Completed) {
+                    path.push_back({car, wait});
+                    return true;
+                }
+                // Only a tap that cost more than itself or lost the level may go better later.
+                const bool costly = state == State::Defeated || before - board.Attempts() > board.TapCost();
+                const uint64_t now = board.Gone();
+                if (state == State::Defeated) {
+                    Replay();
+                    fresh = true;
+                    continue;
+                }
+                if (now == gone) {
+                    fresh = false;  // blocked: the same board, an attempt spent
+                    if (!costly) break;
+                    continue;
+                }
+                path.push_back({car, wait});
+                if (Visit(now, board.Attempts(), clean || replayed)) return true;
+                path.pop_back();
+                if (exhausted) return false;
                 Replay();
                 fresh = true;
-                continue;
+                if (!costly) break;
             }
-            if (now == gone) {
-                fresh = false;  // blocked: the same board, an attempt spent
-                continue;
-            }
-            path.push_back(car);
-            if (Visit(now, clean || replayed)) return true;
-            path.pop_back();
-            if (exhausted) return false;
-            Replay();
-            fresh = true;
         }
-        dead.insert(gone);
+        dead.insert({gone, attempts});
         return false;
     }
 
     Board& board;
-    std::set<uint64_t> dead;
+    std::set<std::pair<uint64_t, int32_t>> dead;
 };
 
 }  // namespace
@@ -210,7 +240,10 @@ LevelCheck::Result LevelCheck::Check(const Level& level) {
         return result;
     }
     result.won = true;
-    for (std::size_t car : search.path) result.taps.push_back({board.cars[car].x, board.cars[car].y});
+    for (const Search::Action& action : search.path) {
+        result.taps.push_back({board.cars[action.car].x, board.cars[action.car].y});
+        result.waits.push_back(static_cast<float>(action.wait) * WaitStep);
+    }
     return result;
 }
 
@@ -230,12 +263,24 @@ std::vector<LevelCheck::Level> LevelCheck::Shipped() {
     return levels;
 }
 
+bool LevelCheck::Timed(ElementType type) {
+    switch (type) {
+        case ElementType::Light:
+        case ElementType::Pedestrian: return true;
+        default: return false;
+    }
+}
+
 std::string LevelCheck::Format(const Result& result) {
     if (!result.won) return "fails: " + result.failure;
-    std::string text = "taps " + std::to_string(result.taps.size()) + ":";
-    for (std::size_t i = 0; i < result.taps.size(); ++i)
-        text += (i == 0 ? " " : ", ") + std::to_string(result.taps[i].x) + " " + std::to_string(result.taps[i].y);
-    return text;
+    std::ostringstream text;
+    text << "taps " << result.taps.size() << ":";
+    for (std::size_t i = 0; i < result.taps.size(); ++i) {
+        text << (i == 0 ? " " : ", ");
+        if (i < result.waits.size() && result.waits[i] > 0.0f) text << "wait " << result.waits[i] << ", ";
+        text << result.taps[i].x << " " << result.taps[i].y;
+    }
+    return text.str();
 }
 
 int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
@@ -252,7 +297,7 @@ int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
 }
 
 int LevelCheck::Run(const Options& options, std::ostream& out) {
-    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond));
     int status = 1;
     if (Program::LaunchGame(LaunchFrames)) status = Report(Shipped(), out);
     else out << "The game did not launch\n";

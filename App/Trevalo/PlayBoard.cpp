@@ -3,7 +3,11 @@
 #include <cmath>
 #include <map>
 
+#include "Assets/Scripts/Board/ElementLight.h"
+#include "Assets/Scripts/Board/ElementPedestrian.h"
+#include "Assets/Scripts/Board/ElementSchoolBus.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
+#include "Assets/Scripts/Board/ElementVehicleModelSchoolBus.h"
 #include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -36,6 +40,8 @@ bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level)
     if (level == nullptr) return true;
     ProfileElement* profile = nullptr;
     if (!level->ElementLevel(element.uid, profile)) return true;
+    // A hit walker stays where it fell.
+    if (element.element == ElementType::Pedestrian) return true;
     return profile->Live() && !profile->Crash();
 }
 
@@ -59,6 +65,41 @@ char PlayBoard::Ground(const BuilderSettings::Environment& cell) {
         case ShapeType::RH: return '#';
         default: return 'o';
     }
+}
+
+std::string PlayBoard::State(const ::Level& level, const BuilderSettings::Element& element) {
+    ::Element* found = nullptr;
+    for (const auto& entry : level.RuntimeElements()) {
+        if (entry && entry->BuilderUid() == element.uid) found = entry.get();
+    }
+    if (auto* light = dynamic_cast<const ElementLight*>(found)) {
+        if (light->RuntimeTime() <= 0.0f && !light->RuntimeActive()) return "light off";
+        std::string text;
+        for (const auto& spot : light->spots) {
+            if (spot && spot->enabled() && spot->timeText) text = spot->timeText->text();
+        }
+        return std::string("light ") + (light->RuntimeActive() ? "green" : "red") + (text.empty() ? "" : " " + text);
+    }
+    if (auto* walker = dynamic_cast<const ElementPedestrian*>(found)) {
+        if (!walker->RuntimeLive()) return "hit";
+        const char* step = walker->runtimeWait > 0.0f ? "waiting" : walker->runtimeWalk > 0.0f ? "walking" : "turning";
+        Vantor::Vector2Int at{element.levelX, element.levelY};
+        if (const Vantor::Transform* model = walker->rootModel.get()) {
+            Vantor::Vector3 p = model->position();
+            if (const Vantor::Transform* board = level.root.get()) p = board->InverseTransformPoint(p);
+            at = ::Level::Plane().LogicPosition(p);
+        }
+        return std::string(step) + " at " + std::to_string(at.x) + " " + std::to_string(at.y);
+    }
+    if (auto* bus = dynamic_cast<const ElementSchoolBus*>(found)) {
+        if (bus->leftArmSize == 0 && bus->rightArmSize == 0) return "";
+        const auto* model = bus->SchoolBusModel();
+        const bool out = model != nullptr && ((model->leftArm && model->leftArm->activeSelf()) ||
+                                              (model->rightArm && model->rightArm->activeSelf()));
+        return "arms " + std::to_string(bus->leftArmSize) + " " + std::to_string(bus->rightArmSize) +
+               (out ? " out" : " folded");
+    }
+    return "";
 }
 
 bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
@@ -184,6 +225,8 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
             << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
             << (goal.empty() ? "None" : std::string(goal));
+        const std::string state = view.runtime != nullptr ? State(*view.runtime, element) : std::string();
+        out << (state.empty() ? "" : "  " + state);
         if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
         out << "\n";
     }

@@ -248,7 +248,9 @@ public:
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
         if (escapes) out << "\x1b[H\x1b[2J";
-        if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes}, out);
+        ::Level* level = nullptr;
+        if (manager == nullptr || !manager->TryLevel<::Level>(level)) level = nullptr;
+        if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes, level}, out);
         out.flush();
     }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/ElementLight.h"
+#include "Assets/Scripts/Board/ElementPedestrian.h"
+#include "Assets/Scripts/Board/ElementSchoolBus.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/VehicleModelTemplates.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -30,6 +33,9 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
         {ElementType::Truck, "Board/ElementTruck", 2},
         {ElementType::Bulldozer, "Board/ElementBulldozer", 3},
         {ElementType::GasTruck, "Board/ElementGasTruck", 4},
+        {ElementType::Light, "Board/ElementLight", 10, &ElementLight::BuildTemplate},
+        {ElementType::Pedestrian, "Board/ElementPedestrian", 11, &ElementPedestrian::BuildTemplate},
+        {ElementType::SchoolBus, "Board/ElementSchoolBus", 16, &ElementSchoolBus::BuildTemplate},
     };
     return kinds;
 }
