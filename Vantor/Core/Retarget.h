@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Vantor/Core/Component.h"
@@ -13,7 +15,7 @@ namespace Vantor {
 
 // A copied tree's components still refer to the parts of the original tree. Retarget finds
 // the same part in the copy: the object at the same child path under `to` as the referred
-// object under `from`, and on it the component at the same place. A reference outside the
+// object under `from`, and on it the component of the same type and rank. A reference outside the
 // original tree stays as it is; a part the copy lacks gives an empty reference.
 class Retarget {
 public:
@@ -31,10 +33,19 @@ public:
         } else if constexpr (std::is_base_of_v<Transform, T>) {
             return Ref<T>(dynamic_cast<T*>(found->transform()));
         } else {
+            // The same rank among the components of its own type: companions a component adds
+            // for itself may stand elsewhere in the copy.
             const Component* component = part;
+            int32_t rank = 0;
             for (std::size_t i = 0; i < object->componentCount(); ++i) {
-                if (object->GetComponentAt(i) != component) continue;
-                return Ref<T>(dynamic_cast<T*>(found->GetComponentAt(i)));
+                const Component* at = object->GetComponentAt(i);
+                if (at == component) break;
+                if (typeid(*at) == typeid(*component)) ++rank;
+            }
+            for (std::size_t i = 0; i < found->componentCount(); ++i) {
+                Component* at = found->GetComponentAt(i);
+                if (typeid(*at) != typeid(*component)) continue;
+                if (rank-- == 0) return Ref<T>(dynamic_cast<T*>(at));
             }
             return {};
         }
@@ -55,7 +66,7 @@ private:
         path.clear();
         for (const Transform* at = object->transform(); at != nullptr; at = at->parent()) {
             if (at->sceneObject() == root) {
-                path.assign(path.rbegin(), path.rend());
+                std::reverse(path.begin(), path.end());
                 return true;
             }
             path.push_back(at->GetSiblingIndex());

@@ -7,9 +7,6 @@
 #include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
-#include "Runtime/Engine/Components/TargetAnimation.h"
-#include "Runtime/Engine/Curves/HintCurve.h"
-#include "Runtime/Engine/Effects/EffectHintText.h"
 #include "Runtime/Engine/Grid/Direction2DExtension.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Locale/LocaleExtension.h"
@@ -96,8 +93,6 @@ void ElementLightSpotExtension::ExtTime(const std::vector<Vantor::Ref<ElementLig
 
 namespace {
 
-constexpr float HintTime = 1.0f;
-
 SceneObject* Lamp(const char* name, Vantor::Transform* parent, std::vector<Vantor::Ref<Vantor::Transform>>& into) {
     SceneObject* lamp = SceneObject::Create(name, parent);
     into.emplace_back(lamp->transform());
@@ -136,16 +131,7 @@ SceneObject* ElementLight::BuildTemplate(const VehicleTemplates::Kind& kind) {
     box->SetSize(Vector3(0.9f, 1.0f, 0.9f));
     trigger->AddComponent<Quorvik::Engine::ColliderProxy>();
 
-    // The cost floats up from the light and fades.
-    auto* system = VehicleTemplates::HintSystem(HintName, own);
-    auto curve = std::make_shared<Quorvik::Engine::HintCurve>();
-    curve->forwardTime = HintTime;
-    curve->backwardTime = HintTime * 0.5f;
-    curve->endPosition = Vector3(0.0f, 1.0f, 0.0f);
-    auto* rise = system->preset->sceneObject()->AddComponent<Quorvik::Engine::TargetAnimation>();
-    rise->curve = curve;
-    system->preset->hintCurve = rise;
-    light->penaltyHint = system;
+    light->penaltyHint = VehicleTemplates::HintSystem(HintName, own);
     light->OnEditorSerialize();
     return object;
 }

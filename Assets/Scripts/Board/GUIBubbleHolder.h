@@ -10,6 +10,17 @@
 #include "Vantor/Frame/Routine.h"
 #include "Vantor/Math/Vector3.h"
 
+// The frame routines of the protocol, one copy for every kind of bubble.
+class GUIBubbleRoutines {
+public:
+    using Back = std::function<void(GUITimerBubble* bubble, GUILevelLayer* layer)>;
+    // Plays the bubble's hide, marks the wait done and hands the bubble back with the layer
+    // found then (none when it is gone).
+    static Vantor::Routine HideAndReturn(Vantor::Ref<GUITimerBubble> hiding, Back back, std::shared_ptr<bool> done);
+    // Until the hide is done or the bubble is gone.
+    static Vantor::Routine WaitDone(Vantor::Ref<GUITimerBubble> hiding, std::shared_ptr<bool> done);
+};
+
 // The protocol every model that pins a bubble over its element follows: the bubble comes from
 // one of the level layer's pools and goes back there. The holder keeps the bubble and the
 // layer it found in its own fields; these operations work on them.
@@ -79,11 +90,17 @@ public:
         Vantor::Ref<TBubble> hiding = bubble;
         bubble.reset();
         auto done = std::make_shared<bool>(true);
+        const Give back = give;
         if (TBubble* held = hiding.get()) {
             *done = false;
-            held->StartCoroutine(HideAndReturn(hiding, give, done));
+            held->StartCoroutine(GUIBubbleRoutines::HideAndReturn(
+                Vantor::Ref<GUITimerBubble>(held),
+                [back](GUITimerBubble* item, GUILevelLayer* layer) {
+                    Return(static_cast<TBubble*>(item), layer, back);
+                },
+                done));
         }
-        return WaitDone(hiding, done);
+        return GUIBubbleRoutines::WaitDone(Vantor::Ref<GUITimerBubble>(hiding.get()), done);
     }
 
 private:
@@ -94,16 +111,5 @@ private:
             (layer->*give)(held);
         else
             held->sceneObject()->SetActive(false);
-    }
-    static Vantor::Routine HideAndReturn(Vantor::Ref<TBubble> hiding, Give give, std::shared_ptr<bool> done) {
-        if (TBubble* held = hiding.get()) co_await held->Hide();
-        GUILevelLayer* layer = nullptr;
-        Quorvik::Engine::GUILayer::TryLayer(layer);
-        *done = true;
-        Return(hiding.get(), layer, give);
-    }
-    static Vantor::Routine WaitDone(Vantor::Ref<TBubble> hiding, std::shared_ptr<bool> done) {
-        // A bubble destroyed meanwhile ends the wait too.
-        while (!*done && hiding) co_await Vantor::NextFrame{};
     }
 };

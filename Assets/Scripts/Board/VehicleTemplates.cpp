@@ -12,6 +12,8 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
+#include "Runtime/Engine/Components/TargetAnimation.h"
+#include "Runtime/Engine/Curves/HintCurve.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/Effects/EffectHintText.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
@@ -65,7 +67,15 @@ Quorvik::Engine::EffectHintSystem* VehicleTemplates::HintSystem(const char* name
     SceneObject* hints = Child(name, parent);
     auto* system = hints->AddComponent<Quorvik::Engine::EffectHintSystem>();
     SceneObject* preset = Child("Hint", hints->transform());
+    // The text rises half a cell over half a second, then fades back as long.
+    auto curve = std::make_shared<Quorvik::Engine::HintCurve>();
+    curve->forwardTime = 0.5f;
+    curve->backwardTime = 0.5f;
+    curve->endPosition = Vector3(0.0f, 0.5f, 0.0f);
+    auto* animation = preset->AddComponent<Quorvik::Engine::TargetAnimation>();
+    animation->curve = curve;
     auto* hint = preset->AddComponent<Quorvik::Engine::EffectHintText>();
+    hint->hintCurve = animation;
     SceneObject* text = Child("Text", preset->transform());
     hint->hintText = text->AddComponent<Vantor::RichText>();
     hint->hintRoot = text->transform();

@@ -196,7 +196,7 @@ TEST_F(TweenTest, LoopsRestartOrComeBackAndEndlessOnesNeverComplete) {
         bool completes;
     };
     const Case cases[] = {
-        {2, LoopType::Restart, {0.5f, 1.0f, 0.5f, 1.0f, 1.0f}, true},
+        {2, LoopType::Restart, {0.5f, 0.0f, 0.5f, 1.0f, 1.0f}, true},  // a new cycle starts at its start
         {2, LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.0f}, true},
         {-1, LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f, 0.5f, 0.0f}, false},
     };

@@ -178,11 +178,14 @@ TEST_F(VehicleModelTest, TheMixerDrawsAFalseGoalAndTheAnimationShowsIt) {
 TEST_F(VehicleModelTest, TheAmbulanceCounterShowsItsValueAndAnimatedAFloatingMinusOne) {
     auto* model = Made<ElementVehicleModelAmbulance>(ElementType::Ambulance);
     ASSERT_NE(model, nullptr);
+    BoardKit::Frames(3);  // the hint system starts
     model->UpdateCounter(0, false);
+    BoardKit::Frames(1);
     EXPECT_EQ(model->counterText->text(), "0");
     EXPECT_FALSE(model->counterParticle->IsPlaying());
     EXPECT_FALSE(model->penaltyHint->HasValue("-1"));
     model->UpdateCounter(2, true);
+    BoardKit::Frames(1);  // a hint shows at the frame's end
     EXPECT_EQ(model->counterText->text(), "2");
     EXPECT_TRUE(model->counterParticle->IsPlaying());
     EXPECT_TRUE(model->penaltyHint->HasValue("-1"));

@@ -154,10 +154,10 @@ TEST_F(BubbleTest, AHideWithAnimationLetsGoAtOnceSoASecondBubbleShowsWhileTheFir
     GUICashVanBubble* second = cashVan->cashVanBubble.get();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.get());
-    Frames(2, Frame);
+    Frames(3, Frame);  // the back ease first swells a little, then shrinks
     EXPECT_TRUE(first->sceneObject()->activeSelf());
     EXPECT_LT(Scale(first.get()).x, 1.0f);
-    Frames(4, Frame);  // past the 0.2 s hide
+    Frames(3, Frame);  // past the 0.2 s hide
     EXPECT_FALSE(first->sceneObject()->activeSelf());
     EXPECT_TRUE(layer->bubblePool->Holds(first.get()));
     EXPECT_TRUE(second->sceneObject()->activeSelf());

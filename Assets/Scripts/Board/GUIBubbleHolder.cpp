@@ -1,0 +1,14 @@
+#include "Assets/Scripts/Board/GUIBubbleHolder.h"
+
+Vantor::Routine GUIBubbleRoutines::HideAndReturn(Vantor::Ref<GUITimerBubble> hiding, Back back,
+                                                 std::shared_ptr<bool> done) {
+    if (GUITimerBubble* held = hiding.get()) co_await held->Hide();
+    GUILevelLayer* layer = nullptr;
+    Quorvik::Engine::GUILayer::TryLayer(layer);
+    *done = true;
+    if (back) back(hiding.get(), layer);
+}
+
+Vantor::Routine GUIBubbleRoutines::WaitDone(Vantor::Ref<GUITimerBubble> hiding, std::shared_ptr<bool> done) {
+    while (!*done && hiding) co_await Vantor::NextFrame{};
+}
