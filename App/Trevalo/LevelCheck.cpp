@@ -87,13 +87,15 @@ public:
     }
 
     // The frames of the wait, then a touch whose ray comes down onto the car's cell, then frames
-    // until no car on the board drives (one driving off after its away changes nothing more).
+    // until no car on the board drives (one driving off after its away changes nothing more). On
+    // a timed board a car passing on its way out may still meet a light or a walker: until every
+    // drive has ended.
     void Tap(const Car& car, int32_t waitFrames) {
         Vantor::Player::Step(waitFrames);
         const Vantor::Vector3 at = ::Level::Plane().PhysicalPosition({car.x, car.y});
         const Vantor::Ray ray(Vantor::Vector3(at.x, 10.0f, at.z), Vantor::Vector3(0.0f, -1.0f, 0.0f));
         if (!level->ProcessTouchBegin({Vantor::Vector2{}, ray, at})) return;
-        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && PlayBoard::Driving(*level, true); ++frame)
+        for (int32_t frame = 0; frame < LevelCheck::SettleFrames && PlayBoard::Driving(*level, !timed); ++frame)
             Vantor::Player::Step(1);
     }
 
@@ -195,9 +197,8 @@ private:
                     continue;
                 }
                 if (now == gone) {
-                    fresh = false;  // blocked: the same board, an attempt spent
-                    if (!costly) break;
-                    continue;
+                    fresh = false;  // blocked: the same board, an attempt spent, whenever tapped
+                    break;
                 }
                 path.push_back({car, wait});
                 if (Visit(now, board.Attempts(), clean || replayed)) return true;
@@ -289,7 +290,7 @@ int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
         if (Program::Interrupted()) return 1;
         const Result result = Check(level);
         if (!result.won) ++failed;
-        out << level.name << " " << Format(result) << "\n";
+        out << level.name << " " << Format(result) << std::endl;
     }
     if (failed == 0) out << "Every level checks: " << levels.size() << "\n";
     else out << "Levels failing: " << failed << "\n";

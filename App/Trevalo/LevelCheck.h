@@ -17,8 +17,8 @@ struct Options;
 // and searches tap orders for a win within its moves or lives. A blocked tap leaves the board as
 // it was and only spends an attempt, so the search is memoised over the set of cars gone with the
 // attempts left; every candidate tap is played on the virtual clock until no car drives. On a
-// board with timed elements a tap that costs more than itself or loses the level is tried again
-// after waits on the clock.
+// board with timed elements a passing tap that costs more than itself or loses the level is tried
+// again after waits on the clock.
 class LevelCheck {
 public:
     struct Level {

@@ -71,5 +71,33 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonFailsNamingIt) {
               "Levels failing: 4\n");
 }
 
+// Cars that cross a walker's way have to wait for it: the check waits before a tap. A walker
+// that never leaves the way cannot be passed.
+TEST_F(LevelCheckTest, TimedBoardsAreSearchedWithWaits) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Program::LaunchGame(3600));
+    // The walker turns at each of the two crossings; the cars below them cross its way.
+    const BuilderSettings::Rows aside = {
+        {"env:Grass", "env:Road|V", "env:Grass", "env:Road|V", "env:Grass"},
+        {"env:Grass", "env:Road|V", "env:Grass", "env:Road|V obj:CarS|Up|F", "env:Grass"},
+        {"env:Road|H", "env:Road|X obj:Pdr|Right|N2", "env:Road|H", "env:Road|X", "env:Road|H"},
+        {"env:Grass", "env:Road|V obj:CarS|Up|F", "env:Grass", "env:Road|V obj:CarS|Up|F", "env:Grass"},
+        {"env:Grass", "env:Road|V", "env:Grass", "env:Road|V", "env:Grass"}};
+    const BuilderSettings::Rows across = {{"env:Road|V"},
+                                          {"env:Road|V obj:Pdr|Down|F"},
+                                          {"env:Road|V obj:CarS|Up|F"},
+                                          {"env:Road|V"}};
+    const LevelCheck::Result waited = LevelCheck::Check(Fixture("aside", aside, 4, 0));
+    const LevelCheck::Result blocked = LevelCheck::Check(Fixture("across", across, 1, 0));
+    Vantor::Player::Quit(0);
+    Program::Shutdown(0);
+    ASSERT_TRUE(waited.won) << waited.failure;
+    ASSERT_EQ(waited.waits.size(), 3u);
+    EXPECT_GT(waited.waits[0] + waited.waits[1] + waited.waits[2], 0.0f) << LevelCheck::Format(waited);
+    EXPECT_NE(LevelCheck::Format(waited).find(", wait "), std::string::npos) << LevelCheck::Format(waited);
+    EXPECT_FALSE(blocked.won);
+    EXPECT_EQ(blocked.failure, "no tap order wins it");
+}
+
 }  // namespace
 }  // namespace Trevalo

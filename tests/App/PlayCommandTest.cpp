@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -273,6 +274,26 @@ TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
     const Outcome again = Play(1, "0 1\n2 1\npress ButtonNext\n");
     EXPECT_EQ(again.status, PlayStatus::Completed) << again.out << again.err;
     EXPECT_EQ(again.out.find("Interstitial"), std::string::npos) << again.out;
+}
+
+// Level 34: the walker waits first on the left car's path; the hit loses the level with moves left
+// and the defeat shows the walker's popup.
+TEST_F(PlayCommandTest, AHitWalkerShowsItsDefeatPopup) {
+    const Outcome run = Play(34, "1 3\nui\n");
+    EXPECT_EQ(run.status, PlayStatus::Defeated) << run.out << run.err;
+    EXPECT_NE(run.out.find("Pdr at 1 2 look Right goal N2  hit\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 34  moves 3  coins 30  Defeated"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
+}
+
+// Levels 35 and 36: each light shows its phase and countdown, the school bus its arms.
+TEST_F(PlayCommandTest, LightsCountDownAndTheBusShowsItsArms) {
+    const Outcome lights = Play(35, "wait 2.5\n");
+    EXPECT_TRUE(std::regex_search(lights.out, std::regex("Tral at 0 1 look Left goal None  light green [1-4]\n")))
+        << lights.out;
+    const Outcome bus = Play(36, "wait 6\n");
+    EXPECT_NE(bus.out.find("CarB_SB at 3 3 look Up goal F  arms 2 0 out\n"), std::string::npos) << bus.out;
+    EXPECT_NE(bus.out.find("light red"), std::string::npos) << bus.out;
 }
 
 }  // namespace
