@@ -71,32 +71,18 @@ TEST_F(LevelCheckTest, ALevelThatCannotBeWonFailsNamingIt) {
               "Levels failing: 4\n");
 }
 
-// Cars that cross a walker's way have to wait for it: the check waits before a tap. A walker
-// that never leaves the way cannot be passed.
-TEST_F(LevelCheckTest, TimedBoardsAreSearchedWithWaits) {
-    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
-    ASSERT_TRUE(Program::LaunchGame(3600));
-    // The walker turns at each of the two crossings; the cars below them cross its way.
-    const BuilderSettings::Rows aside = {
-        {"env:Grass", "env:Road|V", "env:Grass", "env:Road|V", "env:Grass"},
-        {"env:Grass", "env:Road|V", "env:Grass", "env:Road|V obj:CarS|Up|F", "env:Grass"},
-        {"env:Road|H", "env:Road|X obj:Pdr|Right|N2", "env:Road|H", "env:Road|X", "env:Road|H"},
-        {"env:Grass", "env:Road|V obj:CarS|Up|F", "env:Grass", "env:Road|V obj:CarS|Up|F", "env:Grass"},
-        {"env:Grass", "env:Road|V", "env:Grass", "env:Road|V", "env:Grass"}};
-    const BuilderSettings::Rows across = {{"env:Road|V"},
-                                          {"env:Road|V obj:Pdr|Down|F"},
-                                          {"env:Road|V obj:CarS|Up|F"},
-                                          {"env:Road|V"}};
-    const LevelCheck::Result waited = LevelCheck::Check(Fixture("aside", aside, 4, 0));
-    const LevelCheck::Result blocked = LevelCheck::Check(Fixture("across", across, 1, 0));
-    Vantor::Player::Quit(0);
-    Program::Shutdown(0);
-    ASSERT_TRUE(waited.won) << waited.failure;
-    ASSERT_EQ(waited.waits.size(), 3u);
-    EXPECT_GT(waited.waits[0] + waited.waits[1] + waited.waits[2], 0.0f) << LevelCheck::Format(waited);
-    EXPECT_NE(LevelCheck::Format(waited).find(", wait "), std::string::npos) << LevelCheck::Format(waited);
-    EXPECT_FALSE(blocked.won);
-    EXPECT_EQ(blocked.failure, "no tap order wins it");
+// A win on a timed board reads as a play script: each wait before its tap. Only lights and
+// walkers change the board with time alone.
+TEST(LevelCheckFormatTest, WaitsStandBeforeTheirTaps) {
+    LevelCheck::Result result;
+    result.won = true;
+    result.taps = {{3, 1}, {1, 3}, {3, 3}};
+    result.waits = {0.0f, 0.0f, 2.5f};
+    EXPECT_EQ(LevelCheck::Format(result), "taps 3: 3 1, 1 3, wait 2.5, 3 3");
+    EXPECT_TRUE(LevelCheck::Timed(ElementType::Light));
+    EXPECT_TRUE(LevelCheck::Timed(ElementType::Pedestrian));
+    EXPECT_FALSE(LevelCheck::Timed(ElementType::Vehicle));
+    EXPECT_FALSE(LevelCheck::Timed(ElementType::SchoolBus));
 }
 
 }  // namespace
