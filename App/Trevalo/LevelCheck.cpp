@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <thread>
+#include <utility>
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayBoard.h"
@@ -31,7 +33,8 @@ namespace {
 using Quorvik::Engine::IPool;
 using State = ProfileLevel::PlayableState;
 
-constexpr int32_t LaunchFrames = 60 * 60;
+constexpr int32_t FramesPerSecond = 60;  // the checker's virtual clock
+constexpr int32_t LaunchFrames = 60 * FramesPerSecond;
 constexpr std::size_t CarLimit = 64;  // the set of cars gone is a 64-bit mask
 
 // Runs the level's frames and fixed steps as the level manager does while a level plays.
@@ -59,6 +62,7 @@ public:
         object->AddComponent<Driver>()->level = level;
         for (const auto& element : setup.board->elements) {
             if (ElementTypeExtension::IsCar(element.element)) cars.push_back({element.levelX, element.levelY, element.uid});
+            timed = timed || LevelCheck::Timed(element.element);
         }
     }
     ~Board() {
@@ -85,28 +89,22 @@ public:
         builder->RuntimeLoad(IPool::Global(), setup.board.get());
         level->Runtime(profile.get());
         level->StartLevel();
-        timed = level->ContainsTrain() || level->ContainsLuckyBox();
         Settle();  // trains leave or stop by themselves first
     }
 
     // Frames until nothing on the board drives and, once no car is left to tap, until the
-    // board's timed elements have ended the level.
+    // board's timed elements have ended the level. On a timed board a car passing on its way out
+    // may still meet a light or a walker: until every drive has ended.
     void Settle() {
         for (int32_t frame = 0;
-             frame < LevelCheck::SettleFrames && (PlayBoard::Driving(*level, true) || PlayBoard::PlaysOn(*level)); ++frame)
+             frame < LevelCheck::SettleFrames && (PlayBoard::Driving(*level, !timed) || PlayBoard::PlaysOn(*level)); ++frame)
             Vantor::Player::Step(1);
     }
 
-    // Time goes on without a tap: timed elements count down or change.
-    void Wait() {
-        Vantor::Player::Step(LevelCheck::WaitFrames);
-        Settle();
-    }
-
-    // A touch whose ray comes down onto the car's cell, then frames until the car's move has
-    // started (vehicles that count moves hear it) and no car on the board drives (one driving
-    // off after its away changes nothing more).
-    void Tap(const Car& car) {
+    // The frames of the wait, then a touch whose ray comes down onto the car's cell, then frames
+    // until the car's move has started (vehicles that count moves hear it) and the board settles.
+    void Tap(const Car& car, int32_t waitFrames) {
+        Vantor::Player::Step(waitFrames);
         const Vantor::Vector3 at = ::Level::Plane().PhysicalPosition({car.x, car.y});
         const Vantor::Ray ray(Vantor::Vector3(at.x, 10.0f, at.z), Vantor::Vector3(0.0f, -1.0f, 0.0f));
         const int32_t moves = level->CarMovesStarted();
@@ -132,9 +130,14 @@ public:
         }
         return profile->GetPlayableState();
     }
+    // What is left to spend: lives in a lives level, else moves.
+    int32_t Attempts() const {
+        return profile->IsAttemptsModeLives() ? profile->LivesAttemptsLeft() : profile->MoveAttemptsLeft();
+    }
+    // What a tap costs by itself: a move in a limited moves level, nothing otherwise.
+    int32_t TapCost() const { return !profile->IsAttemptsModeLives() && setup.moves >= 0 ? 1 : 0; }
 
     std::vector<Car> cars;
-    // Timed elements stand on the board: waits join the taps.
     bool timed = false;
 
 private:
@@ -146,82 +149,90 @@ private:
     Quorvik::Engine::BuilderEditor* builder = nullptr;
 };
 
-// Depth first over the sets of cars gone. A win clears every car, one tap each, so the first
-// order found is also one of the shortest.
+// Depth first over the sets of cars gone with the attempts left. A win clears every car, one tap
+// each, so the first order found is also one of the shortest.
 class Search {
 public:
+    struct Action {
+        std::size_t car;
+        int32_t wait;  // steps of the clock before the tap
+    };
+
     explicit Search(Board& board) : board(board) {}
 
     // A board without cars may be won by its timed elements alone.
     bool Run() {
-        Replay();
-        return board.Playable() == State::Completed || Visit(0, 0, true);
+        board.Restart();
+        return board.Playable() == State::Completed || Visit(0, board.Attempts(), true);
     }
-    // A path entry that is a wait, not a tap.
-    std::size_t WaitStep() const { return board.cars.size(); }
 
-    std::vector<std::size_t> path;
+    std::vector<Action> path;
     int32_t played = 0;
     bool exhausted = false;
 
 private:
     void Replay() {
         board.Restart();
-        for (std::size_t i : path) Play(i);
+        for (const Action& action : path) Play(action);
     }
-    void Play(std::size_t car) {
-        if (car == WaitStep()) board.Wait();
-        else board.Tap(board.cars[car]);
+    void Play(const Action& action) {
+        board.Tap(board.cars[action.car],
+                  static_cast<int32_t>(action.wait * LevelCheck::WaitStep * FramesPerSecond));
         ++played;
     }
 
     // `ready`: the board already stands where the path leads, with no attempt spent beside it.
-    // `waits`: the waits on the path; a wait leads on even when no car has gone.
-    bool Visit(uint64_t gone, int32_t waits, bool ready) {
-        if (dead.count({gone, waits}) != 0) return false;
+    bool Visit(uint64_t gone, int32_t attempts, bool ready) {
+        if (dead.count({gone, attempts}) != 0) return false;
         if (!ready) Replay();
         bool fresh = true;  // no attempt spent on this board beyond the path
-        const bool wait = board.timed && waits < LevelCheck::WaitLimit;
-        for (std::size_t car = 0; car < board.cars.size() + (wait ? 1 : 0); ++car) {
-            const bool waiting = car == WaitStep();
-            if (!waiting && ((gone >> car) & 1u)) continue;
-            if (played > LevelCheck::TapLimit) {
-                exhausted = true;
-                return false;
-            }
-            const bool clean = fresh;
-            Play(car);
-            State state = board.Playable();
-            // Blocked taps tried before may have used up the attempts: once more on a fresh board.
-            bool replayed = false;
-            if (state == State::Defeated && !fresh) {
-                Replay();
-                Play(car);
-                state = board.Playable();
-                replayed = true;
-            }
-            if (state == State::Completed) {
-                path.push_back(car);
-                return true;
-            }
-            const uint64_t now = board.Gone();
-            if (state == State::Defeated) {
+        const int32_t waits = board.timed ? LevelCheck::WaitSteps : 0;
+        for (std::size_t car = 0; car < board.cars.size(); ++car) {
+            if ((gone >> car) & 1u) continue;
+            for (int32_t wait = 0; wait <= waits; ++wait) {
+                if (played > LevelCheck::TapLimit) {
+                    exhausted = true;
+                    return false;
+                }
+                const bool clean = fresh;
+                int32_t before = board.Attempts();
+                Play({car, wait});
+                State state = board.Playable();
+                // Blocked taps tried before may have used up the attempts: once more on a fresh board.
+                bool replayed = false;
+                if (state == State::Defeated && !fresh) {
+                    Replay();
+                    before = board.Attempts();
+                    Play({car, wait});
+                    state = board.Playable();
+                    replayed = true;
+                }
+                if (state == State::Completed) {
+                    path.push_back({car, wait});
+                    return true;
+                }
+                // Only a tap that cost more than itself or lost the level may go better later.
+                const bool costly = state == State::Defeated || before - board.Attempts() > board.TapCost();
+                const uint64_t now = board.Gone();
+                if (state == State::Defeated) {
+                    Replay();
+                    fresh = true;
+                    continue;
+                }
+                if (now == gone) {
+                    fresh = false;  // blocked: the same board, an attempt spent, whenever tapped
+                    break;
+                }
+                path.push_back({car, wait});
+                if (Visit(now, board.Attempts(), clean || replayed)) return true;
+                path.pop_back();
+                if (exhausted) return false;
                 Replay();
                 fresh = true;
-                continue;
+                if (!costly) break;
             }
-            if (now == gone && !waiting) {
-                fresh = false;  // blocked: the same board, an attempt spent
-                continue;
-            }
-            path.push_back(car);
-            if (Visit(now, waits + (waiting ? 1 : 0), clean || replayed)) return true;
-            path.pop_back();
-            if (exhausted) return false;
-            Replay();
-            fresh = true;
         }
-        dead.insert({gone, waits});
+        dead.insert({gone, attempts});
         return false;
     }
 
@@ -270,9 +281,9 @@ LevelCheck::Result LevelCheck::Check(const Level& level) {
         return result;
     }
     result.won = true;
-    for (std::size_t car : search.path) {
-        if (car == search.WaitStep()) result.taps.push_back(Result::Wait);
-        else result.taps.push_back({board.cars[car].x, board.cars[car].y});
+    for (const Search::Action& action : search.path) {
+        result.taps.push_back({board.cars[action.car].x, board.cars[action.car].y});
+        result.waits.push_back(static_cast<float>(action.wait) * WaitStep);
     }
     return result;
 }
@@ -293,15 +304,24 @@ std::vector<LevelCheck::Level> LevelCheck::Shipped() {
     return levels;
 }
 
+bool LevelCheck::Timed(ElementType type) {
+    switch (type) {
+        case ElementType::Light:
+        case ElementType::Pedestrian: return true;
+        default: return false;
+    }
+}
+
 std::string LevelCheck::Format(const Result& result) {
     if (!result.won) return "fails: " + result.failure;
-    std::string text = "taps " + std::to_string(result.taps.size()) + ":";
+    std::ostringstream text;
+    text << "taps " << result.taps.size() << ":";
     for (std::size_t i = 0; i < result.taps.size(); ++i) {
-        const auto tap = result.taps[i];
-        text += (i == 0 ? " " : ", ") +
-                (tap == Result::Wait ? std::string("wait") : std::to_string(tap.x) + " " + std::to_string(tap.y));
+        text << (i == 0 ? " " : ", ");
+        if (i < result.waits.size() && result.waits[i] > 0.0f) text << "wait " << result.waits[i] << ", ";
+        text << result.taps[i].x << " " << result.taps[i].y;
     }
-    return text;
+    return text.str();
 }
 
 int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
@@ -311,7 +331,7 @@ int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
         if (Program::Interrupted()) return 1;
         const Result result = Check(level);
         if (!result.won) ++failed;
-        out << level.name << " " << Format(result) << "\n";
+        out << level.name << " " << Format(result) << std::endl;
     }
     if (failed == 0) out << "Every level checks: " << levels.size() << "\n";
     else out << "Levels failing: " << failed << "\n";
@@ -319,7 +339,7 @@ int LevelCheck::Report(const std::vector<Level>& levels, std::ostream& out) {
 }
 
 int LevelCheck::Run(const Options& options, std::ostream& out) {
-    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond));
     int status = 1;
     if (Program::LaunchGame(LaunchFrames)) status = Report(Shipped(), out);
     else out << "The game did not launch\n";

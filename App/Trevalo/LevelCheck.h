@@ -15,11 +15,12 @@ struct Options;
 
 // The level checker (`trevalo levels check`): replays a level's headless board from the start
 // and searches tap orders for a win within its moves or lives. A blocked tap leaves the board as
-// it was and only spends an attempt, so the search is memoised over the set of cars gone; every
-// candidate tap is played on the virtual clock until no car drives and, with no car left, until the
-// timed elements (a stage vehicle and its fire) have ended the level. Each stage is checked alone.
-// On a board with timed elements (trains, lucky boxes) a wait of a second joins the taps, a
-// collected box is paid as its popup would, and the board settles after the level starts.
+// it was and only spends an attempt, so the search is memoised over the set of cars gone with the
+// attempts left; every candidate tap is played on the virtual clock until no car drives and, with
+// no car left, until the timed elements (a stage vehicle and its fire) have ended the level. Each
+// stage is checked alone. On a board with lights or walkers a passing tap that costs more than
+// itself or loses the level is tried again after waits on the clock; a collected lucky box is
+// paid as its popup would, and the board settles after the level starts.
 class LevelCheck {
 public:
     struct Level {
@@ -30,14 +31,14 @@ public:
     };
     struct Result {
         bool won = false;
-        static constexpr Vantor::Vector2Int Wait{-1, -1};  // a step that only lets time pass
-        std::vector<Vantor::Vector2Int> taps;  // the winning order (levelX, levelY), or waits
+        std::vector<Vantor::Vector2Int> taps;  // the winning order (levelX, levelY)
+        std::vector<float> waits;              // seconds waited before each tap
         std::string failure;                   // why it does not check
     };
     static constexpr int32_t SettleFrames = 30 * 60;  // the longest one tap's drives may take
     static constexpr int32_t TapLimit = 200000;       // taps one level's search may play
-    static constexpr int32_t WaitFrames = 60;         // one wait of a level with timed elements
-    static constexpr int32_t WaitLimit = 3;           // waits one order may hold
+    static constexpr float WaitStep = 0.5f;           // the waits tried before a tap on a timed board
+    static constexpr int32_t WaitSteps = 16;          // up to one whole light cycle with the defaults
 
     // Needs a booted game (settings, car templates): one level, fewest taps first.
     static Result Check(const Level& level);
@@ -49,7 +50,9 @@ public:
     // Boots the game headless, checks every shipped level and prints a line per level; status 0
     // when every level checks, 1 otherwise.
     static int Run(const Options& options, std::ostream& out);
-    // "taps 3: 0 1, 2 1, 0 4"
+    // Whether elements of the type change the board with time alone.
+    static bool Timed(ElementType type);
+    // "taps 3: 0 1, wait 1.5, 2 1, 0 4": a play script of the win
     static std::string Format(const Result& result);
 };
 

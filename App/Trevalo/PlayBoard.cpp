@@ -4,10 +4,14 @@
 #include <cmath>
 #include <map>
 
+#include "Assets/Scripts/Board/ElementLight.h"
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
+#include "Assets/Scripts/Board/ElementPedestrian.h"
+#include "Assets/Scripts/Board/ElementSchoolBus.h"
 #include "Assets/Scripts/Board/ElementTrainBase.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
+#include "Assets/Scripts/Board/ElementVehicleModelSchoolBus.h"
 #include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -45,6 +49,8 @@ bool OnBoard(const BuilderSettings::Element& element, const ProfileLevel* level)
     if (level == nullptr) return true;
     ProfileElement* profile = nullptr;
     if (!level->ElementLevel(element.uid, profile)) return true;
+    // A hit walker stays where it fell, a crashed ambulance or fire truck on the board.
+    if (element.element == ElementType::Pedestrian) return true;
     const bool stays = ElementTypeExtension::IsAmbulance(profile->Type()) || ElementTypeExtension::IsFireTruck(profile->Type());
     return profile->Live() && (!profile->Crash() || stays);
 }
@@ -98,6 +104,38 @@ char PlayBoard::Ground(const BuilderSettings::Environment& cell) {
         case ShapeType::RH: return '#';
         default: return 'o';
     }
+}
+
+std::string PlayBoard::State(const ::Level& level, const BuilderSettings::Element& element) {
+    ::Element* found = Running(&level, element);
+    if (auto* light = dynamic_cast<const ElementLight*>(found)) {
+        if (light->RuntimeTime() <= 0.0f && !light->RuntimeActive()) return "light off";
+        std::string text;
+        for (const auto& spot : light->spots) {
+            if (spot && spot->enabled() && spot->timeText) text = spot->timeText->text();
+        }
+        return std::string("light ") + (light->RuntimeActive() ? "green" : "red") + (text.empty() ? "" : " " + text);
+    }
+    if (auto* walker = dynamic_cast<const ElementPedestrian*>(found)) {
+        if (!walker->RuntimeLive()) return "hit";
+        const char* step = walker->runtimeWait > 0.0f ? "waiting" : walker->runtimeWalk > 0.0f ? "walking" : "turning";
+        Vantor::Vector2Int at{element.levelX, element.levelY};
+        if (const Vantor::Transform* model = walker->rootModel.get()) {
+            Vantor::Vector3 p = model->position();
+            if (const Vantor::Transform* board = level.root.get()) p = board->InverseTransformPoint(p);
+            at = ::Level::Plane().LogicPosition(p);
+        }
+        return std::string(step) + " at " + std::to_string(at.x) + " " + std::to_string(at.y);
+    }
+    if (auto* bus = dynamic_cast<const ElementSchoolBus*>(found)) {
+        if (bus->leftArmSize == 0 && bus->rightArmSize == 0) return "";
+        const auto* model = bus->SchoolBusModel();
+        const bool out = model != nullptr && ((model->leftArm && model->leftArm->activeSelf()) ||
+                                              (model->rightArm && model->rightArm->activeSelf()));
+        return "arms " + std::to_string(bus->leftArmSize) + " " + std::to_string(bus->rightArmSize) +
+               (out ? " out" : " folded");
+    }
+    return "";
 }
 
 bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
@@ -272,6 +310,10 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         const ::Element* running = Running(view.board, element);
         const std::string state = running != nullptr ? State(*running) : std::string();
         if (!state.empty()) out << "  " << state;
+        if (state.empty() && view.board != nullptr) {
+            const std::string more = State(*view.board, element);
+            if (!more.empty()) out << "  " << more;
+        }
         if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
         // A stage's fire holds the stage until the stage vehicle has put it out.
         ProfileElement* record = nullptr;

@@ -57,6 +57,9 @@ public:
     // The text of every bubble the level layer shows now, by the uid of the element whose model
     // holds it; Draw prints it beside that element as "bubble TEXT".
     static std::map<int32_t, std::string> Bubbles();
+    // The running state of the element the record built, after its line: a light's phase and
+    // countdown, a pedestrian's step of its walk, a school bus's arms; empty for the others.
+    static std::string State(const ::Level& level, const BuilderSettings::Element& element);
     // A car drives, rolls back or holds the board's collision state, or a train moves. With
     // `onBoard`, a car that has already gone away and only drives off no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);

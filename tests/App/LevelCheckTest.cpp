@@ -120,11 +120,18 @@ TEST_F(LevelCheckTest, PendingBoxesArePaid) {
     EXPECT_EQ(out.str(), "fixture box taps 1: 0 3\nEvery level checks: 1\n");
 }
 
-TEST(LevelCheckFormatTest, WaitsShowAmongTheTaps) {
+// A win on a timed board reads as a play script: each wait before its tap. Only lights and
+// walkers change the board with time alone.
+TEST(LevelCheckFormatTest, WaitsStandBeforeTheirTaps) {
     LevelCheck::Result result;
     result.won = true;
-    result.taps = {LevelCheck::Result::Wait, {2, 3}};
-    EXPECT_EQ(LevelCheck::Format(result), "taps 2: wait, 2 3");
+    result.taps = {{3, 1}, {1, 3}, {3, 3}};
+    result.waits = {0.0f, 0.0f, 2.5f};
+    EXPECT_EQ(LevelCheck::Format(result), "taps 3: 3 1, 1 3, wait 2.5, 3 3");
+    EXPECT_TRUE(LevelCheck::Timed(ElementType::Light));
+    EXPECT_TRUE(LevelCheck::Timed(ElementType::Pedestrian));
+    EXPECT_FALSE(LevelCheck::Timed(ElementType::Vehicle));
+    EXPECT_FALSE(LevelCheck::Timed(ElementType::SchoolBus));
 }
 
 }  // namespace

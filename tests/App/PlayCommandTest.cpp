@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -357,6 +358,26 @@ TEST_F(PlayCommandTest, TheTutorialHandMarksTheCarToTap) {
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
     EXPECT_NE(run.out.find("B CarS at 2 1 look Down goal F  <- tap here\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("A CarS at 0 1 look Up goal F  <- tap here\n"), std::string::npos) << run.out;
+}
+
+// Level 34: the walker waits first on the left car's path; the hit loses the level with moves left
+// and the defeat shows the walker's popup.
+TEST_F(PlayCommandTest, AHitWalkerShowsItsDefeatPopup) {
+    const Outcome run = Play(34, "1 3\nui\n");
+    EXPECT_EQ(run.status, PlayStatus::Defeated) << run.out << run.err;
+    EXPECT_NE(run.out.find("Pdr at 1 2 look Right goal N2  hit\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 34  moves 3  coins 30  Defeated"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
+}
+
+// Levels 35 and 36: each light shows its phase and countdown, the school bus its arms.
+TEST_F(PlayCommandTest, LightsCountDownAndTheBusShowsItsArms) {
+    const Outcome lights = Play(35, "wait 2.5\n");
+    EXPECT_TRUE(std::regex_search(lights.out, std::regex("Tral at 0 1 look Left goal None  light green [1-4]\n")))
+        << lights.out;
+    const Outcome bus = Play(36, "wait 6\n");
+    EXPECT_NE(bus.out.find("CarB_SB at 3 3 look Up goal F  arms 2 0 out\n"), std::string::npos) << bus.out;
+    EXPECT_NE(bus.out.find("light red"), std::string::npos) << bus.out;
 }
 
 }  // namespace

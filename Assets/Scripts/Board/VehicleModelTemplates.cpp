@@ -4,6 +4,7 @@
 #include "Assets/Scripts/Board/ElementVehicleModelAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleModelCashVan.h"
 #include "Assets/Scripts/Board/ElementVehicleModelFireTruck.h"
+#include "Assets/Scripts/Board/ElementVehicleModelSchoolBus.h"
 #include "Assets/Scripts/Board/ElementVehicleModelStageVehicle.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/VehicleTemplates.h"
@@ -110,6 +111,7 @@ std::vector<VehicleModelTemplates::Kind> MakeKinds() {
                      &VehicleModelTemplates::BuildModel<ElementVehicleModelFireTruck>});
     kinds.push_back({ElementType::RetroCar, none, "Board/Models/RetroCar", nullptr});
     kinds.push_back({ElementType::StageVehicle, none, "Board/Models/StageVehicle", &BuildStageVehicle});
+    kinds.push_back({ElementType::SchoolBus, none, "Board/Models/SchoolBus", &ElementVehicleModelSchoolBus::BuildTemplate});
     return kinds;
 }
 

@@ -10,6 +10,9 @@
 #include "Assets/Scripts/Board/ElementStageTarget.h"
 #include "Assets/Scripts/Board/ElementStageVehicle.h"
 #include "Assets/Scripts/Board/ElementDecor.h"
+#include "Assets/Scripts/Board/ElementLight.h"
+#include "Assets/Scripts/Board/ElementPedestrian.h"
+#include "Assets/Scripts/Board/ElementSchoolBus.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleCashVan.h"
@@ -85,6 +88,9 @@ const std::vector<VehicleTemplates::Kind>& VehicleTemplates::Kinds() {
         {ElementType::DecorTree2Dl, "Board/ElementDecorTree2Dl", 137, ObstacleTemplates::Decor},
         {ElementType::DecorTree2Dr, "Board/ElementDecorTree2Dr", 138, ObstacleTemplates::Decor},
         {ElementType::DecorTree3, "Board/ElementDecorTree3", 139, ObstacleTemplates::Decor},
+        {ElementType::Light, "Board/ElementLight", 10, &ElementLight::BuildTemplate},
+        {ElementType::Pedestrian, "Board/ElementPedestrian", 11, &ElementPedestrian::BuildTemplate},
+        {ElementType::SchoolBus, "Board/ElementSchoolBus", 16, &ElementSchoolBus::BuildTemplate},
     };
     return kinds;
 }
