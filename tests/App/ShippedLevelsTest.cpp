@@ -20,7 +20,7 @@ nlohmann::json Read(const std::string& name) {
 }
 
 // Every shipped preset is the code of the readable table beside it, and the level order plays
-// the presets from level 1 on in rising numbers.
+// the presets from level 1 on without a gap.
 TEST(ShippedLevelsTest, EveryCodeDecodesToItsTable) {
     const auto builder = Read("BuilderSettings.json");
     ASSERT_FALSE(builder.is_discarded());
@@ -45,13 +45,9 @@ TEST(ShippedLevelsTest, EveryCodeDecodesToItsTable) {
     int32_t number = 0;
     for (const auto& level : progress["progressLevel"]["built"]) {
         SCOPED_TRACE(level.dump());
-        // Each kind of element ships in its own range of numbers, so ranges may still be empty.
-        const int32_t next = level["number"].get<int32_t>();
-        EXPECT_GT(next, number);
-        if (number == 0) {
-            EXPECT_EQ(next, 1);
-        }
-        number = next;
+        // Level numbers run from 1 without a gap.
+        EXPECT_EQ(level["number"].get<int32_t>(), number + 1);
+        number = level["number"].get<int32_t>();
         // A staged level plays one board per stage.
         ASSERT_GE(level["builder"].size(), 1u);
         for (const auto& stage : level["builder"]) EXPECT_TRUE(identities.count(stage.get<std::string>()));
