@@ -44,6 +44,39 @@ inline BuilderSettings::Rows Board(int32_t columns, int32_t rows, int32_t cars) 
     return table;
 }
 
+// The board of `Board`, its first row of plain cars, behind it every other kind in turn: the
+// special vehicles and the school bus in the car rows, a light, a walker, a stone, a lucky box,
+// an arrow board and decor in the free row behind each two-cell car, and in the last column a rail
+// with a train held by a stone. `elements` counts them all.
+inline BuilderSettings::Rows Mixed(int32_t columns, int32_t rows, int32_t elements) {
+    static const char* const cars[] = {"Csh|Up|F|0", "Amb|Up|F|30", "Mix|Up|F", "Rtr|Up|F", "Gas|Up|F",
+                                       "FT|Up|F|600", "CarB_SB|Up|F", "Bld|Up|F", "CarB|Up|F"};
+    static const char* const behind[] = {"Tral|Left", "Pdr|Right|N2", "Ema", "Lbx|Up|F|600", "AB|Left", "Bush_0"};
+    BuilderSettings::Rows table(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(columns), "env:Road|V"));
+    auto cell = [&](int32_t x, int32_t y) -> std::string& { return table[static_cast<size_t>(y)][static_cast<size_t>(x)]; };
+    int32_t placed = 0;
+    // The rail: a stone at row 3 in front of a train reaching back from row 4.
+    for (int32_t y = 0; y < rows; ++y) cell(columns - 1, y) = "env:Rail|V";
+    cell(columns - 1, 3) += " obj:Ema";
+    cell(columns - 1, 4) += " obj:Trn|Up|F";
+    placed += 2;
+    std::size_t next = 0, after = 0;
+    for (int32_t r = 1; r + 2 < rows && placed < elements; r += 3) {
+        for (int32_t x = 0; x < columns - 1 && placed < elements; ++x) {
+            const std::string kind = r == 1 ? "CarS|Up|F" : cars[next++ % std::size(cars)];
+            cell(x, r) += " obj:" + kind;
+            ++placed;
+            const std::string code = kind.substr(0, kind.find('|'));
+            const bool twoCells = code != "FT" && code != "CarB_SB" && code != "CarB";
+            if (r > 1 && twoCells && placed < elements) {
+                cell(x, r + 2) += std::string(" obj:") + behind[after++ % std::size(behind)];
+                ++placed;
+            }
+        }
+    }
+    return table;
+}
+
 // The mean time per iteration as the figure, with its reference and their ratio.
 inline void Report(benchmark::State& state, double spent, const char* figure, double target) {
     const double us = state.iterations() > 0 ? spent / static_cast<double>(state.iterations()) : 0.0;

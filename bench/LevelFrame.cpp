@@ -1,5 +1,5 @@
-// One frame of a running board: the level's update of a 60-element board and the drive
-// routines of ten cars on their way out.
+// One frame of a running board: the level's update of a 60-element board that mixes every kind
+// of element, and the drive routines of ten cars on their way out.
 // Target: under 100 microseconds.
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,9 @@ int32_t Drive(BoardBench::Scene& scene, const std::string& code) {
     int32_t driving = 0;
     for (const auto& entry : scene.level->RuntimeElements()) {
         auto* car = dynamic_cast<ElementVehicle*>(entry.get());
-        if (car != nullptr && car->builderLevelXY.y == 1 && car->ProcessTouch({})) ++driving;
+        if (car != nullptr && car->runtimeType == ElementType::Vehicle && car->builderLevelXY.y == 1 &&
+            car->ProcessTouch({}))
+            ++driving;
     }
     Vantor::Player::Step(2);  // past the drive's first frame
     return driving;
@@ -27,7 +29,7 @@ int32_t Drive(BoardBench::Scene& scene, const std::string& code) {
 static void BM_LevelFrame(benchmark::State& state) {
     BoardBench::Scene scene;
     std::string code;
-    if (!BuilderSettings::TryEnvelope(BoardBench::Board(10, 20, 60), code) || !scene.Build(code)) {
+    if (!BuilderSettings::TryEnvelope(BoardBench::Mixed(11, 20, 60), code) || !scene.Build(code)) {
         state.SkipWithError("the board was not built");
         return;
     }
@@ -47,6 +49,7 @@ static void BM_LevelFrame(benchmark::State& state) {
         }
     }
     if (driving != 10 || scene.level->RuntimeElements().size() != 60) state.SkipWithError("not ten cars driving");
+    if (scene.profile->GetPlayableState() != ProfileLevel::PlayableState::Playable) state.SkipWithError("the level ended");
     state.counters["driving"] = static_cast<double>(driving);
     BoardBench::Report(state, spent, "frame_us", 100.0);
 }

@@ -40,6 +40,10 @@ void Guard(Behaviour* b, const char* hook, F&& f) {
     }
 }
 
+// The snapshot of the enabled list holds valid pointers only; until an object is freed during the
+// phase only each one's destroyed flag needs reading, not the registry.
+bool Alive(const Behaviour* b, uint64_t frees) { return frees == Object::Frees() ? !b->destroyed() : Object::IsAlive(b); }
+
 std::vector<Behaviour*> Snapshot() {
     std::vector<Behaviour*> out;
     out.reserve(S().all.size());
@@ -164,8 +168,9 @@ void Lifecycle::RunStarts() {
     // Behaviours enabled by a Start get theirs in the same step.
     for (int round = 0; round < 16; ++round) {
         bool any = false;
+        const uint64_t frees = Object::Frees();
         for (Behaviour* b : LifecycleAccess::EnabledSnapshot()) {
-            if (!Object::IsAlive(b) || !b->enableCalled_ || b->started_) continue;
+            if (!Alive(b, frees) || !b->enableCalled_ || b->started_) continue;
             b->started_ = true;
             any = true;
             Guard(b, "Start", [&] { b->Start(); });
@@ -175,18 +180,21 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
+    const uint64_t frees = Object::Frees();
     for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
+    const uint64_t frees = Object::Frees();
     for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
+        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
+    const uint64_t frees = Object::Frees();
     for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
 }
 
 void Lifecycle::RunGUI() {

@@ -28,6 +28,7 @@ struct Registry {
     std::vector<std::unique_ptr<Object>> toFree;
     std::vector<PendingDestroy> pending;
     int32_t nextId = 1;
+    uint64_t frees = 0;
 };
 
 // Never destroyed: objects alive at exit must not run their destructors after the registry.
@@ -47,6 +48,7 @@ Object::Object(const Object& other) : Object() { name_ = other.name_; }
 
 Object::~Object() {
     R().live.erase(this);
+    ++R().frees;
     anchor_->object = nullptr;
     anchor_->destroyed = true;
 }
@@ -57,6 +59,8 @@ std::string Object::ToString() const {
     const Type* t = GetType();
     return name() + " (" + (t ? t->Name() : std::string("Object")) + ")";
 }
+
+uint64_t Object::Frees() { return R().frees; }
 
 bool Object::IsAlive(const Object* object) {
     return object && R().live.count(object) != 0 && !object->destroyed();

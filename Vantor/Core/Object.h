@@ -47,6 +47,8 @@ public:
     static void DestroyImmediate(Object* object);
     // Live: registered and not destroyed. Safe to call with a pointer to freed memory.
     static bool IsAlive(const Object* object);
+    // How many objects were freed so far: while it stands still, a pointer seen alive is valid.
+    static uint64_t Frees();
     static bool IsMissing(const Object* object) { return !IsAlive(object); }
     // Instance id of a live object, -1 when missing.
     static int32_t InstanceID(const Object* object) { return IsAlive(object) ? object->instanceId_ : -1; }
