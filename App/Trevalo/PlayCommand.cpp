@@ -417,7 +417,7 @@ private:
             Settle();
             Draw();
             Result();
-            return;
+            return true;
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });
         if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
