@@ -382,3 +382,23 @@ TEST_F(PlayCommandTest, LightsCountDownAndTheBusShowsItsArms) {
 
 }  // namespace
 }  // namespace Trevalo
+
+namespace Trevalo {
+namespace {
+
+// Level 32: the car leaving up the left lane drives through the lucky box and collects it; the
+// level waits on the box's popup until its button pays the reward.
+TEST_F(PlayCommandTest, ALeavingCarCollectsTheLuckyBoxAndItsPopupPays) {
+    const Outcome run = Play(32, "1 8\nwait 3\nui\npress NextButton\n");
+    EXPECT_NE(run.out.find("B Lbx at 1 2 look Up goal F  timer"), std::string::npos) << run.out;
+    const std::size_t pending = run.out.find("level 32  lives 3  coins 40  LuckyBoxPendingReward");
+    ASSERT_NE(pending, std::string::npos) << run.out << run.err;
+    const std::size_t popup = run.out.find("Popup GUIPopupLuckyBox\n  button NextButton\n", pending);
+    ASSERT_NE(popup, std::string::npos) << run.out;
+    const std::size_t pressed = run.out.find("Pressed NextButton\n", popup);
+    ASSERT_NE(pressed, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("level 32  lives 3  coins 140  Playable", pressed), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace Trevalo

@@ -125,6 +125,12 @@ void Element::FireNonCollision(const Pair&, const Pair& other) {
     NonCollision.Raise(this, other.first);
 }
 
+void Element::BindColliderProxies() {
+    Vantor::SceneObject* object = sceneObject();
+    if (object == nullptr) return;
+    for (auto* relay : object->GetComponentsInChildren<Quorvik::Engine::ColliderProxy>(true)) relay->SetProxy(object);
+}
+
 bool Element::Pairs(Quorvik::Engine::ColliderProxy* relay, Vantor::Collider* other, Pair& own, Pair& theirs) {
     if (relay == nullptr || relay->GetProxy<Element>() != this) return false;
     Quorvik::Engine::ColliderProxy* otherRelay = nullptr;

@@ -127,6 +127,9 @@ public:
         builderGoal = GoalType::None;
     }
     virtual void BuilderUpdate();
+    // A pooled copy of a template keeps the template as its colliders' proxy: they are made to
+    // stand for this element, or its contacts and taps reach the template.
+    void BindColliderProxies();
 
     int32_t BuilderUid() const { return builderUid; }
     GoalType BuilderGoal() const { return builderGoal; }

@@ -88,6 +88,7 @@ void ElementLuckyBox::Awake() {
                 bubble->timerText = text->GetComponent<Vantor::RichText>();
         }
     }
+    BindColliderProxies();
 }
 
 void ElementLuckyBox::OnEditorSerialize() {

@@ -12,6 +12,7 @@ void ElementStone::Awake() {
     if (own == nullptr) return;
     if (Vantor::Transform* found = own->Find(RootName)) root = found;
     if (Vantor::Transform* found = own->Find(std::string(RootName) + "/" + ModelName)) model = found;
+    BindColliderProxies();
 }
 
 void ElementStone::Seat(Vantor::Transform* item, Vantor::Transform* parent, int32_t layer) {

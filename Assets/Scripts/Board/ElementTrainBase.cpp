@@ -17,6 +17,7 @@ void ElementTrainBase::Awake() {
     if (Vantor::Transform* own = Transform()) {
         if (Vantor::Transform* found = own->Find(RootName)) root = found;
     }
+    BindColliderProxies();
 }
 
 const TrainSettings& ElementTrainBase::Tuning() const {

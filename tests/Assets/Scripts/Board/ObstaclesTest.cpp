@@ -227,3 +227,58 @@ TEST_F(ObstaclesTest, ALeavingCarDrivingThroughTheBoxCollectsIt) {
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), State::LuckyBoxPendingReward);
 }
+
+namespace {
+
+// The pool service's way of leasing: a copy of the loaded template, whose references into its
+// own tree still point at the template until the element binds them again.
+class CopyPool : public Quorvik::Engine::IPool {
+public:
+    explicit CopyPool(Quorvik::Engine::IPool& templates) : templates(templates), standIn(standInPool) {
+        standInPool = this;
+    }
+    ~CopyPool() override { standInPool = standIn; }
+    CopyPool(const CopyPool&) = delete;
+    CopyPool& operator=(const CopyPool&) = delete;
+
+    bool CreateObject(const Match& match, Vantor::SceneObject*& instance) override {
+        Vantor::SceneObject* found = nullptr;
+        instance = templates.TryTemplateObject(match, found) ? Vantor::Object::Instantiate(found, nullptr, false) : nullptr;
+        return instance != nullptr;
+    }
+    bool DestroyObject(Vantor::SceneObject* instance) override {
+        Vantor::Object::Destroy(instance);
+        return true;
+    }
+    bool TryTemplateObject(const Match& match, Vantor::SceneObject*& templateObject) override {
+        return templates.TryTemplateObject(match, templateObject);
+    }
+
+private:
+    Quorvik::Engine::IPool& templates;
+    Quorvik::Engine::IPool* standIn;
+};
+
+}  // namespace
+
+// Copied elements answer their own contacts: a leaving car collects the box, and a bulldozer
+// carrying the stone off the rail lets the train go.
+TEST_F(ObstaclesTest, CopiedTemplatesMeetByRealContacts) {
+    CopyPool copies(kit.pool);
+    ElementLuckyBox* box = LoadBox("|45");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(0, 3)));
+    EXPECT_TRUE(BoardKit::Until([&] { return box->RuntimeCrash(); }));
+    EXPECT_EQ(kit.profile->GetPlayableState(), State::LuckyBoxPendingReward);
+
+    const ObstacleKit::Legend legend = {{'-', "env:Rail|H"}, {'R', "env:Rail|H obj:Trn|Right"},
+                                        {'S', "env:Road|RV obj:Ema|Up"}, {'.', "env:Road|V"},
+                                        {'B', "env:Road|V obj:Bld|Up|F"}, {'#', "env:Grass"}};
+    kit.Load({"####.##", "####.##", "---RS--", "####.##", "####B##", "####.##"}, legend, 5);
+    auto* train = kit.At<ElementTrain>(3, 2);
+    ASSERT_NE(train, nullptr);
+    BoardKit::Frames(30);
+    EXPECT_FALSE(train->IsMoving());
+    ASSERT_TRUE(BoardKit::Tap(kit.Car(4, 4)));
+    EXPECT_TRUE(BoardKit::Until([&] { return train->IsMoving(); }));
+}
