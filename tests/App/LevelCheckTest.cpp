@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Program.h"
@@ -33,13 +34,43 @@ protected:
     }
 };
 
-TEST_F(LevelCheckTest, EveryShippedLevelHasAWinningOrder) {
+// The shipped levels in parts, each its own test, so each stays short under the sanitizers.
+class ShippedLevelCheckTest : public LevelCheckTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int Parts = 6;
+};
+
+TEST_P(ShippedLevelCheckTest, EveryShippedLevelHasAWinningOrder) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Program::LaunchGame(3600));
+    const std::vector<LevelCheck::Level> levels = LevelCheck::Shipped();
+    ASSERT_GE(levels.size(), static_cast<std::size_t>(Parts));
+    const auto part = static_cast<std::size_t>(GetParam());
+    const std::vector<LevelCheck::Level> slice(levels.begin() + levels.size() * part / Parts,
+                                               levels.begin() + levels.size() * (part + 1) / Parts);
     std::ostringstream out;
-    EXPECT_EQ(LevelCheck::Run(options, out), 0) << out.str();
+    const int status = LevelCheck::Report(slice, out);
+    Vantor::Player::Quit(0);
+    Program::Shutdown(status);
+    EXPECT_EQ(status, 0) << out.str();
     const std::string report = out.str();
-    EXPECT_NE(report.find("level 1 <level_1> taps 2: "), std::string::npos) << report;
+    if (part == 0) EXPECT_NE(report.find("level 1 <level_1> taps 2: "), std::string::npos) << report;
     EXPECT_EQ(report.find("fails"), std::string::npos) << report;
-    EXPECT_NE(report.find("Every level checks: "), std::string::npos);
+    EXPECT_NE(report.find("Every level checks: " + std::to_string(slice.size())), std::string::npos) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ShippedLevelCheckTest, testing::Range(0, 6));
+
+// The level order gives the checker a board for every shipped level, from level 1 on.
+TEST_F(LevelCheckTest, TheLevelOrderGivesABoardForEveryLevel) {
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Program::LaunchGame(3600));
+    const std::vector<LevelCheck::Level> levels = LevelCheck::Shipped();
+    Vantor::Player::Quit(0);
+    Program::Shutdown(0);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.front().name, "level 1 <level_1>");
+    for (const auto& level : levels) EXPECT_NE(level.board, nullptr) << level.name;
 }
 
 // Two cars nose to nose in one column never get out; a moves level with fewer moves than cars

@@ -26,6 +26,7 @@
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Profile/ProfileItemExtension.h"
 #include "tests/Assets/Scripts/Board/BoardKit.h"
+#include "tests/Assets/Scripts/GUI/BubblePools.h"
 
 namespace {
 
@@ -347,22 +348,8 @@ protected:
         return Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent ? parent->transform() : nullptr);
     }
     template <class TItem, class TPool>
-    TPool* Pool(const std::string& name) {
-        auto* item = UI(name + "Template");
-        item->SetActive(false);
-        auto* made = item->AddComponent<TItem>();
-        auto* animated = UI("Animated", item);
-        if constexpr (std::is_base_of_v<GUITimerBubble, TItem>) {
-            made->animatedRoot = animated->transform();
-            made->text = UI("Text", animated)->AddComponent<Vantor::RichText>();
-        } else {
-            made->text = UI("Text", animated)->AddComponent<Vantor::RichText>();
-        }
-        auto* object = UI(name + "Pool");
-        auto* pool = object->AddComponent<TPool>();
-        pool->template_ = made;
-        pool->root = static_cast<Vantor::RectTransform*>(object->transform());
-        return pool;
+    static TPool* Pool(const std::string& name) {
+        return BubblePools::Make<TItem, TPool>(name);
     }
     // Frames of the virtual clock for the seconds.
     static void Wait(float seconds) { BoardKit::Frames(static_cast<int32_t>(std::lround(seconds * 60.0f))); }

@@ -15,6 +15,7 @@
 #include "Vantor/Tween/Tweens.h"
 #include "Vantor/UI/Image.h"
 #include "Vantor/UI/RichText.h"
+#include "tests/Assets/Scripts/GUI/BubblePools.h"
 #include "tests/Assets/Scripts/GUI/LevelGUIFixture.h"
 
 namespace LevelGUITests {
@@ -40,26 +41,8 @@ protected:
     }
 
     template <class TItem, class TPool>
-    TPool* Pool(const std::string& name) {
-        auto* item = UI(name + "Template");
-        item->SetActive(false);
-        auto* made = item->AddComponent<TItem>();
-        auto* animated = UI("Animated", item);
-        if constexpr (std::is_base_of_v<GUITimerBubble, TItem>) {
-            made->animatedRoot = animated->transform();
-            made->fillImage = UI("Ring", animated)->AddComponent<Vantor::Image>();
-            made->text = UI("Text", animated)->AddComponent<Vantor::RichText>();
-            if constexpr (std::is_same_v<TItem, GUIStageExitPointBubble>) made->directionTransform = UI("Arrow", animated)->transform();
-        } else {
-            auto* label = UI("Text", animated)->AddComponent<Vantor::RichText>();
-            label->SetColor(Vantor::Color(1, 1, 1, 1));
-            made->text = label;
-        }
-        auto* object = UI(name + "Pool");
-        auto* pool = object->AddComponent<TPool>();
-        pool->template_ = made;
-        pool->root = static_cast<Vantor::RectTransform*>(object->transform());
-        return pool;
+    static TPool* Pool(const std::string& name) {
+        return BubblePools::Make<TItem, TPool>(name);
     }
     static Vantor::Vector3 Scale(GUITimerBubble* bubble) { return bubble->animatedRoot->localScale(); }
 
