@@ -54,7 +54,9 @@ TEST_P(ShippedLevelCheckTest, EveryShippedLevelHasAWinningOrder) {
     Program::Shutdown(status);
     EXPECT_EQ(status, 0) << out.str();
     const std::string report = out.str();
-    if (part == 0) EXPECT_NE(report.find("level 1 <level_1> taps 2: "), std::string::npos) << report;
+    if (part == 0) {
+        EXPECT_NE(report.find("level 1 <level_1> taps 2: "), std::string::npos) << report;
+    }
     EXPECT_EQ(report.find("fails"), std::string::npos) << report;
     EXPECT_NE(report.find("Every level checks: " + std::to_string(slice.size())), std::string::npos) << report;
 }
