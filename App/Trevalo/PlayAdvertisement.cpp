@@ -1,5 +1,6 @@
 #include "App/Trevalo/PlayAdvertisement.h"
 
+#include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -104,6 +105,24 @@ std::vector<AdvertisementNetwork::RewardInfo> AdvertisementNetwork::ProcessRewar
 void PlayAdvertisement::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
         Vantor::SceneObject::Create("AdvertisementManager", managers)->AddComponent<AdvertisementNetwork>();
+    });
+    // The network may stop loading ads, as a phone without a connection does.
+    PlayVerbs::Add("ads", "ads none|loaded", [](const std::vector<std::string>& args, PlayVerbs::Context& context) {
+        const std::string state = args.size() == 2 ? args[1] : "";
+        Vantor::SceneObject* object = Vantor::SceneObject::Find("AdvertisementManager");
+        auto* ads = object != nullptr ? object->GetComponent<AdvertisementNetwork>() : nullptr;
+        if (state != "none" && state != "loaded") {
+            context.out << "Ads needs none or loaded\n";
+            return;
+        }
+        if (ads == nullptr) {
+            context.out << "No ad network in the game\n";
+            return;
+        }
+        for (const auto* list : {&RewardTypes, &InterTypes, &ExtraTypes, &BannerTypes})
+            for (const auto& type : *list) ads->Network().SetLoaded(type, state == "loaded");
+        context.frames(1);
+        context.out << (state == "loaded" ? "Ads load again\n" : "No ad loads\n");
     });
 }
 

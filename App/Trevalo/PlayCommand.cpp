@@ -16,12 +16,15 @@
 #include "App/Trevalo/DeveloperPopups.h"
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayAdvertisement.h"
+#include "App/Trevalo/PlayAlerts.h"
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
+#include "App/Trevalo/PlayLuckyBox.h"
 #include "App/Trevalo/PlayTerminal.h"
+#include "App/Trevalo/PlayTutorial.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Program.h"
 #include "App/Trevalo/Scenes.h"
@@ -249,11 +252,15 @@ public:
     }
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
+        // The player sees the game at rest: the tutorial's own steps have run.
+        tutorial.Settle([](int32_t count) { Frames(count); });
         if (PlayLobby::Shown()) return PlayLobby::Draw(out, escapes);
         if (escapes) out << "\x1b[H\x1b[2J";
         ::Level* level = nullptr;
         if (manager != nullptr) manager->TryLevel<::Level>(level);
         if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes, level}, out);
+        PlayTutorial::Draw(out);
+        PlayLuckyBox::Draw(out);
         // The screen is cleared on every key: an open defeat popup stays in sight below the board.
         if (escapes && PlayDefeat::Active() != nullptr) {
             PlayDefeat::Draw(out);
@@ -527,6 +534,7 @@ private:
     // The level whose result was reported, and the last result of the run.
     ProfileLevel* reported = nullptr;
     State ended = State::Playable;
+    PlayTutorial tutorial;
     int32_t shows = 0;
     Vantor::EventHandle shown;
     std::shared_ptr<BuilderSettings::Builder> board;
@@ -634,7 +642,9 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     Options options;
     options.data = arguments.data;
     options.device = arguments.device;
-    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond));
+    // Every frame tells the alerts that came on screen.
+    PlayAlerts::Reset();
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond), [&out] { PlayAlerts::Take(out); });
     Scenes::ClearManagers();
     PlayVerbs::RegisterAll();
     int status = PlayStatus::NoLevel;
@@ -651,6 +661,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     PlayAdvertisement::Out() = nullptr;
     Vantor::Player::Quit(0);
     Program::Shutdown(status);
+    PlayAlerts::Reset();
     Scenes::ClearManagers();
     return status;
 }

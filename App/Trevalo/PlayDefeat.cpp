@@ -7,6 +7,9 @@
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeat.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatLives.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
@@ -54,6 +57,21 @@ std::string State(GUIButton* button) {
     return button->Interact() ? "ready" : "refused";
 }
 
+std::string Words(Quorvik::Engine::GUIText* text) {
+    return text != nullptr ? PlayInterface::Plain(text->Text()) : std::string();
+}
+
+// What a coin revive gives, as the popup's own description writes it: empty for a popup without one.
+std::string BuyDescription(GUIPopupDefeatCore& popup) {
+    if (auto* moves = dynamic_cast<GUIPopupDefeatMoves*>(&popup)) return Words(moves->textMovesBuy.get());
+    if (auto* lives = dynamic_cast<GUIPopupDefeatLives*>(&popup)) return Words(lives->descriptionBuyText.get());
+    if (auto* fire = dynamic_cast<GUIPopupDefeatFireTruck*>(&popup)) return Words(fire->textBuy.get());
+    return {};
+}
+
+// A price and what it gives.
+std::string Offer(const std::string& price, const std::string& gives) { return gives.empty() ? price : price + ", " + gives; }
+
 CostValue Bank() {
     GUIProfileLayer* flow = GUIProfileLayer::Instance();
     return flow != nullptr ? flow->BankValue() : CostValue::None;
@@ -79,6 +97,8 @@ void Revive(const std::vector<std::string>& args, PlayVerbs::Context& context) {
     }
     GUIButton* button = way == "coins" ? popup->ButtonBuy() : popup->ButtonAds();
     const bool refused = button != nullptr && !button->Interact();
+    // Short of tickets, the ticket button plays a rewarded ad instead.
+    const bool ad = way == "tickets" && popup->ButtonAds() != nullptr && !popup->ButtonAds()->SkipAvailable();
     const CostValue before = Bank();
     if (!Press(button, context)) {
         context.out << "Revive for " << way << " is not on the popup\n";
@@ -94,7 +114,7 @@ void Revive(const std::vector<std::string>& args, PlayVerbs::Context& context) {
         PlayDefeat::Draw(context.out);
         return;
     }
-    context.out << "Revived for " << way << ": bank " << Money(before) << " -> " << Money(Bank()) << "\n";
+    context.out << (ad ? std::string("Revived by an ad") : "Revived for " + way) << ": bank " << Money(before) << " -> " << Money(Bank()) << "\n";
 }
 
 }  // namespace
@@ -111,11 +131,11 @@ void PlayDefeat::Draw(std::ostream& out) {
     const auto& config = MigrateSetting::LoseScreenReviveConfig();
     out << Heading(*popup) << "\n";
     if (Shown(popup->contentButtonBuy.get()))
-        out << "  revive coins    " << Money(config.CoinsReviveCost()) << ", " << config.coinsRestoredMoves << " moves  "
+        out << "  revive coins    " << Offer(Money(config.CoinsReviveCost()), BuyDescription(*popup)) << "  "
             << State(popup->ButtonBuy()) << "\n";
     GUIButtonAdRevive* ads = popup->ButtonAds();
-    out << "  revive tickets  " << Money(config.TicketsReviveCost()) << " or an ad, " << config.ticketsRestoredMoves
-        << " moves  " << State(ads) << "\n";
+    out << "  revive tickets  " << Offer(Money(config.TicketsReviveCost()) + " or an ad", Words(ads ? ads->textDescription.get() : nullptr))
+        << "  " << State(ads) << "\n";
     GUIButton* retry = popup->buttonRetry.get();
     out << "  retry           ";
     if (!Shown(retry)) out << "shown soon";

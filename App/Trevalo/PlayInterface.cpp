@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "App/Trevalo/PlayVerbs.h"
+#include "Assets/Scripts/GUI/BonusSirenBackground.h"
+#include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
@@ -33,6 +35,15 @@ std::string Name(const Vantor::Component* component) {
     return component != nullptr && component->sceneObject() != nullptr ? component->sceneObject()->name() : "";
 }
 
+// The look a stage cell has on: complete, current or incomplete.
+std::string StageState(const GUIStageLevelIndicatorCell& cell) {
+    const auto on = [](const Vantor::Ref<Vantor::SceneObject>& image) { return image.get() != nullptr && image->activeSelf(); };
+    if (on(cell.completeImage)) return "complete";
+    if (on(cell.currentImage)) return "current";
+    if (on(cell.incompleteImage)) return "incomplete";
+    return "none";
+}
+
 // Another container's object: its contents belong to that container.
 bool Container(Vantor::SceneObject* object) {
     return object->GetComponent<GUIScreen>() != nullptr || object->GetComponent<GUIPopup>() != nullptr ||
@@ -50,16 +61,22 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
             items.push_back(std::move(item));
             holder = items.size() - 1;
         } else if (auto* text = dynamic_cast<GUIText*>(element)) {
-            const std::string value = text->Text();
+            const std::string value = PlayInterface::Plain(text->Text());
             if (value.empty()) continue;
             if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}});
             else if (items[*holder].text.empty()) items[*holder].text = value;
+        } else if (auto* cell = dynamic_cast<GUIStageLevelIndicatorCell*>(element)) {
+            items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}});
         } else if (auto* bar = dynamic_cast<GUIBar*>(element)) {
             items.push_back({Item::Kind::Bar, Name(bar),
                              Quorvik::Engine::ValueText::Float(bar->Value()) + "/" + Quorvik::Engine::ValueText::Float(bar->Max()),
                              false, {}});
         }
     }
+    // The siren's dimming is an image faded in over the board.
+    if (auto* dim = object->GetComponent<GUI::BonusSirenBackground>(); dim != nullptr && dim->background.get() != nullptr &&
+                                                                      dim->background->color().a > 0.0f)
+        items.push_back({Item::Kind::Mark, Name(dim), "shown", false, {}});
     Vantor::Transform* transform = object->transform();
     for (int32_t i = 0; i < transform->childCount(); ++i) Walk(transform->GetChild(i)->sceneObject(), items, holder, false);
 }
@@ -130,6 +147,7 @@ void PlayInterface::DrawSection(const Section& section, std::ostream& out, int32
         switch (item.kind) {
             case Item::Kind::Text: out << "  text " << item.name << " " << Quoted(item.text) << "\n"; break;
             case Item::Kind::Bar: out << "  bar " << item.name << " " << item.text << "\n"; break;
+            case Item::Kind::Mark: out << "  mark " << item.name << " " << item.text << "\n"; break;
             case Item::Kind::Button:
                 out << (index++ == picked ? "> " : "  ") << "button " << item.name;
                 if (!item.text.empty()) out << " " << Quoted(item.text);
@@ -147,6 +165,30 @@ std::string PlayInterface::Quoted(const std::string& text) {
         shown += c == '\n' ? ' ' : byte < 0x20 || byte == 0x7f ? '?' : c;
     }
     return shown + "\"";
+}
+
+std::string PlayInterface::Plain(const std::string& text) {
+    std::string plain;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('<', at);
+        const std::size_t close = open == std::string::npos ? open : text.find('>', open);
+        if (close == std::string::npos) {
+            plain += text.substr(at);
+            break;
+        }
+        plain += text.substr(at, open - at);
+        const std::string_view tag(text.data() + open + 1, close - open - 1);
+        static constexpr std::string_view name = "name=\"";
+        if (tag.starts_with("sprite")) {
+            if (const std::size_t from = tag.find(name); from != std::string_view::npos) {
+                const std::string_view rest = tag.substr(from + name.size());
+                plain += rest.substr(0, rest.find('"'));
+            }
+        }
+        at = close + 1;
+    }
+    return plain;
 }
 
 bool PlayInterface::Press(GUIButton* button) {

@@ -21,10 +21,10 @@ namespace Trevalo {
 class PlayInterface {
 public:
     struct Item {
-        enum class Kind { Text, Bar, Button };
+        enum class Kind { Text, Bar, Button, Mark };
         Kind kind = Kind::Text;
         std::string name;  // the scene object's name
-        std::string text;  // a text's value, a bar's "value/max", a button's label
+        std::string text;  // a text's value, a bar's "value/max", a button's label, a mark's state
         bool refused = false;  // a button that is not interactable
         Vantor::Ref<Quorvik::Engine::GUIButton> button;
     };
@@ -51,6 +51,8 @@ public:
     static void DrawSection(const Section& section, std::ostream& out, int32_t picked, int32_t& index);
     // A text as one quoted line that cannot steer the terminal.
     static std::string Quoted(const std::string& text);
+    // A rich text as words: an inline sprite becomes its name, other tags are dropped.
+    static std::string Plain(const std::string& text);
     // False when the button is gone or not on screen.
     static bool Press(Quorvik::Engine::GUIButton* button);
     // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.

@@ -1,6 +1,7 @@
 #include "App/Trevalo/PlayLobby.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -262,7 +263,10 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     if (auto* map = ActiveScreen<GUIScreenMap>()) list(map->features);
     if (hud != nullptr) list(hud->features);
     if (!features.empty()) out << "Features  " << features << "\n";
-    DrawPopup(out);
+    if (auto* box = ActivePopup<GUIPopupOpenGift>())
+        out << "Gift box (opens by itself in " << static_cast<int32_t>(std::ceil(box->DelayLeft()))
+            << " s; skip opens it now)\n";
+    else DrawPopup(out);
     out << "Lobby commands: play, tab NAME, settings, skip, next\n";
     out.flush();
 }
@@ -272,8 +276,8 @@ bool PlayLobby::Busy() {
     if (GUIPopup::Active(popup) && popup->InTransition()) return true;
     auto* transit = GUILayer::Layer<GUITransitPopupLayer>();
     if (transit != nullptr && transit->IsOpen()) return true;
-    // The box closes by itself after its delay; the cards leave a moment after Next.
-    if (ActivePopup<GUIPopupOpenGift>() != nullptr) return true;
+    // The box waits for the player, who may skip it or wait it out; the cards leave a moment
+    // after Next.
     auto* cards = ActivePopup<GUIPopupRewardMoney>();
     return cards != nullptr && cards->ExitPending();
 }

@@ -30,6 +30,10 @@
 #include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
+#include "Assets/Scripts/GUI/BonusSirenBackground.h"
+#include "Assets/Scripts/GUI/GUILivesValueText.h"
+#include "Assets/Scripts/GUI/GUIStageLevelIndicator.h"
+#include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
@@ -68,6 +72,17 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
+#include "Runtime/Engine/Components/ScheduleAnimation.h"
+#include "Runtime/Engine/Components/TargetAnimation.h"
+#include "Runtime/Engine/Curves/HintCurve.h"
+#include "Runtime/Engine/Effects/EffectHintSystem.h"
+#include "Runtime/Engine/Effects/EffectHintText.h"
+#include "Runtime/Engine/Effects/EffectTransformsParticle.h"
+#include "Runtime/Engine/Effects/EffectTransformsParticleCurve.h"
+#include "Runtime/Engine/Effects/EffectTransformsSystem.h"
+#include "Assets/Scripts/GUI/GUIMultiplierWidget.h"
+#include "Assets/Scripts/GUI/LuckyBoxCoinsEffect.h"
+#include "Vantor/Animation/Animation.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Vantor/Core/Templates.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
@@ -250,19 +265,20 @@ T* Popup(Vantor::SceneObject* root, const std::string& name) {
     return object->AddComponent<T>();
 }
 
-GUIButton* Button(const std::string& name, Vantor::SceneObject* parent) {
+// A button with its label, the text of a locale key: a label resolves its key when it starts.
+GUIButton* Button(const std::string& name, Vantor::SceneObject* parent, const std::string& key) {
     auto* object = Rect(name, parent);
     auto* button = object->AddComponent<GUIButton>();
     auto* label = Rect("Text", object);
     label->AddComponent<Vantor::RichText>();
-    label->AddComponent<GUIText>()->Text(name == "SkipButton" ? "Skip" : "Next");
+    label->AddComponent<GUIText>()->Locale(key);
     return button;
 }
 
 // The gift box and the reward cards, one card per bank currency.
 void BuildGiftPopups(Vantor::SceneObject* root) {
     auto* box = Popup<::GUIPopupOpenGift>(root, "GUIPopupOpenGift");
-    box->skipButton = Vantor::Ref<GUIButton>(Button("SkipButton", box->sceneObject()));
+    box->skipButton = Vantor::Ref<GUIButton>(Button("SkipButton", box->sceneObject(), "button_skip"));
     auto* cards = Popup<::GUIPopupRewardMoney>(root, "GUIPopupRewardMoney");
     auto* grid = Rect("Grid", cards->sceneObject());
     cards->rootGrid = Vantor::Ref<Vantor::RectTransform>(grid->GetComponent<Vantor::RectTransform>());
@@ -279,7 +295,7 @@ void BuildGiftPopups(Vantor::SceneObject* root) {
         card->imageReward = Vantor::Ref<GUIImage>(image->AddComponent<GUIImage>());
         object->SetActive(false);
     }
-    cards->nextButton = Vantor::Ref<GUIButton>(Button("NextButton", cards->sceneObject()));
+    cards->nextButton = Vantor::Ref<GUIButton>(Button("NextButton", cards->sceneObject(), "button_next"));
     cards->OnEditorBeforeSerialize();
 }
 
@@ -361,6 +377,26 @@ Vantor::Ref<GUIText> Text(Vantor::SceneObject* parent, const std::string& name) 
     return Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
 }
 
+// The flow controller's alerts: a pool of floating texts, each rising for a while and gone.
+Vantor::Ref<EffectHintSystem> BuildAlerts(Vantor::SceneObject* parent) {
+    auto* object = Rect("MessageAlert", parent);
+    auto* preset = Rect("Alert", object);
+    auto* root = Rect("Root", preset);
+    auto curve = std::make_shared<HintCurve>();
+    curve->forwardTime = 2.0f;
+    curve->backwardTime = 0.5f;
+    curve->endPosition = Vantor::Vector3(0.0f, 120.0f, 0.0f);
+    auto* animation = preset->AddComponent<TargetAnimation>();
+    animation->curve = curve;
+    auto* hint = preset->AddComponent<EffectHintText>();
+    hint->hintCurve = Vantor::Ref<TargetAnimation>(animation);
+    hint->hintText = Vantor::Ref<Vantor::RichText>(Rect("Text", root)->AddComponent<Vantor::RichText>());
+    hint->hintRoot = Vantor::Ref<Vantor::Transform>(root->transform());
+    auto* alerts = object->AddComponent<EffectHintSystem>();
+    alerts->preset = Vantor::Ref<EffectHintText>(hint);
+    return Vantor::Ref<EffectHintSystem>(alerts);
+}
+
 // The feature introduction popup: name, description, the illustration's root and the one button.
 void BuildPopupInfoMeet(Vantor::SceneObject* root) {
     auto* popup = View<GUIPopupInfoMeet>(root, "GUIPopupInfoMeet");
@@ -370,6 +406,88 @@ void BuildPopupInfoMeet(Vantor::SceneObject* root) {
     popup->infoTemplateRoot = Vantor::Ref<Vantor::Transform>(Rect("InfoTemplateRoot", object)->transform());
     popup->nextButton = Control<GUIButton>(object, "NextButton");
 }
+
+// A text the code writes: it starts empty rather than resolving a key.
+Vantor::Ref<GUIText> Written(Vantor::SceneObject* parent, const std::string& name) {
+    auto text = Text(parent, name);
+    text->localeOnAwake = false;
+    return text;
+}
+
+// The coins flying from a lucky box's popup to the level's coin counter.
+Vantor::Ref<EffectTransformsSystem> BuildCoinsFlight(Vantor::SceneObject* parent, Vantor::Transform* finish) {
+    auto* object = Rect("CoinsFlight", parent);
+    auto* coin = Rect("Coin", object);
+    auto curve = std::make_shared<EffectTransformsParticleCurve>();
+    curve->lifeTime = 0.5f;
+    for (auto* shift : {&curve->shiftPathX, &curve->shiftPathY, &curve->shiftPathZ})
+        *shift = Vantor::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    auto* particle = coin->AddComponent<EffectTransformsParticle>();
+    particle->curve = curve;
+    coin->SetActive(false);
+    auto* flight = object->AddComponent<EffectTransformsSystem>();
+    flight->template_ = Vantor::Ref<EffectTransformsParticle>(particle);
+    flight->root = Vantor::Ref<Vantor::Transform>(object->transform());
+    flight->transformBegin = Vantor::Ref<Vantor::Transform>(object->transform());
+    flight->transformFinish = Vantor::Ref<Vantor::Transform>(finish);
+    return Vantor::Ref<EffectTransformsSystem>(flight);
+}
+
+// The lucky-box popup: the base reward and its button, the ad button with its factor labels in
+// its video and ticket looks, and the cursor swinging over the x2, x3, x5 and x10 areas.
+void BuildLuckyBox(Vantor::SceneObject* root) {
+    auto* lucky = View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
+    Vantor::SceneObject* object = lucky->sceneObject();
+    lucky->nextButton = Control<GUIButton>(object, "NextButton");
+    auto* multiply = Control<::GUIButtonAd>(object, "MultiplyButton").get();
+    lucky->multiplyButton = Vantor::Ref<::GUIButtonAd>(multiply);
+    multiply->contentVideo = Vantor::Ref<Vantor::RectTransform>(Rect("ContentVideo", multiply->sceneObject())->GetComponent<Vantor::RectTransform>());
+    multiply->contentTicket = Vantor::Ref<Vantor::RectTransform>(Rect("ContentTicket", multiply->sceneObject())->GetComponent<Vantor::RectTransform>());
+    lucky->multiplyVideoButtonFactorText = Written(multiply->contentVideo->sceneObject(), "FactorText");
+    lucky->multiplyTicketButtonFactorText = Written(multiply->contentTicket->sceneObject(), "FactorText");
+    lucky->multiplyButtonRewardText.push_back(Written(multiply->sceneObject(), "RewardText"));
+    lucky->rewardText = Written(object, "RewardText");
+    lucky->coinsEffectFrom = Vantor::Ref<Vantor::Transform>(Rect("CoinsEffectFrom", object)->transform());
+    auto* widget = Control<::GUIMultiplierWidget>(object, "MultiplierWidget").get();
+    constexpr float width = 100.0f;
+    constexpr GUIMultiplier factors[] = {GUIMultiplier::X2, GUIMultiplier::X3, GUIMultiplier::X5, GUIMultiplier::X10};
+    for (std::size_t i = 0; i < std::size(factors); ++i) {
+        auto* area = Rect("Area", widget->sceneObject());
+        auto* rect = area->GetComponent<Vantor::RectTransform>();
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
+        rect->SetSizeDelta({width, width});
+        rect->SetLocalPosition({width * (static_cast<float>(i) - 1.5f), 0.0f, 0.0f});
+        auto* icon = Rect("Icon", area)->AddComponent<::GUIMultiplierFactorIcon>();
+        icon->icon = Vantor::Ref<Vantor::Image>(icon->sceneObject()->AddComponent<Vantor::Image>());
+        for (GUIMultiplier factor : factors) {
+            const std::string name = "multiplier_x" + std::to_string(static_cast<int>(GUIMultiplierExtensions::AsMathFactor(factor)));
+            icon->multiplierSpritePairs.push_back({factor, std::make_shared<Vantor::Sprite>(Vantor::Sprite{name, {64.0f, 64.0f}})});
+        }
+        icon->text = Written(icon->sceneObject(), "Text");
+        auto* made = area->AddComponent<::GUIMultiplyFactorArea>();
+        made->multiplier = factors[i];
+        made->icon = Vantor::Ref<::GUIMultiplierFactorIcon>(icon);
+        widget->multiplyAreas.emplace_back(made);
+    }
+    // The cursor sweeps the four areas, end to end, once every loopDuration.
+    auto* pointer = Rect("Cursor", widget->sceneObject());
+    auto* cursor = pointer->AddComponent<::GUIMultiplierCursor>();
+    auto* clip = pointer->AddComponent<Vantor::Animation>();
+    clip->clip = std::make_shared<Vantor::AnimationClip>();
+    clip->clip->name = "lucky_box_cursor";
+    clip->clip->length = 1.0f;
+    const float end = width * 2.0f;
+    clip->clip->positionKeys = {{0.0f, {-end, 0.0f, 0.0f}}, {1.0f, {end - 1.0f, 0.0f, 0.0f}}};
+    cursor->animation = Vantor::Ref<Vantor::Animation>(clip);
+    cursor->loopDuration = 1.5f;
+    cursor->indexPoint = Vantor::Ref<Vantor::RectTransform>(Rect("IndexPoint", pointer)->GetComponent<Vantor::RectTransform>());
+    widget->cursor = Vantor::Ref<::GUIMultiplierCursor>(cursor);
+    lucky->multiplierWidget = Vantor::Ref<::GUIMultiplierWidget>(widget);
+}
+
+// The most hearts and stage cells a level shows.
+constexpr int MaxMarks = 5;
 
 // The game screen over the board with the controls a headless run presses, the settings popup's
 // in-level buttons, and the defeat and lucky-box popups.
@@ -389,7 +507,36 @@ void BuildGameViews(Vantor::SceneObject* root) {
     counter->text = Vantor::Ref<GUIText>(money->AddComponent<GUIText>());
     counter->type = EnumUtils::Name(MoneyType::Coins);
     game->textMoney = Vantor::Ref<::GUIMoney>(counter);
-    game->textLives = Control<::GUILivesValue>(object, "TextLives");
+    // A level counted in lives shows one heart per life; a staged level one cell per stage.
+    auto* lives = Control<::GUILivesValue>(object, "TextLives").get();
+    for (int i = 0; i < MaxMarks; ++i) {
+        auto* heart = Control<::GUILivesValueText>(lives->sceneObject(), "Heart").get();
+        heart->textHeart = Text(heart->sceneObject(), "Heart");
+        heart->textHeart->localeOnAwake = false;  // the heart's sprite, written when the level shows
+    }
+    lives->OnEditorBeforeSerialize();
+    game->textLives = Vantor::Ref<::GUILivesValue>(lives);
+    auto* indicator = Control<::GUIStageLevelIndicator>(object, "StageIndicator").get();
+    indicator->root = Vantor::Ref<Vantor::RectTransform>(Rect("Cells", indicator->sceneObject())->GetComponent<Vantor::RectTransform>());
+    for (int i = 0; i < MaxMarks; ++i) {
+        auto* cell = Control<::GUIStageLevelIndicatorCell>(indicator->root->sceneObject(), "Stage").get();
+        for (auto [image, name] : {std::pair{&cell->completeImage, "Complete"}, std::pair{&cell->currentImage, "Current"},
+                                   std::pair{&cell->incompleteImage, "Incomplete"}}) {
+            auto* look = Rect(name, cell->sceneObject());
+            look->AddComponent<Vantor::Image>();
+            look->SetActive(false);
+            *image = Vantor::Ref<Vantor::SceneObject>(look);
+        }
+    }
+    indicator->OnEditorBeforeSerialize();
+    indicator->root->sceneObject()->SetActive(false);
+    game->stageLevelIndicator = Vantor::Ref<::GUIStageLevelIndicator>(indicator);
+    // The dimming behind the board while the siren runs.
+    auto* siren = Rect("BonusSirenBackground", object);
+    auto* dim = siren->AddComponent<Vantor::Image>();
+    auto* background = siren->AddComponent<GUI::BonusSirenBackground>();
+    background->background = Vantor::Ref<Vantor::Image>(dim);
+    game->bonusSirenBackground = Vantor::Ref<GUI::BonusSirenBackground>(background);
     game->buttonSettings = Control<GUIButton>(object, "ButtonSettings");
     game->contentHint = part("ContentHint");
     game->contentBanner = part("ContentBanner");
@@ -407,6 +554,7 @@ void BuildGameViews(Vantor::SceneObject* root) {
     game->blockerBonuses = Control<GUICollider>(object, "BlockerBonuses");
     game->textBonusSiren = part("TextBonusSiren");
     game->luckyBoxCoinsEffect = Control<::LuckyBoxCoinsEffect>(object, "LuckyBoxCoinsEffect");
+    game->luckyBoxCoinsEffect->coinsEffectSystem = BuildCoinsFlight(game->luckyBoxCoinsEffect->sceneObject(), money->transform());
 
     auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
     settings->buttonRestart = Control<GUIButton>(settings->sceneObject(), "ButtonRestart");
@@ -425,6 +573,16 @@ void BuildGameViews(Vantor::SceneObject* root) {
         popup->buttonAds = Control<::GUIButtonAdRevive>(at, "ButtonAds");
         popup->buttonRetry = Control<GUIButton>(at, "ButtonRetry");
         popup->textButtonRetry = Text(popup->buttonRetry->sceneObject(), "Text");
+        // What each revive gives, where the popups that describe it write it.
+        auto* buy = popup->contentButtonBuy->sceneObject();
+        Vantor::Ref<GUIText>* description = nullptr;
+        if constexpr (std::is_same_v<T, ::GUIPopupDefeatMoves>) description = &popup->textMovesBuy;
+        if constexpr (std::is_same_v<T, ::GUIPopupDefeatLives>) description = &popup->descriptionBuyText;
+        if constexpr (std::is_same_v<T, ::GUIPopupDefeatFireTruck>) description = &popup->textBuy;
+        if (description != nullptr) {
+            *description = Text(buy, "TextBuyDescription");
+            popup->buttonAds->textDescription = Text(popup->buttonAds->sceneObject(), "TextDescription");
+        }
     };
     defeat.operator()<::GUIPopupDefeatMoves>("GUIPopupDefeatMoves");
     defeat.operator()<::GUIPopupDefeatLives>("GUIPopupDefeatLives");
@@ -432,10 +590,7 @@ void BuildGameViews(Vantor::SceneObject* root) {
     defeat.operator()<::GUIPopupDefeatGasTruck>("GUIPopupDefeatGasTruck");
     defeat.operator()<::GUIPopupDefeatAmbulance>("GUIPopupDefeatAmbulance");
     defeat.operator()<::GUIPopupDefeatFireTruck>("GUIPopupDefeatFireTruck");
-    auto* lucky = View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
-    lucky->nextButton = Control<GUIButton>(lucky->sceneObject(), "NextButton");
-    lucky->multiplyButton = Control<::GUIButtonAd>(lucky->sceneObject(), "MultiplyButton");
-    lucky->rewardText = Text(lucky->sceneObject(), "RewardText");
+    BuildLuckyBox(root);
 }
 
 // A victory popup's reward part: bank counters, the reward counter, and the next, multiply and
@@ -454,9 +609,9 @@ T* BuildVictoryReward(Vantor::SceneObject* root, const std::string& name) {
     auto part = [&](const std::string& name, Vantor::SceneObject* parent) {
         return Vantor::Ref<Vantor::RectTransform>(Rect(name, parent)->GetComponent<Vantor::RectTransform>());
     };
-    auto button = [&](const std::string& name, Vantor::SceneObject* parent) {
+    auto button = [&](const std::string& name, Vantor::SceneObject* parent, const std::string& key) {
         auto* at = Rect(name, parent)->AddComponent<GUIButton>();
-        text(at->sceneObject());
+        text(at->sceneObject())->Locale(key);
         return Vantor::Ref<GUIButton>(at);
     };
     popup->guiBankCoins = money(object, "BankCoins", MoneyType::Coins);
@@ -469,10 +624,10 @@ T* BuildVictoryReward(Vantor::SceneObject* root, const std::string& name) {
     reward->OnEditorBeforeSerialize();
     popup->guiRewardValue = Vantor::Ref<::GUIRewardValue>(reward);
     popup->rootButtonNext = part("RootButtonNext", object);
-    popup->buttonNext = button("ButtonNext", popup->rootButtonNext->sceneObject());
+    popup->buttonNext = button("ButtonNext", popup->rootButtonNext->sceneObject(), "button_next");
     popup->rootButtonReward = part("RootButtonReward", object);
-    popup->buttonAds = button("ButtonAds", popup->rootButtonReward->sceneObject());
-    popup->buttonSkip = button("ButtonSkip", popup->rootButtonReward->sceneObject());
+    popup->buttonAds = button("ButtonAds", popup->rootButtonReward->sceneObject(), "button_victory_ads");
+    popup->buttonSkip = button("ButtonSkip", popup->rootButtonReward->sceneObject(), "button_skip");
     return popup;
 }
 
@@ -656,6 +811,7 @@ void BuildInterface(Vantor::Scene) {
     auto* profile = Layer<::GUIProfileLayer>(root, "GUIProfileLayer", Behaviour::None);
     profile->guiTouchBlock = Part(profile, "TouchBlock");
     profile->guiTouchBlock->sceneObject()->AddComponent<GUICollider>();
+    profile->messageAlert = BuildAlerts(profile->sceneObject());
     // The victory: its sequencing layer, the board popup and the mechanic preview (off in the
     // shipped settings, on by a remote switch).
     Layer<::GUIVictoryLayer>(root, "GUIVictoryLayer", Behaviour::Hide);
@@ -706,9 +862,13 @@ void BuildInterface(Vantor::Scene) {
             tab->button = Vantor::Ref<GUIButton>(tab->sceneObject()->AddComponent<GUIButton>());
             tab->rootBadge = Vantor::Ref<Vantor::RectTransform>(Rect("Badge", tab->sceneObject())->GetComponent<Vantor::RectTransform>());
         }
+        // The bubble's text lies under its show animation, which the bubble hides with itself.
         auto* bubble = Rect("InfoBubble", hud->sceneObject())->AddComponent<::GUIBubble>();
         hud->infoBubble = Vantor::Ref<::GUIBubble>(bubble);
-        hud->textBubble = Text(bubble->sceneObject(), "Text");
+        auto* shown = Rect("Animated", bubble->sceneObject());
+        bubble->animation = Vantor::Ref<AbstractAnimation>(shown->AddComponent<ScheduleAnimation>());
+        shown->SetActive(false);
+        hud->textBubble = Text(shown, "Text");
         hud->OnEditorBeforeSerialize();
     }
     View<::GUIPopupDailyGift>(root, "GUIPopupDailyGift");

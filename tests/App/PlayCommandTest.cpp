@@ -159,7 +159,7 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
 // button. Play starts the level; its win returns to the lobby with the next level active, whose
 // progress gift (50 coins on level 3) opens from its box to its card, and Next confirms it.
 TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevelWithItsGift) {
-    const Outcome run = Play(0, "0 1\n2 1\npress ButtonNext\ntab hardmode\n1 1\nplay\n2 1\n0 3\npress ButtonNext\nnext\nquit\n");
+    const Outcome run = Play(0, "0 1\n2 1\npress ButtonNext\ntab hardmode\n1 1\nplay\n2 1\n0 3\npress ButtonNext\nskip\nnext\nquit\n");
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
     const std::size_t lobby = run.out.find("Lobby  level 2\n"
                                            "Bank  coins 110  tickets 0  cups 0  hints 1  sirens 1\n"
@@ -183,7 +183,10 @@ TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevel
                                           "Map  1 done  2 done  3 active  4 next  5 next  6 next gift  7 next  8 next\n",
                                           play);
     ASSERT_NE(back, std::string::npos) << run.out;
-    const std::size_t cards = run.out.find("Popup GUIPopupRewardMoney\n  text Header \"Coins\"\n  text Value \"50\"\n  button NextButton", back);
+    // The gift box waits for the player; skip opens it at once.
+    const std::size_t box = run.out.find("Gift box (opens by itself in 2 s; skip opens it now)\n", back);
+    ASSERT_NE(box, std::string::npos) << run.out;
+    const std::size_t cards = run.out.find("Popup GUIPopupRewardMoney\n  text Header \"Coins\"\n  text Value \"50\"\n  button NextButton", box);
     ASSERT_NE(cards, std::string::npos) << run.out;
     // Next confirms: the cards are gone from the drawing.
     const std::size_t confirmed = run.out.find("Lobby  level 3\n", cards);

@@ -83,7 +83,7 @@ TEST_F(PlayDefeatTest, ALevelLostForMovesCountsDownThenRetriesWithItsInterstitia
     const std::string& out = run.out;
     std::size_t at = After(out, "level 4  moves 0  coins 10  Defeated", 0);
     at = After(out, "Popup GUIPopupDefeatMoves\n", at);
-    at = After(out, "Out of moves\n  revive coins    50 Coins, 5 moves  ready\n", at);
+    at = After(out, "Out of moves\n  revive coins    50 Coins, +5 moves  ready\n", at);
     at = After(out, "  retry           shown soon  hidden\n", at);
     // Retry is pressable only once the countdown is over.
     at = After(out, "Retry is not ready: wait out the countdown\n", at);
@@ -117,7 +117,7 @@ TEST_F(PlayDefeatTest, ATicketOrAdReviveContinuesTheLevel) {
     const Outcome run = Play(std::string(Lose) + "revive tickets\n" + Win);
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out;
     std::size_t at = After(run.out, "Rewarded <reward_default+reward_postbid> shown\n", 0);
-    at = After(run.out, "Revived for tickets", at);
+    at = After(run.out, "Revived by an ad", at);
     After(run.out, "level 4  moves 5  coins 10  Playable", at);
 }
 

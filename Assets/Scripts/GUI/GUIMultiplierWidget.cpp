@@ -19,6 +19,12 @@ double GUIMultiplierExtensions::AsMathFactor(GUIMultiplier multiplier) {
 }
 
 void GUIMultiplierFactorIcon::RefreshIcon(GUIMultiplier multiplier) {
+    if (Vantor::Image* image = icon.get())
+        for (const SpritePair& pair : multiplierSpritePairs)
+            if (pair.Multiplier == multiplier) {
+                image->SetSprite(pair.Icon);
+                break;
+            }
     if (GUIText* label = text.get())
         label->Text(StringExtension::ExtFormat("x{0}", {static_cast<int32_t>(GUIMultiplierExtensions::AsMathFactor(multiplier))}));
 }

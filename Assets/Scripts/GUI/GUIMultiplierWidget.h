@@ -13,6 +13,8 @@
 #include "Vantor/Events/Event.h"
 #include "Vantor/Math/Rect.h"
 #include "Vantor/Math/Vector3.h"
+#include "Vantor/Render/Sprite.h"
+#include "Vantor/UI/Image.h"
 #include "Vantor/UI/RectTransform.h"
 
 enum class GUIMultiplier : int32_t { X2 = 0, X3 = 1, X5 = 2, X10 = 3 };
@@ -25,8 +27,15 @@ public:
 // The factor mark of an area: its sprite pair's icon and "x{factor}".
 class GUIMultiplierFactorIcon : public Quorvik::Engine::GUIBehaviour {
 public:
+    struct SpritePair {
+        GUIMultiplier Multiplier = GUIMultiplier::X2;
+        std::shared_ptr<Vantor::Sprite> Icon;
+    };
+
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUIMultiplierFactorIcon>(*this); }
 
+    std::vector<SpritePair> multiplierSpritePairs;
+    Vantor::Ref<Vantor::Image> icon;
     Vantor::Ref<Quorvik::Engine::GUIText> text;
 
     void RefreshIcon(GUIMultiplier multiplier);

@@ -142,7 +142,7 @@ void GUIPopupDefeatCore::AfterShow() {
     if (RetryImmediately()) {
         GUIExtensions::GuiSetActive(buttonRetry.get(), true);
         if (GUIButton* retry = buttonRetry.get()) retry->Interact(true);
-        RetryLabel(LocalisationSettings::LocaleButtonRetry(), 1.0f);
+        RetryLabel(LocalisationSettings::LocaleButtonRetry(), 1.0f, true);
         if (AbstractAnimation* animation = animationButtonRetry.get()) animation->End(AbstractCurve::Direction::Backward);
     } else {
         buttonTimer = std::make_shared<FireTimer>(GUISettings::ButtonSkipAdDelay(), nullptr, [this, weak](FireTimer&) {
@@ -192,14 +192,14 @@ void GUIPopupDefeatCore::CountdownStep() {
         return;
     }
     countdown = nullptr;
-    RetryLabel(LocalisationSettings::LocaleButtonRetry(), 1.0f);
+    RetryLabel(LocalisationSettings::LocaleButtonRetry(), 1.0f, true);
     if (GUIButton* retry = buttonRetry.get()) retry->Interact(true);
 }
 
-void GUIPopupDefeatCore::RetryLabel(const std::string& text, float alpha) {
+void GUIPopupDefeatCore::RetryLabel(const std::string& text, float alpha, bool key) {
     GUIText* label = textButtonRetry.get();
     if (label == nullptr) return;
-    label->Text(text);
+    key ? label->Locale(text) : label->Text(text);
     Vantor::Color color = label->FontColor();
     color.a = alpha;
     label->FontColor(color);

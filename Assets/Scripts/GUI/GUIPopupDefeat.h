@@ -97,7 +97,8 @@ protected:
 private:
     void RevealRetry();
     void CountdownStep();
-    void RetryLabel(const std::string& text, float alpha);
+    // A locale key is resolved by the label, so it follows a language change.
+    void RetryLabel(const std::string& text, float alpha, bool key = false);
 
     Vantor::EventHandle handleRetry, handleBuy, handleBuyNon, handleAds, handleAdsNon;
     Vantor::EventHandle handleBank, handleRewardReady, handleRewardWaste, handleInterReady, handleInterWaste;

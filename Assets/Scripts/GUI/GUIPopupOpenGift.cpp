@@ -1,6 +1,9 @@
 #include "Assets/Scripts/GUI/GUIPopupOpenGift.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "Vantor/Frame/Time.h"
 
 using namespace Quorvik::Engine;
 
@@ -14,6 +17,7 @@ void GUIPopupOpenGift::ShowPopup(Action callback) {
     if (isActiveAndEnabled()) {
         routine = StartCoroutine(DelayRoutine());
         waiting = true;
+        waitingSince = Vantor::Time::time();
     }
     GUIAbstractPopup::ShowPopup(std::move(callback));
 }
@@ -22,6 +26,10 @@ Vantor::Routine GUIPopupOpenGift::DelayRoutine() {
     co_await Vantor::WaitForSeconds{transitionDelay};
     waiting = false;
     TransitNext();
+}
+
+float GUIPopupOpenGift::DelayLeft() const {
+    return waiting ? std::max(0.0f, transitionDelay - (Vantor::Time::time() - waitingSince)) : 0.0f;
 }
 
 void GUIPopupOpenGift::SkipButton_OnClick() {

@@ -31,6 +31,8 @@ public:
           skipButton(other.skipButton),
           effectSystem(other.effectSystem) {}
 
+    // The seconds until the box opens by itself; 0 once it no longer waits.
+    float DelayLeft() const;
     void AddTransit(Transit transit) { transitAction = std::move(transit); }
     bool HasTransit() const { return static_cast<bool>(transitAction); }
     void TransitNext();
@@ -50,4 +52,5 @@ private:
     Vantor::EventHandle handleSkip;
     Vantor::RoutineHandle routine;
     bool waiting = false;
+    float waitingSince = 0.0f;
 };

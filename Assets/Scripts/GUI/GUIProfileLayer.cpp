@@ -484,7 +484,7 @@ bool GUIProfileLayer::VictoryBankReward(const VictoryBank& bank) {
 }
 
 void GUIProfileLayer::EffectClaimReward(const CostValue& cost) {
-    if (auto* log = Dev::Log()) log->Message("Purchase Effect", "<" + cost.Format(false) + ">");
+    if (auto* log = Dev::Log()) log->Message(*this, "Purchase Effect <" + cost.Format(false) + ">");
     bool any = false;
     for (const auto& money : cost.Values()) {
         if (money.IsEmpty()) continue;

@@ -256,11 +256,16 @@ void GUIProfileLayer::ProposalChain(std::shared_ptr<Arrival> arrival, Action nex
         if (guided(FeatureType::RaceChallenge)) return Seen(profile, FeatureType::RaceChallenge, true), again();
         return Present<GUIPopup, GUIPopupRace>([shown](GUIPopupRace*) { Run(shown); }, nullptr, again, skip(9));
     }
-    if (Action process; open(10) && ::ProfileManager::ProposalNewProgressVehicle(profile, process)) {
-        // The proposal does not hand out its vehicles yet: the popup is prepared with none.
+    if (NewProgressVehicleProcess process; open(10) && ::ProfileManager::ProposalNewProgressVehicle(profile, process)) {
+        // The vehicles count as presented once the popup is on screen.
+        const auto vehicles = process.Profiles;
+        const auto action = process.Action;
         return Present<GUIPopup, GUIPopupMeetVehicle>(
-            [](GUIPopupMeetVehicle* popup) { popup->Prepare(std::vector<ProfileGarageVehicle*>{}); }, process, again,
-            skip(10));
+            [vehicles](GUIPopupMeetVehicle* popup) { popup->Prepare(vehicles); },
+            [vehicles, action] {
+                if (action) action(vehicles);
+            },
+            again, skip(10));
     }
     Run(next);
 }

@@ -10,6 +10,7 @@
 #include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
+#include "Vantor/Tween/Tweens.h"
 
 using namespace Quorvik::Engine;
 
@@ -21,12 +22,11 @@ void LuckyBoxCoinsEffect::OnLifecycleDestroy() {
 }
 
 void LuckyBoxCoinsEffect::OnEventUpdate(float, float unscaledDeltaTime) {
-    if (auto timer = coinsTween) timer->Append(unscaledDeltaTime);
     if (auto timer = closePopupTimer) timer->Append(unscaledDeltaTime);
 }
 
 void LuckyBoxCoinsEffect::Kill() {
-    coinsTween = nullptr;
+    if (auto tween = std::exchange(coinsTween, nullptr)) tween->Kill();
     closePopupTimer = nullptr;
 }
 
@@ -39,26 +39,35 @@ void LuckyBoxCoinsEffect::Step(int32_t value) {
 
 void LuckyBoxCoinsEffect::Sequence(GUIPopupLuckyBox* popup, int32_t coins, Reward onReward) {
     Kill();
-    if (auto* audio = GameLauncher::Manager<AudioManager>()) audio->ClearAudioAssetData(AudioSettings::GuiGoalCounting);
-    AudioManager::TryPlay(AudioSettings::GuiGoalCounting);
+    // The count's sound starts once the last coin has landed.
+    const auto counting = [] {
+        if (auto* audio = GameLauncher::Manager<AudioManager>()) audio->ClearAudioAssetData(AudioSettings::GuiGoalCounting);
+        AudioManager::TryPlay(AudioSettings::GuiGoalCounting);
+    };
+    if (EffectTransformsSystem* flight = coinsEffectSystem.get()) {
+        if (popup != nullptr) flight->PointPathBegin(popup->CoinsEffectFrom());
+        flight->Play();
+        flight->CallbackAlive(counting);
+    } else {
+        counting();
+    }
     coinsTarget = std::max(coins, 0);
     coinsGiven = 0;
     reward = std::move(onReward);
-    // The delay and the count in one timer: linear from 0 to the coins after the delay.
-    const float delay = std::max(coinsDelay, 0.0f);
-    const float duration = std::max(coinsDuration, 0.0f);
-    coinsTween = std::make_shared<FireTimer>(
-        delay + duration,
-        [this, delay, duration](FireTimer& timer) {
-            if (coinsTween.get() != &timer) return;
-            const float t = duration > 0.0f ? std::clamp((timer.Pass() - delay) / duration, 0.0f, 1.0f) : 1.0f;
-            Step(static_cast<int32_t>(std::floor(t * static_cast<float>(coinsTarget))));
-        },
-        [this](FireTimer& timer) {
-            if (coinsTween.get() != &timer) return;
-            auto held = std::exchange(coinsTween, nullptr);
-            Step(coinsTarget);
-        });
+    auto value = std::make_shared<int32_t>(0);
+    auto tween = Vantor::Tweens::Int([value] { return *value; }, [value](int32_t now) { *value = now; }, coinsTarget,
+                                     std::max(coinsDuration, 0.0f));
+    tween->SetDelay(std::max(coinsDelay, 0.0f));
+    tween->SetEase(Vantor::Ease::Linear);
+    tween->SetLink(sceneObject());
+    Vantor::Ref<LuckyBoxCoinsEffect> self(this);
+    tween->OnUpdate([self, value] {
+        if (LuckyBoxCoinsEffect* effect = self.get()) effect->Step(*value);
+    });
+    tween->OnComplete([self] {
+        if (LuckyBoxCoinsEffect* effect = self.get()) effect->Step(effect->coinsTarget);
+    });
+    coinsTween = tween;
     if (GUIProfileLayer* layer = GUIProfileLayer::Instance()) layer->GuiTouchBlock(true);
     Vantor::Ref<GUIPopupLuckyBox> shown(popup);
     closePopupTimer = std::make_shared<FireTimer>(closePopupDelay, nullptr, [this, shown](FireTimer& timer) {

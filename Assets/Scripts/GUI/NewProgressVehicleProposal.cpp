@@ -23,13 +23,13 @@ void NewProgressVehicleProposal::Init(Quorvik::Engine::ProfileUser<void>* user) 
     ProfileGarage* garage = user ? user->Segment<ProfileGarage>() : nullptr;
     if (!garage) return;
     for (const auto& vehicle : garage->Vehicles())
-        if (!vehicle->IsOpen() && garage->CanOpenVehicle(vehicle.get()))
+        if (!vehicle->IsOpen() && garage->AvailableOpenVehicle(vehicle.get()))
             Quorvik::Engine::PlayerPrefsUtils::SetBool(Presented(vehicle->Type()), true);
 }
 
-bool NewProgressVehicleProposal::TryPropose(Quorvik::Engine::ProfileUser<void>* user, std::function<void()>& process) {
+bool NewProgressVehicleProposal::TryPropose(Quorvik::Engine::ProfileUser<void>* user, NewProgressVehicleProcess& process) {
     using Quorvik::Engine::PlayerPrefsUtils;
-    process = nullptr;
+    process = NewProgressVehicleProcess();
     ProfileGarage* garage = user ? user->Segment<ProfileGarage>() : nullptr;
     ProfileStatistics* statistics = user ? user->Segment<ProfileStatistics>() : nullptr;
     if (!garage || !statistics) return false;
@@ -38,15 +38,22 @@ bool NewProgressVehicleProposal::TryPropose(Quorvik::Engine::ProfileUser<void>* 
         (statistics->SeenFeature() & FeatureType::Garage) != FeatureType::Garage)
         return false;
     if (PlayerPrefsUtils::GetInt(PrefsCounter, 0) > 0) return false;
-    std::vector<VehicleType> fresh;
+    std::vector<ProfileGarageVehicle*> fresh;
     for (const auto& vehicle : garage->Vehicles())
         if (!vehicle->IsOpen() && vehicle->ConditionType() == AccessCondition::Progress &&
-            garage->CanOpenVehicle(vehicle.get()) && !PlayerPrefsUtils::GetBool(Presented(vehicle->Type()), false))
-            fresh.push_back(vehicle->Type());
+            garage->AvailableOpenVehicle(vehicle.get()) && !PlayerPrefsUtils::GetBool(Presented(vehicle->Type()), false))
+            fresh.push_back(vehicle.get());
     if (fresh.empty()) return false;
-    process = [fresh] {
-        PlayerPrefsUtils::SetInt(PrefsCounter, AdsSettings::PresentationVehiclePerVictory(), true);
-        for (VehicleType type : fresh) PlayerPrefsUtils::SetBool(Presented(type), true);
-    };
+    process.Profiles = std::move(fresh);
+    process.Action = &NewProgressVehicleProposal::ProposalProcess;
     return true;
+}
+
+void NewProgressVehicleProposal::ProposalProcess(const std::vector<ProfileGarageVehicle*>& profiles) {
+    using Quorvik::Engine::PlayerPrefsUtils;
+    for (auto it = profiles.rbegin(); it != profiles.rend(); ++it) {
+        if (*it == nullptr) continue;
+        PlayerPrefsUtils::SetInt(PrefsCounter, AdsSettings::PresentationVehiclePerVictory(), true);
+        PlayerPrefsUtils::SetBool(Presented((*it)->Type()), true);
+    }
 }

@@ -100,7 +100,7 @@ public:
     static bool ProposalRateUs(std::function<void(int32_t rating)>& action);
     static bool ProposalBoosterSpeed(std::pair<ProfileStoreProposal*, Action>& proposal);
     static bool ProposalDailyReward(ProfileDaily*& daily);
-    static bool ProposalNewProgressVehicle(Quorvik::Engine::ProfileUser<>* user, Action& process);
+    static bool ProposalNewProgressVehicle(Quorvik::Engine::ProfileUser<>* user, NewProgressVehicleProcess& process);
     static bool ProgressFeatureProposal(FeatureType type);
     static void MeetResetProposalFeature(FeatureType type);
 

@@ -357,7 +357,7 @@ bool ProfileManager::ProposalDailyReward(ProfileDaily*& daily) {
     return true;
 }
 
-bool ProfileManager::ProposalNewProgressVehicle(Quorvik::Engine::ProfileUser<>* user, Action& process) {
+bool ProfileManager::ProposalNewProgressVehicle(Quorvik::Engine::ProfileUser<>* user, NewProgressVehicleProcess& process) {
     return NewProgressVehicleProposal.TryPropose(user, process);
 }
 

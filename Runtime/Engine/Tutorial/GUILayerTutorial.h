@@ -86,6 +86,8 @@ public:
     bool LayerAlive() const override { return Vantor::Object::IsAlive(this); }
 
     const std::vector<std::shared_ptr<TutorialBlock>>& AllTutorialBlocks() const { return allTutorialBlocks; }
+    // A skipped step's next step waits for the next update.
+    bool StepDue() const { return static_cast<bool>(callbackUpdate); }
     const TutorialBlock::ActionTable& AllTutorialActions() const { return allTutorialActions; }
 
 protected:

@@ -22,6 +22,7 @@
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/RectTransform.h"
@@ -97,6 +98,12 @@ protected:
     }
     bool RetryShown() const { return popup->buttonRetry->sceneObject()->activeSelf(); }
     std::string Label() { return popup->textButtonRetry->Text(); }
+    // The retry label shows its key's text and follows the language, never the key itself.
+    void ExpectRetryText() {
+        EXPECT_EQ(popup->textButtonRetry->Locale(), LocalisationSettings::LocaleButtonRetry());
+        EXPECT_EQ(Label(), LocaleGlobal::Table()[LocalisationSettings::LocaleButtonRetry()]);
+        EXPECT_NE(Label(), LocalisationSettings::LocaleButtonRetry());
+    }
     static std::string Counting(int32_t seconds) {
         return StringExtension::ExtFormat(LocalisationSettings::LocaleButtonRetryCountdown(), {seconds});
     }
@@ -129,7 +136,7 @@ TEST_F(DefeatTest, ARetryDelayOfThreeSecondsCountsThreeTwoOneThenRetry) {
     EXPECT_FALSE(popup->buttonRetry->Interact());
     Pass(1.0f);
     EXPECT_EQ(popup->CountdownLeft(), 0);
-    EXPECT_EQ(Label(), LocalisationSettings::LocaleButtonRetry());
+    ExpectRetryText();
     EXPECT_FLOAT_EQ(popup->textButtonRetry->FontColor().a, 1.0f);
     EXPECT_TRUE(popup->buttonRetry->Interact());
 }
@@ -139,6 +146,7 @@ TEST_F(DefeatTest, RetryImmediatelyMakesTheButtonPressableAtOnceAndIsClearedAfte
     Open();
     EXPECT_TRUE(RetryShown());
     EXPECT_TRUE(popup->buttonRetry->Interact());
+    ExpectRetryText();
     EXPECT_FALSE(popup->RetryImmediately());
     EXPECT_FALSE(popup->ButtonTimerRunning());
 }

@@ -2,6 +2,7 @@
 
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Vantor/Frame/Player.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 namespace {
 
@@ -233,6 +235,17 @@ TEST_F(ClaimsTest, AGarageVehicleIsBoughtForItsPriceThenEquipped) {
     EXPECT_EQ(Balance(MoneyType::Coins), 0);
     EXPECT_TRUE(layer->EquipGarageVehicle(*vehicle));
     EXPECT_TRUE(vehicle->IsEquipped());
+}
+
+// The reward effect's line goes out under the flow controller, the cost in angle brackets.
+TEST_F(ClaimsTest, TheRewardEffectLineIsSentByTheFlowController) {
+    DevCapture capture;
+    layer->EffectClaimReward(Cost({{MoneyType::Coins, 30}}));
+    const std::string line = "[" + Dev::LogSender(*static_cast<GUIProfileLayer*>(layer)) + "]:Purchase Effect <" +
+                             Cost({{MoneyType::Coins, 30}}).Format(false) + ">";
+    const auto texts = capture.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    for (const auto& text : texts) EXPECT_EQ(text.find("[Purchase Effect]"), std::string::npos) << text;
 }
 
 }  // namespace

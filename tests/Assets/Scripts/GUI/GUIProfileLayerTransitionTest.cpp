@@ -11,6 +11,11 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
+#include "Assets/Scripts/GUI/NewProgressVehicleProposal.h"
+#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
@@ -26,6 +31,7 @@
 #include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Audio/AudioObject.h"
 #include "Runtime/Engine/Camera/CameraListener.h"
+#include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
 #include "Runtime/Engine/Pools/PoolExtension.h"
 #include "Vantor/Audio/AudioListener.h"
@@ -319,6 +325,48 @@ TEST_F(ProposalTest, AnOfferWhosePopupIsNotRegisteredIsSkippedAndTheArrivalEnds)
     // The starter offer is tried once; the chain goes on to the daily quests.
     EXPECT_EQ(shown, (Calls{"GUIPopupTasks"}));
     EXPECT_EQ(Count("Check logic, doesn't exist GUIPopupBundleStarter"), 1u);
+}
+
+// Reaching level 4 makes a progress vehicle of level 3 buyable, though its coins are short: the
+// arrival presents it in the meet popup, and it counts as presented once the popup is on screen.
+TEST_F(ProposalTest, AProgressVehicleNewlyReachedIsPresentedInTheMeetPopup) {
+    using Quorvik::Engine::PlayerPrefsUtils;
+    PassTutorial(true);
+    Statistics()->LevelsProgression(4);
+    Statistics()->SeenFeature(FeatureType::Garage);
+    GarageSettings::Vehicle setup;
+    setup.type = VehicleType::YellowSedan;
+    setup.conditionType = AccessCondition::Progress;
+    setup.conditionValue = "3";
+    setup.costType = MoneyType::Coins;
+    setup.costValue = 100000;
+    auto vehicle = ProfileGarageVehicle::New(setup, false, false);
+    Root()->Segment<ProfileGarage>()->AppendItems<ProfileGarageVehicle>({vehicle});
+    ProfileGarageVehicle* sedan = vehicle.get();
+    const std::string presented = "proposals.presentation.vehicle.YellowSedan";
+    ASSERT_FALSE(PlayerPrefsUtils::GetBool(presented, false));
+    auto* meet = View<GUIPopupMeetVehicle>("GUIPopupMeetVehicle");
+    Step(2);
+    bool ended = false;
+    ProfileGarageVehicle* shown = nullptr;
+    bool markedAtShow = false;
+    layer->GuiWelcomeLobby(Root(), nullptr, VictoryBank::None, false, [](std::function<void()> next) { next(); },
+                           [&ended] { ended = true; });
+    for (int frame = 0; frame < 240 && !ended; ++frame) {
+        Vantor::Player::Step();
+        GUIPopup* active = nullptr;
+        if (GUIPopup::Active(active) && active->IsOpen() && !active->InTransition()) {
+            if (active == meet) {
+                shown = meet->Vehicle();
+                markedAtShow = PlayerPrefsUtils::GetBool(presented, false);
+            }
+            GUIPopup::Hide(nullptr, nullptr);
+        }
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(shown, sedan);
+    EXPECT_TRUE(markedAtShow);
+    EXPECT_EQ(PlayerPrefsUtils::GetInt(NewProgressVehicleProposal::PrefsCounter, 0), AdsSettings::PresentationVehiclePerVictory());
 }
 
 }  // namespace

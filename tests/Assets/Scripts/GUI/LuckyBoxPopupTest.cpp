@@ -12,6 +12,8 @@
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
+#include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/RectTransform.h"
 #include "Vantor/UI/RichText.h"
@@ -83,6 +85,17 @@ protected:
         popup->OnRewardCoinsReady([this](int32_t coins) { ready.push_back(coins); });
         GUIPopup::Show<GUIPopupLuckyBox>();
         animation->Finish();
+    }
+    // Frames of a tenth of a second, the interface's updates raised with the frame's times.
+    static void Frames(int count) {
+        ASSERT_NE(Vantor::Player::virtualClock(), nullptr);
+        const double before = Vantor::Player::virtualClock()->frameSeconds();
+        Vantor::Player::virtualClock()->SetFrameSeconds(0.1);
+        for (int i = 0; i < count; ++i) {
+            Vantor::Player::Step(1);
+            GUILauncher::OnUpdate().Raise(Vantor::Time::deltaTime(), Vantor::Time::unscaledDeltaTime());
+        }
+        Vantor::Player::virtualClock()->SetFrameSeconds(before);
     }
     // The cursor swings for `seconds`, then the widget looks where it points.
     void Swing(float seconds) {
@@ -161,10 +174,35 @@ TEST_F(LuckyBoxPopupTest, ACountToSevenDeliversExactlySeven) {
         if (delta.TryGet(CurrencyValue::Type(MoneyType::Coins), coins)) total += coins.Precision();
         ++calls;
     });
-    for (int i = 0; i < 5; ++i) GUILauncher::OnUpdate().Raise(0.1f, 0.1f);
+    Frames(5);
     EXPECT_EQ(total, 7);
     EXPECT_GE(calls, 1);
     EXPECT_FALSE(effect->Counting());
+}
+
+// The count is a tween on game time bound to the effect: a paused game holds it, while the
+// popup's close timer runs on real time; a destroyed effect stops counting.
+TEST_F(LuckyBoxPopupTest, TheCountRunsOnGameTimeAndThePopupClosesOnRealTime) {
+    Open();
+    int32_t total = 0;
+    effect->Sequence(popup, 100, [&](const CostValue& delta) {
+        MoneyValue coins;
+        if (delta.TryGet(CurrencyValue::Type(MoneyType::Coins), coins)) total += coins.Precision();
+    });
+    Vantor::Time::SetTimeScale(0.0f);
+    Frames(10);
+    animation->Finish();
+    EXPECT_EQ(total, 0);
+    EXPECT_TRUE(effect->Counting());
+    EXPECT_FALSE(popup->IsOpen());
+    Vantor::Time::SetTimeScale(1.0f);
+    Frames(5);
+    EXPECT_GT(total, 0);
+    EXPECT_LT(total, 100);
+    Vantor::Object::DestroyImmediate(effect->sceneObject());
+    effect = nullptr;
+    Frames(10);
+    EXPECT_LT(total, 100);
 }
 
 }  // namespace
