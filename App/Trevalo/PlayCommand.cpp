@@ -374,7 +374,7 @@ private:
     // In the lobby the player goes on: its drawing, then its commands.
     Place Onward(Place place) {
         if (place != Place::Lobby) return place;
-        // The arrival's presentations run on first: the gift box opens to its reward cards.
+        // The arrival's presentations run on until one waits for the player (the gift box, its cards).
         const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
         for (int32_t frame = 0; frame < limit && PlayLobby::Busy() && !Vantor::Player::stopped(); ++frame) Vantor::Player::Step(1);
         PlayLobby::Draw(out, escapes);

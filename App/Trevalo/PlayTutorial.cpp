@@ -1,10 +1,7 @@
 #include "App/Trevalo/PlayTutorial.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include "App/Trevalo/PlayInterface.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Vantor/Core/SceneObject.h"
@@ -16,8 +13,6 @@ namespace {
 
 using Quorvik::Engine::GUILayerTutorial;
 
-// The waits the frames end by themselves: the game coming to rest on a screen, and time.
-constexpr std::array<std::string_view, 2> FrameWaits{"WaitGame", "WaitTime"};
 
 GUILayerTutorial* Layer() {
     GUILayerTutorial* layer = nullptr;
@@ -53,7 +48,10 @@ PlayTutorial::~PlayTutorial() {
 bool PlayTutorial::Pending() const {
     GUILayerTutorial* layer = Layer();
     if (layer == nullptr) return false;
-    return layer->StepDue() || std::find(FrameWaits.begin(), FrameWaits.end(), action) != FrameWaits.end();
+    // The waits the frames end by themselves: time, and the game coming to rest on a screen,
+    // unless a popup waits for the player.
+    if (layer->StepDue() || action == "WaitTime") return true;
+    return action == "WaitGame" && Quorvik::Engine::GUIPopup::ActiveSlot().get() == nullptr;
 }
 
 void PlayTutorial::Settle(const Frames& frames) const {

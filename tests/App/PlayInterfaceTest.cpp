@@ -18,10 +18,13 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
+#include "Assets/Scripts/GUI/BonusSirenBackground.h"
+#include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/UI/CanvasGroup.h"
+#include "Vantor/UI/Image.h"
 #include "tests/App/OfflineRun.h"
 #include "tests/App/TerminalKeys.h"
 #include "tests/Runtime/Engine/GUI/GUIContainers.h"
@@ -195,6 +198,31 @@ TEST_F(PlayInterfaceTest, AButtonNamesByObjectFirstThenByLabel) {
     GUIExtensions::GuiVisible(rate.popup->RectGroup(), false);
     EXPECT_FALSE(PlayInterface::Press(rate.later));
     EXPECT_TRUE(rate.calls.empty());
+}
+
+// The game screen's marks: a stage cell by the look it has on, the siren's dimming while it is
+// faded in; a text's inline sprite reads as its name.
+TEST_F(PlayInterfaceTest, StageCellsTheSirensDimmingAndSpritesReadAsWords) {
+    auto* screen = Rect("Game", nullptr);
+    screen->AddComponent<Vantor::CanvasGroup>();
+    screen->AddComponent<LobbyScreen>();
+    Text("Heart", screen, "<sprite=\"TextSprites\" name=\"HeartFull\"> <b>1</b>");
+    auto* cell = Rect("Stage", screen)->AddComponent<::GUIStageLevelIndicatorCell>();
+    for (auto [image, name] : {std::pair{&cell->completeImage, "Complete"}, std::pair{&cell->currentImage, "Current"},
+                               std::pair{&cell->incompleteImage, "Incomplete"}})
+        *image = Vantor::Ref<Vantor::SceneObject>(Rect(name, cell->sceneObject()));
+    cell->SetCurrent();
+    auto* dim = Rect("Dim", screen);
+    auto* image = dim->AddComponent<Vantor::Image>();
+    auto* siren = dim->AddComponent<GUI::BonusSirenBackground>();
+    siren->background = Vantor::Ref<Vantor::Image>(image);
+    GUIScreen::Show<LobbyScreen>();
+    siren->HideInstant();
+    EXPECT_EQ(Drawn(), "Layers open: none\nPopup none\nScreen Game\n  text Heart \"HeartFull 1\"\n  mark Stage current\nHUD none\n");
+    siren->ShowInstant();
+    cell->SetComplete();
+    EXPECT_EQ(Drawn(), "Layers open: none\nPopup none\nScreen Game\n  text Heart \"HeartFull 1\"\n  mark Stage complete\n"
+                       "  mark Dim shown\nHUD none\n");
 }
 
 // A whole `trevalo play` run with piped lines: a popup shown once the game has launched is
