@@ -9,6 +9,9 @@
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIPopupLuckyBox.h"
 #include "Assets/Scripts/GUI/LuckyBoxCoinsEffect.h"
+#include "Runtime/Engine/Effects/EffectTransformsParticle.h"
+#include "Runtime/Engine/Effects/EffectTransformsParticleCurve.h"
+#include "Runtime/Engine/Effects/EffectTransformsSystem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Player.h"
@@ -178,6 +181,30 @@ TEST_F(LuckyBoxPopupTest, ACountToSevenDeliversExactlySeven) {
     EXPECT_EQ(total, 7);
     EXPECT_GE(calls, 1);
     EXPECT_FALSE(effect->Counting());
+}
+
+// The coins fly from the popup's start point.
+TEST_F(LuckyBoxPopupTest, TheCoinsFlyFromThePopupsStartPoint) {
+    auto* from = Child("From");
+    from->transform()->SetLocalPosition({40.0f, 30.0f, 0.0f});
+    popup->coinsEffectFrom = Vantor::Ref<Vantor::Transform>(from->transform());
+    auto* object = Vantor::SceneObject::Create("Flight", effect->sceneObject()->transform());
+    auto* coin = Vantor::SceneObject::Create("Coin", object->transform());
+    auto* particle = coin->AddComponent<EffectTransformsParticle>();
+    particle->curve = std::make_shared<EffectTransformsParticleCurve>();
+    coin->SetActive(false);
+    auto* flight = object->AddComponent<EffectTransformsSystem>();
+    flight->template_ = Vantor::Ref<EffectTransformsParticle>(particle);
+    flight->root = Vantor::Ref<Vantor::Transform>(object->transform());
+    effect->coinsEffectSystem = Vantor::Ref<EffectTransformsSystem>(flight);
+    Open();
+    Frames(1);
+    effect->Sequence(popup, 10, nullptr);
+    EXPECT_TRUE(flight->IsPlaying());
+    const Vantor::Vector3 begin = flight->PointPathBegin();
+    const Vantor::Vector3 expected = popup->CoinsEffectFrom();
+    EXPECT_FLOAT_EQ(begin.x, expected.x);
+    EXPECT_FLOAT_EQ(begin.y, expected.y);
 }
 
 // The count is a tween on game time bound to the effect: a paused game holds it, while the
