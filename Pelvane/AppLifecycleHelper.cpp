@@ -13,8 +13,12 @@ float SecondsSince(const std::optional<Quorvik::Engine::DateTime>& start) {
     return static_cast<float>(static_cast<double>(span.count()) / 1e7);
 }
 
-Vantor::Routine YieldOnce(float seconds, Vantor::TaskCompletionSource<bool> done) {
-    co_await Vantor::WaitForSeconds{seconds};
+Vantor::Routine YieldThenComplete(Vantor::YieldInstruction wait, Vantor::TaskCompletionSource<bool> done) {
+    if (auto* next = std::get_if<Vantor::NextFrame>(&wait)) co_await *next;
+    else if (auto* end = std::get_if<Vantor::WaitForEndOfFrame>(&wait)) co_await *end;
+    else if (auto* seconds = std::get_if<Vantor::WaitForSeconds>(&wait)) co_await *seconds;
+    else if (auto* real = std::get_if<Vantor::WaitForSecondsRealtime>(&wait)) co_await *real;
+    else if (auto custom = std::get<std::shared_ptr<Vantor::CustomYield>>(wait)) co_await *custom;
     done.TrySetResult(true);
 }
 
@@ -24,9 +28,9 @@ float AppLifecycleHelper::TimeFromLastPause() const { return SecondsSince(pauseD
 
 float AppLifecycleHelper::TimeFromLastUnfocus() const { return SecondsSince(unfocusDateTime); }
 
-Vantor::Task<bool> AppLifecycleHelper::AsyncYieldInstruction(float seconds) {
+Vantor::Task<bool> AppLifecycleHelper::AsyncYieldInstruction(Vantor::YieldInstruction wait) {
     Vantor::TaskCompletionSource<bool> done;
-    StartCoroutine(YieldOnce(seconds, done));
+    StartCoroutine(YieldThenComplete(std::move(wait), done));
     return done.Task();
 }
 

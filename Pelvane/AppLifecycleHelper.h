@@ -8,6 +8,7 @@
 #include "Vantor/Events/Event.h"
 #include "Vantor/Frame/CustomYield.h"
 #include "Vantor/Frame/RoutineRunner.h"
+#include "Vantor/Frame/YieldInstruction.h"
 
 namespace Pelvane {
 
@@ -22,8 +23,9 @@ public:
     float TimeFromLastPause() const;
     float TotalPauseTime() const { return totalPauseTime + TimeFromLastPause(); }
     float TimeFromLastUnfocus() const;
-    // Completes once the engine has finished the wait (a routine on this component).
-    Vantor::Task<bool> AsyncYieldInstruction(float seconds);
+    // Completes with true once the engine has finished the wait (a routine on this component
+    // yields it once); never when the component goes first.
+    Vantor::Task<bool> AsyncYieldInstruction(Vantor::YieldInstruction wait);
     Vantor::RoutineHandle StartRoutine(Vantor::Routine routine) { return StartCoroutine(std::move(routine)); }
 
     // The engine's callbacks, public so hosts and tests can relay them.

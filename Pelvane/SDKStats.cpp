@@ -1,7 +1,9 @@
 #include "Pelvane/SDKStats.h"
 
+#include "Pelvane/Analytics/Analytics.h"
 #include "Pelvane/Analytics/AnalyticsSessionHelper.h"
 #include "Pelvane/PlayerPrefsEx.h"
+#include "Pelvane/SDKCore.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -27,5 +29,15 @@ void SDKStats::SetAppStartCount(int32_t count) { Vantor::Prefs::SetInt(AppStartC
 int32_t SDKStats::SessionCount() const { return Vantor::Prefs::GetInt(Analytics::AnalyticsSessionHelper::SessionNumberPrefsKey, 0); }
 
 std::string SDKStats::AppVersion() const { return Vantor::Device::Profile().version; }
+
+float SDKStats::SessionLength(bool includeBackgroundTime) const {
+    const auto* helper = SDKCore::Analytics().SessionHelper();
+    return helper ? helper->GetSessionLength(includeBackgroundTime) : 0.0f;
+}
+
+float SDKStats::LifetimeSessionLength(bool includeBackgroundTime) const {
+    const auto* helper = SDKCore::Analytics().SessionHelper();
+    return helper ? helper->GetLifetimeSessionLength(includeBackgroundTime) : 0.0f;
+}
 
 }  // namespace Pelvane

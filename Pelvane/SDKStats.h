@@ -24,6 +24,10 @@ public:
     bool FirstStartup() const { return AppStartCount() == 1; }
     int32_t SessionCount() const;
     std::string AppVersion() const;
+    // Seconds of the current session and of all sessions, from the analytics session helper;
+    // 0 before analytics started.
+    float SessionLength(bool includeBackgroundTime) const;
+    float LifetimeSessionLength(bool includeBackgroundTime) const;
 };
 
 }  // namespace Pelvane

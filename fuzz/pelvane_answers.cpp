@@ -30,7 +30,7 @@ void Read(const JSON::Json& json) {
 bool HoldsToken(const JSON::Json& json) {
     if (json.is_object()) {
         for (const auto& [key, member] : json.items()) {
-            if (key == "token" && !member.is_object() && !member.is_array() && member != "<redacted>") return true;
+            if (key == "token" && member != "<redacted>") return true;
             if (HoldsToken(member)) return true;
         }
     } else if (json.is_array()) {

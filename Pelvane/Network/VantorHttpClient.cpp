@@ -89,7 +89,28 @@ std::optional<std::string> VantorHttpClient::ComputeSignature(const std::string&
     return Crypto::HmacSha256Hex(std::string(signatureKeyBytes.begin(), signatureKeyBytes.end()), message);
 }
 
-std::string VantorHttpClient::RedactTokens(const std::string& text) {
+namespace {
+
+// Replaces the value of every member whose (decoded) key is "token"; true when any was found.
+bool RedactTree(JSON::Json& json) {
+    bool found = false;
+    if (json.is_object()) {
+        for (auto& [key, member] : json.items()) {
+            if (key == "token") {
+                member = "<redacted>";
+                found = true;
+            } else {
+                found = RedactTree(member) || found;
+            }
+        }
+    } else if (json.is_array()) {
+        for (auto& item : json) found = RedactTree(item) || found;
+    }
+    return found;
+}
+
+// Text that is not JSON: a scan for the literal key, string and plain values only.
+std::string RedactLexically(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -122,6 +143,16 @@ std::string VantorHttpClient::RedactTokens(const std::string& text) {
         i = valueEnd;
     }
     return out;
+}
+
+}  // namespace
+
+std::string VantorHttpClient::RedactTokens(const std::string& text) {
+    JSON::Json json;
+    std::string error;
+    if (!JSON::TryParse(text, json, error)) return RedactLexically(text);
+    // Keys are compared as read, so an escaped key is caught, and a value of any kind goes.
+    return RedactTree(json) ? JSON::Serialize(json) : text;
 }
 
 void VantorHttpClient::ReportUnserializable(const std::string& error) {

@@ -30,8 +30,9 @@ public:
     static bool GetQuery(const std::string& postContent, std::string& query);
     // HMAC-SHA256 of the message as lower-case hex; none (logged) without a signature key.
     std::optional<std::string> ComputeSignature(const std::string& message) const;
-    // The text with the value of every "token" member, at any depth, replaced by "<redacted>";
-    // texts that are not (whole) JSON are treated the same.
+    // The text with the value of every member whose decoded key is "token", at any depth and of
+    // any kind, replaced by "<redacted>" (then written compact). Text that does not read as JSON
+    // within the SDK's bounds falls back to a scan for the literal key's string and plain values.
     static std::string RedactTokens(const std::string& text);
 
     Vantor::Task<HttpExchange> Exchange(std::string path, HttpMethod method, std::string postContent,

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <vector>
@@ -17,6 +18,8 @@ struct Transfer {
     curl_slist* headers = nullptr;
     WebExchange::Response response;
     bool tooLarge = false;
+    uint64_t received = 0;  // body bytes curl handed over, a refused last piece included
+    uint64_t expected = 0;
     std::string statusLine;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -29,7 +32,9 @@ struct Transfer {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t bytes = size * count;
-    if (t->response.body.size() + bytes > WebExchange::MaxResponseBytes) {
+    t->received += bytes;
+    t->exchange->SetProgress(t->received, t->expected);
+    if (t->response.body.size() + bytes > t->exchange->maxBytes) {
         t->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
@@ -62,7 +67,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
     if (t->exchange->aborted()) return 1;
-    t->exchange->SetProgress(static_cast<uint64_t>(now), static_cast<uint64_t>(total));
+    t->expected = static_cast<uint64_t>(total);
+    t->exchange->SetProgress(std::max(t->received, static_cast<uint64_t>(now)), t->expected);
     return 0;
 }
 
@@ -74,7 +80,17 @@ std::unique_ptr<Transfer> Prepare(std::shared_ptr<WebExchange> exchange) {
     if (t->easy == nullptr) return nullptr;
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, x.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // Only the schemes the request allows, of those this transport speaks.
+    std::string protocols;
+    for (const char* scheme : {"http", "https", "file"}) {
+        if (x.schemes.count(scheme) == 0) continue;
+        if (!protocols.empty()) protocols += ",";
+        protocols += scheme;
+    }
+    if (protocols.empty()) return nullptr;
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols.c_str());
+    // A declared length over the limit is refused before the body comes.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min(x.maxBytes, WebExchange::MaxResponseBytes)));
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, x.redirectLimit > 0 ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(x.redirectLimit));
@@ -148,10 +164,14 @@ void Conclude(Transfer& t, CURLcode code) {
             r.result = Result::DataProcessingError;
             r.error = "Content decoding failed";
             return;
+        case CURLE_FILESIZE_EXCEEDED:
+            r.result = Result::DataProcessingError;
+            r.error = WebExchange::TooLargeError;
+            return;
         case CURLE_WRITE_ERROR:
             if (t.tooLarge) {
                 r.result = Result::DataProcessingError;
-                r.error = "Response too large";
+                r.error = WebExchange::TooLargeError;
                 return;
             }
             r.error = curl_easy_strerror(code);

@@ -30,6 +30,11 @@ WebExchange::Response Build(const FakeWebTransport::Answer& answer, const WebExc
     }
     r.code = answer.status;
     r.headers = answer.headers;
+    if (exchange.method != "HEAD" && answer.body.size() > exchange.maxBytes) {
+        r.result = Result::DataProcessingError;
+        r.error = WebExchange::TooLargeError;
+        return r;
+    }
     if (exchange.method != "HEAD") r.body = answer.body;
     if (answer.status >= 400) {
         r.result = Result::ProtocolError;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     };
 
     static constexpr size_t MaxResponseBytes = 64u << 20;
+    // The error of a body over its limit (the exchange's or MaxResponseBytes).
+    static constexpr const char* TooLargeError = "Response too large";
 
     // What to send; fixed once the exchange is started.
     std::string method;
@@ -35,12 +38,15 @@ public:
     int32_t timeout = 0;  // whole seconds, 0 = none
     bool useHttpContinue = true;
     int32_t redirectLimit = 5;
+    std::set<std::string> schemes;  // the URL schemes the transfer may use (lower case)
+    size_t maxBytes = MaxResponseBytes;  // a longer body stops the transfer
 
     bool aborted() const { return aborted_.load(std::memory_order_acquire); }
     void Abort() { aborted_.store(true, std::memory_order_release); }
     // Bytes received so far and expected in all (0 when unknown); any thread.
     void SetProgress(uint64_t received, uint64_t expected);
     float Progress() const;
+    uint64_t Received() const { return received_.load(std::memory_order_relaxed); }
 
     // Hands the answer back; any thread: the request sees it at the next main-thread drain.
     void Complete(Response response);

@@ -23,7 +23,24 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
            });
 }
 
+// The scheme of an absolute URL in lower case; empty when it has none.
+std::string SchemeOf(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0) return {};
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return std::isalpha(static_cast<unsigned char>(scheme[0])) ? scheme : std::string();
+}
+
 }  // namespace
+
+const WebRequest::Schemes& WebRequest::WebSchemes() {
+    static const Schemes schemes{"http", "https"};
+    return schemes;
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) { return std::make_shared<WebRequest>("GET", url); }
 
@@ -77,6 +94,18 @@ void WebRequest::SetTimeout(int32_t seconds) { timeout_ = std::max(seconds, 0); 
 
 void WebRequest::SetRedirectLimit(int32_t limit) { redirectLimit_ = std::clamp(limit, 0, MaxRedirects); }
 
+void WebRequest::SetAllowedSchemes(Schemes schemes) {
+    schemes_.clear();
+    for (std::string scheme : schemes) {
+        for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        schemes_.insert(std::move(scheme));
+    }
+}
+
+void WebRequest::SetMaxResponseBytes(size_t bytes) {
+    maxResponseBytes_ = std::min(bytes, WebExchange::MaxResponseBytes);
+}
+
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (exchange_) {
         Debug::LogWarning("Check logic: request to " + url_ + " sent twice");
@@ -93,12 +122,20 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     exchange_->timeout = timeout_;
     exchange_->useHttpContinue = useHttpContinue_;
     exchange_->redirectLimit = redirectLimit_;
+    exchange_->schemes = schemes_;
+    exchange_->maxBytes = maxResponseBytes_;
     exchange_->finish_ = [operation](WebExchange::Response response) {
         operation->webRequest()->Finish(std::move(response), *operation);
     };
     if (!IsToken(method_)) {
         WebExchange::Response response;
         response.error = "Invalid method";
+        exchange_->Complete(std::move(response));
+        return operation;
+    }
+    if (schemes_.count(SchemeOf(url_)) == 0) {
+        WebExchange::Response response;
+        response.error = "Unsupported protocol";
         exchange_->Complete(std::move(response));
         return operation;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     using Result = WebExchange::Result;
     using Headers = WebExchange::Headers;
+    using Schemes = std::set<std::string>;
     static constexpr int32_t MaxRedirects = 10;
+    // What a request may reach unless widened: web addresses only. Local files are for the
+    // streaming-asset readers, which add "file".
+    static const Schemes& WebSchemes();
 
     static std::shared_ptr<WebRequest> Get(const std::string& url);
     static std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body,
@@ -46,6 +51,13 @@ public:
     void SetUseHttpContinue(bool use) { useHttpContinue_ = use; }
     int32_t redirectLimit() const { return redirectLimit_; }
     void SetRedirectLimit(int32_t limit);  // 0 .. MaxRedirects
+    // A URL of another scheme fails at send as a connection error "Unsupported protocol".
+    const Schemes& allowedSchemes() const { return schemes_; }
+    void SetAllowedSchemes(Schemes schemes);
+    // A body longer than this stops the transfer while it is read: a data processing error
+    // WebExchange::TooLargeError. At most (and by default) WebExchange::MaxResponseBytes.
+    size_t maxResponseBytes() const { return maxResponseBytes_; }
+    void SetMaxResponseBytes(size_t bytes);
 
     // Sends once; a second call logs and gives the first operation.
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
@@ -59,6 +71,8 @@ public:
     const std::string& downloadedText() const { return downloaded_; }
     std::vector<uint8_t> downloadedBytes() const { return {downloaded_.begin(), downloaded_.end()}; }
     float downloadProgress() const;
+    // Body bytes the transport took in so far (a refused over-long body counts what came).
+    uint64_t receivedBytes() const { return exchange_ ? exchange_->Received() : 0; }
     // Case-insensitive; repeated headers are joined with ", ". Empty when absent.
     std::string GetResponseHeader(const std::string& name) const;
     const Headers& responseHeaders() const { return responseHeaders_; }
@@ -75,6 +89,8 @@ private:
     int32_t timeout_ = 0;
     bool useHttpContinue_ = true;
     int32_t redirectLimit_ = 5;
+    Schemes schemes_ = WebSchemes();
+    size_t maxResponseBytes_ = WebExchange::MaxResponseBytes;
 
     std::shared_ptr<WebExchange> exchange_;
     // Weak: the exchange holds the operation (and so this request) until it is answered.

@@ -1,10 +1,12 @@
 #include "Pelvane/AppLifecycleHelper.h"
+#include "Pelvane/Analytics/AnalyticsSessionHelper.h"
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "Pelvane/SDKSettings.h"
 #include "Pelvane/SDKStats.h"
 #include "Pelvane/PlayerPrefsEx.h"
 #include "Vantor/Async/Tasks.h"
+#include "Vantor/Core/Object.h"
 #include "Vantor/Core/SceneObject.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 
@@ -177,6 +179,81 @@ TEST_F(SDKTest, LifecycleHelperCountsPausesOnTheDeviceClock) {
     StepFor(4);
     helper->OnApplicationFocus(true);
     EXPECT_NEAR(helper->TimeFromLastUnfocus(), 4.0f, 0.05f);
+}
+
+// The lengths read the stored session keys: nothing before a session began, then the time
+// since its start, less the time away unless asked to include it.
+TEST_F(SDKTest, SessionLengthsComeFromTheStoredSession) {
+    using Helper = Analytics::AnalyticsSessionHelper;
+    EXPECT_EQ(SDK::Stats().SessionLength(true), 0.0f);
+    SDK::Analytics().Init();
+    EXPECT_EQ(SDK::Stats().SessionLength(true), 0.0f);
+    EXPECT_EQ(SDK::Stats().LifetimeSessionLength(false), 0.0f);
+
+    PlayerPrefsEx::SetDateTime(Helper::SessionStartTimePrefsKey, Quorvik::Engine::DateGlobal::DeviceUtc());
+    Vantor::Prefs::SetFloat(Helper::SessionTotalBreakLengthPrefsKey, 5.0f);
+    Vantor::Prefs::SetFloat(Helper::LifetimeSessionLengthPrefsKey, 100.0f);
+    Vantor::Prefs::SetFloat(Helper::LifetimeBreakLengthPrefsKey, 20.0f);
+    StepFor(30);
+    EXPECT_NEAR(SDK::Stats().SessionLength(true), 30.0f, 0.05f);
+    EXPECT_NEAR(SDK::Stats().SessionLength(false), 25.0f, 0.05f);
+    EXPECT_NEAR(SDK::Stats().LifetimeSessionLength(true), 130.0f, 0.05f);
+    EXPECT_NEAR(SDK::Stats().LifetimeSessionLength(false), 105.0f, 0.05f);
+}
+
+// Any routine wait is yielded once on the helper, then the task completes with true.
+TEST_F(SDKTest, AsyncYieldInstructionCompletesAfterTheWait) {
+    SDKCore::InitSceneObject();
+    auto* helper = SDK::LifecycleHelper();
+
+    // Asked for in a frame's update, the end of that frame ends it.
+    struct Probe : Vantor::Behaviour {
+        AppLifecycleHelper* helper = nullptr;
+        Vantor::Task<bool> task;
+        bool started = false, doneInLateUpdate = false;
+        void Update() override {
+            if (started) return;
+            started = true;
+            task = helper->AsyncYieldInstruction(Vantor::WaitForEndOfFrame{});
+        }
+        void LateUpdate() override { doneInLateUpdate = doneInLateUpdate || task.IsCompleted(); }
+    };
+    auto* probe = Vantor::SceneObject::Create("Probe")->AddComponent<Probe>();
+    probe->helper = helper;
+    Vantor::Player::Step(1);
+    ASSERT_TRUE(probe->started);
+    EXPECT_FALSE(probe->doneInLateUpdate);
+    ASSERT_TRUE(probe->task.IsCompleted());
+    EXPECT_TRUE(probe->task.Get());
+
+    auto seconds = helper->AsyncYieldInstruction(Vantor::WaitForSeconds{2.0f});
+    auto real = helper->AsyncYieldInstruction(Vantor::WaitForSecondsRealtime{2.0f});
+    StepFor(1.9);
+    EXPECT_FALSE(seconds.IsCompleted());
+    EXPECT_FALSE(real.IsCompleted());
+    StepFor(0.2);
+    EXPECT_TRUE(seconds.IsCompleted() && seconds.Get());
+    EXPECT_TRUE(real.IsCompleted() && real.Get());
+
+    struct Flag : Vantor::CustomYield {
+        bool wait = true;
+        bool keepWaiting() override { return wait; }
+    };
+    auto flag = std::make_shared<Flag>();
+    auto custom = helper->AsyncYieldInstruction(std::shared_ptr<Vantor::CustomYield>(flag));
+    auto next = helper->AsyncYieldInstruction(Vantor::NextFrame{});
+    Vantor::Player::Step(1);
+    EXPECT_TRUE(next.IsCompleted());
+    EXPECT_FALSE(custom.IsCompleted());
+    flag->wait = false;
+    Vantor::Player::Step(1);
+    EXPECT_TRUE(custom.IsCompleted());
+
+    // The helper goes first: the wait never completes.
+    auto orphan = helper->AsyncYieldInstruction(Vantor::WaitForSeconds{1.0f});
+    Vantor::Object::DestroyImmediate(SDK::SceneObject());
+    StepFor(2);
+    EXPECT_FALSE(orphan.IsCompleted());
 }
 
 }  // namespace

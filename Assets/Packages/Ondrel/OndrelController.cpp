@@ -9,6 +9,7 @@
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
@@ -394,10 +395,13 @@ std::optional<std::string> OndrelController::GetAudioAdsReport() {
 
 std::optional<std::string> OndrelController::GetEarlyIntersReport() const {
     if (!earlyIntersConfig) return std::nullopt;
-    std::string text = "PriceFloorReductionMultiplier: " + std::to_string(earlyIntersConfig->PriceFloorReductionMultiplier) +
+    // Numbers in the engine's invariant shortest form.
+    std::string text = "PriceFloorReductionMultiplier: " +
+                       Engine::StringExtension::ExtToString(earlyIntersConfig->PriceFloorReductionMultiplier) +
                        "\nEarly inters stages:\n";
     for (std::size_t i = 0; i < earlyIntersConfig->Stages.size(); ++i)
-        text += "[" + std::to_string(i) + "] PriceFloor: " + std::to_string(earlyIntersConfig->Stages[i].PriceFloor) +
+        text += "[" + std::to_string(i) + "] PriceFloor: " +
+                Engine::StringExtension::ExtToString(earlyIntersConfig->Stages[i].PriceFloor) +
                 ", MaxLevel:" + std::to_string(earlyIntersConfig->Stages[i].MaxLevel) + " \n";
     return text;
 }

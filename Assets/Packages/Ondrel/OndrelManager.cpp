@@ -14,7 +14,9 @@
 #include "Runtime/Engine/App/AppWindow.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Async/Coroutine.h"
+#include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/Templates.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Native/TrackNative.h"
 #include "Runtime/Engine/Push/PushGlobal.h"
@@ -57,8 +59,13 @@ App::AppWindow::UtilityBanner Banner() {
     return window ? window->Banner() : App::AppWindow::UtilityBanner(nullptr);
 }
 
+// Numbers in the engine's invariant shortest form.
+std::string Number(double value) { return StringExtension::ExtToString(value); }
+std::string Number(float value) { return StringExtension::ExtToString(value); }
+std::string Number(int32_t value) { return StringExtension::ExtToString(value); }
+
 std::string RectText(const Vantor::Rect& r) {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," + std::to_string(r.height);
+    return Number(r.x) + "," + Number(r.y) + "," + Number(r.width) + "," + Number(r.height);
 }
 
 }  // namespace
@@ -140,7 +147,7 @@ void OndrelManager::OndrelMenu(IDevMenu& menu) {
                 [this] { debugValueRevenue.Value(!debugValueRevenue.Value()); });
     menu.Button("Normal Error<" + Flag(debugValueErrors.Value()) + ">",
                 [this] { debugValueErrors.Value(!debugValueErrors.Value()); });
-    menu.Button("Config=" + Flag(true), [this] {
+    menu.Button("Config=" + Flag(OndrelSettings::IsLoaded()), [this] {
         std::string json;
         JsonUtils::VantorObjectEncode(OndrelSettings::Config(), json);
         Log(json);
@@ -221,15 +228,15 @@ void OndrelManager::OndrelMenu(IDevMenu& menu) {
             return;
         }
         const auto& p = *config->postbid;
-        auto floor = [](const std::optional<double>& v) { return v ? std::to_string(*v) : std::string(); };
+        auto floor = [](const std::optional<double>& v) { return v ? Number(*v) : std::string(); };
         window.Label("Enabled: " + Flag(p.Enabled));
-        window.Label("PostbidCoefficient: " + std::to_string(p.PostbidCoefficient));
-        window.Label("DiscountThreshold: " + std::to_string(p.DiscountThreshold));
-        window.Label("InterstitialReductionLimit: " + std::to_string(p.InterstitialReductionLimit));
-        window.Label("ReductionPercentage: " + std::to_string(p.ReductionPercentage));
+        window.Label("PostbidCoefficient: " + Number(p.PostbidCoefficient));
+        window.Label("DiscountThreshold: " + Number(p.DiscountThreshold));
+        window.Label("InterstitialReductionLimit: " + Number(p.InterstitialReductionLimit));
+        window.Label("ReductionPercentage: " + Number(p.ReductionPercentage));
         window.Label("DefaultRewardedPriceFloor: " + floor(p.DefaultRewardedPriceFloor));
-        window.Label("RewardedReductionLimit: " + std::to_string(p.RewardedReductionLimit));
-        window.Label("ConsecutiveShowLimit: " + std::to_string(p.ConsecutiveShowLimit));
+        window.Label("RewardedReductionLimit: " + Number(p.RewardedReductionLimit));
+        window.Label("ConsecutiveShowLimit: " + Number(p.ConsecutiveShowLimit));
     });
     menu.Window("Audio Ads", [this](IDevWindow& window) { AudioWindow(window); });
     menu.Window("Early Inters", [this](IDevWindow& window) {
@@ -238,21 +245,26 @@ void OndrelManager::OndrelMenu(IDevMenu& menu) {
             window.Label("Early Inters settings are not available");
             return;
         }
-        window.Label("GameProgress: " + std::to_string(c->SessionValues().GameProgress()));
+        window.Label("GameProgress: " + Number(c->SessionValues().GameProgress()));
         if (auto report = c->GetEarlyIntersReport()) window.Label(*report);
     });
 }
 
 void OndrelManager::AudioWindow(IDevWindow& window) {
+    if (!OndrelSettings::IsLoaded()) {
+        window.Label("Audio ads config is not available");
+        DebugAudioTrigger(window);
+        return;
+    }
     auto& audio = OndrelSettings::AudioAdsConfig();
     window.Button("Enabled<" + Flag(audio.enabled) + ">", [&audio] { audio.enabled = !audio.enabled; });
-    window.Label("StartLevel: " + std::to_string(audio.startLevel));
-    window.Label("LevelFrequency: " + std::to_string(audio.levelFrequency));
-    window.Label("CooldownSeconds: " + std::to_string(audio.cooldownSeconds));
-    window.Label("AfterInterstitialCooldownSeconds: " + std::to_string(audio.afterInterstitialCooldownSeconds));
-    window.Label("AfterRewardedCooldownSeconds: " + std::to_string(audio.afterRewardedCooldownSeconds));
-    window.Label("LevelStartDelaySeconds: " + std::to_string(audio.levelStartDelaySeconds));
-    window.Label("AttemptIntervalSeconds: " + std::to_string(audio.attemptIntervalSeconds));
+    window.Label("StartLevel: " + Number(audio.startLevel));
+    window.Label("LevelFrequency: " + Number(audio.levelFrequency));
+    window.Label("CooldownSeconds: " + Number(audio.cooldownSeconds));
+    window.Label("AfterInterstitialCooldownSeconds: " + Number(audio.afterInterstitialCooldownSeconds));
+    window.Label("AfterRewardedCooldownSeconds: " + Number(audio.afterRewardedCooldownSeconds));
+    window.Label("LevelStartDelaySeconds: " + Number(audio.levelStartDelaySeconds));
+    window.Label("AttemptIntervalSeconds: " + Number(audio.attemptIntervalSeconds));
     if (auto* c = Instance()) {
         window.Label(c->GetAudioAdsReport().value_or("Audio unit is not initialized"));
         window.Button("Check conditions", [this] { Log("Audio allow=<" + Flag(IsAudioAdAllowed("debug")) + ">"); });
@@ -314,8 +326,10 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     Log("Prepare ThirdManagerInit");
     // A missing template or configuration ends the start-up as a failure instead of a crash.
     OndrelController* controller = nullptr;
+    // Into the manager's own scene, at its root: not under the manager.
     if (Vantor::Templates::Has(controllerTemplate))
-        if (auto* object = Vantor::Templates::Instantiate(controllerTemplate, transform())) {
+        if (auto* object = Vantor::Templates::Instantiate(controllerTemplate)) {
+            Vantor::SceneManager::MoveSceneObjectToScene(object, sceneObject()->scene());
             // The copy keeps the template's name.
             const std::string clone = "(Clone)";
             const std::string& name = object->name();

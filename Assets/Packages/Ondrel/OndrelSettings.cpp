@@ -79,6 +79,8 @@ OndrelSettings* Loaded() {
 
 }  // namespace
 
+bool OndrelSettings::IsLoaded() { return Loaded() != nullptr; }
+
 OndrelManager::ConfigJson& OndrelSettings::Config() {
     OndrelSettings* asset = Loaded();
     return asset ? asset->ConfigOf() : fallback.ondrel;

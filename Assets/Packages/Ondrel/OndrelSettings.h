@@ -72,6 +72,8 @@ public:
     // (the defaults until changed), so a caller's change is seen by later readers either way.
     // Config merges the current "postbid_config" over the configuration's postbid part first.
     static OndrelManager::ConfigJson& Config();
+    // True while a settings asset is loaded: the documents above are its, not the fallback.
+    static bool IsLoaded();
     static ConfigEarlyIntersJson& EarlyIntersConfig();
     static ConfigAudioAdsJson& AudioAdsConfig();
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Assets/Packages/Adjust/Runtime/AdjustManager.h"
 #include "Assets/Scripts/Profile/BackgroundMapType.h"
 #include "Pelvane/JSON.h"
 #include "Pelvane/SDK.h"
@@ -10,12 +11,15 @@
 #include "Runtime/Engine/Json/JsonArray.h"
 #include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Async/Tasks.h"
+#include "Vantor/Frame/WaitUntil.h"
 
 using namespace Quorvik::Engine;
 using Import = PelvaneManager::PelvaneImport;
 using PJson = Pelvane::JSON::Json;
+using Quorvik::Third::AdjustManager;
 
 namespace {
 void Warn(const char* text) {
@@ -537,10 +541,32 @@ std::string PelvaneManager::BuildAudioAdsConfig(const Quorvik::Third::IPelvanePr
     return mapper.Encode();
 }
 
-Vantor::Routine PelvaneManager::ConfigAttribution() { co_await Base::ConfigAttribution(); }
+Vantor::Routine PelvaneManager::ConfigAttribution() {
+    Quorvik::Third::PelvaneConst::ConfigJson value;
+    if (Config(value) && GameLauncher::Manager<AdjustManager>() != nullptr) {
+        // A task of this component: it ends with the component.
+        auto wait = StartAsync(AsyncBehaviour::Func(this, &PelvaneManager::WaitAdjust));
+        co_await Vantor::WaitUntil([&wait] { return wait.IsCompleted(); });
+    }
+    co_await Base::ConfigAttribution();
+}
+
+Vantor::Task<void> PelvaneManager::WaitAdjust(Vantor::CancellationToken token) {
+    Message("Wait <AdjustManager>");
+    if (auto* adjust = GameLauncher::Manager<AdjustManager>()) co_await RunRoutine(adjust->WaitIdentifier(), token);
+    Message("Complete <AdjustManager>");
+}
 
 bool PelvaneManager::ConfigAttributionUser(Quorvik::Third::PelvaneConst::TrackType& track) {
-    return Base::ConfigAttributionUser(track);
+    track = Quorvik::Third::PelvaneConst::TrackType();
+    Quorvik::Third::PelvaneConst::ConfigJson value;
+    auto* adjust = GameLauncher::Manager<AdjustManager>();
+    std::string id;
+    if (!Config(value) || adjust == nullptr || !adjust->TryIdentifier(id)) return false;
+    Message("Authorization use adjustId<" + id + ">");
+    track.key = "adjust_id";
+    track.value = id;
+    return true;
 }
 
 Vantor::Routine PelvaneManager::ConfigResponse(std::optional<Response> response) {

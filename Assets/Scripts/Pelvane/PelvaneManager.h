@@ -133,6 +133,8 @@ protected:
     using Base::ConfigResponseLinks;
 
 private:
+    // Waits for the attribution manager's identifier to be settled.
+    Vantor::Task<void> WaitAdjust(Vantor::CancellationToken token);
     void Notify();
     void Completion();
     // A fresh object per name, from the keys of the expected kind; a key of another kind is

@@ -4,12 +4,18 @@
 
 namespace Quorvik::Engine {
 
+const Vantor::WebRequest::Schemes& WaitForStream::StreamSchemes() {
+    static const Vantor::WebRequest::Schemes schemes{"http", "https", "file"};
+    return schemes;
+}
+
 WaitForStream::WaitForStream(std::shared_ptr<Vantor::WebRequestAsyncOperation> operation, std::string uri)
     : operation(std::move(operation)), uri(std::move(uri)) {}
 
 WaitForStream::WaitForStream(std::shared_ptr<Vantor::WebRequest> request) {
     if (!request) return;
     uri = request->url();
+    request->SetAllowedSchemes(StreamSchemes());
     operation = request->SendWebRequest();
 }
 

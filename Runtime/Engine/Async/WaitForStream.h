@@ -12,7 +12,11 @@ namespace Quorvik::Engine {
 // Waits for the read of a streaming asset sent as a web request; done at once without one.
 class WaitForStream : public Vantor::CustomYield {
 public:
+    // A streaming asset is a local file on a desktop and a web address elsewhere.
+    static const Vantor::WebRequest::Schemes& StreamSchemes();
+
     WaitForStream(std::shared_ptr<Vantor::WebRequestAsyncOperation> operation, std::string uri);
+    // Sends the request, allowed the stream schemes.
     explicit WaitForStream(std::shared_ptr<Vantor::WebRequest> request);
     // A GET of the streaming asset at `path` (relative to the streaming folder), sent at once.
     explicit WaitForStream(const std::string& path);

@@ -16,7 +16,9 @@ std::string StreamRefer::ResourcePath() const { return App::Path().RequestPathFo
 
 std::shared_ptr<WaitForStream> StreamRefer::ResourceRequest() const {
     const std::string address = ResourcePath();
-    return std::make_shared<WaitForStream>(Vantor::WebRequest::Get(address)->SendWebRequest(), address);
+    auto request = Vantor::WebRequest::Get(address);
+    request->SetAllowedSchemes(WaitForStream::StreamSchemes());
+    return std::make_shared<WaitForStream>(request->SendWebRequest(), address);
 }
 
 }  // namespace Quorvik::Engine

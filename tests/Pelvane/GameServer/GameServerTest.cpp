@@ -83,6 +83,23 @@ TEST_F(GameServerTest, AFreshInstallRegistersOnceAndKeepsTheToken) {
     EXPECT_EQ(recorder->Named("Init_Call_Completed").size(), 1u);
 }
 
+// The session token under an escaped key is still the token: kept, sent, and never logged.
+TEST_F(GameServerTest, ATokenUnderAnEscapedKeyIsKeptButNeverLogged) {
+    server.Set(InstallInit, {200, R"({"\u0074oken": "tok-esc", "settings": {}})"});
+    Start();
+    ASSERT_TRUE(WaitInit());
+    EXPECT_EQ(SDK::GameServer().Token(), "tok-esc");
+    SDKCore::UnitTestCleanup();
+    server.Set(Init, {200, Answer("tok-esc")});
+    Start();
+    ASSERT_TRUE(WaitInit());
+    const auto posts = Posts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(JSON::Json::parse(posts[1].body)["token"], "tok-esc");
+    EXPECT_TRUE(AnyLineHas("[PVSSDK][Http] Response POST"));
+    EXPECT_FALSE(AnyLineHas("tok-esc"));
+}
+
 TEST_F(GameServerTest, AnUnreachableServerIsRetriedWithAGrowingCooldown) {
     // A port where nothing listens any more.
     static const std::string closed = [] {

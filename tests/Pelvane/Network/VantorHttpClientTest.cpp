@@ -162,9 +162,31 @@ TEST_F(VantorHttpClientTest, TokensAreRedactedInEveryLoggedBody) {
     for (const char* secret : {"server-secret", "slack-secret", "client-secret", "cut-secr"})
         EXPECT_FALSE(AnyLineHas(secret)) << secret;
     EXPECT_TRUE(Logged(R"({"token":"<redacted>","n":1})"));
-    EXPECT_TRUE(Logged(R"({"slack_config": {"token": "<redacted>"}})"));
+    EXPECT_TRUE(Logged(R"({"slack_config":{"token":"<redacted>"}})"));
     EXPECT_EQ(VantorHttpClient::RedactTokens(R"({"a": "\"token\": x", "token" : 12, "tokens": "k"})"),
-              R"({"a": "\"token\": x", "token" : "<redacted>", "tokens": "k"})");
+              R"({"a":"\"token\": x","token":"<redacted>","tokens":"k"})");
+    // A text without a token is logged as it came.
+    EXPECT_EQ(VantorHttpClient::RedactTokens(R"({"a": [1, 2]})"), R"({"a": [1, 2]})");
+}
+
+// A token value of any kind, under an escaped key or deeper down, reaches no log line: neither
+// in the answer nor in the request body.
+TEST_F(VantorHttpClientTest, NoKindOfTokenValueIsLogged) {
+    const char* const cases[] = {
+        R"({"token":{"v":"s3cr3t-v"}})",
+        R"({"token":["s3cr3t-v"]})",
+        R"({"\u0074oken":"s3cr3t-v"})",
+        R"({"a":{"token":"s3cr3t-v"}})",
+    };
+    for (const char* body : cases) {
+        server.Reset();
+        server.Set("/init", {200, body});
+        Send("/init", HttpMethod::Post, body);
+        EXPECT_TRUE(AnyLineHas("[PVSSDK][Http] Response POST")) << body;
+        EXPECT_FALSE(AnyLineHas("s3cr3t-v")) << body;
+        std::lock_guard guard(linesLock);
+        lines.clear();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <civetweb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -25,6 +26,7 @@ public:
         std::string body;
         int delayMs = 0;
         bool never = false;
+        bool noLength = false;  // no Content-Length: the body ends when the connection closes
     };
     struct Request {
         std::string method;
@@ -92,7 +94,7 @@ private:
             request.headers.emplace_back(info->http_headers[i].name, info->http_headers[i].value);
         char buffer[4096];
         for (int read = 0; (read = mg_read(conn, buffer, sizeof buffer)) > 0;) request.body.append(buffer, read);
-        Answer answer{404, "missing", 0, false};
+        Answer answer{404, "missing", 0, false, false};
         {
             std::lock_guard guard(self->lock);
             ++self->hits[request.path];
@@ -109,9 +111,17 @@ private:
             return 0;
         }
         if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
-        mg_printf(conn, "HTTP/1.1 %d Answer\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n", answer.status,
-                  answer.body.size());
-        mg_write(conn, answer.body.data(), answer.body.size());
+        if (answer.noLength)
+            mg_printf(conn, "HTTP/1.1 %d Answer\r\nConnection: close\r\n\r\n", answer.status);
+        else
+            mg_printf(conn, "HTTP/1.1 %d Answer\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n", answer.status,
+                      answer.body.size());
+        // In pieces, so a client that hangs up stops the writing.
+        for (size_t at = 0; at < answer.body.size();) {
+            const size_t piece = std::min<size_t>(answer.body.size() - at, 1u << 16);
+            if (mg_write(conn, answer.body.data() + at, piece) <= 0) break;
+            at += piece;
+        }
         return answer.status;
     }
 

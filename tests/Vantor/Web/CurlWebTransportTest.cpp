@@ -53,6 +53,16 @@ int Slow(mg_connection* conn, void*) {
     return Reply(conn, 200, "OK", "", "late");
 }
 
+// A megabyte, with its length declared or ended by the closed connection.
+const std::string Megabyte(1u << 20, 'x');
+int Big(mg_connection* conn, void* sized) {
+    if (sized != nullptr) return Reply(conn, 200, "OK", "", Megabyte);
+    mg_printf(conn, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    for (size_t at = 0; at < Megabyte.size(); at += 4096)
+        if (mg_write(conn, Megabyte.data() + at, 4096) <= 0) break;
+    return 200;
+}
+
 int Redirect(mg_connection* conn, void*) { return Reply(conn, 302, "Found", "Location: /ok\r\n", ""); }
 
 int Loop(mg_connection* conn, void*) { return Reply(conn, 302, "Found", "Location: /loop\r\n", ""); }
@@ -70,6 +80,9 @@ protected:
         mg_set_request_handler(server, "/slow$", Slow, nullptr);
         mg_set_request_handler(server, "/redirect$", Redirect, nullptr);
         mg_set_request_handler(server, "/loop$", Loop, nullptr);
+        static int sized = 1;
+        mg_set_request_handler(server, "/big$", Big, &sized);
+        mg_set_request_handler(server, "/stream$", Big, nullptr);
         mg_server_port ports[1];
         ASSERT_EQ(mg_get_server_ports(server, 1, ports), 1);
         base = "http://127.0.0.1:" + std::to_string(ports[0].port);
@@ -180,6 +193,47 @@ TEST_F(CurlWebTransportTest, PostAndPutSendTheirBodyAndHeaders) {
     EXPECT_EQ(head->GetResponseHeader("X-Test"), "yes");
 }
 
+// A body over the request's limit stops the transfer near the limit, whether the server
+// declared its length or not; without a limit the whole body comes.
+TEST_F(CurlWebTransportTest, ABodyOverTheLimitStopsTheTransfer) {
+    for (const char* path : {"/big", "/stream"}) {
+        auto whole = WebRequest::Get(base + path);
+        whole->SendWebRequest();
+        auto bounded = WebRequest::Get(base + path);
+        bounded->SetMaxResponseBytes(64u << 10);
+        bounded->SendWebRequest();
+        Wait(whole);
+        Wait(bounded);
+        EXPECT_EQ(whole->result(), Result::Success) << path;
+        EXPECT_EQ(whole->downloadedText().size(), Megabyte.size()) << path;
+        EXPECT_EQ(bounded->result(), Result::DataProcessingError) << path;
+        EXPECT_EQ(bounded->error(), WebExchange::TooLargeError) << path;
+        EXPECT_LE(bounded->downloadedText().size(), 64u << 10) << path;
+        EXPECT_LT(bounded->receivedBytes(), 256u << 10) << path;
+    }
+}
+
+// Only the schemes a request allows are reached: a web request cannot read a local file.
+TEST_F(CurlWebTransportTest, AFileAddressIsRefusedUnlessAllowed) {
+    const std::string file = std::string("file://") + TREVALO_FIXTURES + "/vantor/StreamingAssets/Levels/level1.txt";
+    auto refused = WebRequest::Get(file);
+    refused->SendWebRequest();
+    auto other = WebRequest::Get("ftp://127.0.0.1/x");
+    other->SendWebRequest();
+    auto allowed = WebRequest::Get(file);
+    allowed->SetAllowedSchemes({"http", "https", "FILE"});
+    allowed->SendWebRequest();
+    Wait(refused);
+    Wait(other);
+    Wait(allowed);
+    EXPECT_EQ(refused->result(), Result::ConnectionError);
+    EXPECT_EQ(refused->error(), "Unsupported protocol");
+    EXPECT_EQ(refused->downloadedText(), "");
+    EXPECT_EQ(other->error(), "Unsupported protocol");
+    EXPECT_EQ(allowed->result(), Result::Success);
+    EXPECT_EQ(allowed->downloadedText(), "level one\n");
+}
+
 TEST_F(CurlWebTransportTest, AbortStopsARequestInFlight) {
     auto request = WebRequest::Get(base + "/slow");
     request->SendWebRequest();
@@ -201,8 +255,10 @@ TEST(CurlFileTest, LocalFilesAreReadForStreamingAssets) {
     WebTransport::Set(std::make_shared<CurlWebTransport>());
     std::string root = std::string("file://") + TREVALO_FIXTURES + "/vantor/StreamingAssets/";
     auto found = WebRequest::Get(root + "Levels/level1.txt");
+    found->SetAllowedSchemes({"http", "https", "file"});
     found->SendWebRequest();
     auto missing = WebRequest::Get(root + "none.txt");
+    missing->SetAllowedSchemes({"http", "https", "file"});
     missing->SendWebRequest();
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while ((!found->isDone() || !missing->isDone()) && std::chrono::steady_clock::now() < end) {

@@ -251,3 +251,32 @@ TEST_F(FakeWebTransportTest, FireAndForgetRequestStillRunsItsCallback) {
 
 }  // namespace
 }  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// The scheme check and the body limit hold whatever the transport: a refused scheme never
+// reaches it, and a scripted body over the limit fails as too large.
+TEST_F(FakeWebTransportTest, SchemesAndTheBodyLimitHoldForAnyTransport) {
+    fake->Script("GET", "file:///etc/hosts", FakeWebTransport::Reply(200, "local"));
+    fake->Script("GET", "https://cdn.example/big", FakeWebTransport::Reply(200, std::string(100, 'x')));
+    auto local = WebRequest::Get("file:///etc/hosts");
+    local->SendWebRequest();
+    auto big = WebRequest::Get("https://cdn.example/big");
+    big->SetMaxResponseBytes(99);
+    big->SendWebRequest();
+    auto fits = WebRequest::Get("https://cdn.example/big");
+    fits->SetMaxResponseBytes(100);
+    fits->SendWebRequest();
+    for (int i = 0; i < 3; ++i) MainThread::Drain();
+    ASSERT_TRUE(local->isDone() && big->isDone() && fits->isDone());
+    EXPECT_EQ(local->result(), Result::ConnectionError);
+    EXPECT_EQ(local->error(), "Unsupported protocol");
+    EXPECT_EQ(fake->Requests().size(), 2u);
+    EXPECT_EQ(big->result(), Result::DataProcessingError);
+    EXPECT_EQ(big->error(), WebExchange::TooLargeError);
+    EXPECT_EQ(fits->result(), Result::Success);
+}
+
+}  // namespace
+}  // namespace Vantor

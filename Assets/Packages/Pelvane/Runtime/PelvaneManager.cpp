@@ -11,6 +11,7 @@
 #include "Pelvane/Logs/Logger.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
+#include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Dev/Dev.h"
@@ -86,6 +87,11 @@ bool Outcome(const Vantor::Task<T>& task, V& value, std::string& failure) {
         failure = e.what();
         return false;
     }
+}
+
+bool IsWebScheme(std::string scheme) {
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Vantor::WebRequest::WebSchemes().count(scheme) != 0;
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
@@ -323,11 +329,9 @@ Vantor::Task<bool> PelvaneManager::ThirdManagerInit(PelvaneConst::ConfigJson val
         SettingGlobal::FetchConfigs(AsConfig());
     }
     pelvaneInit = false;
-#ifdef NDEBUG
-    Pelvane::Logger::SetLogLevel(Pelvane::LogLevel::Error);
-#else
-    Pelvane::Logger::SetLogLevel(Pelvane::LogLevel::Verbose);
-#endif
+    // A debug build is the platform's fact, as for the developer switches.
+    const bool debug = App::Platform().IsDebug();
+    Pelvane::Logger::SetLogLevel(debug ? Pelvane::LogLevel::Verbose : Pelvane::LogLevel::Error);
     Pelvane::SDK::Analytics().SetTrackers({std::make_shared<Pelvane::Analytics::PelvaneAnalyticsTracker>()});
     if (!serverSubscribed) {
         auto& server = Pelvane::SDK::GameServer();
@@ -335,11 +339,7 @@ Vantor::Task<bool> PelvaneManager::ThirdManagerInit(PelvaneConst::ConfigJson val
         failedHandle = server.InitCallFailed.Add([this](int64_t code) { GameServer_InitCallFailed(code); });
         serverSubscribed = true;
     }
-#ifdef NDEBUG
-    const int32_t environment = 0;
-#else
-    const int32_t environment = PelvaneStage().Value() ? 1 : 0;
-#endif
+    const int32_t environment = debug && PelvaneStage().Value() ? 1 : 0;
     PlayerPrefsUtils::SetInt("PVS_GameServer_EnvironmentOverride", environment, true);
     Message(std::string("Activate in level<") + LevelName(Pelvane::Logger::LogLevel()) + ">");
     if (Pelvane::SDK::Initialized()) {
@@ -573,8 +573,9 @@ Vantor::Task<std::optional<PelvaneManager::Data>> PelvaneManager::DownloadLink(s
                                                                               Vantor::CancellationToken token) {
     const auto start = SystemClock::now();
     Message("[ZIP Extraction] Source: " + key + ". Link file downloading started. Time: " + ClockText(start) + ".");
+    // A server's link names a web file only: never a local file or another kind of address.
     Uri uri;
-    if (!WebUtils::TryUri(url, uri)) {
+    if (!WebUtils::TryUri(url, uri) || !IsWebScheme(uri.Scheme())) {
         Error("[ZIP Extraction] Source: " + key + ". Link is not a web address: " + url);
         co_return std::nullopt;
     }
@@ -582,6 +583,7 @@ Vantor::Task<std::optional<PelvaneManager::Data>> PelvaneManager::DownloadLink(s
     Config(config);
     auto request = Vantor::WebRequest::Get(url);
     request->SetTimeout(config.linkTimeout > 0 ? config.linkTimeout : 60);
+    request->SetMaxResponseBytes(MaxBodyBytes);
     request->SendWebRequest();
     std::function<bool()> done = [request] { return request->isDone(); };
     Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(done, token);
@@ -593,13 +595,14 @@ Vantor::Task<std::optional<PelvaneManager::Data>> PelvaneManager::DownloadLink(s
     const auto end = SystemClock::now();
     Message("[ZIP Extraction] Source: " + key + ". Link file downloading ended. Duration: " + SpanText(end - start) +
             ". Time: " + ClockText(end) + ".");
-    if (request->result() != Vantor::WebRequest::Result::Success) {
-        Warning("[ZIP Extraction] Source: " + key + ". Link file download failed: " + request->error());
+    if (request->result() == Vantor::WebRequest::Result::DataProcessingError &&
+        request->error() == Vantor::WebExchange::TooLargeError) {
+        Warning("[ZIP Extraction] Source: " + key + ". Link file too large: over " + std::to_string(MaxBodyBytes) +
+                " bytes");
         co_return std::nullopt;
     }
-    if (request->downloadedText().size() > MaxBodyBytes) {
-        Warning("[ZIP Extraction] Source: " + key + ". Link file too large: " +
-                std::to_string(request->downloadedText().size()) + " bytes");
+    if (request->result() != Vantor::WebRequest::Result::Success) {
+        Warning("[ZIP Extraction] Source: " + key + ". Link file download failed: " + request->error());
         co_return std::nullopt;
     }
     co_return Data(request->downloadedText(), request->downloadedText());

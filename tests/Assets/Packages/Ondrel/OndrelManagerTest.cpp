@@ -21,6 +21,7 @@
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Async/Tasks.h"
+#include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Frame/Player.h"
@@ -145,6 +146,19 @@ TEST_F(OndrelManagerTest, AMissingTemplateOrConfigurationFailsTheStartUp) {
     EXPECT_FALSE(Start());
 }
 
+// The controller object goes to the root of the manager's own scene, whichever scene is active.
+TEST_F(OndrelManagerTest, TheControllerIsMadeAtTheRootOfTheManagersScene) {
+    auto other = Vantor::SceneManager::CreateScene("Managers");
+    Vantor::SceneManager::MoveSceneObjectToScene(manager->sceneObject(), other);
+    ASSERT_TRUE(Start());
+    auto* controller = manager->Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->transform()->parent(), nullptr);
+    EXPECT_TRUE(controller->sceneObject()->scene() == other);
+    EXPECT_FALSE(controller->sceneObject()->scene() == Vantor::SceneManager::GetActiveScene());
+    EXPECT_EQ(controller->sceneObject()->name(), "OndrelController");
+}
+
 TEST_F(OndrelManagerTest, RequestsByTypeReachTheControllerAndRevenueIsQueuedOnce) {
     ASSERT_TRUE(Start());
     ASSERT_NE(manager->Instance(), nullptr);
@@ -219,18 +233,32 @@ TEST_F(OndrelManagerTest, AThrowingRevenueHandlerLosesOnlyItsRecord) {
 }
 
 TEST_F(OndrelManagerTest, DeveloperMenus) {
+    document.config->postbid->PostbidCoefficient = 1.0;
+    document.config->postbid->ReductionPercentage = 0.1f;
+    OndrelSettings::fallback.earlyInters.priceFloorReductionMultiplier = 0.9;
+    OndrelSettings::fallback.earlyInters.stages = {{0.25, 10}};
     ASSERT_TRUE(Start());
     Quorvik::Engine::DevRecorder recorder;
     manager->Dev_OnDebug(recorder);
     EXPECT_EQ(recorder.Pages(), (std::vector<std::string>{"Ondrel", "Age Verification"}));
     const auto entries = recorder.PageTexts("Ondrel");
-    const std::vector<std::string> tail{"Setup<True>", "Normal Revenue<True>", "Normal Error<True>", "Config=True"};
+    // No settings asset is loaded: the documents are the fallback, so there is none.
+    const std::vector<std::string> tail{"Setup<True>", "Normal Revenue<True>", "Normal Error<True>", "Config=False"};
     auto setup = std::find(entries.begin(), entries.end(), "Setup<True>");
     ASSERT_NE(setup, entries.end());
     EXPECT_EQ(std::vector<std::string>(setup, setup + 4), tail);
     const std::vector<std::string> windows(entries.end() - 3, entries.end());
     EXPECT_EQ(windows, (std::vector<std::string>{"Postbid", "Audio Ads", "Early Inters"}));
-    EXPECT_EQ(recorder.WindowTexts("Ondrel", "Postbid").at(0), "Enabled: False");
+    // Numbers in the engine's invariant shortest form.
+    EXPECT_EQ(recorder.WindowTexts("Ondrel", "Postbid"),
+              (std::vector<std::string>{"Enabled: False", "PostbidCoefficient: 1", "DiscountThreshold: 1",
+                                        "InterstitialReductionLimit: 0", "ReductionPercentage: 0.1",
+                                        "DefaultRewardedPriceFloor: ", "RewardedReductionLimit: 0",
+                                        "ConsecutiveShowLimit: 0"}));
+    EXPECT_EQ(recorder.WindowTexts("Ondrel", "Audio Ads"), std::vector<std::string>{"Audio ads config is not available"});
+    EXPECT_EQ(recorder.WindowTexts("Ondrel", "Early Inters"),
+              (std::vector<std::string>{"GameProgress: 0", "PriceFloorReductionMultiplier: 0.9\nEarly inters stages:\n"
+                                                           "[0] PriceFloor: 0.25, MaxLevel:10 \n"}));
 
     using QX::Privacy::AgeVerificationDebug;
     AgeVerificationDebug::SetOverrideJurisdiction("");

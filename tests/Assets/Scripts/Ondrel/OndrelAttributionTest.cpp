@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Assets/Packages/Adjust/Runtime/AdjustManager.h"
+#include "tests/Assets/Scripts/ScriptedAdjust.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Vantor/Async/Tasks.h"
@@ -12,19 +13,7 @@ namespace {
 
 using namespace Quorvik::Engine;
 
-// The attribution manager as the ads user id sees it: its outside-service stage launches at
-// once; the test decides when the SDK delivers the Adjust id.
-class ScriptedAdjust : public Quorvik::Third::AdjustManager {
-protected:
-    bool ThirdManager(ThirdFactory& factory) override {
-        factory = [](Vantor::CancellationToken) -> Vantor::Task<ThirdPair> {
-            ThirdPair pair;
-            pair.init = [] { return Vantor::Tasks::FromResult(true); };
-            co_return pair;
-        };
-        return true;
-    }
-};
+using GameTests::ScriptedAdjust;
 
 class OndrelAttributionTest : public LaunchTests::LaunchFixture {
 protected:

@@ -101,8 +101,9 @@ TEST_F(OndrelManagerProjectTest, TheAudioWindowEndsWithTheTriggerEntries) {
     Quorvik::Engine::DevRecorder recorder;
     manager->Dev_OnDebug(recorder);
     const auto window = recorder.WindowTexts("Ondrel", "Audio Ads");
-    ASSERT_GE(window.size(), 5u);
-    EXPECT_EQ(window[window.size() - 5], "Ondrel is not initialized");
+    // No settings asset is loaded: the label, then the trigger's entries, and nothing else.
+    ASSERT_EQ(window.size(), 5u);
+    EXPECT_EQ(window[0], "Audio ads config is not available");
     EXPECT_EQ(std::vector<std::string>(window.end() - 4, window.end()),
               (std::vector<std::string>{"Icon Preview<False>",
                                         "Armed: none, played: none\nWatching: none, remaining: 0s\nPlaying: False, allow: False\n",

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "Assets/Packages/Adjust/Runtime/AdjustManager.h"
+#include "tests/Assets/Scripts/ScriptedAdjust.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneLinkCache.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
@@ -19,9 +21,12 @@
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Helpers/PrefsValue.h"
 #include "Runtime/Engine/Native/TrackNative.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/Templates.h"
+#include "Vantor/Web/CurlWebTransport.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
@@ -65,6 +70,32 @@ const char* AllSettings = R"({
   "audio_ads": {"enabled": true, "starts_at_level": 8},
   "privacy_policy_update": {"StartDate": "2026-01-01T00:00:00+02:00", "EndDate": "2026-02-01T00:00:00Z"}
 })";
+
+using GameTests::ScriptedAdjust;
+
+// Curl, with a record of how many body bytes each exchange took in.
+class CountingTransport : public Vantor::WebTransport {
+public:
+    void Start(std::shared_ptr<Vantor::WebExchange> exchange) override {
+        {
+            std::lock_guard guard(lock);
+            exchanges.push_back(exchange);
+        }
+        inner->Start(std::move(exchange));
+    }
+    uint64_t Received(const std::string& url) const {
+        std::lock_guard guard(lock);
+        uint64_t most = 0;
+        for (const auto& exchange : exchanges)
+            if (exchange->url == url) most = std::max(most, exchange->Received());
+        return most;
+    }
+
+private:
+    std::shared_ptr<Vantor::CurlWebTransport> inner = std::make_shared<Vantor::CurlWebTransport>();
+    mutable std::mutex lock;
+    std::vector<std::shared_ptr<Vantor::WebExchange>> exchanges;
+};
 
 // The game scene with the game's publisher manager, over the SDK started against a local game
 // server and a second local server that serves the link files.
@@ -128,7 +159,7 @@ protected:
     }
 
     // The global scene over the fixture index, then the game scene with the launcher.
-    void Boot() {
+    void Boot(bool withAdjust = false) {
         GameSettings::RegisterTypes();
         MoneyTypeExtension::Currencies();
         SettingGlobal::RegisterTypes();
@@ -154,10 +185,11 @@ protected:
         App::SetScene(App::AppScene::Launch(*App::Database()));
         App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
         Vantor::Player::Step(3);
-        Vantor::SceneManager::Register("Game", 1, [](Vantor::Scene) {
+        Vantor::SceneManager::Register("Game", 1, [withAdjust](Vantor::Scene) {
             auto* launcher = Vantor::SceneObject::Create("GameLauncher")->AddComponent<GameLauncher>();
             auto* parent = Vantor::SceneObject::Create("Managers");
             launcher->parentManagers = Vantor::Ref<Vantor::Transform>(parent->transform());
+            if (withAdjust) Vantor::SceneObject::Create("Adjust", parent->transform())->AddComponent<ScriptedAdjust>();
             Vantor::SceneObject::Create("PelvaneManager", parent->transform())->AddComponent<::PelvaneManager>();
         });
         Vantor::SceneManager::LoadScene("Game");
@@ -332,6 +364,198 @@ TEST_F(PelvaneManagerTest, AnEmptyTextIsNeitherKeptNorCached) {
     EXPECT_TRUE(AnyLineHas("Empty content: level_order_config"));
     EXPECT_TRUE(AnyLineHas("No JSON found in ZIP, using first file: notes.txt"));
     EXPECT_EQ(Manager()->LinkCache()->Count(), 1);
+}
+
+// A server's link to a local file is not read: nothing of it reaches the settings or the cache,
+// and the answer is still reported as applied.
+TEST_F(PelvaneManagerTest, ALinkToALocalFileIsRefused) {
+    const std::string local = std::string("file://") + TREVALO_FIXTURES + "/pelvane/links/level_order.zip";
+    Answer("{}", R"({"level_order_config": {"url": ")" + local + R"("}})");
+    Boot();
+    const auto before = ProgressSettings::ValueProgressLevel();
+    ASSERT_TRUE(WaitFetched());
+    StepFor(0.5);
+    EXPECT_EQ(fetched, 1);
+    const auto& after = ProgressSettings::ValueProgressLevel();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].builder, before[i].builder) << i;
+    EXPECT_TRUE(AnyLineHas("[ZIP Extraction] Source: level_order_config. Link is not a web address: " + local));
+    EXPECT_EQ(Manager()->PelvaneLinks().count("level_order_config"), 0u);
+    EXPECT_EQ(Manager()->LinkCache()->Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Root() / "persistent" / PelvaneLinkCache::FILE_NAME));
+}
+
+// The bound on a link body holds while it is read: with or without a declared length, the
+// transfer stops near the bound instead of taking the whole body first.
+TEST_F(PelvaneManagerTest, ALinkBodyOverTheBoundIsRefusedWhileItIsRead) {
+    const std::string huge(40u << 20, ' ');
+    files->Set("/sized.json", {200, huge});
+    files->Set("/unsized.json", {200, huge, 0, false, true});
+    auto counting = std::make_shared<CountingTransport>();
+    Vantor::WebTransport::Set(counting);
+    Answer("{}", Links({{"level_order_config", "sized.json"}, {"hard_level_order", "unsized.json"}}));
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    EXPECT_EQ(Count("Link file too large"), 2);
+    for (const char* name : {"sized.json", "unsized.json"}) EXPECT_LT(counting->Received(Url(name)), 33u << 20) << name;
+    EXPECT_EQ(Manager()->PelvaneLinks().count("level_order_config"), 0u);
+    EXPECT_EQ(Manager()->PelvaneLinks().count("hard_level_order"), 0u);
+}
+
+// The game's attribution step waits for the Adjust id and hands it to the game server once: a
+// forced re-init carries it, it is kept, and a later start with the same id forces nothing.
+TEST_F(PelvaneManagerTest, TheAdjustIdReachesTheInitOnceAndIsKept) {
+    Answer("{}", "{}");
+    Boot(true);
+    ASSERT_TRUE(WaitFetched());
+    ASSERT_TRUE(Wait([this] { return AnyLineHas("Wait <AdjustManager>"); }));
+    StepFor(1);
+    EXPECT_FALSE(AnyLineHas("Complete <AdjustManager>"));
+    EXPECT_FALSE(AnyLineHas("Reinit with key<"));
+    auto* adjust = GameLauncher::Manager<Quorvik::Third::AdjustManager>();
+    ASSERT_NE(adjust, nullptr);
+    adjust->adjustIdentifier = "adj-1";
+    auto carried = [this] {
+        int count = 0;
+        for (const auto& request : server.Requests()) {
+            const auto body = Pelvane::JSON::Json::parse(request.body, nullptr, false);
+            if (request.path == "/api/v4/init" && body.is_object() && body.contains("custom_attributes") &&
+                body["custom_attributes"].is_object() && body["custom_attributes"].value("adjust_id", "") == "adj-1")
+                ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(Wait([&] { return carried() > 0; }));
+    EXPECT_TRUE(AnyLineHas("Complete <AdjustManager>"));
+    EXPECT_TRUE(AnyLineHas("Authorization use adjustId<adj-1>"));
+    EXPECT_EQ(Count("Reinit with key<adjust_id> id<adj-1>"), 1);
+    EXPECT_EQ(Count("Force reinit"), 1);
+    const std::string stored = Vantor::Prefs::GetString("manager.pelvane.attribute");
+    EXPECT_NE(stored.find("adjust_id"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("adj-1"), std::string::npos) << stored;
+
+    // The next start sends the kept pair with its first init and forces no re-init.
+    Shutdown();
+    server.Reset();
+    server.Set("/api/v4/rewards/unconsumed", {200, R"({"items": []})"});
+    Answer("{}", "{}");
+    fetched = 0;
+    Boot(true);
+    GameLauncher::Manager<Quorvik::Third::AdjustManager>()->adjustIdentifier = "adj-1";
+    ASSERT_TRUE(WaitFetched());
+    ASSERT_TRUE(Wait([this] { return Count("Complete <ConfigAttribution>") == 2; }));
+    StepFor(1);
+    ASSERT_FALSE(server.Requests().empty());
+    EXPECT_EQ(carried(), 1);
+    EXPECT_EQ(Count("Reinit with key<"), 1);
+    EXPECT_EQ(Count("Force reinit"), 1);
+}
+
+// The start-up steps before and around SDK.Init, each from a fresh install over the local
+// servers: the stored attribute, the identifier refresh, the build's level and environment, and
+// a second scene start in one process.
+TEST_F(PelvaneManagerTest, StartUpSteps) {
+    using Quorvik::Third::PelvaneConst;
+    auto attribute = PrefsValue<>::Object<PelvaneConst::TrackType>("manager.pelvane.attribute");
+    // The first init request's custom attributes.
+    auto firstAttributes = [this] {
+        for (const auto& request : server.Requests()) {
+            if (request.path != "/api/v4/install_init" && request.path != "/api/v4/init") continue;
+            const auto body = Pelvane::JSON::Json::parse(request.body, nullptr, false);
+            return body.is_object() && body.contains("custom_attributes") ? body["custom_attributes"]
+                                                                           : Pelvane::JSON::Json();
+        }
+        return Pelvane::JSON::Json();
+    };
+    auto tracking = [] {
+        auto sharp = std::dynamic_pointer_cast<TrackNative::SharpManager>(TrackNative::NativeManager());
+        if (!sharp) return false;
+        sharp->track = TrackNative::TrackStatus::Authorized;
+        sharp->identifier = "gaid-1";
+        return true;
+    };
+    const App::AppPlatform debug(true, false, true, false);
+    const App::AppPlatform release(true, false, false, false);
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // ahead of the boot
+        std::function<void()> after;   // once the first answer is applied
+    };
+    const Case cases[] = {
+        {"a blank stored attribute is deleted", [&] { attribute.Value({"adjust_id", " "}); },
+         [&] {
+             EXPECT_FALSE(attribute.Has());
+             const auto sent = firstAttributes();
+             EXPECT_TRUE(!sent.is_object() || !sent.contains("adjust_id")) << sent.dump();
+         }},
+        {"a stored attribute reaches the first init", [&] { attribute.Value({"adjust_id", "adj-0"}); },
+         [&] {
+             const auto sent = firstAttributes();
+             ASSERT_TRUE(sent.is_object()) << sent.dump();
+             EXPECT_EQ(sent.value("adjust_id", ""), "adj-0");
+         }},
+        {"the identifier refresh runs once per install", [] {},
+         [&] {
+             ASSERT_TRUE(Wait([this] { return AnyLineHas("Complete ThirdManagerExtra"); }));
+             EXPECT_EQ(Count("Reinit with idfa/gaid<gaid-1>"), 1);
+             EXPECT_TRUE(Vantor::Prefs::GetInt("manager.pelvane.advertise", 0) != 0);
+             Shutdown();
+             Boot();
+             ASSERT_TRUE(tracking());
+             ASSERT_TRUE(Wait([this] { return Count("Complete ThirdManagerExtra") == 2; }));
+             EXPECT_EQ(Count("Authorization with idfa/gaid<gaid-1>"), 2);
+             EXPECT_EQ(Count("Reinit with idfa/gaid<gaid-1>"), 1);
+         }},
+        {"a release build logs errors only and the production server", [&] { App::SetPlatform(release); },
+         [&] {
+             EXPECT_TRUE(AnyLineHas("Activate in level<Error>"));
+             EXPECT_EQ(Vantor::Prefs::GetInt("PVS_GameServer_EnvironmentOverride", -1), 0);
+         }},
+        {"a debug build logs everything and the staging server", [&] { App::SetPlatform(debug); },
+         [&] {
+             EXPECT_TRUE(AnyLineHas("Activate in level<Verbose>"));
+             EXPECT_EQ(Vantor::Prefs::GetInt("PVS_GameServer_EnvironmentOverride", -1), 1);
+         }},
+        {"a second scene start skips SDK.Init", [&] { App::SetPlatform(debug); },
+         [&] {
+             ASSERT_EQ(Count("Complete ThirdManagerInit"), 1);
+             Vantor::SceneManager::LoadScene("Game");
+             ASSERT_TRUE(Wait([this] { return Count("Activate in level<") == 2; }));
+             int frames = 0;
+             while (Count("Complete ThirdManagerInit") < 2 && frames < 10) {
+                 Vantor::Player::Step(1);
+                 ++frames;
+             }
+             EXPECT_EQ(Count("Complete ThirdManagerInit"), 2);
+             EXPECT_LE(frames, 1);
+             EXPECT_EQ(Count("[PVSSDK] Init"), 1);
+             EXPECT_EQ(Count("[PVSSDK] Already initialized"), 0);
+         }},
+    };
+    const App::AppPlatform platform = App::Platform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shutdown();
+        {
+            std::lock_guard guard(linesLock);
+            lines.clear();
+        }
+        Vantor::Prefs::DeleteAll();
+        server.Reset();
+        server.Set("/api/v4/rewards/unconsumed", {200, R"({"items": []})"});
+        Answer("{}", "{}");
+        fetched = 0;
+        c.before();
+        Boot();
+        if (std::string(c.name).find("identifier") != std::string::npos) ASSERT_TRUE(tracking());
+        ASSERT_TRUE(WaitFetched());
+        c.after();
+        App::SetPlatform(platform);
+        if (auto sharp = std::dynamic_pointer_cast<TrackNative::SharpManager>(TrackNative::NativeManager())) {
+            sharp->track = TrackNative::TrackStatus::NotSupported;
+            sharp->identifier.clear();
+        }
+    }
 }
 
 // As shipped: the configuration names no server, so the init fails at once.
