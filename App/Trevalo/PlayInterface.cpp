@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "App/Trevalo/PlayFeedback.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
@@ -224,7 +225,12 @@ bool PlayInterface::Pick::Key(PlayTerminal::Key key, const Frames& frames) {
     if (key == Key::Up || key == Key::Left) index = std::max(0, index - 1);
     else if (key == Key::Down || key == Key::Right) index = std::min(static_cast<int32_t>(buttons.size()) - 1, index + 1);
     picked = buttons[static_cast<std::size_t>(index)]->button;
-    if (key == Key::Tap && Press(picked.get())) Settle(frames);
+    sounds.clear();
+    if (key != Key::Tap) return true;
+    const PlayFeedback::Mark mark = PlayFeedback::Take();
+    if (!Press(picked.get())) return true;
+    Settle(frames);
+    sounds = PlayFeedback::Sounds(mark);
     return true;
 }
 
@@ -232,13 +238,17 @@ void PlayInterface::Pick::Draw(std::ostream& out, bool escapes) {
     if (escapes) out << "\x1b[H\x1b[2J";
     const View view = Read();
     PlayInterface::Draw(view, out, Index(view));
+    PlayFeedback::Draw(sounds, out);
     out << "Arrows pick a button, space presses it, tab goes back to the board\n";
     out.flush();
 }
 
 void RegisterInterfaceVerbs() {
+    PlayFeedback::Restart();
     PlayVerbs::Add("ui", "ui", [](const std::vector<std::string>&, PlayVerbs::Context& context) {
         PlayInterface::Draw(PlayInterface::Read(), context.out);
+        // What played since the last view: a press's sounds that came after it settled.
+        PlayFeedback::Draw(PlayFeedback::SinceView(), context.out);
     });
     PlayVerbs::Add("press", "press BUTTON", [](const std::vector<std::string>& args, PlayVerbs::Context& context) {
         const std::string name = Joined(args, 1);
@@ -248,12 +258,15 @@ void RegisterInterfaceVerbs() {
         }
         const PlayInterface::View view = PlayInterface::Read();
         const Item* item = view.Find(name);
+        const PlayFeedback::Mark mark = PlayFeedback::Take();
         if (item == nullptr || !PlayInterface::Press(item->button.get())) {
             context.out << "No button " << PlayInterface::Quoted(name) << " on the interface\n";
             return;
         }
         context.out << "Pressed " << item->name << (item->refused ? " refused" : "") << "\n";
         PlayInterface::Settle(context.frames);
+        PlayFeedback::Draw(mark, context.out);
+        PlayFeedback::Viewed();
         PlayInterface::Draw(PlayInterface::Read(), context.out);
     });
 }

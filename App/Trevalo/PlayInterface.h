@@ -17,7 +17,8 @@ namespace Trevalo {
 // and HUD with their visible texts, bars and buttons. It reads only the containers' registries
 // and active slots and the widgets below them, so every view of the game shows here without
 // terminal code of its own. A button is pressed through the event system as a touch would:
-// pointer down, up, then click; a refused button answers with its refused events.
+// pointer down, up, then click; a refused button answers with its refused events. A press
+// is followed by the sounds it played ("Sound KEY").
 class PlayInterface {
 public:
     struct Item {
@@ -70,6 +71,7 @@ public:
     private:
         int32_t Index(const View& view) const;
         Vantor::Ref<Quorvik::Engine::GUIButton> picked;
+        std::vector<std::string> sounds;  // what the last press played, shown under the view
     };
 };
 

@@ -85,7 +85,9 @@
 #include "Vantor/Animation/Animation.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Vantor/Core/Templates.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
+#include "Runtime/Engine/Camera/CameraListener.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
 #include "Runtime/Engine/GUI/GUICollider.h"
@@ -155,6 +157,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
+    Vantor::SceneObject::Create("AudioManager", managers->transform())->AddComponent<AudioManager>();
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
@@ -173,6 +176,10 @@ void BuildGame(Vantor::Scene) {
     auto* camera = main->AddComponent<Vantor::Camera>();
     camera->SetOrthographic(false);
     controller->AddComponent<CameraVantor>()->cameraMain = Vantor::Ref<Vantor::Camera>(camera);
+    // Sounds play at the listener, which follows the camera.
+    auto* listener = Vantor::SceneObject::Create("Listener");
+    auto* audioListener = listener->AddComponent<Vantor::AudioListener>();
+    listener->AddComponent<CameraListener>()->audioListener = Vantor::Ref<Vantor::AudioListener>(audioListener);
     auto* ground = Vantor::SceneObject::Create("Ground");
     ground->SetActive(false);
     auto* box = ground->AddComponent<Vantor::BoxCollider>();

@@ -21,6 +21,7 @@
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Runtime/Engine/App/StaticRuntime.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
@@ -145,6 +146,8 @@ std::vector<std::string> Texts(const std::vector<std::string>& lines) {
 
 TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPlay) {
     OfflineWeb offline;
+    // The start-up pass runs once a process: this run stands for the process's first.
+    Quorvik::Engine::StaticRuntime::Reset();
     auto data = std::filesystem::temp_directory_path() / ("trevalo-program-launch-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::vector<std::string> lines;
@@ -217,6 +220,27 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
                             }),
               0);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[Trevalo]:Frame:<", 0) == 0; }), 3);
+    // Every save record is prepared before the first scene, each followed by its record base,
+    // so no table is built late.
+    const auto pass = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.rfind("[StaticUtils]:BuiltinInitialize:<", 0) == 0 && t.find("\nDataBank\n") != std::string::npos;
+    });
+    ASSERT_NE(pass, texts.end());
+    EXPECT_NE(pass->find("\nDataBank\nJsonClass`1\n"), std::string::npos);
+    EXPECT_NE(pass->find("\nDataScoreBoard\nJsonClass`1\n"), std::string::npos);
+    for (const auto& text : texts) EXPECT_EQ(text.find("Attributes - "), std::string::npos) << text;
+    // The shipped sounds: a pool each at pre-launch, warmed at launch.
+    const auto used = std::find_if(texts.begin(), texts.end(),
+                                   [](const std::string& t) { return t.rfind("[AudioGlobal]:Use audio:17\n---\n", 0) == 0; });
+    ASSERT_NE(used, texts.end());
+    EXPECT_NE(used->find("\ncar_drive\n"), std::string::npos) << *used;
+    EXPECT_NE(used->find("\nmain_music_lobby\n"), std::string::npos) << *used;
+    const auto warmed = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.rfind("[AudioGlobal]:Prewarm audio:17\n---\n", 0) == 0;
+    });
+    ASSERT_NE(warmed, texts.end());
+    EXPECT_GT(warmed, used);
+    EXPECT_NE(warmed->find("\ngui_popup_victory_open\n"), std::string::npos) << *warmed;
 }
 
 // A person at the terminal: the developer menu opened by a right click, a page and its button
@@ -272,6 +296,7 @@ TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
     ASSERT_LT(list, lines.size()) << out.str();
     EXPECT_LT(index("[<-]"), list);
     EXPECT_LT(index("[Managers]"), lines.size());
+    EXPECT_LT(index("[Audio]"), lines.size()) << out.str();
     EXPECT_LT(index("trevalo: no button on screen: Nowhere"), lines.size());
     EXPECT_LT(index("trevalo: unknown command: jump"), lines.size());
     EXPECT_LT(index("trevalo: frames needs a whole number from 1 to 1000000, not: x"), lines.size());

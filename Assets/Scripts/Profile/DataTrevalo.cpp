@@ -1,10 +1,61 @@
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 
+#include "Assets/Scripts/Profile/DataLevel.h"
+#include "Runtime/Engine/App/StaticTypes.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
 using namespace Quorvik::Engine;
+
+namespace {
+
+template <typename Record>
+void Define(const char* name) {
+    // The game's records live in the global namespace: the full name is the simple one.
+    StaticTypes::DefineRecord<Record>(name, name);
+}
+
+}  // namespace
+
+bool DataTrevalo::RegisterTypes() {
+    static const bool once = [] {
+        Define<DataAvatar>("DataAvatar");
+        Define<DataBank>("DataBank");
+        Define<DataBoost>("DataBoost");
+        Define<DataTrevalo>("DataTrevalo");
+        Define<DataDaily>("DataDaily");
+        Define<DataGarage>("DataGarage");
+        Define<DataGarageVehicle>("DataGarageVehicle");
+        Define<DataGiftMonth>("DataGiftMonth");
+        Define<DataHardmode>("DataHardmode");
+        Define<DataHardmodeLevel>("DataHardmodeLevel");
+        Define<DataHardmodeReward>("DataHardmodeReward");
+        Define<DataLeaderboard>("DataLeaderboard");
+        Define<DataLevel>("DataLevel");
+        Define<DataMailbox>("DataMailbox");
+        Define<DataMonthly>("DataMonthly");
+        Define<DataMonthlyLevel>("DataMonthlyLevel");
+        Define<DataMonthlyMonth>("DataMonthlyMonth");
+        Define<DataMonthlyReward>("DataMonthlyReward");
+        Define<DataPlayer>("DataPlayer");
+        Define<DataQuestLevel>("DataQuestLevel");
+        Define<DataQuests>("DataQuests");
+        Define<DataRace>("DataRace");
+        Define<DataSeasonChallenges>("DataSeasonChallenges");
+        Define<DataSeasonEvent>("DataSeasonEvent");
+        Define<DataSeasonEventGoal>("DataSeasonEventGoal");
+        Define<DataSeasons>("DataSeasons");
+        Define<DataStore>("DataStore");
+        Define<DataStoreGift>("DataStoreGift");
+        Define<DataTaskGift>("DataTaskGift");
+        Define<DataTaskItem>("DataTaskItem");
+        Define<DataTasks>("DataTasks");
+        Define<DataWheel>("DataWheel");
+        return true;
+    }();
+    return once;
+}
 
 // Statistics.
 

@@ -455,6 +455,10 @@ public:
     std::shared_ptr<DataPlayer> player;
     static void JsonFields(Quorvik::Engine::JsonAttribute::Table<DataTrevalo>& table);
 
+    // Defines every save record of the game in the start-up catalogue, so that each field table
+    // is prepared before the first scene.
+    static bool RegisterTypes();
+
     // Whether the last decode read the root's own keys (identity, version, time, category),
     // whatever became of the sections.
     bool RootValid() const { return rootValid; }

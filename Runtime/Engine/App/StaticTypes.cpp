@@ -5,6 +5,7 @@
 
 #include "Runtime/Engine/App/AppGlobal.h"
 #include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Audio/AudioGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
@@ -63,7 +64,7 @@ const AppGlobal::Initializer globals[] = {
     AppGlobal::Initializer(&PoolGlobal::RegisterTypes),     AppGlobal::Initializer(&QualityGlobal::RegisterTypes),
     AppGlobal::Initializer(&TouchGlobal::RegisterTypes),    AppGlobal::Initializer(&PushGlobal::RegisterTypes),
     AppGlobal::Initializer(&EventGlobal::RegisterTypes),    AppGlobal::Initializer(&DevGlobal::RegisterTypes),
-    AppGlobal::Initializer(&GUICanvas::RegisterTypes)};
+    AppGlobal::Initializer(&GUICanvas::RegisterTypes),      AppGlobal::Initializer(&AudioGlobal::RegisterTypes)};
 
 struct State {
     std::recursive_mutex lock;
@@ -178,12 +179,12 @@ void Fill(State& state) {
     AddConverter<JsonVector3Int>(state, "JsonVector3Int");
     AddConverter<JsonVector4>(state, "JsonVector4");
     // The score boards' save records.
-    state.catalogue["Quorvik.Engine.DataScoreBoard"] = {
-        "DataScoreBoard", [] { JsonClass<DataScoreBoard>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
-    state.catalogue["Quorvik.Engine.DataScoreReward"] = {
-        "DataScoreReward", [] { JsonClass<DataScoreReward>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
-    state.catalogue["Quorvik.Engine.DataScoreUser"] = {
-        "DataScoreUser", [] { JsonClass<DataScoreUser>::StaticInitialize(); }, {"Quorvik.Engine.JsonClass`1"}, true};
+    RecordEntries(state.catalogue, "Quorvik.Engine.DataScoreBoard", "DataScoreBoard",
+                  [] { JsonClass<DataScoreBoard>::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.DataScoreReward", "DataScoreReward",
+                  [] { JsonClass<DataScoreReward>::StaticInitialize(); });
+    RecordEntries(state.catalogue, "Quorvik.Engine.DataScoreUser", "DataScoreUser",
+                  [] { JsonClass<DataScoreUser>::StaticInitialize(); });
     // The tutorial blocks: each registers its factory at the scene hook.
     state.catalogue["Quorvik.Engine.TutorialBlock"] = {"TutorialBlock", [] {}, {}, true};
     state.catalogue["Quorvik.Engine.TutorialBlockCheckpoint"] = {

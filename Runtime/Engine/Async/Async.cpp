@@ -224,27 +224,12 @@ void Async::Background(Action task) {
 
 void Async::Foreground(Action task) {
     auto& s = Shared();
-    std::shared_ptr<AsyncForeground> foreground;
-    bool launched = false;
-    {
-        std::lock_guard guard(s.lock);
-        foreground = s.foreground;
-        launched = s.update != nullptr;
-    }
-    if (foreground) {
-        foreground->AsyncTask(std::move(task));
-        return;
-    }
-    if (!launched) {
-        if (task) Vantor::MainThread::Post(std::move(task));
-        return;
-    }
-    if (task) task();
+    PostOrRun(Locked(s.lock, s.foreground), std::move(task));
 }
 
 bool Async::IsMain() {
     auto& s = Shared();
-    if (!s.recorded.load(std::memory_order_acquire)) return Vantor::MainThread::IsMain();
+    if (!s.recorded.load(std::memory_order_acquire)) return false;
     return s.thread.load() == std::this_thread::get_id();
 }
 

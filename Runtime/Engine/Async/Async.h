@@ -35,15 +35,15 @@ public:
     // dispatcher exists does nothing.
     static bool Launch(const App::AppPlatform& platform, Vantor::CancellationToken token);
 
-    // Each runs the action at once on the calling thread when its queue does not exist.
+    // Each runs the action at once on the calling thread when its queue does not exist (before
+    // launch, and for the workers and relay on a platform without them).
     static void Update(Action task);
     static void Background(Action task);
-    // Before launch the action goes straight to the main thread's queue: the log sink posts
-    // lines made off the main thread here, and running them inline would loop.
     static void Foreground(Action task);
 
-    // True on the thread that ran Launch. Before launch the engine's main thread stands in,
-    // so the log sink can tell its threads apart from the first start-up hook on.
+    // True on the thread that ran Launch; before launch no main thread is recorded and it
+    // answers false, so callers that post through Foreground must not post again from the
+    // posted action.
     static bool IsMain();
     static bool IsMain(std::thread::id checkThread);
 

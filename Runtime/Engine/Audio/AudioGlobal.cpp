@@ -30,6 +30,23 @@ void AudioGlobal::RegisterTypes() {
     Vantor::Type::Register<AudioAsset>(AudioAsset::TypeName, AudioAsset::FullTypeName);
     if (!Vantor::AssetRegistry::Has(AudioAsset::TypeName)) {
         Vantor::AssetFieldTable<AudioAsset> table;
+        // The clip as the recording's name and length in seconds: {"name": "...", "length": 1.5}.
+        table.Custom("clip", [](const Vantor::AssetFieldTable<AudioAsset>::Json& value, AudioAsset& asset,
+                                std::string& error) {
+            if (!value.is_object()) {
+                error = "not a JSON object";
+                return false;
+            }
+            const auto name = value.find("name");
+            const auto length = value.find("length");
+            if (name == value.end() || !name->is_string() || length == value.end() || !length->is_number() ||
+                !(length->get<float>() >= 0.0f)) {
+                error = "needs a name and a length of 0 or more seconds";
+                return false;
+            }
+            asset.clip = std::make_shared<Vantor::AudioClip>(name->get<std::string>(), length->get<float>());
+            return true;
+        });
         table.Field("identity", &AudioAsset::identity);
         table.Field("loop", &AudioAsset::loop);
         table.Field("poolThreshold", &AudioAsset::poolThreshold);

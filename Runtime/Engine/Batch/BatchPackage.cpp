@@ -9,6 +9,11 @@ void BatchPackage::Extend(const BatchCombine& combine) {
     sortDirty = true;
 }
 
+void BatchPackage::Extend(BatchCombine&& combine) {
+    values.emplace_back(combine.mesh, std::move(combine.material), combine.matrix, combine.shared);
+    sortDirty = true;
+}
+
 void BatchPackage::Extend(const std::vector<BatchCombine>& combines) {
     for (const auto& combine : combines) values.emplace_back(combine);
     sortDirty = true;

@@ -38,6 +38,8 @@ public:
     };
 
     void Extend(const BatchCombine& combine);
+    // Takes the combine's material over instead of sharing it once more.
+    void Extend(BatchCombine&& combine);
     void Extend(const std::vector<BatchCombine>& combines);
     void Clear();
     // Refills the list (when given) with the grouped materials and rebuilds the mesh (when

@@ -1,6 +1,5 @@
 #include "Runtime/Engine/Components/VideoBehaviour.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -8,6 +7,7 @@
 #include "Runtime/Engine/App/AppPath.h"
 #include "Runtime/Engine/Async/WaitForStream.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Values/ValueText.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 
@@ -23,12 +23,6 @@ void Message(const std::string& text, const Vantor::Object* context) {
 }
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
-
-std::string Number(double value) {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
 
 // Writes the bytes beside the target and renames them into place, so a cut-short copy is
 // never taken for a whole one.
@@ -145,8 +139,8 @@ void VideoBehaviour::OnDebug(IDevDebug& debug) {
                     window.Label("Name=" + clip->name, Here, __LINE__);
                     window.Label("Path=" + clip->originalPath, Here, __LINE__);
                     window.Label("Frame Length=" + std::to_string(clip->frameCount), Here, __LINE__);
-                    window.Label("Frame Rate=" + Number(clip->frameRate), Here, __LINE__);
-                    window.Label("Length=" + Number(clip->length), Here, __LINE__);
+                    window.Label("Frame Rate=" + ValueText::Double(clip->frameRate), Here, __LINE__);
+                    window.Label("Length=" + ValueText::Double(clip->length), Here, __LINE__);
                     window.Label("Width=" + std::to_string(clip->width), Here, __LINE__);
                     window.Label("Height=" + std::to_string(clip->height), Here, __LINE__);
                     window.Label("Pixel Aspect Numerator=" + std::to_string(clip->pixelAspectRatioNumerator), Here,

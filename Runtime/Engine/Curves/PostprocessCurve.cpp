@@ -34,10 +34,15 @@ void PostprocessCurve::LerpEffect(const Frame& frame, CameraPostprocess* effect,
     if (!Vantor::Object::IsAlive(effect)) return;
     const float value = frame.value.value;
     const bool zero = value <= 0.0f;
-    if (zero && frame.direction == Direction::Forward) OnBehaviour(onBegin, effect);
+    const bool forward = frame.direction == Direction::Forward;
+    const bool ended = endedBackward.erase(effect->GetInstanceID()) > 0;
+    if (zero && forward && !ended) OnBehaviour(onBegin, effect);
     if (Vantor::Material* material = TargetMaterial(target)) material->SetMainTexture(effect->Texture());
     effect->Lerp(value);
-    if (zero && frame.direction == Direction::Backward) OnBehaviour(onEnd, effect);
+    if (zero && !forward) {
+        OnBehaviour(onEnd, effect);
+        endedBackward.insert(effect->GetInstanceID());
+    }
 }
 
 void PostprocessCurve::OnBehaviour(Behaviour behaviour, CameraPostprocess* effect) {

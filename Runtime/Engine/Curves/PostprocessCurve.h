@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "Runtime/Engine/Curves/UniversalCurve.h"
@@ -33,6 +34,11 @@ public:
     void Lerp(const Frame& frame, Vantor::Component* target) override;
     void LerpEffect(const Frame& frame, CameraPostprocess* effect, Vantor::Component* target);
     void OnBehaviour(Behaviour behaviour, CameraPostprocess* effect);
+
+private:
+    // The effects (by instance) whose last frame ended a backward play: the player's rest
+    // sample that follows, a forward frame at 0, is not the start of a forward play.
+    std::set<int32_t> endedBackward;
 };
 
 }  // namespace Quorvik::Engine

@@ -73,10 +73,15 @@ void Dev::DevLog::Write(Vantor::LogType type, const std::string& sender, const s
         // Formatted on the main thread, in order with other posted work; the time stamp is
         // the time of formatting. The context is an editor highlight only, never dereferenced.
         Async::Foreground([type, sender, message, context] {
-            if (auto* log = Dev::Log()) log->Write(type, sender, message, context);
+            if (auto* log = Dev::Log()) log->WriteNow(type, sender, message, context);
         });
         return;
     }
+    WriteNow(type, sender, message, context);
+}
+
+void Dev::DevLog::WriteNow(Vantor::LogType type, const std::string& sender, const std::string& message,
+                           const Vantor::Object* context) {
     const auto& platform = App::Platform();
     std::string time = TimeStamp();
     if (platform.IsBatch()) {

@@ -85,6 +85,10 @@ public:
 private:
     void Write(Vantor::LogType type, const std::string& sender, const std::string& message,
                const Vantor::Object* context);
+    // Formats and writes on the calling thread; the posted form of an off-thread line, which
+    // before launch runs inside the post.
+    void WriteNow(Vantor::LogType type, const std::string& sender, const std::string& message,
+                  const Vantor::Object* context);
     void FileMessage(const std::string& condition, const std::string& trace, bool stack);
 
     mutable std::mutex historyLock;

@@ -47,6 +47,7 @@ struct Registry {
         Add<JsonFloat>();
         Add<JsonDouble>();
         Add<JsonString>();
+        Add<JsonString::Nullable>();
         Add<JsonDateTime>();
         Add<JsonTimeSpan>();
         Add<JsonTimeTable>();

@@ -1,5 +1,9 @@
 #include "Runtime/Engine/Json/JsonClass.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_set>
+
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -13,7 +17,24 @@ void Warnings(const std::string& first, const std::string& second) {
     ValueLog::Warning(JsonClass<void>::Sender, second);
 }
 
+// Once per actual type, whichever thread encodes first.
+bool FirstUnbound(const std::type_info& type) {
+    static std::mutex lock;
+    static std::unordered_set<std::type_index> seen;
+    std::lock_guard guard(lock);
+    return seen.insert(type).second;
+}
+
 }  // namespace
+
+JsonClass<void>::Binding JsonClass<void>::ActualBinding() const {
+    const std::type_info& actual = typeid(*this);
+    if (const auto binder = JsonAttribute::FindBinder(actual)) return binder(this);
+    Binding binding = JsonBinding();
+    if (binding.type && *binding.type != actual && FirstUnbound(actual) && ValueLog::HasSink())
+        ValueLog::Warning(Sender, "Check logic, record " + JsonAttribute::TypeText(actual) + " has no field table");
+    return binding;
+}
 
 bool JsonClassDetail::LogEnabled() { return ValueLog::HasSink(); }
 

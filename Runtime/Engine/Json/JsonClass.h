@@ -64,11 +64,10 @@ protected:
     bool isValid = false;
 
 private:
-    // Found by the record's actual type, whatever T its record base names.
-    Binding ActualBinding() const {
-        if (const auto binder = JsonAttribute::FindBinder(typeid(*this))) return binder(this);
-        return JsonBinding();
-    }
+    // Found by the record's actual type, whatever T its record base names. An actual type
+    // without a table of its own falls back to its record base's, which misses the fields it
+    // adds: that is said once per type.
+    Binding ActualBinding() const;
 };
 
 // The base that records derive from as `class DataBank : public JsonClass<DataBank>`: T's field

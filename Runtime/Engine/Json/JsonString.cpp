@@ -14,4 +14,12 @@ std::string JsonString::Get(const JsonObject* object, std::string_view key) {
     return text ? *text : std::string();
 }
 
+bool JsonString::Nullable::Read(const JsonValue& raw, std::optional<std::string>& value, std::string& error) {
+    std::string text;
+    bool isNull = false;
+    if (!JsonConvert::ToNullableText(raw, text, isNull, error)) return false;
+    value = isNull ? std::nullopt : std::optional<std::string>(std::move(text));
+    return true;
+}
+
 }  // namespace Quorvik::Engine

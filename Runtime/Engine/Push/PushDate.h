@@ -19,9 +19,10 @@ public:
     PushDate(int32_t day, int32_t hour, int32_t minute) : day(day), hour(hour), minute(minute) {}
 
     // With day 0: today when now is before hour:minute, else tomorrow; then that date at
-    // hour:minute:00 on now's clock face.
+    // hour:minute:00 on now's clock face. Past the ends of the date range both stop at the
+    // range's end.
     DateTime ToScheduleDateTime(DateTime now) const;
-    TimeSpan ToScheduleInterval(DateTime now) const { return ToScheduleDateTime(now) - now; }
+    TimeSpan ToScheduleInterval(DateTime now) const;
 
     friend bool operator==(const PushDate& a, const PushDate& b) {
         return a.day == b.day && a.hour == b.hour && a.minute == b.minute;

@@ -44,8 +44,12 @@ bool PushUtils::ExtTryParsePushDate(const std::pair<std::string, std::string>& t
     std::pair<int32_t, int32_t> time;
     int32_t day = 0;
     if (ExtTryParse24Hours(timeDay.first, time, false) && ReadInt(timeDay.second, day)) {
-        date = PushDate(day, time.first, time.second);
-        return true;
+        if (day >= 0 && day <= MaxDays) {
+            date = PushDate(day, time.first, time.second);
+            return true;
+        }
+        if (auto* log = Dev::Log())
+            log->Warning(Sender, "Error parse time <" + timeDay.first + "|" + timeDay.second + ">");
     }
     date = PushDate::Zero;
     return false;

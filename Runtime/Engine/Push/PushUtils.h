@@ -11,6 +11,8 @@ namespace Quorvik::Engine {
 class PushUtils {
 public:
     static constexpr const char* Sender = "PushUtils";
+    // The farthest day count a push time may name: a year ahead.
+    static constexpr int32_t MaxDays = 365;
 
     // PushDate::Zero when the text does not parse.
     static PushDate ExtParsePushDate(const std::string& line);

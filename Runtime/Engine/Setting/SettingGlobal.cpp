@@ -87,9 +87,17 @@ SettingGlobal* SettingGlobal::Instance() {
 }
 
 bool SettingGlobal::Posted(std::function<void()> call) {
-    if (Async::IsMain()) return false;
+    // Set while a posted import runs, so that one run inside the post (before launch) does
+    // not post itself again.
+    static thread_local bool posted = false;
+    if (posted || Async::IsMain()) return false;
     // Imports change fields that readers use on the main thread: they run there, in order.
-    Async::Foreground(std::move(call));
+    Async::Foreground([call = std::move(call)] {
+        const bool outer = posted;
+        posted = true;
+        call();
+        posted = outer;
+    });
     return true;
 }
 

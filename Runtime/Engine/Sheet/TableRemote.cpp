@@ -527,8 +527,8 @@ bool ConvertOpen(const Archive& archive, char separator, char warp, std::string&
         if (!archive.Read(i, data, error) || !LoadXml(data, name, document, error)) return false;
         return ConvertContent(document, separator, warp, table, error);
     }
-    error = "Not a spreadsheet: no <content.xml>";
-    return false;
+    // Without a content document the spreadsheet is empty.
+    return true;
 }
 
 using Converter = bool (*)(const Archive&, char, char, std::string&, std::string&);

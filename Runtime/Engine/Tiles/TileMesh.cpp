@@ -47,7 +47,6 @@ private:
 
 void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Material>>& materials,
                     const Grid2D<>& grid, const TileUtils::Fill& fill, const Tile& tile) {
-    tempCombines.clear();
     tempPackage.Clear();
     if (mesh == nullptr) return;
     const Plane2D& plane = grid.Plane();
@@ -79,14 +78,13 @@ void TileMesh::Mesh(Vantor::Mesh* mesh, std::vector<std::shared_ptr<Vantor::Mate
                 tempPieces.emplace_back(&piece, part);
             }
             const Vantor::Vector3 shift = plane.ProjectPosition(piece.offset);
-            tempCombines.emplace_back(part, material, Vantor::Matrix4x4::Translate(position + shift));
+            // Straight into the package: no list of combines to copy over afterwards.
+            tempPackage.Extend(BatchCombine(part, material, Vantor::Matrix4x4::Translate(position + shift)));
         }
     }
-    tempPackage.Extend(tempCombines);
     tempPackage.Batch(mesh, &materials, BatchPackage::CompareType::CompareMaterialSharedID);
     // The pieces live only for the merge.
     for (size_t n = 0; n < used; ++n) tempMeshes[n]->Clear();
-    tempCombines.clear();
     tempPieces.clear();
     tempPackage.Clear();
 }

@@ -22,7 +22,6 @@ public:
               const TileUtils::Fill& fill, const Tile& tile);
 
 private:
-    std::vector<BatchCombine> tempCombines;
     BatchPackage tempPackage;
     // The piece meshes of the last build; kept so their storage is reused.
     std::vector<std::unique_ptr<Vantor::Mesh>> tempMeshes;

@@ -36,7 +36,7 @@ namespace Quorvik::Engine {
 namespace {
 
 const char* const Services[] = {"AsyncGlobal",  "DateGlobal",  "SettingGlobal",  "BundleGlobal", "LocaleGlobal", "SheetGlobal",
-                                "LinkGlobal",   "LocationGlobal", "PoolGlobal", "QualityGlobal", "TouchGlobal",
+                                "LinkGlobal",   "LocationGlobal", "PoolGlobal", "AudioGlobal", "QualityGlobal", "TouchGlobal",
                                 "PushGlobal", "EventGlobal", "DevGlobal"};
 
 // The program's own resources on the virtual clock, the clock server answered in process.
@@ -134,7 +134,7 @@ TEST_F(BootAssetsTest, EveryServiceOfTheProgramsIndexGoesThroughItsLaunch) {
     ASSERT_NE(App::Scene(), nullptr);
     EXPECT_EQ(App::Scene()->DevGlobal(),
               "\nruntime:<DevGlobal>\nruntime:<EventGlobal>\nruntime:<PushGlobal>\nruntime:<TouchGlobal>\nruntime:<QualityGlobal>"
-              "\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
+              "\nruntime:<AudioGlobal>\nruntime:<PoolGlobal>\nruntime:<AsyncGlobal>\nruntime:<DateGlobal>"
               "\nruntime:<SettingGlobal>\nruntime:<BundleGlobal>\nruntime:<LocaleGlobal>\nruntime:<SheetGlobal>"
               "\nruntime:<LinkGlobal>\nruntime:<LocationGlobal>\n");
     Vantor::Player::Step(20);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 #include "Vantor/Async/CancellationTokenSource.h"
 #include "Vantor/Async/MainThread.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -121,17 +122,22 @@ TEST_F(AsyncTest, ThrowingUpdateActionIsWrittenAndTheNextStillRuns) {
     EXPECT_TRUE(next);
 }
 
-TEST_F(AsyncTest, BeforeLaunchUpdateAndBackgroundRunAtOnceAndForegroundGoesToTheMainQueue) {
+TEST_F(AsyncTest, BeforeLaunchEveryQueueRunsInsideTheCallAndNoThreadIsMain) {
     bool update = false, background = false, foreground = false;
     Async::Update([&] { update = true; });
     Async::Background([&] { background = true; });
+    Async::Foreground([&] { foreground = true; });
     EXPECT_TRUE(update);
     EXPECT_TRUE(background);
-    Async::Foreground([&] { foreground = true; });
-    EXPECT_FALSE(foreground);
-    Vantor::MainThread::Drain();
     EXPECT_TRUE(foreground);
+    EXPECT_FALSE(Async::IsMain());
     EXPECT_FALSE(Async::IsMain(std::this_thread::get_id()));
+}
+
+TEST_F(AsyncTest, BeforeLaunchAnOffThreadLogLineIsWrittenOnceWithoutPostingItselfAgain) {
+    DevCapture capture;
+    Dev::Log()->Warning("AsyncTest", "before launch");
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"[AsyncTest]:before launch"}));
 }
 
 TEST_F(AsyncTest, WithoutAsyncWorkBackgroundAndForegroundRunOnTheCaller) {

@@ -166,12 +166,16 @@ TEST_F(VideoBehaviourTest, TheDeveloperWindowDrivesThePlayer) {
     auto clip = std::make_shared<Vantor::VideoClip>();
     clip->name = "intro";
     clip->width = 1080;
+    clip->frameRate = 29.97;
+    clip->length = 0.1 + 0.2;  // the shortest text that reads back, not 15 digits
     player->SetClip(clip);
     recorder.Collect();
     ASSERT_EQ(recorder.PageTexts("Video Player"), (Texts{"intro"}));
     const Texts withClip = recorder.WindowTexts("Video Player", "intro");
     ASSERT_EQ(withClip.size(), states.size() + 11 + 1);
     EXPECT_EQ(withClip[9], "Name=intro");
+    EXPECT_EQ(withClip[12], "Frame Rate=29.97");
+    EXPECT_EQ(withClip[13], "Length=0.30000000000000004");
     EXPECT_EQ(withClip[14], "Width=1080");
     EXPECT_EQ(withClip.back(), "Refer");
 

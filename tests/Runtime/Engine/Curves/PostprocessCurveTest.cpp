@@ -106,13 +106,19 @@ TEST_F(PostprocessCurveTest, ABackwardPlayGivesZeroThenSwitchesTheEffectOff) {
     EXPECT_EQ(Values().back(), 0.0f);
     EXPECT_EQ(Values().size(), 5u);
 
-    // A whole play ends with the player's rest sample at 0 forward, which is a forward start
-    // to the curve: it switches the effect on again, at 0.
+    // A whole play ends with the player's rest sample at 0 forward: the play has ended, so the
+    // effect stays off and does not hear it.
     heard.clear();
     main->Enable(true);
     Play(Direction::Backward);
-    EXPECT_EQ(Values(), (std::vector<float>{1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.0f}));
+    EXPECT_EQ(Values(), (std::vector<float>{1.0f, 0.75f, 0.5f, 0.25f, 0.0f}));
+    EXPECT_FALSE(main->Enable());
+
+    // The next forward play still switches it on at its first frame.
+    heard.clear();
+    Play(Direction::Forward);
     EXPECT_TRUE(main->Enable());
+    EXPECT_EQ(Values(), (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
 }
 
 TEST_F(PostprocessCurveTest, BeginAndEndBehavioursChooseTheSwitch) {
@@ -149,7 +155,8 @@ TEST_F(PostprocessCurveTest, BothCamerasStepMainFirstAndOnlyTheChosenOnes) {
     curve->cameraMain = false;
     Play(Direction::Backward);
     EXPECT_TRUE(Values("main").empty());
-    EXPECT_EQ(Values("overlay").size(), 6u);
+    EXPECT_EQ(Values("overlay").size(), 5u);
+    EXPECT_FALSE(overlay->Enable());
     EXPECT_TRUE(main->Enable());
 }
 

@@ -18,6 +18,7 @@
 #include "Runtime/Engine/Native/AppNative.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 #include "Vantor/Async/MainThread.h"
+#include "tests/Runtime/Engine/Async/AsyncLaunched.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -285,9 +286,11 @@ TEST_F(DevLogTest, RingsDropTheOldestPastTheirCapacity) {
 }
 
 TEST_F(DevLogTest, BackgroundMessageIsLoggedOnceWhenTheMainThreadDrains) {
+    AsyncLaunched async;
     Launch(Device);
     std::thread worker([] { Dev::Log()->Message("Worker", "done"); });
     worker.join();
+    ASSERT_TRUE(AsyncLaunched::Relayed());
     EXPECT_TRUE(Entries().empty());
     SetNow(At(8, 0, 0));  // the stamp is the time of formatting
     EXPECT_EQ(Vantor::MainThread::Drain(), 1u);

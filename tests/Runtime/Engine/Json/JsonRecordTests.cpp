@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -330,6 +332,35 @@ TEST_F(JsonRecordTest, DerivedRecordsAndUnconvertedTypes) {
     EXPECT_EQ(odd.ToJsonString(), R"({"value":4})");
     EXPECT_TRUE(log.Has("JsonAttribute: Can't find decode for <Quorvik.Engine.Testing.DataOdd>:<shade>"));
     EXPECT_TRUE(log.Has("JsonAttribute: Can't find encode for <Quorvik.Engine.Testing.DataOdd>:<shade>"));
+}
+
+TEST_F(JsonRecordTest, ADerivedRecordWithoutATableOfItsOwnIsNamedOnce) {
+    JsonLogCapture log;
+    DataUntabled untabled;
+    EXPECT_EQ(untabled.ToJsonString(), R"({"value":3})");
+    EXPECT_EQ(untabled.ToJsonString(), R"({"value":3})");
+    const std::string line = "<color=#A52A2A>JsonClass</color>: Check logic, record "
+                             "Quorvik.Engine.Testing.DataUntabled has no field table";
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), line), 1);
+    // A record with its own table, or bound as its own type, says nothing.
+    DataInner inner(1);
+    inner.ToJsonString();
+    DataAvatarLike avatar;
+    avatar.TryJsonString(R"({"avatar":"fox"})");
+    avatar.ToJsonString();
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(JsonRecordTest, ANullTextStaysNull) {
+    DataNullable record;
+    EXPECT_TRUE(record.TryJsonString(R"({"text":null,"texts":["a",null,""]})"));
+    EXPECT_EQ(record.text, std::nullopt);
+    EXPECT_EQ(record.texts, (std::vector<std::optional<std::string>>{"a", std::nullopt, ""}));
+    EXPECT_EQ(record.ToJsonString(), R"({"text":null,"texts":["a",null,""]})");
+    EXPECT_TRUE(record.TryJsonString(R"({"text":""})"));
+    EXPECT_EQ(record.text, std::optional<std::string>(""));
+    EXPECT_EQ(record.ToJsonString().rfind(R"({"text":"",)", 0), 0u);
+    EXPECT_FALSE(record.TryJsonString(R"({"text":5})"));
 }
 
 TEST_F(JsonRecordTest, ARecordNamingAnotherRecordTypeBindsItsOwnFields) {

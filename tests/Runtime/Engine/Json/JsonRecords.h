@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,25 @@ public:
     static void JsonFields(JsonAttribute::Table<DataDerived>& table) {
         table.Json("label", &DataDerived::label, true);
         table.Inherit<DataInner>();
+    }
+};
+
+// A derived record that adds a field but declares no table: it binds its base's table only.
+class DataUntabled : public DataInner {
+public:
+    DataUntabled() : DataInner(3) {}
+    std::string lost = "kept";
+};
+
+// A text that may be null.
+class DataNullable : public JsonClass<DataNullable> {
+public:
+    DataNullable() : JsonClass(false) {}
+    std::optional<std::string> text = "initial";
+    std::vector<std::optional<std::string>> texts;
+    static void JsonFields(JsonAttribute::Table<DataNullable>& table) {
+        table.Json("text", &DataNullable::text);
+        table.Json("texts", &DataNullable::texts, true);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "Vantor/Device/Device.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Native/NativeFixture.h"
+#include "tests/Runtime/Engine/Async/AsyncLaunched.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(TrackLive, ConsentPromptIsSentOnlyWhenConsentDoesNotApply) {
 }
 
 TEST_F(TrackLive, TrackingAnswerFromANativeThreadClearsThePendingPromptOnTheMainThread) {
+    AsyncLaunched async;
     DevCapture log;
     script.Set("track_status", std::string("NotDetermined"));
     auto handle = [&] {
@@ -113,6 +115,7 @@ TEST_F(TrackLive, TrackingAnswerFromANativeThreadClearsThePendingPromptOnTheMain
     script.Set("track_status", std::string("Authorized"));
     // The native side answers from its own thread; the answer waits for the main thread.
     fake->SendFromThread("QKTrackManager", "Authorized", std::string());
+    ASSERT_TRUE(AsyncLaunched::Relayed());
     EXPECT_TRUE(TrackNative::PendingPrompt());
     Vantor::Player::Step();  // drains the main-thread queue, then resumes the routine
     EXPECT_FALSE(TrackNative::PendingPrompt());

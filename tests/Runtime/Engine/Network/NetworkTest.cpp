@@ -7,6 +7,7 @@
 #include "Runtime/Engine/Network/NetworkManagerExtension.h"
 #include "Vantor/Frame/Application.h"
 #include "tests/Runtime/Engine/Profile/ProfileKit.h"
+#include "tests/Runtime/Engine/Async/AsyncLaunched.h"
 
 namespace ProfileTests {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(StandaloneTest, DeepLinksReachTheRegisteredHandler) {
 }
 
 TEST_F(StandaloneTest, NetworkOperationsAndTheirFailures) {
+    AsyncLaunched async;
     auto profile = std::make_shared<TestProfile>();
     bool called = false;
     // An empty uid, silently: at once, the profile untouched.
@@ -141,8 +143,7 @@ TEST_F(StandaloneTest, NetworkOperationsAndTheirFailures) {
     called = false;
     GameLauncher::Manager<NetworkManager>()->LoadUser("u", profile, false, [&] { called = true; });
     EXPECT_FALSE(called);  // later, on the main thread
-    Vantor::MainThread::Drain();
-    EXPECT_TRUE(called);
+    EXPECT_TRUE(AsyncLaunched::DrainUntil([&called] { return called; }));
     EXPECT_TRUE(Popups().empty());
     EXPECT_TRUE(profile->HasDamage());
     // A backup of no profile does nothing at all.

@@ -159,6 +159,18 @@ TEST_F(PushManagerTest, DailyTimesCompareHourAndMinute) {
     EXPECT_EQ(PushDate(0, 21, 30).ToScheduleInterval(At(20, 0)), std::chrono::minutes(90));
 }
 
+TEST_F(PushManagerTest, DailyTimesFarOutsideTheDateRangeStopAtItsEnds) {
+    // 20000000 days of 100 ns ticks do not fit a signed 64-bit count.
+    const DateTime last(TimeSpan::max());
+    const DateTime first(TimeSpan::min());
+    EXPECT_EQ(PushDate(20000000, 10, 0).ToScheduleDateTime(At(20, 0)), last);
+    EXPECT_EQ(PushDate(INT32_MAX, INT32_MAX, INT32_MAX).ToScheduleDateTime(At(20, 0)), last);
+    EXPECT_EQ(PushDate(-20000000, 10, 0).ToScheduleDateTime(At(20, 0)), first);
+    EXPECT_EQ(PushDate(20000000, 10, 0).ToScheduleInterval(At(20, 0)), TimeSpan::max() - (At(20, 0) - DateTime()));
+    // A year ahead is still exact.
+    EXPECT_EQ(PushDate(365, 10, 0).ToScheduleDateTime(At(20, 0)), At(10, 0) + std::chrono::days(365));
+}
+
 TEST_F(PushManagerTest, PushTimeTexts) {
     struct Case {
         std::string line;
@@ -177,6 +189,11 @@ TEST_F(PushManagerTest, PushTimeTexts) {
         {"-1:00|1", false, PushDate::Zero, true},
         {"7:05|x", false, PushDate::Zero, false},
         {"", false, PushDate::Zero, false},
+        {"10:00|365", true, PushDate(365, 10, 0), false},
+        {"10:00|0", true, PushDate(0, 10, 0), false},
+        {"10:00|366", false, PushDate::Zero, true},
+        {"10:00|-1", false, PushDate::Zero, true},
+        {"10:00|20000000", false, PushDate::Zero, true},
     };
     for (const Case& c : cases) {
         const size_t before = Lines("Error parse time").size();
@@ -187,7 +204,10 @@ TEST_F(PushManagerTest, PushTimeTexts) {
         const auto after = Lines("Error parse time");
         EXPECT_EQ(after.size() > before, c.logged) << c.line;
         if (c.logged) {
-            EXPECT_NE(after.back().find("Error parse time <" + c.line.substr(0, c.line.find('|')) + ">"), std::string::npos);
+            // A bad time names the time; a day count out of range names the whole line.
+            const bool timeBad = c.line.rfind("10:00|", 0) != 0;
+            const std::string named = timeBad ? c.line.substr(0, c.line.find('|')) : c.line;
+            EXPECT_NE(after.back().find("Error parse time <" + named + ">"), std::string::npos) << after.back();
         }
     }
     std::pair<int32_t, int32_t> time{1, 1};

@@ -7,6 +7,7 @@
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Setting/SettingTestKit.h"
+#include "tests/Runtime/Engine/Async/AsyncLaunched.h"
 
 namespace SettingTests {
 namespace {
@@ -255,6 +256,7 @@ TEST_F(SettingFetchTest, RemoteValuePersistedByOneProcessIsReadByTheNext) {
 }
 
 TEST_F(SettingFetchTest, DeveloperPushRecordsTheEditedPayloadInDebugBuildsOnly) {
+    Quorvik::Engine::AsyncLaunched async;
     Quorvik::Engine::DevCapture capture;  // a debug build
     SettingValue::Object<Tunable> field;
     ASSERT_TRUE(Offer(field, 1001, 1, "FirebaseServer"));
@@ -267,6 +269,7 @@ TEST_F(SettingFetchTest, DeveloperPushRecordsTheEditedPayloadInDebugBuildsOnly) 
     EXPECT_EQ(field.SourcesRuntime().back().name, "---");
     // A push from another thread is recorded on the main thread.
     std::thread([value] { value->Fetch("worker"); }).join();
+    ASSERT_TRUE(Quorvik::Engine::AsyncLaunched::Relayed());
     EXPECT_EQ(field.SourcesRuntime().back().name, "---");
     Vantor::MainThread::Drain();
     EXPECT_EQ(field.SourcesRuntime().back().name, "worker");

@@ -5,6 +5,7 @@
 #include "Runtime/Engine/Setting/SettingDev.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Setting/SettingTestKit.h"
+#include "tests/Runtime/Engine/Async/AsyncLaunched.h"
 
 namespace SettingTests {
 namespace {
@@ -149,6 +150,7 @@ TEST_F(SettingGlobalTest, ReadersOfAPresentAssetGiveTheEffectiveValue) {
 }
 
 TEST_F(SettingGlobalTest, FetchFromAnotherThreadRunsOnTheMainThread) {
+    AsyncLaunched async;
     GlobalScene::Frames(1);
     ProgressSettings* asset = SettingGlobal::As<ProgressSettings>();
     ASSERT_NE(asset, nullptr);
@@ -157,6 +159,7 @@ TEST_F(SettingGlobalTest, FetchFromAnotherThreadRunsOnTheMainThread) {
         std::vector<std::pair<std::string, std::string>>{{"progress_settings_progress_config_json", "{\"level\":21}"}});
     std::thread remote([bundle] { SettingGlobal::FetchBundles(bundle); });
     remote.join();
+    ASSERT_TRUE(AsyncLaunched::Relayed());
     EXPECT_FALSE(asset->progressConfig.SyncRuntime());
     Vantor::MainThread::Drain();
     EXPECT_TRUE(asset->progressConfig.SyncRuntime());

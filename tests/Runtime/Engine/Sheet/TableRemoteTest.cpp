@@ -163,7 +163,6 @@ TEST_F(TableRemoteTest, BadFilesGiveTheEmptyTextAndAWarning) {
     const std::vector<BadFile> cases = {
         {"notzip.bin", TableType::Mime::OdfOds, "Archive error:<"},
         {"notzip.bin", TableType::Mime::Excel, "Archive error:<"},
-        {"nocontent.zip", TableType::Mime::OdfOds, "Not a spreadsheet: no <content.xml>"},
         {"nocontent.zip", TableType::Mime::Excel, "Not a workbook: no <xl/workbook.xml>"},
         {"bomb.ods", TableType::Mime::OdfOds, "Archive entry too large:<content.xml>"},
         {"repeat.ods", TableType::Mime::OdfOds, "Too many repeated columns:<10000000>"},
@@ -176,6 +175,18 @@ TEST_F(TableRemoteTest, BadFilesGiveTheEmptyTextAndAWarning) {
                   "");
         EXPECT_TRUE(Logged(c.warning));
     }
+}
+
+TEST_F(TableRemoteTest, AZipWithoutContentIsAnEmptySpreadsheetWithoutWarning) {
+    EXPECT_EQ(TableRemote::ConvertTable(Fixture("nocontent.zip"), TableType::Mime::OdfOds, Sep::Comma, Warp::Line,
+                                        TableType::Version::PlusMinus),
+              "");
+    EXPECT_FALSE(Logged("TableRemote"));
+    std::string table = "old";
+    std::string error;
+    EXPECT_TRUE(TableRemote::ConvertTableContentOpen(Fixture("nocontent.zip"), Sep::Comma, Warp::Line, table, error));
+    EXPECT_EQ(table, "");
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(TableRemoteTest, DocumentTypesAndEntitiesAreNotExpanded) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Trevalo {
+
+// What a press gave the player besides the view: the sounds it started, read from the pooled
+// sound objects' sources (how often each was played), so nothing in the game reports to play.
+class PlayFeedback {
+public:
+    // The play counts of every sound object loaded, by object.
+    struct Mark {
+        std::map<int32_t, int32_t> plays;
+    };
+
+    static Mark Take();
+    // The keys of the sounds played since the mark, in scene order.
+    static std::vector<std::string> Sounds(const Mark& since);
+    // The sounds played since the last view of the interface (or since the session began), and
+    // a new mark for the next view; Restart begins a session.
+    static std::vector<std::string> SinceView();
+    static void Viewed();
+    static void Restart();
+    // One "Sound KEY" line per sound played since the mark.
+    static void Draw(const Mark& since, std::ostream& out);
+    static void Draw(const std::vector<std::string>& sounds, std::ostream& out);
+
+private:
+    static Mark& View();
+};
+
+}  // namespace Trevalo

@@ -1,0 +1,67 @@
+#include "App/Trevalo/PlayFeedback.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInput.h"
+#include "Runtime/Engine/Audio/AudioObject.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Vantor/Core/Scene.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Core/SceneObject.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::AudioObject;
+
+// The uids of the sounds of `key` playing now, on the pools kept across loads.
+void PlayingUids(const std::string& key, std::set<int32_t>& uids) {
+    const Vantor::Scene kept = Vantor::SceneManager::PersistentScene();
+    if (!kept.IsValid()) return;
+    for (Vantor::SceneObject* root : kept.GetRootObjects())
+        for (AudioObject* sound : root->GetComponentsInChildren<AudioObject>(true))
+            if (sound->Identity() == key && sound->IsPlaying()) uids.insert(sound->Uid());
+}
+
+class PlaySoundTest : public OfflineRun {};
+
+// Level 1 won by two taps, then the victory popup's next button: the first tap drives a car off
+// with the shipped drive sound, and the view after the press names the lobby music it started.
+TEST_F(PlaySoundTest, ATapPlaysAShippedSoundAndAPressPrintsTheSoundItPlayed) {
+    std::set<int32_t> drive;
+    auto sampled = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&drive](float, float) { PlayingUids("car_drive", drive); });
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    std::istringstream in("0 1\n2 1\npress ButtonNext\nwait 3\nui\nquit\n");
+    std::ostringstream out, err;
+    const int status = PlayCommand::Run(arguments, in, out, err, false);
+    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(sampled);
+    const std::string text = out.str();
+    EXPECT_EQ(status, PlayStatus::Completed) << text << err.str();
+    ASSERT_FALSE(drive.empty());
+    EXPECT_EQ(drive.count(0), 0u);
+    // The way to the lobby plays its music once the press's transitions are over: the next view
+    // names it.
+    const std::size_t pressed = text.find("Pressed ButtonNext\n");
+    ASSERT_NE(pressed, std::string::npos) << text;
+    const std::size_t view = text.find("HUD ", text.find("Layers open:", text.find("Lobby  level 2", pressed)));
+    ASSERT_NE(view, std::string::npos) << text;
+    EXPECT_NE(text.find("\nSound main_music_lobby\n", view), std::string::npos) << text;
+}
+
+TEST_F(PlaySoundTest, EachSoundIsALineAndNoSoundObjectsGiveNone) {
+    std::ostringstream out;
+    PlayFeedback::Draw(PlayFeedback::Take(), out);
+    PlayFeedback::Draw({"a", "b"}, out);
+    EXPECT_EQ(out.str(), "Sound a\nSound b\n");
+}
+
+}  // namespace
+}  // namespace Trevalo
