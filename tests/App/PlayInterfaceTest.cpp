@@ -6,6 +6,8 @@
 #include "Runtime/Engine/Dev/DevMenu.h"
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <pty.h>
 #include <sstream>
@@ -239,7 +241,29 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("Press needs a button: its name or label, as ui shows it\n"), std::string::npos);
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
-    EXPECT_NE(text.find("Pressed Back\nLayers open: GUILayerDev\nPopup none\nScreen GUIScreenGame\n"), std::string::npos) << text;
+    // The test's popup has no feedback companions: no feedback line; the areas head the view.
+    EXPECT_NE(text.find("Pressed Back\nSafe 0,0 1,1\nBanner 0,0 1,0\nLayers open: GUILayerDev\nPopup none\nScreen GUIScreenGame\n"),
+              std::string::npos) << text;
+}
+
+// A notched phone through play's --device option: the views sit in its safe area, and a press
+// of one of the scene's buttons prints the sound and haptic its companions raised.
+TEST_F(PlayInterfaceRunTest, ANotchedProfileFitsTheSafeAreaAndAPressPrintsItsFeedback) {
+    std::filesystem::create_directories(data);
+    const std::filesystem::path profile = data / "notched.json";
+    std::ofstream(profile) << R"({"screenWidth": 1080, "screenHeight": 2400,)"
+                           << R"( "safeArea": {"x": 0, "y": 96, "width": 1080, "height": 2214}})";
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    arguments.device = profile.string();
+    std::istringstream in("ui\npress ButtonSettings\nquit\n");
+    std::ostringstream out, err;
+    PlayCommand::Run(arguments, in, out, err, false);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Safe 0,0.04 1,0.9625\nBanner 0,0.04 1,0.04\nLayers open:"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pressed ButtonSettings\nFeedback sound gui_button_click, haptic LightImpact\n"), std::string::npos)
+        << text;
 }
 
 // The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's
