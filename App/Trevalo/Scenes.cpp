@@ -628,8 +628,14 @@ GUIArea::Banner BannerBand() {
 }
 
 // A part of the window the views sit in, clear of the display's cutouts and of the banner.
+// Until its first fit it covers the whole window.
 Vantor::SceneObject* SafeArea(Vantor::SceneObject* root, const std::string& name) {
-    auto* area = Rect(name, root)->AddComponent<GUISafeArea>();
+    auto* object = Rect(name, root);
+    auto* rect = static_cast<Vantor::RectTransform*>(object->transform());
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* area = object->AddComponent<GUISafeArea>();
     area->bannerArea = BannerBand();
     return area->sceneObject();
 }
@@ -662,9 +668,10 @@ void BuildInterface(Vantor::Scene) {
     using Behaviour = GUILayer::Behaviour;
     auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);
     background->background = Part(background, "Background");
-    // The banner's backdrop, then the views over the background and under the other layers.
+    // The banner's backdrop, then the views over the background and under the other layers. The
+    // game screen spans the whole window: the board and its touch field lie under the cutouts too.
     Rect("GUIBannerArea", root)->AddComponent<GUIBannerArea>()->bannerArea = BannerBand();
-    BuildGameViews(SafeArea(root, "GUISafeAreaGame"));
+    BuildGameViews(root);
     BuildLevelLayer(root);
     auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
     curve->touchBlock = TouchBlock(curve);

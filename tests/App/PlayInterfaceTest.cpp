@@ -6,6 +6,7 @@
 #include "Runtime/Engine/Dev/DevMenu.h"
 
 #include <atomic>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -20,7 +21,12 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
+#include "Runtime/Engine/GUI/Colorize/GUIColorizeImage.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
+#include "Runtime/Engine/GUI/GUIMesh.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Vantor/Render/MeshFilter.h"
+#include "Vantor/UI/CanvasRenderer.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/UI/CanvasGroup.h"
@@ -136,6 +142,35 @@ TEST_F(PlayInterfaceTest, TheViewShowsOpenLayersAndTheActiveViewsVisibleWidgets)
               "Screen Lobby\n"
               "  text Level \"Level 7\"\n"
               "HUD none\n");
+}
+
+// A button's colouriser state (when it left "Default") and a drawn model join the view.
+TEST_F(PlayInterfaceTest, TheViewShowsAButtonsColouriserStateAndADrawnModel) {
+    auto* screen = Rect("Garage", nullptr);
+    screen->SetActive(false);
+    screen->AddComponent<Vantor::CanvasGroup>();
+    screen->AddComponent<LobbyScreen>();
+    GUIButton* buy = Button("Buy", screen);
+    auto* tint = Rect("Tint", buy->sceneObject())->AddComponent<GUIColorizeImage>();
+    auto* model = Rect("Car", screen);
+    model->AddComponent<Vantor::CanvasRenderer>();
+    for (const char* material : {"Body", "Glass"}) {
+        auto* part = Rect(material, model);
+        auto mesh = std::make_shared<Vantor::Mesh>("Triangle");
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetTriangles({0, 1, 2});
+        part->AddComponent<Vantor::MeshFilter>()->SetSharedMesh(mesh);
+        part->AddComponent<Vantor::MeshRenderer>()->SetSharedMaterial(std::make_shared<Vantor::Material>(material, nullptr));
+    }
+    model->AddComponent<GUIMesh>();
+    screen->SetActive(true);
+    GUIScreen::Show<LobbyScreen>();
+    EXPECT_EQ(Drawn().find("model"), std::string::npos);  // nothing drawn before its first update
+    tint->UpdateState("InteractDisabled");
+    GUILauncher::OnUpdate().Raise(0.016f, 0.016f);
+    const std::string drawn = Drawn();
+    EXPECT_NE(drawn.find("Screen Garage\n  button Buy state InteractDisabled\n  model Car (2 materials)\n"), std::string::npos)
+        << drawn;
 }
 
 TEST_F(PlayInterfaceTest, KeysPickAPopupButtonAndPressItThroughTheEventSystemOnce) {
