@@ -27,7 +27,7 @@ public:
         std::string text;  // a text's value, a bar's "value/max", a button's label
         bool refused = false;  // a button that is not interactable
         Vantor::Ref<Quorvik::Engine::GUIButton> button;
-        std::string state;  // a button's colouriser state when not "Default"
+        std::string state = "";  // a button's colouriser state when not "Default"
         int32_t materials = 0;  // a drawn model's materials
     };
     struct Section {
