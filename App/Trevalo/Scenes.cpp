@@ -640,12 +640,10 @@ Vantor::SceneObject* SafeArea(Vantor::SceneObject* root, const std::string& name
     return area->sceneObject();
 }
 
-// Every button of the views and layers sounds its click and ticks its press; the tutorial's
-// overlay (its shade and skip button) stays silent.
+// Every button sounds its click and ticks its press.
 void AddFeedback(Vantor::SceneObject* root) {
     for (GUIButton* button : root->GetComponentsInChildren<GUIButton>(true)) {
         Vantor::SceneObject* object = button->sceneObject();
-        if (button->GetComponentInParent<GUITutorialLayer>(true) != nullptr) continue;
         if (object->GetComponent<GUIAudioButton>() == nullptr) object->AddComponent<GUIAudioButton>()->onClick = "gui_button_click";
         if (object->GetComponent<GUIVibrateButton>() == nullptr) object->AddComponent<GUIVibrateButton>();
     }
