@@ -8,6 +8,11 @@
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
+#include "App/Trevalo/PressFeedback.h"
+#include "Runtime/Engine/GUI/Colorize/GUIColorizeAbstract.h"
+#include "Runtime/Engine/GUI/GUIArea.h"
+#include "Runtime/Engine/GUI/GUIMesh.h"
+#include "Runtime/Engine/GUI/GUISafeArea.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
@@ -15,6 +20,7 @@
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Values/ValueText.h"
+#include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/UI/EventSystem.h"
@@ -31,6 +37,23 @@ using Quorvik::Engine::GUIPopup;
 using Quorvik::Engine::GUIScreen;
 using Quorvik::Engine::GUIText;
 using Item = PlayInterface::Item;
+
+// The state of the first colouriser on the button or below it that left "Default".
+std::string ColorizeState(const GUIButton* button) {
+    for (auto* colorize : button->sceneObject()->GetComponentsInChildren<Quorvik::Engine::GUIColorizeAbstract>(false))
+        if (colorize->State() != "Default") return colorize->State();
+    return "";
+}
+
+// "Safe 0,0.04 1,0.9625": the kind of area and its anchors.
+std::string AreaLine(const Quorvik::Engine::GUIArea* area) {
+    const Vantor::RectTransform* rect = area->RectTransform();
+    if (rect == nullptr) return "";
+    const auto number = [](float value) { return Quorvik::Engine::ValueText::Float(value); };
+    const bool safe = dynamic_cast<const Quorvik::Engine::GUISafeArea*>(area) != nullptr;
+    return std::string(safe ? "Safe " : "Banner ") + number(rect->anchorMin().x) + "," + number(rect->anchorMin().y) + " " +
+           number(rect->anchorMax().x) + "," + number(rect->anchorMax().y);
+}
 
 std::string Name(const Vantor::Component* component) {
     return component != nullptr && component->sceneObject() != nullptr ? component->sceneObject()->name() : "";
@@ -59,6 +82,7 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
         if (!element->IsActive()) continue;  // hidden by its enablement, canvas or group
         if (auto* pressable = dynamic_cast<GUIButton*>(element); pressable != nullptr && !holder) {
             Item item{Item::Kind::Button, Name(pressable), "", !pressable->Interact(), Vantor::Ref<GUIButton>(pressable)};
+            item.state = ColorizeState(pressable);
             items.push_back(std::move(item));
             holder = items.size() - 1;
         } else if (auto* text = dynamic_cast<GUIText*>(element)) {
@@ -68,6 +92,12 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
             else if (items[*holder].text.empty()) items[*holder].text = value;
         } else if (auto* cell = dynamic_cast<GUIStageLevelIndicatorCell*>(element)) {
             items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}});
+        } else if (auto* model = dynamic_cast<Quorvik::Engine::GUIMesh*>(element)) {
+            const Vantor::CanvasRenderer* drawn = model->CanvasRenderer();
+            if (drawn == nullptr || drawn->materialCount() == 0) continue;
+            Item item{Item::Kind::Model, Name(model), "", false, {}};
+            item.materials = drawn->materialCount();
+            items.push_back(std::move(item));
         } else if (auto* bar = dynamic_cast<GUIBar*>(element)) {
             items.push_back({Item::Kind::Bar, Name(bar),
                              Quorvik::Engine::ValueText::Float(bar->Value()) + "/" + Quorvik::Engine::ValueText::Float(bar->Max()),
@@ -121,6 +151,18 @@ const Item* PlayInterface::View::Find(std::string_view name) const {
 
 PlayInterface::View PlayInterface::Read() {
     View view;
+    // Safe areas first, then banner areas; areas fitted alike are listed once.
+    std::vector<std::string> banners;
+    for (int32_t i = 0; i < Vantor::SceneManager::sceneCount(); ++i)
+        for (Vantor::SceneObject* root : Vantor::SceneManager::GetSceneAt(i).GetRootObjects())
+            for (auto* area : root->GetComponentsInChildren<Quorvik::Engine::GUIArea>(false)) {
+                if (!area->isActiveAndEnabled()) continue;
+                std::vector<std::string>& lines =
+                    dynamic_cast<Quorvik::Engine::GUISafeArea*>(area) != nullptr ? view.areas : banners;
+                const std::string line = AreaLine(area);
+                if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+            }
+    view.areas.insert(view.areas.end(), banners.begin(), banners.end());
     for (GUILayer* layer : GUILayer::All())
         if (layer->IsOpen()) view.layers.push_back(Name(layer));
     GUIPopup* popup = nullptr;
@@ -133,6 +175,7 @@ PlayInterface::View PlayInterface::Read() {
 }
 
 void PlayInterface::Draw(const View& view, std::ostream& out, int32_t picked) {
+    for (const std::string& area : view.areas) out << area << "\n";
     out << "Layers open:";
     if (view.layers.empty()) out << " none";
     for (std::size_t i = 0; i < view.layers.size(); ++i) out << (i == 0 ? " " : ", ") << view.layers[i];
@@ -149,10 +192,13 @@ void PlayInterface::DrawSection(const Section& section, std::ostream& out, int32
             case Item::Kind::Text: out << "  text " << item.name << " " << Quoted(item.text) << "\n"; break;
             case Item::Kind::Bar: out << "  bar " << item.name << " " << item.text << "\n"; break;
             case Item::Kind::Mark: out << "  mark " << item.name << " " << item.text << "\n"; break;
+            case Item::Kind::Model: out << "  model " << item.name << " (" << item.materials << " materials)\n"; break;
             case Item::Kind::Button:
                 out << (index++ == picked ? "> " : "  ") << "button " << item.name;
                 if (!item.text.empty()) out << " " << Quoted(item.text);
-                out << (item.refused ? " refused" : "") << "\n";
+                out << (item.refused ? " refused" : "");
+                if (!item.state.empty()) out << " state " << item.state;
+                out << "\n";
                 break;
         }
     }
@@ -259,13 +305,20 @@ void RegisterInterfaceVerbs() {
         const PlayInterface::View view = PlayInterface::Read();
         const Item* item = view.Find(name);
         const PlayFeedback::Mark mark = PlayFeedback::Take();
+        PressFeedback feedback;
         if (item == nullptr || !PlayInterface::Press(item->button.get())) {
             context.out << "No button " << PlayInterface::Quoted(name) << " on the interface\n";
             return;
         }
         context.out << "Pressed " << item->name << (item->refused ? " refused" : "") << "\n";
+        feedback.Print(context.out);
         PlayInterface::Settle(context.frames);
-        PlayFeedback::Draw(mark, context.out);
+        // A sound the feedback line named is not named again.
+        std::vector<std::string> played = PlayFeedback::Sounds(mark);
+        std::erase_if(played, [&feedback](const std::string& key) {
+            return std::find(feedback.Sounds().begin(), feedback.Sounds().end(), key) != feedback.Sounds().end();
+        });
+        PlayFeedback::Draw(played, context.out);
         PlayFeedback::Viewed();
         PlayInterface::Draw(PlayInterface::Read(), context.out);
     });

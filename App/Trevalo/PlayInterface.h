@@ -22,12 +22,14 @@ namespace Trevalo {
 class PlayInterface {
 public:
     struct Item {
-        enum class Kind { Text, Bar, Button, Mark };
+        enum class Kind { Text, Bar, Button, Mark, Model };
         Kind kind = Kind::Text;
         std::string name;  // the scene object's name
         std::string text;  // a text's value, a bar's "value/max", a button's label, a mark's state
         bool refused = false;  // a button that is not interactable
         Vantor::Ref<Quorvik::Engine::GUIButton> button;
+        std::string state = "";  // a button's colouriser state when not "Default"
+        int32_t materials = 0;  // a drawn model's materials
     };
     struct Section {
         std::string kind;  // "Popup", "Screen", "HUD"
@@ -35,6 +37,8 @@ public:
         std::vector<Item> items;  // in hierarchy order
     };
     struct View {
+        // The safe and banner areas: kind and anchors ("Safe 0,0.04 1,0.9625").
+        std::vector<std::string> areas;
         std::vector<std::string> layers;  // the open layers, in registry order
         std::vector<Section> sections;  // the popup above the screen above the HUD
         // Every button of the sections, in the order drawn.
@@ -75,7 +79,8 @@ public:
     };
 };
 
-// Play's `ui` (the interface view) and `press BUTTON` commands.
+// Play's `ui` (the interface view) and `press BUTTON` commands; a press prints the sound keys
+// and haptics its feedback companions raised.
 void RegisterInterfaceVerbs();
 
 }  // namespace Trevalo

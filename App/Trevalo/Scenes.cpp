@@ -89,7 +89,11 @@
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraListener.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
+#include "Runtime/Engine/GUI/Feedback/GUIAudioButton.h"
+#include "Runtime/Engine/GUI/Feedback/GUIVibrateButton.h"
+#include "Runtime/Engine/GUI/GUIBannerArea.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
+#include "Runtime/Engine/GUI/GUISafeArea.h"
 #include "Runtime/Engine/GUI/GUICollider.h"
 #include "Runtime/Engine/GUI/GUIProxy.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
@@ -775,6 +779,38 @@ void BuildLevelLayer(Vantor::SceneObject* root) {
     layer->coinCountingEffectPool = BubblePool<GUICoinCountingEffect, GUICoinCountingEffectPool>(own, "CoinCountingEffect");
 }
 
+// The banner band: at the bottom, as large as the banner shown, only while one is shown.
+GUIArea::Banner BannerBand() {
+    GUIArea::Banner banner;
+    banner.edge = GUIArea::Part::Bottom;
+    banner.percent = -1;
+    banner.dynamic = true;
+    banner.type = "";
+    return banner;
+}
+
+// A part of the window the views sit in, clear of the display's cutouts and of the banner.
+// Until its first fit it covers the whole window.
+Vantor::SceneObject* SafeArea(Vantor::SceneObject* root, const std::string& name) {
+    auto* object = Rect(name, root);
+    auto* rect = static_cast<Vantor::RectTransform*>(object->transform());
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    auto* area = object->AddComponent<GUISafeArea>();
+    area->bannerArea = BannerBand();
+    return area->sceneObject();
+}
+
+// Every button sounds its click and ticks its press.
+void AddFeedback(Vantor::SceneObject* root) {
+    for (GUIButton* button : root->GetComponentsInChildren<GUIButton>(true)) {
+        Vantor::SceneObject* object = button->sceneObject();
+        if (object->GetComponent<GUIAudioButton>() == nullptr) object->AddComponent<GUIAudioButton>()->onClick = "gui_button_click";
+        if (object->GetComponent<GUIVibrateButton>() == nullptr) object->AddComponent<GUIVibrateButton>();
+    }
+}
+
 void BuildInterface(Vantor::Scene) {
     auto* launcher = Vantor::SceneObject::Create("GUILauncher")->AddComponent<GUILauncher>();
     launcher->sceneGame = Additive(Scenes::Game);
@@ -794,7 +830,9 @@ void BuildInterface(Vantor::Scene) {
     using Behaviour = GUILayer::Behaviour;
     auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);
     background->background = Part(background, "Background");
-    // The views lie over the background and under the other layers.
+    // The banner's backdrop, then the views over the background and under the other layers. The
+    // game screen spans the whole window: the board and its touch field lie under the cutouts too.
+    Rect("GUIBannerArea", root)->AddComponent<GUIBannerArea>()->bannerArea = BannerBand();
     BuildGameViews(root);
     BuildLevelLayer(root);
     auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
@@ -833,11 +871,12 @@ void BuildInterface(Vantor::Scene) {
     transitPopup->touchBlock = TouchBlock(transitPopup);
     BuildGiftPopups(root);
     // The lobby: its map screen, its HUD and the popups of its arrival.
+    Vantor::SceneObject* lobby = SafeArea(root, "GUISafeAreaLobby");
     {
         // The map screen's play button and feature button; the tab screens; the HUD's tabs,
         // settings, overlay, requirement bubble and feature button. Named so a headless run
         // can press them.
-        auto* map = View<::GUIScreenMap>(root, "GUIScreenMap");
+        auto* map = View<::GUIScreenMap>(lobby, "GUIScreenMap");
         map->buttonNext = Control<GUIButton>(map->sceneObject(), "ButtonNext");
         map->touchField = Control<GUITouchField>(map->sceneObject(), "TouchField");
         map->touchBlock = Vantor::Ref<Vantor::RectTransform>(Rect("TouchBlock", map->sceneObject())->GetComponent<Vantor::RectTransform>());
@@ -849,11 +888,11 @@ void BuildInterface(Vantor::Scene) {
         profileButton->TypeFeature(FeatureType::PlayerProfile);
         profileButton->button = Control<GUIButton>(profileButton->sceneObject(), "Button");
         map->features.emplace_back(profileButton);
-        View<::GUIScreenShop>(root, "GUIScreenShop");
-        View<::GUIScreenHardmode>(root, "GUIScreenHardmode");
-        View<::GUIScreenLeaderboard>(root, "GUIScreenLeaderboard");
-        View<::GUIScreenGarage>(root, "GUIScreenGarage");
-        auto* hud = View<::GUIHudLobby>(root, "GUIHudLobby");
+        View<::GUIScreenShop>(lobby, "GUIScreenShop");
+        View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
+        View<::GUIScreenLeaderboard>(lobby, "GUIScreenLeaderboard");
+        View<::GUIScreenGarage>(lobby, "GUIScreenGarage");
+        auto* hud = View<::GUIHudLobby>(lobby, "GUIHudLobby");
         hud->rootTop = Vantor::Ref<Vantor::RectTransform>(Rect("RootTop", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         hud->buttonSettings = Control<GUIButton>(hud->rootTop->sceneObject(), "ButtonSettings");
         auto* daily = Control<::GUIFeatureButton>(hud->rootTop->sceneObject(), "FeatureDailyGift").get();
@@ -878,14 +917,14 @@ void BuildInterface(Vantor::Scene) {
         hud->textBubble = Text(shown, "Text");
         hud->OnEditorBeforeSerialize();
     }
-    View<::GUIPopupDailyGift>(root, "GUIPopupDailyGift");
-    View<::GUIPopupBundleNoAds>(root, "GUIPopupBundleNoAds");
-    View<::GUIPopupBundleStarter>(root, "GUIPopupBundleStarter");
-    View<::GUIPopupBundleStarterDiscounted>(root, "GUIPopupBundleStarterDiscounted");
-    View<::GUIPopupProposal>(root, "GUIPopupProposal");
-    View<::GUIPopupRateUs>(root, "GUIPopupRateUs");
-    View<::GUIPopupRace>(root, "GUIPopupRace");
-    View<::GUIPopupMeetVehicle>(root, "GUIPopupMeetVehicle");
+    View<::GUIPopupDailyGift>(lobby, "GUIPopupDailyGift");
+    View<::GUIPopupBundleNoAds>(lobby, "GUIPopupBundleNoAds");
+    View<::GUIPopupBundleStarter>(lobby, "GUIPopupBundleStarter");
+    View<::GUIPopupBundleStarterDiscounted>(lobby, "GUIPopupBundleStarterDiscounted");
+    View<::GUIPopupProposal>(lobby, "GUIPopupProposal");
+    View<::GUIPopupRateUs>(lobby, "GUIPopupRateUs");
+    View<::GUIPopupRace>(lobby, "GUIPopupRace");
+    View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle");
     BuildPopupInfoMeet(root);
     auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
     BuildTutorial(tutorial);
@@ -895,6 +934,7 @@ void BuildInterface(Vantor::Scene) {
     fps->AddComponent<Vantor::RichText>();
     dev->fpsText = Vantor::Ref<GUIText>(fps->AddComponent<GUIText>());
 
+    AddFeedback(root);
     canvas->OnEditorBeforeSerialize();
     root->SetActive(true);
 }

@@ -68,11 +68,19 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes, bool useMatrices) {
-    std::vector<Vector3> vertices, normals;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colours;
-    std::vector<int32_t> indices;
-    std::vector<SubMeshDescriptor> ranges;
+    // Built in scratch streams traded with this mesh's, so a mesh recombined every frame stops
+    // allocating once both hold its largest size (and a part may be this mesh itself).
+    static std::vector<Vector3> vertices, normals;
+    static std::vector<Vector2> uvs;
+    static std::vector<Color> colours;
+    static std::vector<int32_t> indices;
+    static std::vector<SubMeshDescriptor> ranges;
+    vertices.clear();
+    normals.clear();
+    uvs.clear();
+    colours.clear();
+    indices.clear();
+    ranges.clear();
     bool anyNormals = false, anyUv = false, anyColours = false;
     for (const CombineInstance& part : parts) {
         if (part.mesh == nullptr || !part.mesh->isReadable()) continue;
@@ -97,7 +105,9 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSu
             if (anyColours) colours.push_back(v < source->meshColors.size() ? source->meshColors[v] : Color::white);
         }
         const int32_t start = static_cast<int32_t>(indices.size());
-        for (int32_t index : source->GetTriangles(part.subMeshIndex)) indices.push_back(base + index);
+        const SubMeshDescriptor range = source->subMeshes[static_cast<size_t>(part.subMeshIndex)];
+        for (int32_t i = 0; i < range.indexCount; ++i)
+            indices.push_back(base + source->meshIndices[static_cast<size_t>(range.indexStart + i)]);
         const int32_t added = static_cast<int32_t>(indices.size()) - start;
         if (mergeSubMeshes && !ranges.empty())
             ranges.back().indexCount += added;
@@ -105,13 +115,13 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSu
             ranges.push_back(SubMeshDescriptor{start, added, {}});
     }
     Clear();
-    meshVertices = std::move(vertices);
-    meshNormals = std::move(normals);
-    meshUv = std::move(uvs);
-    meshColors = std::move(colours);
-    meshIndices = std::move(indices);
+    meshVertices.swap(vertices);
+    meshNormals.swap(normals);
+    meshUv.swap(uvs);
+    meshColors.swap(colours);
+    meshIndices.swap(indices);
     if (meshVertices.size() > 65535) format = IndexFormat::UInt32;
-    subMeshes = std::move(ranges);
+    subMeshes.swap(ranges);
     RecalculateBounds();
 }
 

@@ -57,10 +57,27 @@ void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* system : Family(withChildren)) system->particles.clear();
 }
 
-bool ParticleSystem::IsAlive(bool withChildren) const {
-    for (const ParticleSystem* system : Family(withChildren))
-        if (!system->particles.empty() || system->isEmitting()) return true;
+namespace {
+
+// Any particle system on the object or below it (inactive ones too) with particles or emitting;
+// walked in place, since effects ask every frame.
+bool AliveAt(const SceneObject* object) {
+    for (std::size_t i = 0; i < object->componentCount(); ++i)
+        if (const auto* system = dynamic_cast<const ParticleSystem*>(object->GetComponentAt(i));
+            system != nullptr && (system->particleCount() > 0 || system->isEmitting()))
+            return true;
+    const Transform* at = object->transform();
+    for (int32_t i = 0; at != nullptr && i < at->childCount(); ++i)
+        if (AliveAt(at->GetChild(i)->sceneObject())) return true;
     return false;
+}
+
+}  // namespace
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!particles.empty() || isEmitting()) return true;
+    if (!withChildren || sceneObject() == nullptr) return false;
+    return AliveAt(sceneObject());
 }
 
 Vector3 ParticleSystem::EmitterPosition() const {

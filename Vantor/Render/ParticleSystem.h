@@ -6,9 +6,13 @@
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/Object.h"
+#include "Vantor/Core/Ref.h"
 #include "Vantor/Math/Vector3.h"
 
 namespace Vantor {
+
+class Transform;
 
 enum class ParticleSystemStopBehavior : int32_t { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemSimulationSpace : int32_t { Local = 0, World = 1, Custom = 2 };
@@ -42,6 +46,8 @@ public:
         float startLifetime = 5.0f;
         Vector3 startSpeed;
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+        // The space of a Custom simulation; none simulates nowhere.
+        Ref<Transform> customSimulationSpace;
         int32_t maxParticles = 1000;
     };
     struct EmissionModule {
@@ -50,7 +56,13 @@ public:
         MinMaxCurve rateOverDistance{ParticleSystemCurveMode::Constant, 0.0f};
     };
 
+    struct TrailModule {
+        bool enabled = false;
+    };
+
     MainModule& main() { return mainModule; }
+    TrailModule& trails() { return trailModule; }
+    const TrailModule& trails() const { return trailModule; }
     const MainModule& main() const { return mainModule; }
     EmissionModule& emission() { return emissionModule; }
     const EmissionModule& emission() const { return emissionModule; }
@@ -74,6 +86,8 @@ public:
 
     // Copies up to buffer.size() live particles; returns how many.
     int32_t GetParticles(std::span<Particle> buffer) const;
+    // The live particles, read in place.
+    std::span<const Particle> LiveParticles() const { return particles; }
     // Replaces the live particles by the first count of the buffer.
     void SetParticles(std::span<const Particle> buffer, int32_t count);
 
@@ -89,6 +103,7 @@ private:
 
     MainModule mainModule;
     EmissionModule emissionModule;
+    TrailModule trailModule;
     std::vector<Particle> particles;
     bool playing = false;
     bool paused = false;

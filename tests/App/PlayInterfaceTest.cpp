@@ -6,6 +6,9 @@
 #include "Runtime/Engine/Dev/DevMenu.h"
 
 #include <atomic>
+#include <memory>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <pty.h>
 #include <sstream>
@@ -20,7 +23,12 @@
 #include "App/Trevalo/PlayInput.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
+#include "Runtime/Engine/GUI/Colorize/GUIColorizeImage.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
+#include "Runtime/Engine/GUI/GUIMesh.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Vantor/Render/MeshFilter.h"
+#include "Vantor/UI/CanvasRenderer.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/UI/CanvasGroup.h"
@@ -137,6 +145,35 @@ TEST_F(PlayInterfaceTest, TheViewShowsOpenLayersAndTheActiveViewsVisibleWidgets)
               "Screen Lobby\n"
               "  text Level \"Level 7\"\n"
               "HUD none\n");
+}
+
+// A button's colouriser state (when it left "Default") and a drawn model join the view.
+TEST_F(PlayInterfaceTest, TheViewShowsAButtonsColouriserStateAndADrawnModel) {
+    auto* screen = Rect("Garage", nullptr);
+    screen->SetActive(false);
+    screen->AddComponent<Vantor::CanvasGroup>();
+    screen->AddComponent<LobbyScreen>();
+    GUIButton* buy = Button("Buy", screen);
+    auto* tint = Rect("Tint", buy->sceneObject())->AddComponent<GUIColorizeImage>();
+    auto* model = Rect("Car", screen);
+    model->AddComponent<Vantor::CanvasRenderer>();
+    for (const char* material : {"Body", "Glass"}) {
+        auto* part = Rect(material, model);
+        auto mesh = std::make_shared<Vantor::Mesh>("Triangle");
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetTriangles({0, 1, 2});
+        part->AddComponent<Vantor::MeshFilter>()->SetSharedMesh(mesh);
+        part->AddComponent<Vantor::MeshRenderer>()->SetSharedMaterial(std::make_shared<Vantor::Material>(material, nullptr));
+    }
+    model->AddComponent<GUIMesh>();
+    screen->SetActive(true);
+    GUIScreen::Show<LobbyScreen>();
+    EXPECT_EQ(Drawn().find("model"), std::string::npos);  // nothing drawn before its first update
+    tint->UpdateState("InteractDisabled");
+    GUILauncher::OnUpdate().Raise(0.016f, 0.016f);
+    const std::string drawn = Drawn();
+    EXPECT_NE(drawn.find("Screen Garage\n  button Buy state InteractDisabled\n  model Car (2 materials)\n"), std::string::npos)
+        << drawn;
 }
 
 TEST_F(PlayInterfaceTest, KeysPickAPopupButtonAndPressItThroughTheEventSystemOnce) {
@@ -267,7 +304,29 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("Press needs a button: its name or label, as ui shows it\n"), std::string::npos);
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
-    EXPECT_NE(text.find("Pressed Back\nLayers open: GUILayerDev\nPopup none\nScreen GUIScreenGame\n"), std::string::npos) << text;
+    // The test's popup has no feedback companions: no feedback line; the areas head the view.
+    EXPECT_NE(text.find("Pressed Back\nSafe 0,0 1,1\nBanner 0,0 1,0\nLayers open: GUILayerDev\nPopup none\nScreen GUIScreenGame\n"),
+              std::string::npos) << text;
+}
+
+// A notched phone through play's --device option: the views sit in its safe area, and a press
+// of one of the scene's buttons prints the sound and haptic its companions raised.
+TEST_F(PlayInterfaceRunTest, ANotchedProfileFitsTheSafeAreaAndAPressPrintsItsFeedback) {
+    std::filesystem::create_directories(data);
+    const std::filesystem::path profile = data / "notched.json";
+    std::ofstream(profile) << R"({"screenWidth": 1080, "screenHeight": 2400,)"
+                           << R"( "safeArea": {"x": 0, "y": 96, "width": 1080, "height": 2214}})";
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    arguments.device = profile.string();
+    std::istringstream in("ui\npress ButtonSettings\nquit\n");
+    std::ostringstream out, err;
+    PlayCommand::Run(arguments, in, out, err, false);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Safe 0,0.04 1,0.9625\nBanner 0,0.04 1,0.04\nLayers open:"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pressed ButtonSettings\nFeedback sound gui_button_click, haptic LightImpact\n"), std::string::npos)
+        << text;
 }
 
 // The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's

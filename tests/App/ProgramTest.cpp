@@ -231,12 +231,12 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
     for (const auto& text : texts) EXPECT_EQ(text.find("Attributes - "), std::string::npos) << text;
     // The shipped sounds: a pool each at pre-launch, warmed at launch.
     const auto used = std::find_if(texts.begin(), texts.end(),
-                                   [](const std::string& t) { return t.rfind("[AudioGlobal]:Use audio:17\n---\n", 0) == 0; });
+                                   [](const std::string& t) { return t.rfind("[AudioGlobal]:Use audio:18\n---\n", 0) == 0; });
     ASSERT_NE(used, texts.end());
     EXPECT_NE(used->find("\ncar_drive\n"), std::string::npos) << *used;
     EXPECT_NE(used->find("\nmain_music_lobby\n"), std::string::npos) << *used;
     const auto warmed = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
-        return t.rfind("[AudioGlobal]:Prewarm audio:17\n---\n", 0) == 0;
+        return t.rfind("[AudioGlobal]:Prewarm audio:18\n---\n", 0) == 0;
     });
     ASSERT_NE(warmed, texts.end());
     EXPECT_GT(warmed, used);

@@ -299,7 +299,7 @@ void AudioManager::Subscribe() {
         if (auto* manager = self.get())
             for (const auto& [identity, pool] : manager->pools) PoolExtension::ExtFlush(pool.get());
     }));
-    auto feedback = [self](GUIAudio* element, const std::string& key) {
+    auto feedback = [self](Vantor::Component* element, const std::string& key) {
         if (auto* manager = self.get()) manager->OnFeedback(element, key);
     };
     for (GUIAudio::Event* event : {&GUIAudio::OnClick(), &GUIAudio::OnDown(), &GUIAudio::OnUp(), &GUIAudio::NonClick(),
@@ -322,7 +322,7 @@ void AudioManager::Unsubscribe() {
     handles.clear();
 }
 
-void AudioManager::OnFeedback(GUIAudio*, const std::string& key) {
+void AudioManager::OnFeedback(Vantor::Component*, const std::string& key) {
     if (Valid(key)) Play(key, false, nullptr);
 }
 

@@ -104,7 +104,7 @@ private:
     void Unsubscribe();
     void ReturnPlays();
     void OnDebug(IDevDebug& debug);
-    void OnFeedback(GUIAudio* element, const std::string& key);
+    void OnFeedback(Vantor::Component* element, const std::string& key);
 
     std::map<std::string, Vantor::Ref<PoolReferTemplate>> pools;
     std::vector<Vantor::Ref<AudioObject>> plays;

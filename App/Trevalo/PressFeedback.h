@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Engine/Native/VibrateNative.h"
+#include "Vantor/Events/EventHandle.h"
+
+namespace Trevalo {
+
+// What the feedback companions of a press raised while this lives: the sound keys (those that
+// play: not empty, not "none") and the haptics, in order.
+class PressFeedback {
+public:
+    PressFeedback();
+    ~PressFeedback();
+    PressFeedback(const PressFeedback&) = delete;
+    PressFeedback& operator=(const PressFeedback&) = delete;
+
+    const std::vector<std::string>& Sounds() const { return sounds; }
+    const std::vector<Quorvik::Engine::VibrateNative::Type>& Haptics() const { return haptics; }
+    // "Feedback sound KEY, haptic TYPE" with what was raised; nothing when nothing was.
+    void Print(std::ostream& out) const;
+
+private:
+    std::vector<std::string> sounds;
+    std::vector<Quorvik::Engine::VibrateNative::Type> haptics;
+    std::vector<Vantor::EventHandle> soundHandles;
+    std::vector<Vantor::EventHandle> hapticHandles;
+};
+
+}  // namespace Trevalo
