@@ -6,6 +6,7 @@
 
 #include "App/Trevalo/PlayVerbs.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
+#include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
@@ -15,6 +16,8 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/UI/EventSystem.h"
+#include "Vantor/UI/GraphicRaycaster.h"
+#include "Vantor/UI/RectTransform.h"
 
 namespace Trevalo {
 namespace {
@@ -46,18 +49,19 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
     for (GUIBehaviour* element : object->GetComponents<GUIBehaviour>()) {
         if (!element->IsActive()) continue;  // hidden by its enablement, canvas or group
         if (auto* pressable = dynamic_cast<GUIButton*>(element); pressable != nullptr && !holder) {
-            Item item{Item::Kind::Button, Name(pressable), "", !pressable->Interact(), Vantor::Ref<GUIButton>(pressable)};
+            Item item{Item::Kind::Button, Name(pressable), "", !pressable->Interact(), Vantor::Ref<GUIButton>(pressable),
+                      PlayInterface::CoveredBy(pressable)};
             items.push_back(std::move(item));
             holder = items.size() - 1;
         } else if (auto* text = dynamic_cast<GUIText*>(element)) {
             const std::string value = text->Text();
             if (value.empty()) continue;
-            if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}});
+            if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}, {}});
             else if (items[*holder].text.empty()) items[*holder].text = value;
         } else if (auto* bar = dynamic_cast<GUIBar*>(element)) {
             items.push_back({Item::Kind::Bar, Name(bar),
                              Quorvik::Engine::ValueText::Float(bar->Value()) + "/" + Quorvik::Engine::ValueText::Float(bar->Max()),
-                             false, {}});
+                             false, {}, {}});
         }
     }
     Vantor::Transform* transform = object->transform();
@@ -133,7 +137,7 @@ void PlayInterface::DrawSection(const Section& section, std::ostream& out, int32
             case Item::Kind::Button:
                 out << (index++ == picked ? "> " : "  ") << "button " << item.name;
                 if (!item.text.empty()) out << " " << Quoted(item.text);
-                out << (item.refused ? " refused" : "") << "\n";
+                out << (item.refused ? " refused" : "") << (item.covered.empty() ? "" : " covered") << "\n";
                 break;
         }
     }
@@ -149,8 +153,29 @@ std::string PlayInterface::Quoted(const std::string& text) {
     return shown + "\"";
 }
 
-bool PlayInterface::Press(GUIButton* button) {
+std::string PlayInterface::CoveredBy(const GUIButton* button) {
+    Quorvik::Engine::GUICamera* camera = nullptr;
+    const auto* rect = button != nullptr ? dynamic_cast<const Vantor::RectTransform*>(button->transform()) : nullptr;
+    Vantor::Vector2 screen;
+    if (rect == nullptr || !Quorvik::Engine::GUICamera::TryCamera(camera) || camera->Raycaster() == nullptr ||
+        !Quorvik::Engine::GUICamera::TryWorldToScreen(rect->TransformPoint({rect->rect().center().x, rect->rect().center().y, 0.0f}), screen))
+        return {};
+    Vantor::SceneObject* hit = camera->Raycaster()->Raycast(screen);
+    if (hit == nullptr) return {};
+    for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())
+        if (at == button->transform()) return {};
+    // A button is named itself; anything else by the view or layer it belongs to.
+    if (const auto* other = hit->GetComponentInParent<GUIButton>(true)) return Name(other);
+    for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())
+        if (Container(at->sceneObject())) return at->sceneObject()->name();
+    return hit->name();
+}
+
+bool PlayInterface::Press(GUIButton* button, std::string* covered) {
     if (!Vantor::Object::IsAlive(button) || button->sceneObject() == nullptr || !button->IsActive()) return false;
+    const std::string over = CoveredBy(button);
+    if (covered != nullptr) *covered = over;
+    if (!over.empty()) return false;
     // The terminal's one finger: a button keeps the record it was pressed with until released.
     static Vantor::PointerEventData finger;
     finger = Vantor::PointerEventData();
@@ -206,7 +231,13 @@ void RegisterInterfaceVerbs() {
         }
         const PlayInterface::View view = PlayInterface::Read();
         const Item* item = view.Find(name);
-        if (item == nullptr || !PlayInterface::Press(item->button.get())) {
+        std::string covered;
+        const bool pressed = item != nullptr && PlayInterface::Press(item->button.get(), &covered);
+        if (!covered.empty()) {
+            context.out << item->name << " is covered by " << covered << "\n";
+            return;
+        }
+        if (!pressed) {
             context.out << "No button " << PlayInterface::Quoted(name) << " on the interface\n";
             return;
         }

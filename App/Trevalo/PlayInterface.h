@@ -17,7 +17,8 @@ namespace Trevalo {
 // and HUD with their visible texts, bars and buttons. It reads only the containers' registries
 // and active slots and the widgets below them, so every view of the game shows here without
 // terminal code of its own. A button is pressed through the event system as a touch would:
-// pointer down, up, then click; a refused button answers with its refused events.
+// pointer down, up, then click, and only when the interface's raycaster reaches it at its centre;
+// a refused button answers with its refused events.
 class PlayInterface {
 public:
     struct Item {
@@ -27,6 +28,7 @@ public:
         std::string text;  // a text's value, a bar's "value/max", a button's label
         bool refused = false;  // a button that is not interactable
         Vantor::Ref<Quorvik::Engine::GUIButton> button;
+        std::string covered;  // what lies over a button's centre; empty when a touch reaches it
     };
     struct Section {
         std::string kind;  // "Popup", "Screen", "HUD"
@@ -51,8 +53,12 @@ public:
     static void DrawSection(const Section& section, std::ostream& out, int32_t picked, int32_t& index);
     // A text as one quoted line that cannot steer the terminal.
     static std::string Quoted(const std::string& text);
-    // False when the button is gone or not on screen.
-    static bool Press(Quorvik::Engine::GUIButton* button);
+    // What the interface's raycaster hits at the button's screen centre when that is neither the
+    // button nor below it (a button's object, else the view holding the hit); empty when a touch
+    // there reaches the button, or without a raycaster.
+    static std::string CoveredBy(const Quorvik::Engine::GUIButton* button);
+    // False when the button is gone, not on screen or covered (`covered` then names what covers it).
+    static bool Press(Quorvik::Engine::GUIButton* button, std::string* covered = nullptr);
     // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.
     static void Settle(const Frames& frames);
 

@@ -370,6 +370,17 @@ TEST_F(PlayCommandTest, AHitWalkerShowsItsDefeatPopup) {
     EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
 }
 
+// Input that ends on a playable level exits Playable, also after a revived defeat.
+TEST_F(PlayCommandTest, InputEndingAfterARevivedDefeatIsPlayable) {
+    const Outcome run = Play(34, "1 3\nrevive coins\n");
+    EXPECT_EQ(run.status, PlayStatus::Playable) << run.out << run.err;
+    EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Revived for coins"), std::string::npos) << run.out;
+    const std::string last = LastLine(run.out);
+    EXPECT_EQ(last.rfind("level 34  ", 0), 0u) << last;
+    EXPECT_NE(last.find("  Playable  "), std::string::npos) << last;
+}
+
 // Levels 35 and 36: each light shows its phase and countdown, the school bus its arms.
 TEST_F(PlayCommandTest, LightsCountDownAndTheBusShowsItsArms) {
     const Outcome lights = Play(35, "wait 2.5\n");

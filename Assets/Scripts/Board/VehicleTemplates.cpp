@@ -260,7 +260,22 @@ bool VehicleTemplates::Pool::CreateObject(const Match& match, SceneObject*& inst
     instance = nullptr;
     const char* path = Find(match);
     if (path == nullptr) return false;
-    auto& free = idle[path];
+    return Take(path, idle[path], instance);
+}
+
+bool VehicleTemplates::Pool::CreateKeyed(const std::string& key, const Match& match, SceneObject*& instance) {
+    instance = nullptr;
+    auto found = keyed.find(key);
+    if (found == keyed.end()) {
+        const char* path = Find(match);
+        found = keyed.emplace(key, std::pair<const char*, IdleList*>(path, path != nullptr ? &idle[path] : nullptr)).first;
+    }
+    const auto [path, free] = found->second;
+    return path != nullptr && Take(path, *free, instance);
+}
+
+bool VehicleTemplates::Pool::Take(const char* path, IdleList& free, SceneObject*& instance) {
+    instance = nullptr;
     while (!free.empty() && instance == nullptr) {
         instance = free.back().get();
         free.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Vantor/Core/SceneObject.h"
 
@@ -18,6 +19,13 @@ public:
     virtual ~IPool() = default;
 
     virtual bool CreateObject(const Match& match, Vantor::SceneObject*& instance) = 0;
+    // A take by key: `key` names the template that `match` picks (the same key always means the
+    // same template), so a pool that indexes its templates finds it again by the key instead of
+    // trying every template. A pool without an index matches.
+    virtual bool CreateKeyed(const std::string& key, const Match& match, Vantor::SceneObject*& instance) {
+        (void)key;
+        return CreateObject(match, instance);
+    }
     virtual bool DestroyObject(Vantor::SceneObject* instance) = 0;
     virtual bool TryTemplateObject(const Match& match, Vantor::SceneObject*& templateObject) = 0;
 
@@ -26,6 +34,13 @@ public:
     bool Create(const std::function<bool(T*)>& predicate, T*& instance) {
         Vantor::SceneObject* made = nullptr;
         const bool leased = CreateObject(MatchOf(predicate), made);
+        instance = leased && made != nullptr ? made->GetComponent<T>() : nullptr;
+        return leased;
+    }
+    template <typename T>
+    bool Create(const std::string& key, const std::function<bool(T*)>& predicate, T*& instance) {
+        Vantor::SceneObject* made = nullptr;
+        const bool leased = CreateKeyed(key, MatchOf(predicate), made);
         instance = leased && made != nullptr ? made->GetComponent<T>() : nullptr;
         return leased;
     }
