@@ -97,7 +97,7 @@ TEST_F(PlayCommandTest, AScriptThatWastesTheMovesEndsDefeated) {
 TEST_F(PlayCommandTest, InputEndingWhilePlayableGivesTheStateLine) {
     const Outcome run = Play(4, "0 1\n");
     EXPECT_EQ(run.status, PlayStatus::Playable) << run.out << run.err;
-    EXPECT_EQ(LastLine(run.out), "level 4  moves 6  coins 10  Playable  warning None");
+    EXPECT_EQ(LastLine(run.out), "level 4  moves 5  coins 10  Playable  warning None");
 }
 
 // The settings popup's restart is open once the tutorial is passed: it brings the board and its

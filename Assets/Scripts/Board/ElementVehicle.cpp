@@ -178,9 +178,8 @@ void ElementVehicle::LoadAndSetup() {
                 return candidate->Type() == ElementType::Vehicle && candidate->Vehicle() == vehicle;
             return candidate->Type() == type;
         },
-        made);
+        made, rootModel.get());
     if (made == nullptr) return;
-    if (Vantor::Transform* parent = rootModel.get()) made->transform()->SetParent(parent, false);
     model = made;
     ElementVehicleModelExtension::ExtModel(made, RuntimeGoal(), sceneObject());
 }

@@ -72,7 +72,8 @@ public:
 
         bool CreateObject(const Match& match, Vantor::SceneObject*& instance) override;
         // The template a key named once is found again by the key.
-        bool CreateKeyed(const std::string& key, const Match& match, Vantor::SceneObject*& instance) override;
+        bool CreateKeyed(const std::string& key, const Match& match, Vantor::Transform* parent,
+                         Vantor::SceneObject*& instance) override;
         bool DestroyObject(Vantor::SceneObject* instance) override;
         bool TryTemplateObject(const Match& match, Vantor::SceneObject*& templateObject) override;
         // Idle instances of every kind up to the count.
@@ -84,7 +85,7 @@ public:
         // The path of the first template that fits, or null. Paths live as long as the kinds.
         const char* Find(const Match& match) const;
         // An idle instance of the path, else a new one.
-        bool Take(const char* path, IdleList& free, Vantor::SceneObject*& instance);
+        bool Take(const char* path, IdleList& free, Vantor::Transform* parent, Vantor::SceneObject*& instance);
         Vantor::SceneObject* Make(const char* path);
         bool standIn = false;
 
