@@ -46,8 +46,10 @@ inline BuilderSettings::Rows Board(int32_t columns, int32_t rows, int32_t cars) 
 
 // The board of `Board`, its first row of plain cars, behind it every other kind in turn: the
 // special vehicles and the school bus in the car rows, a light, a walker, a stone, a lucky box,
-// an arrow board and decor in the free row behind each two-cell car, and in the last column a rail
-// with a train held by a stone. `elements` counts them all.
+// an arrow board and decor in the free row behind each two-cell car, in the last column a rail
+// with a train held by a stone and a carriage behind it, and in the bottom rows a billboard on
+// grass and a stage: its vehicle, stop target, destination and exit point. `elements` counts
+// them all.
 inline BuilderSettings::Rows Mixed(int32_t columns, int32_t rows, int32_t elements) {
     static const char* const cars[] = {"Csh|Up|F|0", "Amb|Up|F|30", "Mix|Up|F", "Rtr|Up|F", "Gas|Up|F",
                                        "FT|Up|F|600", "CarB_SB|Up|F", "Bld|Up|F", "CarB|Up|F"};
@@ -59,7 +61,17 @@ inline BuilderSettings::Rows Mixed(int32_t columns, int32_t rows, int32_t elemen
     for (int32_t y = 0; y < rows; ++y) cell(columns - 1, y) = "env:Rail|V";
     cell(columns - 1, 3) += " obj:Ema";
     cell(columns - 1, 4) += " obj:Trn|Up|F";
-    placed += 2;
+    cell(columns - 1, 8) += " obj:Crg|Up";
+    placed += 3;
+    // The stage waits for the cars to go; the billboard stands on grass.
+    cell(4, rows - 3) += " obj:StgV|Up|F";
+    cell(4, rows - 6) += " obj:StgT";
+    cell(6, rows - 6) += " obj:StgD";
+    cell(0, rows - 7) += " obj:StgE|Right";
+    for (int32_t y = rows - 3; y < rows; ++y)
+        for (int32_t x = columns - 4; x < columns - 1; ++x) cell(x, y) = "env:Grass";
+    cell(columns - 3, rows - 2) += " obj:BRD1|Up";
+    placed += 5;
     std::size_t next = 0, after = 0;
     for (int32_t r = 1; r + 2 < rows && placed < elements; r += 3) {
         for (int32_t x = 0; x < columns - 1 && placed < elements; ++x) {

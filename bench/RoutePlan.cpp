@@ -51,12 +51,15 @@ void BM_PassRoadRightLeft(benchmark::State& state) {
 }
 BENCHMARK(BM_PassRoadRightLeft)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per plan of the last run so that the ratio can be printed.
+// Keeps the time per plan of the last run so that the ratio can be printed: a plain run, or the
+// mean of repetitions (the only run reported with --benchmark_report_aggregates_only).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            const bool timed = run.run_type == Run::RT_Iteration ||
+                               (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean");
+            if (run.iterations > 0 && timed && !run.error_occurred) {
                 planSeconds = run.real_accumulated_time / static_cast<double>(run.iterations);
             }
         }

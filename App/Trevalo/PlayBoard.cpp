@@ -11,15 +11,14 @@
 #include "Assets/Scripts/Board/ElementTrainBase.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
+#include "Assets/Scripts/Board/ElementVehicleModelExtension.h"
 #include "Assets/Scripts/Board/ElementVehicleModelSchoolBus.h"
 #include "Assets/Scripts/Board/GUIStageExitPointBubble.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/Board/Level.h"
-#include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Board/TutorialBlockTrevalo.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
-#include "Runtime/Engine/GUI/GUICamera.h"
-#include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
 namespace Trevalo {
@@ -142,7 +141,11 @@ bool PlayBoard::Driving(const ::Level& level, bool onBoard) {
     if (ElementVehicle::collisionCoroutine || level.IsTrainMoving()) return true;
     for (const auto& element : level.RuntimeElements()) {
         const auto* car = dynamic_cast<const ElementVehicle*>(element.get());
-        if (car != nullptr && car->IsMoving() && (!onBoard || car->RuntimeLive())) return true;
+        if (car == nullptr) continue;
+        if (car->IsMoving() && (!onBoard || car->RuntimeLive())) return true;
+        // A car bound to the siren: its drive starts once the siren has played, and its reward
+        // is booked once the siren is off after the drive.
+        if (ElementVehicleModelExtension::ExtIsPlayingSiren(car->Model()) && (!onBoard || car->RuntimeLive())) return true;
     }
     return false;
 }
@@ -234,27 +237,19 @@ std::string PlayBoard::StatusLine(const ProfileLevel& level, const std::string& 
 
 namespace {
 
-// The uid of the live car a shown tutorial hand stands over, as the overlay places it.
+// The uid of the car the tutorial's hand was placed on, while the hand shows.
 std::optional<int32_t> HandCar() {
-    auto* levels = Quorvik::Engine::GameLauncher::Manager<::LevelManager>();
-    ::Level* board = nullptr;
     GUITutorialLayer* tutorial = nullptr;
-    if (levels == nullptr || !levels->TryLevel<::Level>(board) || !Quorvik::Engine::GUILayer::TryLayer(tutorial))
-        return std::nullopt;
+    if (!Quorvik::Engine::GUILayer::TryLayer(tutorial)) return std::nullopt;
     Vantor::RectTransform* animations = tutorial->Animations();
-    if (animations == nullptr) return std::nullopt;
-    for (int32_t i = 0; i < animations->childCount(); ++i) {
-        Vantor::Transform* hand = animations->GetChild(i);
-        if (!hand->sceneObject()->activeInHierarchy()) continue;
-        for (const auto& entry : board->RuntimeElements()) {
-            auto* car = dynamic_cast<ElementVehicle*>(entry.get());
-            Vantor::Vector3 at;
-            if (car == nullptr || !car->RuntimeLive() ||
-                !Quorvik::Engine::GUICamera::TryGameToWorld(animations, car->transform()->position(), at))
-                continue;
-            if (std::abs(at.x - hand->position().x) < 1e-3f && std::abs(at.y - hand->position().y) < 1e-3f)
-                return car->builderUid;
-        }
+    bool shown = false;
+    for (int32_t i = 0; animations != nullptr && i < animations->childCount(); ++i)
+        shown = shown || animations->GetChild(i)->sceneObject()->activeInHierarchy();
+    if (!shown) return std::nullopt;
+    for (const auto& block : tutorial->AllTutorialBlocks()) {
+        const auto* board = dynamic_cast<const TutorialBlockTrevalo*>(block.get());
+        const ElementVehicle* car = board != nullptr ? board->AnimatedVehicle() : nullptr;
+        if (car != nullptr && car->RuntimeLive()) return car->builderUid;
     }
     return std::nullopt;
 }
@@ -314,6 +309,10 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
             const std::string more = State(*view.board, element);
             if (!more.empty()) out << "  " << more;
         }
+        // The car the hint booster made glow.
+        if (const auto* car = dynamic_cast<const ElementVehicle*>(running);
+            car != nullptr && ElementVehicleModelExtension::ExtIsPlayingHint(car->Model()))
+            out << "  hint";
         if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
         // A stage's fire holds the stage until the stage vehicle has put it out.
         ProfileElement* record = nullptr;

@@ -60,8 +60,8 @@ public:
     // The running state of the element the record built, after its line: a light's phase and
     // countdown, a pedestrian's step of its walk, a school bus's arms; empty for the others.
     static std::string State(const ::Level& level, const BuilderSettings::Element& element);
-    // A car drives, rolls back or holds the board's collision state, or a train moves. With
-    // `onBoard`, a car that has already gone away and only drives off no longer counts.
+    // A car drives, rolls back, holds the board's collision state or plays the siren it is bound
+    // to, or a train moves. With `onBoard`, a car that has already gone away no longer counts.
     static bool Driving(const ::Level& level, bool onBoard = false);
     // No car is left to tap and the level still plays: only the board's timed elements (a stage
     // vehicle's intro, drive and fire) can end it, so frames run on.

@@ -209,7 +209,7 @@ public:
         if (InLobby(command)) return true;
         switch (command.kind) {
             case PlayInput::Kind::None: return true;
-            case PlayInput::Kind::Tap:
+            case PlayInput::Kind::Tap: {
                 if (Ended()) {
                     out << "The level is over: press a button of the popup (ui lists them)\n";
                     return true;
@@ -218,8 +218,12 @@ public:
                     out << "Cell off the board <" << command.x << " " << command.y << ">\n";
                     return true;
                 }
+                const bool hint = HintArmed();
                 Tap(command.x, command.y);
+                if (hint && HintArmed())
+                    out << "Hint found no car that can leave: the tap was not taken and the hint stays armed\n";
                 break;
+            }
             case PlayInput::Kind::Hint:
                 Booster("Hint", Screen() ? Screen()->buttonBonusHint.get() : nullptr,
                         Screen() ? Screen()->rootHintInfo.get() : nullptr, "the next tap shows a car that can leave");
@@ -285,8 +289,8 @@ public:
         }
     }
 
-    // The last line and the exit status: the state line while the level is still playable, else
-    // its result. The status is the result of the last level that ended in the run.
+    // The last line and the exit status: the state line and Playable while the level is still
+    // playable, else its result; in the lobby the result of the last level that ended in the run.
     int Finish() {
         if (PlayLobby::Shown()) {
             out << PlayLobby::StatusLine() << "\n";
@@ -299,10 +303,9 @@ public:
             case State::Completed: out << "Completed\n"; return PlayStatus::Completed;
             case State::Defeated: out << "Defeated\n"; return PlayStatus::Defeated;
             default:
+                // Still playable: a revived defeat (or an earlier stage's end) is not the result.
                 out << PlayBoard::StatusLine(*profile, warning) << "\n";
-                return ended == State::Completed ? PlayStatus::Completed
-                       : ended == State::Defeated ? PlayStatus::Defeated
-                                                  : PlayStatus::Playable;
+                return PlayStatus::Playable;
         }
     }
 
@@ -478,14 +481,25 @@ private:
         Vantor::EventSystem::Up(finger);
     }
 
+    // The hint booster waits for the tap it takes: the level holds it and the screen shows its info.
+    bool HintArmed() const {
+        ::Level* level = nullptr;
+        GUIScreenGame* screen = Screen();
+        Vantor::RectTransform* info = screen != nullptr ? screen->rootHintInfo.get() : nullptr;
+        return manager != nullptr && manager->TryLevel<::Level>(level) && level->IsBoosterArmed() && info != nullptr &&
+               info->sceneObject()->activeInHierarchy();
+    }
+
     // A booster through its game-screen button: armed once its info panel is in.
     void Booster(const std::string& name, GUIButton* button, Vantor::RectTransform* info, const std::string& armed) {
         if (button == nullptr) {
             out << name << ": no button on the screen\n";
             return;
         }
-        if (!PlayInterface::Press(button)) {
-            out << name << ": not open at this level yet\n";
+        std::string covered;
+        if (!PlayInterface::Press(button, &covered)) {
+            if (covered.empty()) out << name << ": not open at this level yet\n";
+            else out << name << ": its button is covered by " << covered << "\n";
             return;
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });

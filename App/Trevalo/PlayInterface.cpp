@@ -14,6 +14,7 @@
 #include "Runtime/Engine/GUI/GUIMesh.h"
 #include "Runtime/Engine/GUI/GUISafeArea.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
+#include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
@@ -24,6 +25,8 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/UI/EventSystem.h"
+#include "Vantor/UI/GraphicRaycaster.h"
+#include "Vantor/UI/RectTransform.h"
 
 namespace Trevalo {
 namespace {
@@ -81,33 +84,34 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
     for (GUIBehaviour* element : object->GetComponents<GUIBehaviour>()) {
         if (!element->IsActive()) continue;  // hidden by its enablement, canvas or group
         if (auto* pressable = dynamic_cast<GUIButton*>(element); pressable != nullptr && !holder) {
-            Item item{Item::Kind::Button, Name(pressable), "", !pressable->Interact(), Vantor::Ref<GUIButton>(pressable)};
+            Item item{Item::Kind::Button, Name(pressable), "", !pressable->Interact(), Vantor::Ref<GUIButton>(pressable),
+                      PlayInterface::CoveredBy(pressable)};
             item.state = ColorizeState(pressable);
             items.push_back(std::move(item));
             holder = items.size() - 1;
         } else if (auto* text = dynamic_cast<GUIText*>(element)) {
             const std::string value = PlayInterface::Plain(text->Text());
             if (value.empty()) continue;
-            if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}});
+            if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}, {}});
             else if (items[*holder].text.empty()) items[*holder].text = value;
         } else if (auto* cell = dynamic_cast<GUIStageLevelIndicatorCell*>(element)) {
-            items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}});
+            items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}, {}});
         } else if (auto* model = dynamic_cast<Quorvik::Engine::GUIMesh*>(element)) {
             const Vantor::CanvasRenderer* drawn = model->CanvasRenderer();
             if (drawn == nullptr || drawn->materialCount() == 0) continue;
-            Item item{Item::Kind::Model, Name(model), "", false, {}};
+            Item item{Item::Kind::Model, Name(model), "", false, {}, {}};
             item.materials = drawn->materialCount();
             items.push_back(std::move(item));
         } else if (auto* bar = dynamic_cast<GUIBar*>(element)) {
             items.push_back({Item::Kind::Bar, Name(bar),
                              Quorvik::Engine::ValueText::Float(bar->Value()) + "/" + Quorvik::Engine::ValueText::Float(bar->Max()),
-                             false, {}});
+                             false, {}, {}});
         }
     }
     // The siren's dimming is an image faded in over the board.
     if (auto* dim = object->GetComponent<GUI::BonusSirenBackground>(); dim != nullptr && dim->background.get() != nullptr &&
                                                                       dim->background->color().a > 0.0f)
-        items.push_back({Item::Kind::Mark, Name(dim), "shown", false, {}});
+        items.push_back({Item::Kind::Mark, Name(dim), "shown", false, {}, {}});
     Vantor::Transform* transform = object->transform();
     for (int32_t i = 0; i < transform->childCount(); ++i) Walk(transform->GetChild(i)->sceneObject(), items, holder, false);
 }
@@ -196,7 +200,7 @@ void PlayInterface::DrawSection(const Section& section, std::ostream& out, int32
             case Item::Kind::Button:
                 out << (index++ == picked ? "> " : "  ") << "button " << item.name;
                 if (!item.text.empty()) out << " " << Quoted(item.text);
-                out << (item.refused ? " refused" : "");
+                out << (item.refused ? " refused" : "") << (item.covered.empty() ? "" : " covered");
                 if (!item.state.empty()) out << " state " << item.state;
                 out << "\n";
                 break;
@@ -238,8 +242,29 @@ std::string PlayInterface::Plain(const std::string& text) {
     return plain;
 }
 
-bool PlayInterface::Press(GUIButton* button) {
+std::string PlayInterface::CoveredBy(const GUIButton* button) {
+    Quorvik::Engine::GUICamera* camera = nullptr;
+    const auto* rect = button != nullptr ? dynamic_cast<const Vantor::RectTransform*>(button->transform()) : nullptr;
+    Vantor::Vector2 screen;
+    if (rect == nullptr || !Quorvik::Engine::GUICamera::TryCamera(camera) || camera->Raycaster() == nullptr ||
+        !Quorvik::Engine::GUICamera::TryWorldToScreen(rect->TransformPoint({rect->rect().center().x, rect->rect().center().y, 0.0f}), screen))
+        return {};
+    Vantor::SceneObject* hit = camera->Raycaster()->Raycast(screen);
+    if (hit == nullptr) return {};
+    for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())
+        if (at == button->transform()) return {};
+    // A button is named itself; anything else by the view or layer it belongs to.
+    if (const auto* other = hit->GetComponentInParent<GUIButton>(true)) return Name(other);
+    for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())
+        if (Container(at->sceneObject())) return at->sceneObject()->name();
+    return hit->name();
+}
+
+bool PlayInterface::Press(GUIButton* button, std::string* covered) {
     if (!Vantor::Object::IsAlive(button) || button->sceneObject() == nullptr || !button->IsActive()) return false;
+    const std::string over = CoveredBy(button);
+    if (covered != nullptr) *covered = over;
+    if (!over.empty()) return false;
     // The terminal's one finger: a button keeps the record it was pressed with until released.
     static Vantor::PointerEventData finger;
     finger = Vantor::PointerEventData();
@@ -306,7 +331,13 @@ void RegisterInterfaceVerbs() {
         const Item* item = view.Find(name);
         const PlayFeedback::Mark mark = PlayFeedback::Take();
         PressFeedback feedback;
-        if (item == nullptr || !PlayInterface::Press(item->button.get())) {
+        std::string covered;
+        const bool pressed = item != nullptr && PlayInterface::Press(item->button.get(), &covered);
+        if (!covered.empty()) {
+            context.out << item->name << " is covered by " << covered << "\n";
+            return;
+        }
+        if (!pressed) {
             context.out << "No button " << PlayInterface::Quoted(name) << " on the interface\n";
             return;
         }

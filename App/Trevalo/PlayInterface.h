@@ -17,8 +17,9 @@ namespace Trevalo {
 // and HUD with their visible texts, bars and buttons. It reads only the containers' registries
 // and active slots and the widgets below them, so every view of the game shows here without
 // terminal code of its own. A button is pressed through the event system as a touch would:
-// pointer down, up, then click; a refused button answers with its refused events. A press
-// is followed by the sounds it played ("Sound KEY").
+// pointer down, up, then click, and only when the interface's raycaster reaches it at its centre;
+// a refused button answers with its refused events. A press is followed by the sounds it played
+// ("Sound KEY").
 class PlayInterface {
 public:
     struct Item {
@@ -28,6 +29,7 @@ public:
         std::string text;  // a text's value, a bar's "value/max", a button's label, a mark's state
         bool refused = false;  // a button that is not interactable
         Vantor::Ref<Quorvik::Engine::GUIButton> button;
+        std::string covered;  // what lies over a button's centre; empty when a touch reaches it
         std::string state = "";  // a button's colouriser state when not "Default"
         int32_t materials = 0;  // a drawn model's materials
     };
@@ -58,8 +60,12 @@ public:
     static std::string Quoted(const std::string& text);
     // A rich text as words: an inline sprite becomes its name, other tags are dropped.
     static std::string Plain(const std::string& text);
-    // False when the button is gone or not on screen.
-    static bool Press(Quorvik::Engine::GUIButton* button);
+    // What the interface's raycaster hits at the button's screen centre when that is neither the
+    // button nor below it (a button's object, else the view holding the hit); empty when a touch
+    // there reaches the button, or without a raycaster.
+    static std::string CoveredBy(const Quorvik::Engine::GUIButton* button);
+    // False when the button is gone, not on screen or covered (`covered` then names what covers it).
+    static bool Press(Quorvik::Engine::GUIButton* button, std::string* covered = nullptr);
     // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.
     static void Settle(const Frames& frames);
 

@@ -119,6 +119,7 @@
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasScaler.h"
+#include "Vantor/UI/GraphicRaycaster.h"
 #include "Vantor/UI/Image.h"
 #include "Vantor/UI/LayoutElement.h"
 #include "Vantor/UI/RectTransform.h"
@@ -811,6 +812,34 @@ void AddFeedback(Vantor::SceneObject* root) {
     }
 }
 
+// What a touch reaches on the canvas: every button is a target of its own at a place of its own
+// (eight across from the top of the reference screen), a popup draws over the screens and its
+// backdrop stops touches to what lies under it, and graphics that are only shown let touches
+// through.
+void Reachable(Vantor::SceneObject* root) {
+    for (auto* graphic : root->GetComponentsInChildren<Vantor::Graphic>(true)) graphic->SetRaycastTarget(false);
+    int32_t slot = 0;
+    for (auto* button : root->GetComponentsInChildren<GUIButton>(true)) {
+        Vantor::SceneObject* object = button->sceneObject();
+        auto* graphic = object->GetComponent<Vantor::Graphic>();
+        if (graphic == nullptr) graphic = object->AddComponent<Vantor::Image>();
+        graphic->SetRaycastTarget(true);
+        object->transform()->SetLocalPosition(
+            {-437.5f + 125.0f * static_cast<float>(slot % 8), 875.0f - 125.0f * static_cast<float>(slot / 8), 0.0f});
+        ++slot;
+    }
+    for (auto* popup : root->GetComponentsInChildren<GUIPopup>(true)) {
+        if (auto* own = popup->GetComponent<Vantor::Canvas>()) {
+            own->SetOverrideSorting(true);
+            own->SetSortingOrder(10);
+        }
+        auto* backdrop = Rect("Backdrop", popup->sceneObject());
+        backdrop->transform()->SetAsFirstSibling();
+        backdrop->GetComponent<Vantor::RectTransform>()->SetSizeDelta({4000.0f, 4000.0f});
+        backdrop->AddComponent<Vantor::Image>();
+    }
+}
+
 void BuildInterface(Vantor::Scene) {
     auto* launcher = Vantor::SceneObject::Create("GUILauncher")->AddComponent<GUILauncher>();
     launcher->sceneGame = Additive(Scenes::Game);
@@ -824,8 +853,11 @@ void BuildInterface(Vantor::Scene) {
     scaler->matchWidthOrHeight = 0.5f;
     auto* canvas = root->AddComponent<GUICanvas>();
     // The interface's camera of an overlay canvas has no camera of its own: screen points are
-    // canvas points. Interface items placed over board points (the tutorial hand) go through it.
-    Vantor::SceneObject::Create("GUICamera")->AddComponent<GUICamera>();
+    // canvas points. Interface items placed over board points (the tutorial hand) go through it,
+    // and its raycaster finds what a touch on the canvas reaches.
+    auto* camera = Vantor::SceneObject::Create("GUICamera");
+    camera->AddComponent<Vantor::GraphicRaycaster>()->root = Vantor::Ref<Vantor::Transform>(root->transform());
+    camera->AddComponent<GUICamera>();
 
     using Behaviour = GUILayer::Behaviour;
     auto* background = Layer<GUILayerBackground>(root, "GUILayerBackground", Behaviour::Hide);
@@ -935,6 +967,7 @@ void BuildInterface(Vantor::Scene) {
     dev->fpsText = Vantor::Ref<GUIText>(fps->AddComponent<GUIText>());
 
     AddFeedback(root);
+    Reachable(root);
     canvas->OnEditorBeforeSerialize();
     root->SetActive(true);
 }

@@ -99,7 +99,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                    std::string("Check logic: cannot parent ") + self->name() + " to itself or its descendant");
         return;
     }
-    Send(Listeners(this, true), &Behaviour::OnBeforeTransformParentChanged);
+    // An object asleep in the hierarchy before and after the move hears nothing of it, as it
+    // hears no other message (a pooled object moved while inactive).
+    const bool awake = self->activeInHierarchy();
+    // The moved tree's behaviours, taken once: they hear both messages.
+    std::vector<Ref<Behaviour>> moved;
+    if (awake) {
+        moved = Listeners(this, true);
+        Send(moved, &Behaviour::OnBeforeTransformParentChanged);
+    }
     // A listener may have destroyed either end.
     if (destroying() || self->destroying() || parent_ == parent ||
         (parent && (!Object::IsAlive(parent) || parent->destroying() || parent->sceneObject()->destroying())))
@@ -132,7 +140,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (wasActive != self->activeInHierarchy()) Lifecycle::Sync(self);
     Ref<Transform> next(parent);
     ParentChanged();
-    Send(Listeners(this, true), &Behaviour::OnTransformParentChanged);
+    if (!awake && self->activeInHierarchy()) moved = Listeners(this, true);
+    Send(moved, &Behaviour::OnTransformParentChanged);
     Send(Listeners(previous.get(), false), &Behaviour::OnTransformChildrenChanged);
     Send(Listeners(next.get(), false), &Behaviour::OnTransformChildrenChanged);
 }

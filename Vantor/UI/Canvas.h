@@ -23,6 +23,12 @@ public:
     void SetReferencePixelsPerUnit(float value);
     int32_t targetDisplay() const { return targetDisplay_; }
     void SetTargetDisplay(int32_t value) { targetDisplay_ = value; }
+    // A nested canvas that overrides sorting draws at its own order over lower orders, wherever
+    // it stands in the hierarchy; others draw at their parent canvas's order.
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    int32_t sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int32_t value) { sortingOrder_ = value; }
 
     // No canvas on any ancestor.
     bool isRootCanvas() const;
@@ -51,6 +57,8 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     int32_t targetDisplay_ = 0;
+    bool overrideSorting_ = false;
+    int32_t sortingOrder_ = 0;
     int32_t scaleFactorSets_ = 0;
     int32_t referencePixelsPerUnitSets_ = 0;
 };

@@ -24,6 +24,9 @@ public:
     }
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> value) { material_ = std::move(value); }
+    // Whether the raycaster can hit it; a graphic that is only shown (a label) is not a target.
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
     int colorSets() const { return colorSets_; }
 
@@ -38,6 +41,7 @@ protected:
 private:
     Color color_ = Color::white;
     std::shared_ptr<Material> material_;
+    bool raycastTarget_ = true;
     int colorSets_ = 0;
     std::vector<UIVertex> mesh_;
 };

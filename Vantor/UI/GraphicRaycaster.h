@@ -12,9 +12,10 @@ class SceneObject;
 class Transform;
 
 // The event system's raycaster: finds the topmost interface element under a screen point.
-// Elements are the graphics of active objects below `root` (all scene roots when unset); a
-// later sibling draws over an earlier one and a child over its parent. A canvas group that
-// does not block raycasts hides its whole subtree from the ray.
+// Elements are the raycast-target graphics of active objects below `root` (all scene roots when
+// unset); a canvas that overrides sorting draws its subtree at its sorting order over lower
+// orders; within an order a later sibling draws over an earlier one and a child over its parent.
+// A canvas group that does not block raycasts hides its whole subtree from the ray.
 class GraphicRaycaster : public Cloneable<GraphicRaycaster, Behaviour> {
 public:
     Ref<Transform> root;

@@ -304,6 +304,60 @@ TEST_F(PlayCommandTest, HintAndSirenPressTheGameScreensButtons) {
     EXPECT_NE(open.out.find("Hint armed: the next tap shows a car that can leave\n"), std::string::npos) << open.out;
 }
 
+// The saved bank with `count` of the currency, and the main level past the boosters' start.
+void WithBoosters(std::string& text, const std::string& currency, int32_t count) {
+    const std::string progress = "\"levelsProgression\":1";
+    ASSERT_NE(text.find(progress), std::string::npos) << text;
+    text.replace(text.find(progress), progress.size(), "\"levelsProgression\":5");
+    const std::size_t at = text.find(currency + "\\\",");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string precision = "precision\\\":";
+    const std::size_t from = text.find(precision, at) + precision.size();
+    const std::size_t to = text.find_first_not_of("0123456789", from);
+    text.replace(from, to - from, std::to_string(count));
+}
+
+// A hint makes a car that can leave glow, and its line says so; when no car is left to show, the
+// tap is not taken and the hint stays armed.
+TEST_F(PlayCommandTest, AHintMarksItsCarAndSaysWhenItFoundNone) {
+    ASSERT_EQ(Play(1, "quit\n").status, PlayStatus::Playable);
+    std::string text = Stored();
+    WithBoosters(text, "Hints", 3);
+    Store(text);
+    const Outcome run = Play(1, "hint\n1 1\nhint\n1 1\nhint\n1 1\nquit\n");
+    const std::size_t first = run.out.find("Hint armed");
+    ASSERT_NE(first, std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("B CarS at 2 1 look Down goal F  hint\n", first), std::string::npos) << run.out;
+    const std::size_t second = run.out.find("Hint armed", first + 1);
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("A CarS at 0 1 look Up goal F  hint", second), std::string::npos) << run.out;
+    const std::size_t third = run.out.find("Hint armed", second + 1);
+    ASSERT_NE(third, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Hint found no car that can leave: the tap was not taken and the hint stays armed\n", third),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(LastLine(run.out), "level 1  moves 5  coins 10  Playable  warning None");
+}
+
+// A siren tap on a blocked car: play waits until the siren's drive is over, so the next drawing no
+// longer lists the car, books its pass and takes no move.
+TEST_F(PlayCommandTest, ASirenDriveEndsBeforeTheDrawing) {
+    ASSERT_EQ(Play(4, "quit\n").status, PlayStatus::Playable);
+    std::string text = Stored();
+    WithBoosters(text, "Sirens", 1);
+    Store(text);
+    const Outcome run = Play(4, "siren\n0 3\n");
+    const std::size_t armed = run.out.find("Siren armed");
+    ASSERT_NE(armed, std::string::npos) << run.out << run.err;
+    const std::size_t drawn = run.out.find("levelX", armed);
+    ASSERT_NE(drawn, std::string::npos) << run.out;
+    const std::size_t status = run.out.find("level 4  ", drawn);
+    ASSERT_NE(status, std::string::npos) << run.out;
+    const std::string drawing = run.out.substr(drawn, status - drawn);
+    EXPECT_EQ(drawing.find("at 0 3 look"), std::string::npos) << drawing;
+    EXPECT_EQ(run.out.substr(status, run.out.find('\n', status) - status), "level 4  moves 6  coins 10  Playable  warning None");
+}
+
 // Past the interstitials' start level the first interstitial is due after a result: the fake ad
 // network shows it and play says so; below it no advertisement comes.
 TEST_F(PlayCommandTest, AnInterstitialDueAfterAResultIsShown) {
@@ -371,6 +425,17 @@ TEST_F(PlayCommandTest, AHitWalkerShowsItsDefeatPopup) {
     EXPECT_NE(run.out.find("Pdr at 1 2 look Right goal N2  hit\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 34  moves 3  coins 30  Defeated"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
+}
+
+// Input that ends on a playable level exits Playable, also after a revived defeat.
+TEST_F(PlayCommandTest, InputEndingAfterARevivedDefeatIsPlayable) {
+    const Outcome run = Play(34, "1 3\nrevive coins\n");
+    EXPECT_EQ(run.status, PlayStatus::Playable) << run.out << run.err;
+    EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Revived for coins"), std::string::npos) << run.out;
+    const std::string last = LastLine(run.out);
+    EXPECT_EQ(last.rfind("level 34  ", 0), 0u) << last;
+    EXPECT_NE(last.find("  Playable  "), std::string::npos) << last;
 }
 
 // Levels 35 and 36: each light shows its phase and countdown, the school bus its arms.

@@ -112,6 +112,23 @@ TEST_F(PlayDefeatTest, ACoinReviveContinuesTheLevelAndTheSavedBankShowsTheSpentA
     EXPECT_EQ(Coins(), coins - 50 + 10);
 }
 
+// The open defeat popup covers the game screen: ui marks the screen's buttons, a press on one
+// names what covers it and presses nothing, and the popup still revives the level.
+TEST_F(PlayDefeatTest, TheDefeatPopupCoversTheScreensButtonsAndStillRevives) {
+    const Outcome run = Play(std::string(Lose) + "ui\npress ButtonSettings\nui\nrevive coins\n");
+    EXPECT_EQ(run.status, PlayStatus::Playable) << run.out;
+    std::size_t at = After(run.out, "Popup GUIPopupDefeatMoves\n", 0);
+    at = After(run.out, "  button ButtonSettings covered\n", at);
+    at = After(run.out, "ButtonSettings is covered by GUIPopupDefeatMoves\n", at);
+    at = After(run.out, "Popup GUIPopupDefeatMoves\n", at);
+    at = After(run.out, "Revived for coins", at);
+    After(run.out, "level 4  moves 5  coins 10  Playable", at);
+    EXPECT_EQ(run.out.find("Pressed ButtonSettings"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("GUIPopupSettings"), std::string::npos) << run.out;
+    // The popup's own buttons are not covered.
+    EXPECT_EQ(run.out.find("  button ButtonBuy covered"), std::string::npos) << run.out;
+}
+
 // Without tickets the ticket button plays the rewarded ad, which revives as well.
 TEST_F(PlayDefeatTest, ATicketOrAdReviveContinuesTheLevel) {
     const Outcome run = Play(std::string(Lose) + "revive tickets\n" + Win);

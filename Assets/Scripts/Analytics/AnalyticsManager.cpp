@@ -178,7 +178,15 @@ std::string LowerName(std::string name) {
 
 std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }
 
-std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }
+std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) {
+    switch (type) {
+        case LevelType::Progress: return "main";
+        case LevelType::Monthly: return "monthly";
+        case LevelType::HardmodeBasic: return "hard";
+        case LevelType::HardmodeSuper: return "super_hard";
+    }
+    return {};
+}
 
 void ::AnalyticsManager::LuckyBoxResult(int32_t level, float timeMax, float timeSpent, int32_t coins,
                                         const std::string& result) {

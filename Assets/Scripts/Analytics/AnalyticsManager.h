@@ -159,6 +159,7 @@ class AnalyticsManagerExtension {
 public:
     // The money type's analytics name: its member name in lower case ("sirens", "season").
     static std::string ExtAnalytics(MoneyType type);
-    // The level type's analytics name, the same way: "progress", "monthly", "hardmodebasic".
+    // The level type's analytics word: "main", "monthly", "hard", "super_hard"; empty for any
+    // other value. It is also each level's analytics identity.
     static std::string ExtAnalytics(LevelType type);
 };

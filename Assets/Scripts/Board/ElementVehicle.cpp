@@ -169,15 +169,17 @@ void ElementVehicle::LoadAndSetup() {
     const ElementType type = RuntimeType();
     const VehicleType vehicle = RuntimeVehicle();
     ElementVehicleModel* made = nullptr;
+    // The pool finds a kind's model by its key after the first take.
+    const int32_t look = type == ElementType::Vehicle ? static_cast<int32_t>(vehicle) : -1;
     pool.Create<ElementVehicleModel>(
+        "model " + std::to_string(static_cast<int32_t>(type)) + " " + std::to_string(look),
         [type, vehicle](ElementVehicleModel* candidate) {
             if (type == ElementType::Vehicle)
                 return candidate->Type() == ElementType::Vehicle && candidate->Vehicle() == vehicle;
             return candidate->Type() == type;
         },
-        made);
+        made, rootModel.get());
     if (made == nullptr) return;
-    if (Vantor::Transform* parent = rootModel.get()) made->transform()->SetParent(parent, false);
     model = made;
     ElementVehicleModelExtension::ExtModel(made, RuntimeGoal(), sceneObject());
 }

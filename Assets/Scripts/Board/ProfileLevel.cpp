@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
@@ -118,7 +121,7 @@ void ProfileLevel::Apply(const ProgressSettings::LevelSetupValue& setup) {
     livesAttemptsMax = setup.lives;
     livesAttemptsLeft = setup.lives;
     isAttemptsModeLives = setup.lives != 0;
-    levelName = EnumUtils::Name(type);
+    levelName = LevelNameFromType(type);
 }
 
 void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const Callback& callback) {
@@ -360,7 +363,17 @@ std::shared_ptr<DataLevel> ProfileLevel::ToData() const {
     return std::make_shared<DataLevel>(number, std::string(EnumUtils::Name(type)), moveAttemptsLeft, coins);
 }
 
-std::string ProfileLevel::Identity() const { return std::string(EnumUtils::Name(type)); }
+std::string ProfileLevel::Identity() const { return AnalyticsManagerExtension::ExtAnalytics(type); }
+
+std::string ProfileLevel::LevelNameFromType(LevelType levelType) const {
+    std::string name = AnalyticsManagerExtension::ExtAnalytics(levelType);
+    ProfileMonthly* monthly = nullptr;
+    ProfileMonthlyMonth* month = nullptr;
+    if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly) &&
+        monthly->ActiveMonth(month) && month != nullptr)
+        name += "_" + month->identifier;
+    return name;
+}
 
 bool ProfileLevel::TryRewardMoves(int32_t value) {
     if (isAttemptsModeLives || moveAttemptsLeft > 0) return false;

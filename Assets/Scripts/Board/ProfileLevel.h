@@ -161,8 +161,11 @@ public:
     bool HasNextStage() const { return stageIndex + 1 < StageCount(); }
     bool IsInfinity() const { return moveAttemptsLeft < 0; }
     const std::string& Category() const { return levelName; }
-    // The analytics name of the level type.
+    // The analytics word of the level type ("main" for a progress level).
     std::string Identity() const;
+    // The level's analytics name: the word of its type, and for a monthly level with an active
+    // month "_" and that month's identifier.
+    std::string LevelNameFromType(LevelType levelType) const;
     const MigrateSetting::LoseScreenReviveConfigJson& ReviveConfig() const {
         return MigrateSetting::LoseScreenReviveConfig();
     }

@@ -56,6 +56,7 @@ void TutorialBlockTrevalo::Layer(Tutorial::ITutorialLayer* tutorialLayer) {
     callbackAnimation = nullptr;
     callbackPopup = nullptr;
     callbackWaitTrain = nullptr;
+    animatedVehicle = {};
     if (layer != nullptr) Listen(true);
 }
 
@@ -159,6 +160,7 @@ void TutorialBlockTrevalo::Place(const Tutorial::Step& step, const Vantor::Ref<V
     }
     animation->SetPosition({world.x, world.y, animation->position().z});
     Show(animation, true);
+    animatedVehicle = vehicle;
     callbackPopup = [hand](bool popup) { Show(hand.get(), !popup); };
     callbackAnimation = [this, step, hand, vehicle] { Watch(step, hand, vehicle); };
 }
@@ -168,6 +170,7 @@ void TutorialBlockTrevalo::Watch(const Tutorial::Step& step, const Vantor::Ref<V
     ElementVehicle* car = vehicle.get();
     if (car != nullptr && car->RuntimeLive()) return;
     callbackPopup = nullptr;
+    animatedVehicle = {};
     if (Vantor::Transform* animation = hand.get()) {
         animation->SetLocalScale({1.0f, 1.0f, 1.0f});
         animation->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});

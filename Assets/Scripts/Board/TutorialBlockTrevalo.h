@@ -36,6 +36,8 @@ public:
 
     void CheckCar(const Quorvik::Engine::Tutorial::Step& step);
     void AnimateCar(const Quorvik::Engine::Tutorial::Step& step);
+    // The vehicle the hand was placed on, until the hand is cleared; none otherwise.
+    ElementVehicle* AnimatedVehicle() const { return animatedVehicle.get(); }
 
 protected:
     // The running level manager's current board; none without one.
@@ -52,4 +54,5 @@ private:
     Vantor::EventHandle showHandle;
     Vantor::EventHandle hideHandle;
     bool listening = false;
+    Vantor::Ref<ElementVehicle> animatedVehicle;
 };

@@ -260,18 +260,36 @@ bool VehicleTemplates::Pool::CreateObject(const Match& match, SceneObject*& inst
     instance = nullptr;
     const char* path = Find(match);
     if (path == nullptr) return false;
-    auto& free = idle[path];
+    return Take(path, idle[path], nullptr, instance);
+}
+
+bool VehicleTemplates::Pool::CreateKeyed(const std::string& key, const Match& match, Vantor::Transform* parent,
+                                         SceneObject*& instance) {
+    instance = nullptr;
+    auto found = keyed.find(key);
+    if (found == keyed.end()) {
+        const char* path = Find(match);
+        found = keyed.emplace(key, std::pair<const char*, IdleList*>(path, path != nullptr ? &idle[path] : nullptr)).first;
+    }
+    const auto [path, free] = found->second;
+    return path != nullptr && Take(path, *free, parent, instance);
+}
+
+bool VehicleTemplates::Pool::Take(const char* path, IdleList& free, Vantor::Transform* parent, SceneObject*& instance) {
+    instance = nullptr;
     while (!free.empty() && instance == nullptr) {
         instance = free.back().get();
         free.pop_back();
     }
     if (instance != nullptr) {
         leased[instance] = path;
-        instance->transform()->SetParent(nullptr, false);
+        // Moved while asleep, it wakes once in its place.
+        instance->transform()->SetParent(parent, false);
         instance->SetActive(true);
         return true;
     }
     instance = Make(path);
+    if (instance != nullptr && parent != nullptr) instance->transform()->SetParent(parent, false);
     return instance != nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Assets/Scripts/Board/ElementType.h"
@@ -69,6 +71,9 @@ public:
         Pool& operator=(const Pool&) = delete;
 
         bool CreateObject(const Match& match, Vantor::SceneObject*& instance) override;
+        // The template a key named once is found again by the key.
+        bool CreateKeyed(const std::string& key, const Match& match, Vantor::Transform* parent,
+                         Vantor::SceneObject*& instance) override;
         bool DestroyObject(Vantor::SceneObject* instance) override;
         bool TryTemplateObject(const Match& match, Vantor::SceneObject*& templateObject) override;
         // Idle instances of every kind up to the count.
@@ -76,13 +81,18 @@ public:
         int32_t Idle() const;
 
     private:
-        // The path of the first template that fits, or null.
+        using IdleList = std::vector<Vantor::Ref<Vantor::SceneObject>>;
+        // The path of the first template that fits, or null. Paths live as long as the kinds.
         const char* Find(const Match& match) const;
+        // An idle instance of the path, else a new one.
+        bool Take(const char* path, IdleList& free, Vantor::Transform* parent, Vantor::SceneObject*& instance);
         Vantor::SceneObject* Make(const char* path);
         bool standIn = false;
 
         Vantor::Ref<Vantor::SceneObject> parent;
-        std::map<std::string, std::vector<Vantor::Ref<Vantor::SceneObject>>> idle;
-        std::map<const Vantor::SceneObject*, std::string> leased;
+        std::map<std::string, IdleList> idle;
+        std::map<const Vantor::SceneObject*, const char*> leased;
+        // A key's template path and its idle list (map nodes stay put); a null path: no template.
+        std::unordered_map<std::string, std::pair<const char*, IdleList*>> keyed;
     };
 };

@@ -168,7 +168,8 @@ void BuilderEditor::SequenceDestroy(IPool& pool, const Destroyer& destroyer) {
 BuilderElement* BuilderEditor::ElementDefaultCreate(IPool& pool, const BuilderSettingsElement& record) {
     BuilderElement* element = nullptr;
     const int32_t index = record.templateIndex;
-    if (!pool.Create<BuilderElement>([index](BuilderElement* t) { return t->TemplateIndex() == index; }, element))
+    if (!pool.Create<BuilderElement>("element " + std::to_string(index),
+                                     [index](BuilderElement* t) { return t->TemplateIndex() == index; }, element))
         return nullptr;
     return element;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
 
 namespace Quorvik::Engine {
 
@@ -18,6 +20,17 @@ public:
     virtual ~IPool() = default;
 
     virtual bool CreateObject(const Match& match, Vantor::SceneObject*& instance) = 0;
+    // A take by key: `key` names the template that `match` picks (the same key always means the
+    // same template), so a pool that indexes its templates finds it again by the key instead of
+    // trying every template. A pool without an index matches. With a parent the instance is put
+    // under it (keeping its local placement) before it wakes.
+    virtual bool CreateKeyed(const std::string& key, const Match& match, Vantor::Transform* parent,
+                             Vantor::SceneObject*& instance) {
+        (void)key;
+        const bool leased = CreateObject(match, instance);
+        if (leased && instance != nullptr && parent != nullptr) instance->transform()->SetParent(parent, false);
+        return leased;
+    }
     virtual bool DestroyObject(Vantor::SceneObject* instance) = 0;
     virtual bool TryTemplateObject(const Match& match, Vantor::SceneObject*& templateObject) = 0;
 
@@ -26,6 +39,14 @@ public:
     bool Create(const std::function<bool(T*)>& predicate, T*& instance) {
         Vantor::SceneObject* made = nullptr;
         const bool leased = CreateObject(MatchOf(predicate), made);
+        instance = leased && made != nullptr ? made->GetComponent<T>() : nullptr;
+        return leased;
+    }
+    template <typename T>
+    bool Create(const std::string& key, const std::function<bool(T*)>& predicate, T*& instance,
+                Vantor::Transform* parent = nullptr) {
+        Vantor::SceneObject* made = nullptr;
+        const bool leased = CreateKeyed(key, MatchOf(predicate), parent, made);
         instance = leased && made != nullptr ? made->GetComponent<T>() : nullptr;
         return leased;
     }

@@ -151,5 +151,39 @@ TEST_F(CanvasPassTest, TheRaycastFindsTheTopmostGraphicAndHonoursBlocking) {
     EXPECT_EQ(raycaster->Raycast({2, 2}), nullptr);
 }
 
+// A graphic that is not a raycast target lets the ray through; a canvas that overrides sorting
+// draws over lower orders although it stands earlier in the hierarchy.
+TEST_F(CanvasPassTest, TheRaycastSkipsNonTargetsAndHonoursSortingOrder) {
+    RectTransform* canvas = Rect("Canvas");
+    canvas->sceneObject()->AddComponent<Canvas>();
+    auto* raycaster = canvas->sceneObject()->AddComponent<GraphicRaycaster>();
+    raycaster->root = Ref<Transform>(canvas);
+    RectTransform* popup = Rect("Popup", canvas);
+    auto* sorted = popup->sceneObject()->AddComponent<Canvas>();
+    RectTransform* backdrop = Rect("Backdrop", popup);
+    backdrop->sceneObject()->AddComponent<Graphic>();
+    backdrop->SetSizeDelta({40, 40});
+    RectTransform* screen = Rect("Screen", canvas);
+    RectTransform* button = Rect("Button", screen);
+    button->sceneObject()->AddComponent<Graphic>();
+    button->SetSizeDelta({10, 10});
+    RectTransform* label = Rect("Label", button);
+    auto* text = label->sceneObject()->AddComponent<Graphic>();
+    label->SetSizeDelta({10, 10});
+
+    EXPECT_EQ(raycaster->Raycast({2, 2}), label->sceneObject());
+    text->SetRaycastTarget(false);
+    EXPECT_EQ(raycaster->Raycast({2, 2}), button->sceneObject());
+    sorted->SetOverrideSorting(true);
+    sorted->SetSortingOrder(10);
+    EXPECT_EQ(raycaster->Raycast({2, 2}), backdrop->sceneObject());
+    // Inside the sorted subtree drawing order still holds; a lower order stays under it.
+    RectTransform* top = Rect("Top", popup);
+    top->sceneObject()->AddComponent<Graphic>();
+    EXPECT_EQ(raycaster->Raycast({2, 2}), top->sceneObject());
+    sorted->SetSortingOrder(-1);
+    EXPECT_EQ(raycaster->Raycast({2, 2}), button->sceneObject());
+}
+
 }  // namespace
 }  // namespace Vantor

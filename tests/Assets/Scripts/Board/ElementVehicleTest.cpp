@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Assets/Scripts/Board/ElementLuckyBox.h"
+#include "Assets/Scripts/Board/ElementTrain.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "tests/Assets/Scripts/Board/BoardKit.h"
@@ -192,6 +194,27 @@ TEST_F(VehiclePlayTest, LoneBlockedCarIsNoVictory) {
     EXPECT_TRUE(states.empty());
     EXPECT_TRUE(kit.profile->IsPlayable());
     EXPECT_EQ(kit.profile->MoveAttemptsLeft(), 4);
+}
+
+// A rolling-back car stays live on its cell: the level's checks, a lucky box (no car driving
+// away) and a train (a car on the cell stops it) all see it; the siren refuses a driving car.
+TEST_F(VehiclePlayTest, ARollingBackCarStaysLiveAndTheSirenRefusesADrivingCar) {
+    kit.Load(Blocked, 5);
+    ElementVehicle* blocked = kit.Car(1, 3);
+    ASSERT_TRUE(BoardKit::Tap(blocked));
+    EXPECT_FALSE(blocked->BonusSignalEffect());
+    ASSERT_TRUE(BoardKit::Until([&] { return blocked->IsRollbackMove(); }));
+    EXPECT_TRUE(blocked->RuntimeLive());
+    EXPECT_FALSE(blocked->BonusSignalEffect());
+    EXPECT_FALSE(blocked->BonusHintEffect());
+    EXPECT_FALSE(ElementLuckyBox::IsCarDrivingAway(blocked));
+    auto* rails = Vantor::SceneObject::Create("train");
+    EXPECT_TRUE(rails->AddComponent<ElementTrain>()->CheckCollisionAt(kit.level, blocked->LogicPosition()));
+    EXPECT_EQ(kit.profile->LiveCarsCount(), 2);
+    EXPECT_TRUE(kit.profile->IsPlayable());
+    ASSERT_TRUE(Stands(blocked));
+    EXPECT_TRUE(blocked->BonusSignalEffect());
+    Vantor::Object::DestroyImmediate(rails);
 }
 
 TEST_F(VehiclePlayTest, TouchRaysReachTheCarOverItsFootprint) {

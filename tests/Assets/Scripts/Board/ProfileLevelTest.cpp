@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "tests/Assets/Scripts/GameScene.h"
@@ -282,5 +284,44 @@ TEST_F(ProfileLevelTest, ReviveOffersAndSavedRecord) {
     EXPECT_EQ(data->type, "HardmodeBasic");
     EXPECT_EQ(data->left, 0);
     EXPECT_EQ(data->coins, level->coins);
-    EXPECT_EQ(level->Identity(), "HardmodeBasic");
+    EXPECT_EQ(level->Identity(), "hard");
+}
+
+namespace {
+class MonthlyWithMonth : public ProfileMonthly {
+public:
+    ProfileMonthlyMonth month;
+    bool ActiveMonth(ProfileMonthlyMonth*& active) const override {
+        active = const_cast<ProfileMonthlyMonth*>(&month);
+        return true;
+    }
+};
+}  // namespace
+
+// A level's analytics identity is the word of its type; its name adds the active month's
+// identifier to a monthly level's word.
+TEST_F(ProfileLevelTest, NamesAreTheAnalyticsWordsOfTheType) {
+    struct Case {
+        LevelType type;
+        const char* word;
+    };
+    for (const Case c : {Case{LevelType::Progress, "main"}, Case{LevelType::Monthly, "monthly"},
+                         Case{LevelType::HardmodeBasic, "hard"}, Case{LevelType::HardmodeSuper, "super_hard"}}) {
+        level->type = c.type;
+        EXPECT_EQ(level->Identity(), c.word);
+        EXPECT_EQ(level->LevelNameFromType(c.type), c.word);
+    }
+    const auto fresh = ProfileLevel::New(StackLog::Empty(), 1, nullptr, nullptr);
+    EXPECT_EQ(fresh->Identity(), "main");
+    EXPECT_EQ(fresh->Category(), "main");
+
+    auto monthly = std::make_shared<MonthlyWithMonth>();
+    monthly->month.identifier = "2026_12";
+    auto inMonth = std::make_shared<ProfileLevel>();
+    ProfileUser<> user;
+    user.Init(StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {inMonth, monthly});
+    EXPECT_EQ(inMonth->LevelNameFromType(LevelType::Monthly), "monthly_2026_12");
+    EXPECT_EQ(inMonth->LevelNameFromType(LevelType::Progress), "main");
+    inMonth->type = LevelType::Monthly;
+    EXPECT_EQ(inMonth->Identity(), "monthly");
 }

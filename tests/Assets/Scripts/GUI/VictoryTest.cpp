@@ -136,7 +136,7 @@ TEST_F(VictoryTest, TheBankIsTakenAtTheStartAndThePopupShowsWithIt) {
     EXPECT_TRUE(victory->IsOpen());
     EXPECT_EQ(popup->Bank().BankInitial().Format(false), GUIVictoryLayer::BankValue(layer).Format(false));
     EXPECT_EQ(popup->Bank().ValueReward().Format(false), Cost({{MoneyType::Coins, 25}}).Format(false));
-    EXPECT_EQ(popup->Bank().Source(), "victory_progress");
+    EXPECT_EQ(popup->Bank().Source(), "victory_main");
     EXPECT_EQ(Balance(MoneyType::Coins), 40);
 }
 
@@ -257,7 +257,7 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
     const int32_t doubled = static_cast<int32_t>(25 * factor);
     for (const Case& c : {Case{false, true, 40 + doubled, {"ads"}, "victory_multiplied_ads"},
                           Case{true, false, 40 + doubled, {"ticket"}, "victory_multiplied_tickets"},
-                          Case{false, false, 40 + 25, {}, "victory_progress"}}) {
+                          Case{false, false, 40 + 25, {}, "victory_main"}}) {
         SCOPED_TRACE(c.source + (c.adShown ? " shown" : ""));
         Take(MoneyType::Coins);
         Take(MoneyType::Tickets);
