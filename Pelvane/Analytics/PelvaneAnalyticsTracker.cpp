@@ -48,8 +48,10 @@ bool Within(const char* field, const std::optional<std::string>& value, size_t l
 }  // namespace
 
 PelvaneAnalyticsTracker::~PelvaneAnalyticsTracker() {
-    if (auto* helper = SDK::LifecycleHelper(); helper && pauseSubscription.Valid())
+    if (auto* helper = SDK::LifecycleHelper()) {
         helper->OnApplicationPauseEvent.Remove(pauseSubscription);
+        helper->OnApplicationQuitEvent.Remove(quitSubscription);
+    }
     SyncQueue();
 }
 
@@ -67,6 +69,9 @@ void PelvaneAnalyticsTracker::Init() {
         std::weak_ptr<PelvaneAnalyticsTracker> weak = weak_from_this();
         pauseSubscription = helper->OnApplicationPauseEvent.Add([weak](bool paused, float) {
             if (auto self = weak.lock(); self && paused) self->SyncQueue();
+        });
+        quitSubscription = helper->OnApplicationQuitEvent.Add([weak] {
+            if (auto self = weak.lock()) self->SyncQueue();
         });
     }
     if (!QueueIsEmpty()) {
@@ -160,7 +165,11 @@ void PelvaneAnalyticsTracker::LogSaveQueueWarning(Stat stat) {
 }
 
 bool PelvaneAnalyticsTracker::ValidateEvent(const Event& e) {
-    return Within("Name", e.Name.has_value() ? e.Name : std::optional<std::string>(""), 255) &&
+    if (!e.Name) {
+        if (auto* sink = Logging::Logs::Error()) sink->Log(std::string(Tag) + "Event without a name will not be logged");
+        return false;
+    }
+    return Within("Name", e.Name, 255) &&
            Within("GameType", e.GameType, 32) && Within("ScreenName", e.ScreenName, 32) &&
            Within("ArgumentType", e.ArgumentType, 32) && Within("ArgumentValue", e.ArgumentValue, 255) &&
            Within("Subgame", e.Subgame, 24);

@@ -55,7 +55,7 @@ public:
     int32_t EventCounter() const { return eventCounter; }
     // None after a file failure, until the next start.
     BinaryQueue* Queue() const { return binaryQueue.get(); }
-    // Pending writes out and durable (the lifecycle's pause, and the end of the tracker).
+    // Pending writes out and durable (the lifecycle's pause and quit, and the end of the tracker).
     void SyncQueue();
 
 private:
@@ -77,6 +77,7 @@ private:
     std::set<std::string> reportOncePerSession;
     bool warnedNoServer = false;
     Vantor::EventHandle pauseSubscription;
+    Vantor::EventHandle quitSubscription;
 };
 
 }  // namespace Pelvane::Analytics

@@ -249,6 +249,7 @@ TEST_F(PelvaneAnalyticsTrackerTest, OverlongFieldsAreRefusedWithTheirMessageAndT
         {[](Analytics::Event& e) { e.ScreenName = std::string(33, 'c'); }, false, "Event ScreenName \""},
         {[](Analytics::Event& e) { e.ArgumentType = std::string(33, 't'); }, false, "Event ArgumentType \""},
         {[](Analytics::Event& e) { e.ArgumentValue = std::string(256, 'v'); }, false, "Event ArgumentValue \""},
+        {[](Analytics::Event& e) { e.Name.reset(); }, false, "Event without a name will not be logged"},
         {[](Analytics::Event& e) { e.Payload = std::make_shared<JSON::Json>(JSON::Json{{"big", std::string(1 << 20, 'b')}}); },
          false, "Event Record \"Big\" is exceeding 1048576 characters limit. Event will not be logged"},
     };
@@ -264,7 +265,6 @@ TEST_F(PelvaneAnalyticsTrackerTest, OverlongFieldsAreRefusedWithTheirMessageAndT
         EXPECT_EQ(tracker->Events().size(), queued + (c.passes ? 1 : 0)) << c.message;
         if (!c.passes) {
             EXPECT_EQ(Count(c.message), errors + 1) << c.message;
-            EXPECT_TRUE(AnyLineHas("is exceeding"));
         }
     }
 }
