@@ -92,25 +92,27 @@ void Analytics::LogEvent(Event e, std::optional<DateTime> customTimestamp) {
 bool Analytics::LogGameStart(GameStartType gameStartType, const std::optional<std::string>& screenName,
                              const Json& payload) {
     std::string type;
-    if (!GameStartTypeExtensions::ToAnalyticsString(gameStartType, type)) {
-        if (auto* sink = Logging::Logs::Error())
-            sink->Log("[PVSSDK][Analytics] Game start type " + std::to_string(static_cast<int32_t>(gameStartType)) +
-                      " is out of range");
-        return false;
-    }
-    LogEvent("Game_Start", std::string("game_start_type"), type, GameType, screenName, payload);
-    return true;
+    const bool known = GameStartTypeExtensions::ToAnalyticsString(gameStartType, type);
+    return LogRound(known, "Game start type", static_cast<int32_t>(gameStartType), "Game_Start", "game_start_type", type,
+                    screenName, payload);
 }
 
 bool Analytics::LogGameEnd(GameEndReason reason, const std::optional<std::string>& screenName, const Json& payload) {
     std::string text;
-    if (!GameEndReasonExtensions::ToAnalyticsString(reason, text)) {
+    const bool known = GameEndReasonExtensions::ToAnalyticsString(reason, text);
+    return LogRound(known, "Game end reason", static_cast<int32_t>(reason), "Game_End", "reason", text, screenName,
+                    payload);
+}
+
+bool Analytics::LogRound(bool known, const char* what, int32_t value, const std::string& eventName,
+                         const std::string& argumentType, const std::string& argumentValue,
+                         const std::optional<std::string>& screenName, const Json& payload) {
+    if (!known) {
         if (auto* sink = Logging::Logs::Error())
-            sink->Log("[PVSSDK][Analytics] Game end reason " + std::to_string(static_cast<int32_t>(reason)) +
-                      " is out of range");
+            sink->Log(std::string("[PVSSDK][Analytics] ") + what + " " + std::to_string(value) + " is out of range");
         return false;
     }
-    LogEvent("Game_End", std::string("reason"), text, GameType, screenName, payload);
+    LogEvent(eventName, argumentType, argumentValue, GameType, screenName, payload);
     return true;
 }
 

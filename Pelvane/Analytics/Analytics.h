@@ -71,6 +71,10 @@ public:
     const std::vector<std::shared_ptr<IAnalyticsEventProcessor>>& Processors() const { return processors; }
 
 private:
+    bool LogRound(bool known, const char* what, int32_t value, const std::string& eventName,
+                  const std::string& argumentType, const std::string& argumentValue,
+                  const std::optional<std::string>& screenName, const Json& payload);
+
     Trackers trackers;
     std::optional<Trackers> trackersToInitalize;
     std::vector<std::shared_ptr<IAnalyticsEventProcessor>> processors;

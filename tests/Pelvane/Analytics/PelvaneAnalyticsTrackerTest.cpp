@@ -148,7 +148,8 @@ TEST_F(PelvaneAnalyticsTrackerTest, EventsAreNumberedFromOneAndWaitAcrossRunsWit
 }
 
 TEST_F(PelvaneAnalyticsTrackerTest, UploadsInBatchesOfFiftyAndRetriesUntilAccepted) {
-    server.Script(EventsLog, {{500, ""}, {200, "", 0, true}, {200, "{}"}, {200, "{}"}, {200, "{}"}});
+    // A 500, then an answer that comes after the client gave up (dropped), then 200s.
+    server.Script(EventsLog, {{500, ""}, {200, "{}", 1500}, {200, "{}"}, {200, "{}"}, {200, "{}"}});
     StartSdk(true);
     for (int i = 0; i < 61; ++i) Log("Event_" + std::to_string(i));
     ASSERT_TRUE(StepUntil(
@@ -157,7 +158,7 @@ TEST_F(PelvaneAnalyticsTrackerTest, UploadsInBatchesOfFiftyAndRetriesUntilAccept
     const auto batches = Uploads({false, false, true, true, true});
     ASSERT_GE(batches.size(), 4u);
     EXPECT_EQ(batches[0].records.size(), 50u);
-    // The timed-out batch goes again with the same records.
+    // The timed-out batch goes again with the same records; its late 200 counted for nothing.
     EXPECT_EQ(Ids(batches[1]), Ids(batches[0]));
     EXPECT_EQ(Ids(batches[2]), Ids(batches[0]));
     std::map<int32_t, int> accepted;
@@ -181,7 +182,7 @@ TEST_F(PelvaneAnalyticsTrackerTest, UploadsInBatchesOfFiftyAndRetriesUntilAccept
 }
 
 TEST_F(PelvaneAnalyticsTrackerTest, AKillAfterAnAcceptedBatchResendsOnlyTheBatchInFlight) {
-    server.Script(EventsLog, {{200, "{}"}, {200, "", 0, true}});
+    server.Script(EventsLog, {{200, "{}"}, {200, "{}", 1500}});
     StartSdk(true);
     for (int i = 0; i < 61; ++i) Log("Event_" + std::to_string(i));
     ASSERT_TRUE(StepUntil([&] { return server.Hits(EventsLog) >= 2; }, 200, 0.5, 1.0));
@@ -211,6 +212,17 @@ TEST_F(PelvaneAnalyticsTrackerTest, AKillAfterAnAcceptedBatchResendsOnlyTheBatch
     // New numbers go on above every number given out before the kill.
     const auto& events = tracker->Events();
     EXPECT_TRUE(events.empty() || events.back().Id > greatest);
+}
+
+TEST_F(PelvaneAnalyticsTrackerTest, TheFirstUploadWaitsTheStartupBatchingDelay) {
+    server.Script(EventsLog, {{200, "{}"}});
+    StartSdk(true);
+    const double queued = Now();
+    ASSERT_TRUE(StepUntil([&] { return server.Hits(EventsLog) >= 1; }, 30, 0.05));
+    EXPECT_NEAR(Now() - queued, 2.0, 0.2);
+    EXPECT_EQ(tracker->BatchingDelay(), 2000);
+    StepFor(20, 1.0);
+    EXPECT_EQ(tracker->BatchingDelay(), 15000);
 }
 
 TEST_F(PelvaneAnalyticsTrackerTest, TheBodyHoldsTheEscapedTokenAndTheRecordsInOrder) {
