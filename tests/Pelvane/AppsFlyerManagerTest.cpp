@@ -21,6 +21,12 @@ public:
     int32_t RetentionDay() const override { return day; }
 };
 
+Analytics::Event Named(const std::string& name) {
+    Analytics::Event e;
+    e.Name = name;
+    return e;
+}
+
 class AppsFlyerManagerTest : public PelvaneFixture {
 protected:
     void SetUp() override {
@@ -165,7 +171,7 @@ TEST_F(AppsFlyerManagerTest, GcProNeedsGamesRevenuesAndAFirstStartAndFiresOnce) 
 TEST_F(AppsFlyerManagerTest, GcProWithoutInterstitialsToAverageNeverFires) {
     Remote(R"({"appsflyer_gc_pro_events": [{"Games": 0, "InterstitialCount": 0, "InterstitialAvgCpm": -5}]})");
     PlayerPrefsEx::SetBool(AppsFlyerManager::IsFreshUserFireGcProEventPrefsKey, true);
-    for (int i = 0; i < 3; ++i) manager->ProcessEvent(Analytics::Event{.Name = "Game_End"});
+    for (int i = 0; i < 3; ++i) manager->ProcessEvent(Named("Game_End"));
     EXPECT_TRUE(manager->sent.empty());
     EXPECT_EQ(manager->AverageInterstitialRevenue(0), -1);
 }
@@ -203,8 +209,8 @@ TEST_F(AppsFlyerManagerTest, TheTrackerAdaptsNamesAndPassesAllowListedOnes) {
     Remote(R"({"appsflyer_event_whitelist": "level_won, tutorial_done"})");
     tracker.Init();
     EXPECT_EQ(tracker.EventWhitelist(), (std::set<std::string>{"level_won", " tutorial_done"}));
-    tracker.LogEvent(Analytics::Event{.Name = " Level won_"}, std::nullopt);
-    tracker.LogEvent(Analytics::Event{.Name = "tutorial_done"}, std::nullopt);
+    tracker.LogEvent(Named(" Level won_"), std::nullopt);
+    tracker.LogEvent(Named("tutorial_done"), std::nullopt);
     EXPECT_EQ(manager->sent, (std::vector<std::string>{"Level_won"}));
     Remote(R"({"appsflyer_event_allowlist": ["tutorial_done"], "appsflyer_event_whitelist": "level_won"})");
     tracker.Init();

@@ -140,7 +140,9 @@ TEST_F(PelvaneAnalyticsTrackerTest, EventsAreNumberedFromOneAndWaitAcrossRunsWit
     EXPECT_GT(tracker->EventCounter(), last + 1);
     std::set<int32_t> ids;
     for (const auto& stat : tracker->Events())
-        if (!stat.WarningEvent) EXPECT_TRUE(ids.insert(stat.Id).second) << "id " << stat.Id << " repeats";
+        if (!stat.WarningEvent) {
+            EXPECT_TRUE(ids.insert(stat.Id).second) << "id " << stat.Id << " repeats";
+        }
     EXPECT_EQ(tracker->State(), PelvaneAnalyticsTracker::SendState::Sending);
     StepFor(65, 1.0);
     EXPECT_EQ(Count("No game server is configured"), 1);
