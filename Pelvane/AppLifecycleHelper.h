@@ -19,6 +19,7 @@ public:
     Vantor::Event<bool, float> OnApplicationPauseEvent;
     Vantor::Event<bool> OnApplicationFocusEvent;
     Vantor::Event<float> OnUpdate;
+    Vantor::Event<> OnApplicationQuitEvent;
 
     float TimeFromLastPause() const;
     float TotalPauseTime() const { return totalPauseTime + TimeFromLastPause(); }
@@ -31,6 +32,7 @@ public:
     // The engine's callbacks, public so hosts and tests can relay them.
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override { OnApplicationQuitEvent.Raise(); }
 
 protected:
     void Update() override;

@@ -5,6 +5,7 @@
 
 #include "App/Trevalo/GarageVerbs.h"
 #include "App/Trevalo/PlayDefeat.h"
+#include "App/Trevalo/PlayEvents.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayAdvertisement.h"
@@ -60,6 +61,7 @@ void PlayVerbs::RegisterAll() {
     PlayAdvertisement::Register();
     PlayLobby::Register();
     PlayDefeat::Register();
+    PlayEvents::Register();
 }
 
 }  // namespace Trevalo

@@ -18,7 +18,7 @@ public:
 class AnalyticsTracker : public IAnalyticsTracker {
 public:
     void LogEvent(Event e, std::optional<Quorvik::Engine::DateTime> customTimestamp) override {
-        e.Name = AdaptEventName(e.Name.value_or(""));
+        if (e.Name) e.Name = AdaptEventName(*e.Name);
         LogEventImplementation(e, customTimestamp);
     }
     virtual void Init() {}

@@ -1,0 +1,125 @@
+#pragma once
+
+namespace Pelvane::Analytics {
+
+// The SDK's event names; the ones with {0} are format masks.
+class AnalyticEvents {
+public:
+    static constexpr const char* AppUpdate = "App_Update";
+    static constexpr const char* AppStartTime = "App_Start_Time";
+    static constexpr const char* AppStartTimeFirst = "App_Start_Time_First";
+    static constexpr const char* AppFirstOpen = "App_First_Open";
+    static constexpr const char* AppReset = "App_Reset";
+    static constexpr const char* SessionStart = "Session_Start";
+    static constexpr const char* SessionEnd = "Session_End";
+    static constexpr const char* SessionResume = "Session_Resume";
+    static constexpr const char* AdManagerInitialized = "Ad_Manager_Initialized";
+    static constexpr const char* RemoteConfigFetched = "RemoteConfigFetched";
+    static constexpr const char* ScreenShown = "Screen_Shown";
+    static constexpr const char* ScreenInteraction = "Screen_Interaction";
+    static constexpr const char* CurrencyTransaction = "Currency_Transaction";
+    static constexpr const char* CurrencyBalance = "Currency_Balance";
+    static constexpr const char* ItemTransaction = "Item_Transaction";
+    static constexpr const char* AdCallInterstitial = "Ad_Call_Interstitial";
+    static constexpr const char* AdCallRewarded = "Ad_Call_Rewarded";
+    static constexpr const char* AdsDisabled = "Ads_Disabled";
+    static constexpr const char* AdCheck = "Ad_Check";
+    static constexpr const char* AdCallFailNoAdToShowInterstitial = "Ad_Call_Fail_NoAdToShow_Interstitial";
+    static constexpr const char* AdCallFailNoAdToShowRewarded = "Ad_Call_Fail_NoAdToShow_Rewarded";
+    static constexpr const char* AdCallFailStillLoadingInterstitial = "Ad_Call_Fail_StillLoading_Interstitial";
+    static constexpr const char* AdCallFailStillLoadingRewarded = "Ad_Call_Fail_StillLoading_Rewarded";
+    static constexpr const char* AdCallFailNotInitializedInterstitial = "Ad_Call_Fail_NotInitialized_Interstitial";
+    static constexpr const char* AdCallFailNotInitializedRewarded = "Ad_Call_Fail_NotInitialized_Rewarded";
+    static constexpr const char* AdCallFailNotEnabledInterstitial = "Ad_Call_Fail_NotEnabled_Interstitial";
+    static constexpr const char* AdCallFailNotEnabledRewarded = "Ad_Call_Fail_NotEnabled_Rewarded";
+    static constexpr const char* AdCallSuccessInterstitial = "Ad_Call_Success_Interstitial";
+    static constexpr const char* AdCallSuccessRewarded = "Ad_Call_Success_Rewarded";
+    static constexpr const char* AdRequestInterstitial = "Ad_Request_Interstitial";
+    static constexpr const char* AdRequestRewarded = "Ad_Request_Rewarded";
+    static constexpr const char* AdRequestSuccessInterstitial = "Ad_Request_Success_Interstitial";
+    static constexpr const char* AdRequestSuccessRewarded = "Ad_Request_Success_Rewarded";
+    static constexpr const char* AdRequestFailedToLoadInterstitial = "Ad_Request_FailedToLoad_Interstitial";
+    static constexpr const char* AdRequestFailedToLoadRewarded = "Ad_Request_FailedToLoad_Rewarded";
+    static constexpr const char* AdFailedToDisplayInterstitial = "Ad_FailedToDisplay_Interstitial";
+    static constexpr const char* AdFailedToDisplayRewarded = "Ad_FailedToDisplay_Rewarded";
+    static constexpr const char* AdClickInterstitial = "Ad_Click_Interstitial";
+    static constexpr const char* AdClickNative = "Ad_Click_Native";
+    static constexpr const char* AdClickBanner = "Ad_Click_Banner";
+    static constexpr const char* AdClickRewarded = "Ad_Click_Rewarded";
+    static constexpr const char* AdImpressionInterstitial = "Ad_Impression_Interstitial";
+    static constexpr const char* AdImpressionBanner = "Ad_Impression_Banner";
+    static constexpr const char* AdImpressionNative = "Ad_Impression_Native";
+    static constexpr const char* AdImpressionRewarded = "Ad_Impression_Rewarded";
+    static constexpr const char* AdImpression = "Ad_Impression";
+    static constexpr const char* AdCloseInterstitial = "Ad_Close_Interstitial";
+    static constexpr const char* AdCloseRewarded = "Ad_Close_Rewarded";
+    static constexpr const char* AdExpiredInterstitial = "Ad_Expired_Interstitial";
+    static constexpr const char* AdExpiredRewarded = "Ad_Expired_Rewarded";
+    static constexpr const char* AdBlockerClick = "Ad_Blocker_Click";
+    static constexpr const char* NewGameStartAll = "NewGameStart_All";
+    static constexpr const char* TutorialStart = "Tutorial_Start";
+    static constexpr const char* GameStart = "Game_Start";
+    static constexpr const char* GamePause = "Game_Pause";
+    static constexpr const char* GameRestart = "Game_Restart";
+    static constexpr const char* GameResume = "Game_Resume";
+    static constexpr const char* GameCountOverMask = "GameCount_Over{0}";
+    static constexpr const char* GameLost = "Game_Lost";
+    static constexpr const char* GameEnded = "Game_End";
+    static constexpr const char* GameWonMask = "GameWon_{0}";
+    static constexpr const char* GameWonAll = "GameWon_All";
+    static constexpr const char* GameWonCountMask = "GameComplete_{0}";
+    static constexpr const char* SettingsOpen = "Settings_Open";
+    static constexpr const char* SettingsStats = "Settings_Stats";
+    static constexpr const char* SettingsMusicOn = "Settings_MusicOn";
+    static constexpr const char* SettingsMusicOff = "Settings_MusicOff";
+    static constexpr const char* SettingsSoundOn = "Settings_SoundOn";
+    static constexpr const char* SettingsSoundOff = "Settings_SoundOff";
+    static constexpr const char* SettingsChange = "Settings_Change";
+    static constexpr const char* SettingsClose = "Settings_Close";
+    static constexpr const char* StoreOpen = "Store_Open";
+    static constexpr const char* StoreProductPurchaseStarted = "Store_Product_Purchase_Started";
+    static constexpr const char* StoreProductPurchaseSuccess = "Store_Product_Purchase_Success";
+    static constexpr const char* StoreProductPurchaseFailure = "Store_Product_Purchase_Failure";
+    static constexpr const char* HintClick = "Hint_Click";
+    static constexpr const char* GDPRConsent = "GDPR_Consent";
+    static constexpr const char* GDPRView = "GDPR_View";
+    static constexpr const char* RateUsShow = "RateUs_Show";
+    static constexpr const char* RateUsYes = "RateUs_Yes";
+    static constexpr const char* RateUsNo = "RateUs_No";
+    static constexpr const char* RateUsClose = "RateUs_Close";
+    static constexpr const char* InviteMail = "Invite_Mail";
+    static constexpr const char* InviteMessage = "Invite_Message";
+    static constexpr const char* InviteFacebookShare = "Invite_Facebook_Share";
+    static constexpr const char* InviteFacebookMessenger = "Invite_Facebook_Messenger";
+    static constexpr const char* InvitePasteboard = "Invite_Pasteboard";
+    static constexpr const char* InviteWhatsApp = "Invite_WhatsApp";
+    static constexpr const char* InviteOther = "Invite_Other";
+    static constexpr const char* PushNotificationPermissionAuthorized = "PushNotification_Permission_Authorized";
+    static constexpr const char* PushNotificationPermissionDenied = "PushNotification_Permission_Denied";
+    static constexpr const char* PushNotificationOpened = "PushNotification_Opened";
+    static constexpr const char* PushNotificationReceived = "PushNotification_Received";
+    static constexpr const char* AdTrackingOff = "LAT";
+    static constexpr const char* AdTrackingOn = "NOT_LAT";
+    static constexpr const char* ATTFlowAppStart = "ATT_Flow_AppStart";
+    static constexpr const char* ATTFlowTriggered = "ATT_Flow_Triggered";
+    static constexpr const char* IAPInitSuccess = "IAP_Init_Success";
+    static constexpr const char* IAPInitFailed = "IAP_Init_Failed";
+    static constexpr const char* IAPMakePurchase = "IAP_Make_Purchase";
+    static constexpr const char* IAPProcessPurchase = "IAP_Process_Purchase";
+    static constexpr const char* IAPPurchaseFailed = "IAP_Purchase_Failed";
+    static constexpr const char* SigninStarted = "Signin_Started";
+    static constexpr const char* SigninSuccess = "Signin_Success";
+    static constexpr const char* SigninFailure = "Signin_Failure";
+    static constexpr const char* SignoutStarted = "Signout_Started";
+    static constexpr const char* SignoutSuccess = "Signout_Success";
+    static constexpr const char* SignoutFailure = "Signout_Failure";
+    static constexpr const char* InstallCallCompleted = "Install_Call_Completed";
+    static constexpr const char* InstallInitCallCompleted = "Install_Init_Call_Completed";
+    static constexpr const char* InitCallCompleted = "Init_Call_Completed";
+    static constexpr const char* GSRequestCompleted = "GS_Request_Completed";
+    static constexpr const char* AppsFlyerConversionData = "AF_Conversion_Data";
+
+    static const char* BoolToString(bool value) { return value ? "On" : "Off"; }
+};
+
+}  // namespace Pelvane::Analytics
