@@ -291,7 +291,10 @@ TEST_F(ProgressSettingsTest, DownloadedLevelListsReplaceTheOrderAndTracks) {
     // A list never downloaded is skipped quietly; a downloaded file without the list warns.
     EXPECT_EQ(std::find(logged.begin(), logged.end(), "[PelvaneImport]:Progress is missing"), logged.end());
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                            [](const std::string& line) { return line.find("<ISSUE><") != std::string::npos && line.find("progress_settings_progress_level") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("<ISSUE><") != std::string::npos &&
+                                       line.find("progress_settings_progress_level") != std::string::npos;
+                            }),
               0);
     EXPECT_NE(std::find(logged.begin(), logged.end(), "[PelvaneImport]:SuperHard is missing"), logged.end());
 
