@@ -48,8 +48,15 @@ std::string StoredGuid(const char* key) {
 GameServer::GameServer(std::shared_ptr<Network::IHttpClient> httpClient) : httpClient(std::move(httpClient)) {}
 
 void GameServer::Init(std::shared_ptr<GameServerConfig> given) {
-    if (!given) given = GameServerConfig::LoadDefault(false);
-    if (!given || !given->Validate()) {
+    if (!given) given = GameServerConfig::LoadDefault(true);
+    if (!given) {
+        // A build that names no server is a decided state, not a fault: one warning, no alarm.
+        notConfigured = true;
+        if (Logging::Logs::Error()) Vantor::Debug::LogWarning(NotConfiguredText);
+        InitCallFailed.Raise(0);
+        return;
+    }
+    if (!given->Validate()) {
         // Idle for good; hosts waiting for the first init hear that it will not come.
         InitCallFailed.Raise(0);
         return;

@@ -39,9 +39,13 @@ public:
     Vantor::Event<InitCallResponse> InitCallCompleted;
     Vantor::Event<int64_t> InitCallFailed;
 
+    static constexpr const char* NotConfiguredText = "[PVSSDK][GameServer] no game server configured";
+
     // Starts the client; a missing or invalid configuration leaves it idle (and raises
     // InitCallFailed(0) once, so hosts stop waiting).
     void Init(std::shared_ptr<GameServerConfig> config);
+    // Init found no configuration at all: the client stays idle by design.
+    bool NotConfigured() const { return notConfigured; }
     const std::shared_ptr<GameServerConfig>& Config() const { return config; }
     const std::shared_ptr<Network::IHttpClient>& HttpClient() const { return httpClient; }
     Vantor::Task<InitCallResponse> InitCallTask() const { return initCallTCS.Task(); }
@@ -100,6 +104,7 @@ private:
     Quorvik::Engine::DateTime initCallCompletedTime{};
     bool shouldReinit = false;
     bool stopped = false;
+    bool notConfigured = false;
     std::vector<std::function<void()>> unsubscribe;
 };
 

@@ -408,10 +408,11 @@ TEST_F(PlayCommandTest, AStagedLevelMovesThroughItsStages) {
 namespace Trevalo {
 namespace {
 
-// In the first level the tutorial's hand points at a car that can leave; the board marks it
-// until the car is sent off.
+// In the first level the tutorial greets the player until a tap (here on the empty middle
+// cell); then its hand points at a car that can leave, and the board marks it until the car is
+// sent off.
 TEST_F(PlayCommandTest, TheTutorialHandMarksTheCarToTap) {
-    const Outcome run = Play(1, "0 1\nwait 1\n2 1\nwait 3\n");
+    const Outcome run = Play(1, "1 1\nwait 1\n0 1\nwait 1\n2 1\nwait 3\n");
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
     EXPECT_NE(run.out.find("B CarS at 2 1 look Down goal F  <- tap here\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("A CarS at 0 1 look Up goal F  <- tap here\n"), std::string::npos) << run.out;

@@ -281,8 +281,8 @@ TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
 
     std::vector<std::string> lines;
     std::istringstream read(out.str());
-    // An error of the boot (no publisher server is configured) comes as a developer popup, shown
-    // as a line and taken down, so it never covers the menu.
+    // An error logged while the menu is used would come as a developer popup, shown as a line
+    // and taken down, so it never covers the menu.
     for (std::string line; std::getline(read, line);)
         if (line.rfind("# developer popup: ", 0) != 0) lines.push_back(line);
     auto index = [&lines](const std::string& line, size_t from = 0) {

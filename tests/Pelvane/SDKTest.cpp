@@ -35,12 +35,27 @@ TEST_F(SDKTest, InitRunsOnceAndStartsTheInstancesReachedBefore) {
     EXPECT_EQ(SDK::SceneObject()->name(), "PelvaneSDK");
     EXPECT_NE(SDK::LifecycleHelper(), nullptr);
     EXPECT_EQ(&SDK::GameServer(), server);
-    // No configuration resource: the client stays idle and says so once.
+    // No configuration resource: the client stays idle and says so once, as a warning (no
+    // error, so no developer popup), and keeps it in its state.
     EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(Logged("Failed to load config"));
+    EXPECT_EQ(Count(GameServer::GameServer::NotConfiguredText, Vantor::LogType::Warning), 1);
+    EXPECT_EQ(Count("[PVSSDK][GameServer]", Vantor::LogType::Error), 0);
+    EXPECT_TRUE(server->NotConfigured());
     EXPECT_FALSE(server->InitCallTask().IsCompleted());
     EXPECT_EQ(SDK::Analytics().ActiveTrackers().size(), 1u);
     EXPECT_FALSE(recorder->Named("App_First_Open").empty());
+}
+
+// A configuration that is there but wrong is a fault to fix: an error, as before.
+TEST_F(SDKTest, AConfiguredServerThatCannotStartIsAnError) {
+    WriteResource("GameServerConfig", R"({"$type": "GameServerConfig", "appId": "", "environment": 0})");
+    int failed = 0;
+    SDK::GameServer().InitCallFailed.Add([&](int64_t) { ++failed; });
+    SDK::Init();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Count("[PVSSDK][GameServer] Failed to initialize. AppId is not set", Vantor::LogType::Error), 1);
+    EXPECT_EQ(Count(GameServer::GameServer::NotConfiguredText), 0);
+    EXPECT_FALSE(SDK::GameServer().NotConfigured());
 }
 
 TEST_F(SDKTest, AFailingStepIsLoggedByNameAndTheLaterStepsRun) {

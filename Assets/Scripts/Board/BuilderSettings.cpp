@@ -459,6 +459,8 @@ void BuilderSettings::ImportSheet(const ISettingSheet& sheet) {
 void BuilderSettings::ImportConfig(const ISettingConfig& config) {
     ImportConfigExternal<std::shared_ptr<PelvaneManager::PelvaneImport>>(
         config, presets, [](const std::shared_ptr<PelvaneManager::PelvaneImport>& import) {
+            if (!import || !import->HasText(PelvaneManager::PelvaneImport::SourceKey))
+                return std::function<bool(std::vector<Preset>&)>();
             return std::function<bool(std::vector<Preset>&)>([import](std::vector<Preset>& list) {
                 return import && import->ImportPreset(list);
             });

@@ -468,6 +468,8 @@ void ProgressSettings::ImportBundle(const ISettingBundle& bundle) {
 void ProgressSettings::ImportConfig(const ISettingConfig& config) {
     using Import = std::shared_ptr<PelvaneManager::PelvaneImport>;
     ImportConfigExternal<Import>(config, progressLevel, [](const Import& import) {
+        if (!import || !import->HasText(PelvaneManager::PelvaneImport::OrderKey))
+            return std::function<bool(std::vector<ProgressLevel>&)>();
         return std::function<bool(std::vector<ProgressLevel>&)>(
             [import](std::vector<ProgressLevel>& list) { return import && import->ImportProgress(list); });
     });

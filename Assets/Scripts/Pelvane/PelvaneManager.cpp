@@ -100,7 +100,7 @@ void Import::JsonOrderHard::JsonFields(JsonAttribute::Table<JsonOrderHard>& t) {
 
 bool Import::ImportPreset(std::vector<BuilderSettings::Preset>& presets) const {
     JsonSourceLevel source;
-    if (!TryImport("level_source_config", source) || source.levels.empty() || !BoundedBoards(source.levels)) {
+    if (!TryImport(SourceKey, source) || source.levels.empty() || !BoundedBoards(source.levels)) {
         Warn("Preset is missing");
         return false;
     }
@@ -116,7 +116,7 @@ bool Import::ImportPreset(std::vector<BuilderSettings::Preset>& presets) const {
 
 bool Import::ImportProgress(std::vector<ProgressSettings::ProgressLevel>& progresses) const {
     JsonOrderProgress order;
-    if (!TryImport("level_order_config", order) || order.levels.empty() || !Bounded(order.levels)) {
+    if (!TryImport(OrderKey, order) || order.levels.empty() || !Bounded(order.levels)) {
         Warn("Progress is missing");
         return false;
     }
@@ -136,7 +136,7 @@ bool Import::ImportProgress(std::vector<ProgressSettings::ProgressLevel>& progre
 
 bool Import::ImportMonthly(std::vector<MonthlySettings::LevelMonthly>& monthlies) const {
     JsonOrderMonthly order;
-    if (!TryImport("monthly_level_order", order) || order.monthlyLevels.empty() || !Bounded(order.monthlyLevels)) {
+    if (!TryImport(MonthlyKey, order) || order.monthlyLevels.empty() || !Bounded(order.monthlyLevels)) {
         Warn("Monthly is missing");
         return false;
     }
@@ -168,7 +168,7 @@ bool Import::ImportHardSuper(std::vector<MigrateSetting::LevelSetup>& levels) co
 
 bool Import::ImportHard(std::vector<MigrateSetting::LevelSetup>& levels, bool super, const char* warning) const {
     JsonOrderHard order;
-    const bool read = TryImport("hard_level_order", order);
+    const bool read = TryImport(HardKey, order);
     const auto& list = super ? order.superHardLevels : order.hardLevels;
     if (!read || list.empty() || !Bounded(list)) {
         Warn(warning);

@@ -29,6 +29,18 @@ public:
         using Quorvik::Third::PelvaneImport::PelvaneImport;
         using Quorvik::Third::PelvaneImport::TryImport;
 
+        // The link key each import reads.
+        static constexpr const char* SourceKey = "level_source_config";
+        static constexpr const char* OrderKey = "level_order_config";
+        static constexpr const char* MonthlyKey = "monthly_level_order";
+        static constexpr const char* HardKey = "hard_level_order";
+        // A text is held under the key. A link never downloaded nor baked (no server, no cache)
+        // has nothing to import: the settings skip it without a warning.
+        bool HasText(const std::string& key) const {
+            std::optional<std::string> text;
+            return TryImport(key, text) && text && !text->empty();
+        }
+
         // A list longer than this, or a board wider or taller than the level code reads, is refused.
         static constexpr size_t MaxLevels = 20000;
         static constexpr size_t MaxBoardSize = BuilderSettings::CodeSizeLimit;

@@ -200,10 +200,14 @@ void MigrateSetting::ImportBundle(const ISettingBundle& bundle) {
 void MigrateSetting::ImportConfig(const ISettingConfig& config) {
     using Import = std::shared_ptr<PelvaneManager::PelvaneImport>;
     ImportConfigExternal<Import>(config, levelsBasic, [](const Import& import) {
+        if (!import || !import->HasText(PelvaneManager::PelvaneImport::HardKey))
+            return std::function<bool(std::vector<LevelSetup>&)>();
         return std::function<bool(std::vector<LevelSetup>&)>(
             [import](std::vector<LevelSetup>& list) { return import && import->ImportHardBasic(list); });
     });
     ImportConfigExternal<Import>(config, levelsSuper, [](const Import& import) {
+        if (!import || !import->HasText(PelvaneManager::PelvaneImport::HardKey))
+            return std::function<bool(std::vector<LevelSetup>&)>();
         return std::function<bool(std::vector<LevelSetup>&)>(
             [import](std::vector<LevelSetup>& list) { return import && import->ImportHardSuper(list); });
     });

@@ -5,6 +5,7 @@
 #include "Runtime/Engine/Async/AsyncExtension.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
 
 namespace Quorvik::Engine {
@@ -98,6 +99,13 @@ Vantor::Task<void> AsyncBehaviour::Async(Vantor::CancellationToken token, Func f
         if (AsyncUtils::SafeTask<void>([&] { return func(token); }, task))
             co_await AsyncExtension::ExtWaitOrCancel(task, token);
         co_await AsyncExtension::ExtWaitOrCancel(AsyncUtils::WaitUpdate(), token);
+    } catch (const Vantor::OperationCanceled& e) {
+        // Stopped with its owner (or stopped by name): the task's orderly end, not a failure.
+        if (token.IsCancellationRequested()) {
+            if (auto* log = Dev::Log()) log->Message("AsyncBehaviour", e.what());
+            co_return;
+        }
+        failure = e.what();
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {

@@ -260,8 +260,11 @@ public:
             Failed("decode", "there is no object to decode from");
             return false;
         }
+        // The writer gives an absent record as null: read back, that is absent too, not a wrong kind.
+        const JsonValue* found = object->Find(NameJson());
+        if (!found || found->IsNull()) return OptionalJson();
         std::shared_ptr<JsonObject> nested;
-        if (!object->Find(NameJson()) || !JsonExtension::JsonTryGetObject(object, NameJson(), nested)) return OptionalJson();
+        if (!JsonExtension::JsonTryGetObject(object, NameJson(), nested)) return OptionalJson();
         auto record = std::make_shared<R>();
         static_cast<T*>(owner)->*member = record;
         return record->TryJsonObject(nested.get());

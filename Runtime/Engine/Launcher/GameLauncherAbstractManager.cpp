@@ -6,6 +6,7 @@
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Dev/IDevMenu.h"
 #include "Runtime/Engine/Dev/IDevWindow.h"
+#include "Vantor/Async/OperationCanceled.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -149,14 +150,14 @@ Vantor::Task<void> GameLauncher::AbstractManager::ThirdTask(Vantor::Cancellation
     ThirdPair pair = co_await run(token);
     Message("Third prepare <" + Text(ThirdType::Init) + ">");
     bool init = false;
-    if (pair.init) init = co_await ThirdStepRun(pair.init, ThirdType::Init);
+    if (pair.init) init = co_await ThirdStepRun(pair.init, ThirdType::Init, token);
     Message("Third complete <" + Text(ThirdType::Init) + ">");
     if (init) {
         third = third | ThirdType::Launch;
         Message("Third launch");
         Message("Third prepare <" + Text(ThirdType::Extra) + ">");
         bool extra = false;
-        if (pair.extra) extra = co_await ThirdStepRun(pair.extra, ThirdType::Extra);
+        if (pair.extra) extra = co_await ThirdStepRun(pair.extra, ThirdType::Extra, token);
         Message("Third complete <" + Text(ThirdType::Extra) + ">");
         if (extra) {
             third = third | ThirdType::Extra;
@@ -166,15 +167,25 @@ Vantor::Task<void> GameLauncher::AbstractManager::ThirdTask(Vantor::Cancellation
     Message("Initialize complete");
 }
 
-Vantor::Task<bool> GameLauncher::AbstractManager::ThirdStepRun(ThirdStep step, ThirdType flag) {
+Vantor::Task<bool> GameLauncher::AbstractManager::ThirdStepRun(ThirdStep step, ThirdType flag,
+                                                             Vantor::CancellationToken token) {
     // A throw from the call itself is not caught here: it fails the whole task.
     Vantor::Task<bool> task = step();
     std::exception_ptr error;
     bool result = false;
+    bool stopped = false;
     try {
         result = co_await task;
+    } catch (const Vantor::OperationCanceled&) {
+        // Cancelled because the manager stops: an orderly end, no fault.
+        stopped = token.IsCancellationRequested();
+        if (!stopped) error = std::current_exception();
     } catch (...) {
         error = std::current_exception();
+    }
+    if (stopped) {
+        Message("Third stopped <" + Text(flag) + ">");
+        co_return false;
     }
     if (error) {
         std::string inner;

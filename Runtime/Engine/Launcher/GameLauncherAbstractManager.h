@@ -91,7 +91,8 @@ private:
     Vantor::Routine WaitChildThird();
     Vantor::Task<void> ThirdTask(Vantor::CancellationToken token);
     // The step's result; a failed await logs the step's warnings and gives false.
-    Vantor::Task<bool> ThirdStepRun(ThirdStep step, ThirdType flag);
+    // `token` is the manager's own: a cancellation it asked for is a stop, not an error.
+    Vantor::Task<bool> ThirdStepRun(ThirdStep step, ThirdType flag, Vantor::CancellationToken token);
     void StateLine();
 
     StatusType status = StatusType::None;

@@ -168,10 +168,17 @@ void ProfileManager::PrepareAutomatic(const UserPair& user, IProfileManager::Don
     NetworkManagerExtension::ExtLoadUser(Network(), user.first, profile, true, [self, user, profile, done]() mutable {
         if (!self) return;
         self->Message("Prepare automatic begin " + user.first);
-        // What was stored did not read cleanly: the save below keeps a copy of it.
-        if (profile->HasError()) IDatabaseManager::DamageUser(user.first);
-        profile = self->ProgressValidate(user, profile);
-        self->Message("Prepare automatic validate " + user.first);
+        if (!profile->IsStored()) {
+            // A player who has never saved: a new profile, with nothing damaged to report or keep.
+            profile = self->NewUser();
+            profile->Init(user.first, user.second);
+            self->Message("Prepare automatic new " + user.first);
+        } else {
+            // What was stored did not read cleanly: the save below keeps a copy of it.
+            if (profile->HasError()) IDatabaseManager::DamageUser(user.first);
+            profile = self->ProgressValidate(user, profile);
+            self->Message("Prepare automatic validate " + user.first);
+        }
         self->Save(profile, [self, user, profile, done] {
             if (!self) return;
             self->Message("Prepare automatic complete " + user.first);
@@ -197,9 +204,11 @@ void ProfileManager::PrepareInteractive(const UserPair& user, Ask ask) {
                 if (done) done(user);
             });
         };
-        if (profile->HasError()) IDatabaseManager::DamageUser(user.first);
-        if (ProfileUser<>::IsNullOrDamage(profile.get())) {
-            self->Warning("Prepare interactive damage " + user.first);
+        const bool stored = profile->IsStored();
+        if (stored && profile->HasError()) IDatabaseManager::DamageUser(user.first);
+        if (!stored || ProfileUser<>::IsNullOrDamage(profile.get())) {
+            // Nothing stored is a new player, not damage: asked the same, without the warning.
+            if (stored) self->Warning("Prepare interactive damage " + user.first);
             if (!ask) return;
             ask(false, user, [self, user, complete](bool, IProfileManager::Done done) {
                 if (!self) return;

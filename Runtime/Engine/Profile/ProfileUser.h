@@ -77,6 +77,8 @@ public:
     DateTime Date() const;
     bool IsInit() const { return isInit; }
     bool IsLoad() const { return isLoad; }
+    // The last read from text had a stored text: false for a player who has never saved.
+    bool IsStored() const { return isStored; }
     const OfflinePair& OfflineStats() const { return offlineStats; }
     TimeSpan OfflineTime() const { return offlineTime; }
     const std::vector<ProfilePromo>& Pending() const { return pending; }
@@ -149,6 +151,7 @@ protected:
     SegmentList loadSegments;
     bool isInit = false;
     bool isLoad = false;
+    bool isStored = false;
     int64_t timestamp = 0;
     std::any extension;
     OfflinePair offlineStats{TimeSpan::zero(), {}};
@@ -171,6 +174,7 @@ class ProfileUser : public ProfileUser<void>, public JsonInterface::IFromData<TD
 public:
     // An empty or unreadable text gives an invalid record, which FromData logs as a problem.
     bool FromRaw(const std::optional<std::string>& text) override {
+        isStored = text.has_value();
         this->FromData(text ? JsonClass<void>::New<TData>(JsonValue(*text)) : JsonClass<void>::New<TData>());
         return true;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <typeinfo>
 
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -26,6 +27,18 @@ void Message(const std::string& text) {
 }
 void Warning(const std::string& text) {
     if (auto* log = Dev::Log()) log->Warning(Tutorial::Sender(), text);
+}
+// The tutorial layer: this class itself, else the game's overlay derived from it. Finding the
+// derived overlay is the expected case here, so the registry's inheritance warning is not wanted.
+GUILayerTutorial* Overlay() {
+    GUILayerTutorial* derived = nullptr;
+    for (GUILayer* layer : GUILayer::All()) {
+        auto* tutorial = dynamic_cast<GUILayerTutorial*>(layer);
+        if (tutorial == nullptr) continue;
+        if (typeid(*tutorial) == typeid(GUILayerTutorial)) return tutorial;
+        if (derived == nullptr) derived = tutorial;
+    }
+    return derived;
 }
 std::string Number(const Tutorial::Step& step) { return step ? std::to_string(step->Step()) : std::string(); }
 std::string Form(const Tutorial::Step& step) { return step ? step->Text() : std::string(); }
@@ -163,16 +176,16 @@ void GUILayerTutorial::BuildElements() {
 }
 
 void GUILayerTutorial::StartTutorial(ProfileUser<>* profile) {
-    GUILayerTutorial* layer = nullptr;
-    if (!GUILayer::TryLayer(layer)) return;
+    GUILayerTutorial* layer = Overlay();
+    if (layer == nullptr) return;
     Vantor::Ref<GUILayerTutorial> held(layer);
     Clear(layer);
     if (held.get() != nullptr) layer->StartCoroutine(layer->CheckTutorial(profile));
 }
 
 void GUILayerTutorial::StopTutorial(ProfileUser<>*) {
-    GUILayerTutorial* layer = nullptr;
-    if (!GUILayer::TryLayer(layer)) return;
+    GUILayerTutorial* layer = Overlay();
+    if (layer == nullptr) return;
     layer->StopAllCoroutines();
     Clear(layer);
 }

@@ -458,7 +458,8 @@ void PelvaneManager::GameServer_InitCallFailed(int64_t code) {
     PelvaneConst::ConfigJson value;
     if (sceneObject() == nullptr || !Config(value)) return;
     pelvaneInit = false;
-    Error("Initialize error:<" + std::to_string(code) + ">");
+    // With no server configured the SDK has said so in its one line; a real failure is an error.
+    if (!Pelvane::SDK::GameServer().NotConfigured()) Error("Initialize error:<" + std::to_string(code) + ">");
     StartCoroutine(ConfigResponse(std::nullopt));
 }
 

@@ -288,7 +288,14 @@ TEST_F(ProgressSettingsTest, DownloadedLevelListsReplaceTheOrderAndTracks) {
     EXPECT_EQ(MigrateSetting::LevelsHardBasic()[0].rewardType2, MoneyType::None);
     EXPECT_TRUE(MigrateSetting::LevelsHardSuper().empty());
     const auto logged = Logged();
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "[PelvaneImport]:Progress is missing"), logged.end());
+    // A list never downloaded is skipped quietly; a downloaded file without the list warns.
+    EXPECT_EQ(std::find(logged.begin(), logged.end(), "[PelvaneImport]:Progress is missing"), logged.end());
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) {
+                                return line.find("<ISSUE><") != std::string::npos &&
+                                       line.find("progress_settings_progress_level") != std::string::npos;
+                            }),
+              0);
     EXPECT_NE(std::find(logged.begin(), logged.end(), "[PelvaneImport]:SuperHard is missing"), logged.end());
 
     GameTests::GameScene::Asset<BuilderSettings>()->ImportConfig(Downloads(std::map<std::string, std::string>{{"level_source_config",

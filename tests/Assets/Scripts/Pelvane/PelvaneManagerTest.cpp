@@ -14,6 +14,7 @@
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
+#include "Pelvane/GameServer/GameServer.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
@@ -566,11 +567,28 @@ TEST_F(PelvaneManagerTest, AFailedInitEndsTheWaitWithFalseAndStillRaisesTheEvent
     ASSERT_TRUE(Wait([&] { return wait.IsCompleted(); }));
     EXPECT_FALSE(wait.Get());
     ASSERT_TRUE(WaitFetched());
-    EXPECT_TRUE(AnyLineHas("Initialize error:<"));
+    // No server is a decided state: the SDK's one warning says so, and nothing is an error.
+    EXPECT_FALSE(AnyLineHas("Initialize error:<"));
+    EXPECT_EQ(Count(Pelvane::GameServer::GameServer::NotConfiguredText, Vantor::LogType::Warning), 1);
+    EXPECT_EQ(Count("[PVSSDK]", Vantor::LogType::Error), 0);
     // Both steps of the failed answer ended: the flags now say fetched.
     EXPECT_TRUE(Manager()->WaitInitCallFetchAsync().Get());
     EXPECT_FALSE(Manager()->ServerResponse().has_value());
     EXPECT_EQ(Manager()->PriorityBundle(), 2002);
+}
+
+// A server that is configured but cannot be reached through its configuration is a fault:
+// the manager's error stays.
+TEST_F(PelvaneManagerTest, AConfiguredServerThatFailsIsStillAnError) {
+    std::ofstream(Root() / "Resources" / "GameServerConfig.json")
+        << R"({"$type": "GameServerConfig", "appId": "not-a-uuid", "environment": 0})";
+    Boot();
+    auto wait = Manager()->WaitInitCallFetchAsync();
+    ASSERT_TRUE(Wait([&] { return wait.IsCompleted(); }));
+    EXPECT_FALSE(wait.Get());
+    EXPECT_EQ(Count("Initialize error:<0>", Vantor::LogType::Error), 1);
+    EXPECT_EQ(Count("AppId does not match uuid format", Vantor::LogType::Error), 1);
+    EXPECT_EQ(Count(Pelvane::GameServer::GameServer::NotConfiguredText), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Async/Tasks.h"
@@ -35,6 +37,21 @@ struct Manager : GameBehaviour {
     }
 };
 
+// The warnings of the developer log that name the task runner.
+class RunnerWarnings {
+public:
+    RunnerWarnings() {
+        id = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
+            if (type == Vantor::LogType::Warning && text.find("AsyncBehaviour]:") != std::string::npos) ++count;
+        });
+    }
+    ~RunnerWarnings() { Vantor::Debug::RemoveThreaded(id); }
+    std::atomic<int> count{0};
+
+private:
+    uint64_t id = 0;
+};
+
 class GameBehaviourTest : public FrameFixture {
 protected:
     void SetUp() override {
@@ -65,13 +82,16 @@ TEST_F(GameBehaviourTest, StartAsyncAddsOneUpdateStepBeforeAndAfterTheTask) {
     EXPECT_TRUE(Containing(log, "AsyncBehaviour]").empty());
 }
 
-TEST_F(GameBehaviourTest, DisablingTheObjectCancelsTheWaitingTaskWithOneWarning) {
+// Stopped with its owner, a task ends in order: one line, not a warning.
+TEST_F(GameBehaviourTest, DisablingTheObjectCancelsTheWaitingTaskWithOneLineAndNoWarning) {
     DevCapture log;
+    RunnerWarnings warnings;
     auto task = manager->StartAsync({manager, &Manager::Gated});
     StepUntil([&] { return manager->started == 1; });
     owner->SetActive(false);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
-    EXPECT_EQ(Containing(log, "AsyncBehaviour]:").size(), 1u);
+    EXPECT_EQ(Containing(log, "AsyncBehaviour]:The operation was canceled.").size(), 1u);
+    EXPECT_EQ(warnings.count.load(), 0);
     EXPECT_EQ(manager->Async()->CountAsync(), 0);
     // Enabled again, a new period starts; the old task never comes back.
     owner->SetActive(true);

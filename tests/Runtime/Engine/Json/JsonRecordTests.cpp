@@ -270,7 +270,11 @@ TEST_F(JsonRecordTest, NestedRecordsAndLists) {
     nulled.inner = std::make_shared<DataInner>(9);
     EXPECT_TRUE(nulled.TryJsonString(R"({"second":"s","inner":null})"));
     EXPECT_EQ(nulled.inner->value, 9);
-    EXPECT_TRUE(log.Has("JsonClass: Cannot convert  to Dictionary<string, object>"));
+    // The writer gives an absent record as null, so null reads back as absent: no warning.
+    EXPECT_FALSE(log.Has("JsonClass: Cannot convert  to Dictionary<string, object>"));
+    DataThree wrong;
+    EXPECT_TRUE(wrong.TryJsonString(R"({"second":"s","inner":7})"));
+    EXPECT_TRUE(log.Has("JsonClass: Cannot convert Int64 to Dictionary<string, object>"));
 
     DataThree list;
     EXPECT_TRUE(list.TryJsonString(R"({"second":"s","inners":[],"values":{"a":1}})"));

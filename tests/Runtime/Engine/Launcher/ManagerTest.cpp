@@ -210,6 +210,20 @@ TEST_F(ManagerTest, OutsideServiceStepsSetTheirFlagsOnlyOnSuccess) {
     EXPECT_EQ(manager->StateThird(), "Init, Launch");
 }
 
+// A step cancelled because its manager stops has not failed: one line, no warning.
+TEST_F(ManagerTest, AServiceStepCancelledByItsStoppingManagerIsNoError) {
+    auto* manager = Vantor::SceneObject::Create("S")->AddComponent<ServiceManager>();
+    Awake(manager);
+    Third(manager);
+    Vantor::Player::Step(2);
+    manager->sceneObject()->SetActive(false);
+    manager->init.TrySetCanceled();
+    Vantor::Player::Step(2);
+    EXPECT_TRUE(LoggedLine("[ServiceManager]:Third stopped <Init>"));
+    EXPECT_FALSE(LoggedLine("[ServiceManager]:Third error <Init>"));
+    EXPECT_EQ(manager->StateThird(), "Init");
+}
+
 TEST_F(ManagerTest, WaitThirdLaunchWithoutServiceEndsAtOnce) {
     auto* manager = Vantor::SceneObject::Create("S")->AddComponent<ServiceManager>();
     manager->hasService = false;

@@ -18,9 +18,13 @@ std::vector<std::string> Keys(const std::string& text) {
 TEST_F(ProfileManagerTest, FirstStartPreparesAndSavesAndTheNextProcessLoadsIt) {
     ASSERT_LT(Start(), 120);
     const auto [uid, name] = App::Info().Guest();
-    for (const char* step : {"begin ", "validate ", "complete "})
+    // Nothing stored is a new player: a new profile, not a damaged one replaced.
+    for (const char* step : {"begin ", "new ", "complete "})
         EXPECT_EQ(Lines(std::string("[TestProfileManager]:Prepare automatic ") + step),
                   std::vector<std::string>{std::string("[TestProfileManager]:Prepare automatic ") + step + uid});
+    EXPECT_TRUE(Lines("[TestProfileManager]:Prepare automatic validate ").empty());
+    EXPECT_TRUE(Lines("[TestProfileManager]:Progress ").empty());
+    EXPECT_FALSE(Vantor::Prefs::HasKey(StandaloneManager::PrefsBackup));
     EXPECT_EQ(Keys(Stored()), (std::vector<std::string>{"uid", "name", "timestamp", "version", "category", "coins", "level"}));
     EXPECT_EQ(Vantor::Prefs::GetString(StandaloneManager::PrefsUid), uid);
     // The guest identity, from no sign-in provider.

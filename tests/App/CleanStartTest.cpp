@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/Program.h"
+#include "Vantor/Debug/Debug.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// A line a clean start may log as a warning, and why.
+struct Allowed {
+    const char* why;
+    const char* text;
+};
+
+// The services that have no server in the shipped configuration say so, once each.
+const Allowed Expected[] = {
+    {"the publisher's game server: none is configured", "[PVSSDK][GameServer] no game server configured"},
+    {"the remote configuration: no server answers it",
+     "[LogoLauncherProject]:Failed to get RemoteConfig, skipping privacy policy update flow"},
+    {"the ad SDK waits for the game server's init",
+     "[OndrelManagerProject]:Failed to wait InitCallFetched, skip waiting"},
+    {"the clock sync: the test's network answers no connection", "[DateUtils]:Date error:<>"},
+    {"the developer log server: tests running at once share its port",
+     "[DevSocket]:Start failed: Failed to setup server ports"},
+};
+
+// Waiting for their fixes elsewhere (the game's save records defined for the record table);
+// any number of times until then.
+const Allowed Waiting[] = {
+    {"record table: save records not yet defined", "Attributes - "},
+};
+
+// Every warning, error and exception the run logs.
+class Alarms {
+public:
+    Alarms() {
+        id = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
+            if (type == Vantor::LogType::Log) return;
+            std::lock_guard<std::mutex> lock(mutex);
+            lines.push_back(std::string(Vantor::LogTypeName(type)) + " " + text);
+        });
+    }
+    ~Alarms() { Vantor::Debug::RemoveThreaded(id); }
+    Alarms(const Alarms&) = delete;
+    Alarms& operator=(const Alarms&) = delete;
+
+    // The lines outside the list, and each listed line seen more than once; with how often.
+    std::string Unexpected() {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::ostringstream report;
+        std::vector<int> seen(std::size(Expected), 0);
+        for (const auto& line : lines) {
+            if (std::any_of(std::begin(Waiting), std::end(Waiting), [&](const Allowed& entry) {
+                    return line.rfind("Warning ", 0) == 0 && line.find(entry.text) != std::string::npos;
+                }))
+                continue;
+            const auto* allowed = std::find_if(std::begin(Expected), std::end(Expected), [&](const Allowed& entry) {
+                return line.rfind("Warning ", 0) == 0 && line.find(entry.text) != std::string::npos;
+            });
+            if (allowed == std::end(Expected)) report << line << "\n";
+            else ++seen[static_cast<size_t>(allowed - std::begin(Expected))];
+        }
+        for (size_t i = 0; i < seen.size(); ++i)
+            if (seen[i] > 1) report << seen[i] << " times: " << Expected[i].text << " (" << Expected[i].why << ")\n";
+        return report.str();
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    uint64_t id = 0;
+};
+
+// A new player's first run of the shipped program on a fresh data folder, offline.
+using CleanStartTest = OfflineRun;
+
+TEST_F(CleanStartTest, TwoHundredFramesLogNothingAlarming) {
+    Alarms alarms;
+    Options options;
+    options.frames = 200;
+    options.data = data.string();
+    ASSERT_EQ(Program::Run(options), 0);
+    EXPECT_EQ(alarms.Unexpected(), "");
+}
+
+TEST_F(CleanStartTest, AFirstPlayLogsNothingAlarmingAndShowsNoDeveloperPopup) {
+    Alarms alarms;
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    std::istringstream in("ui\nquit\n");
+    std::ostringstream out, err;
+    PlayCommand::Run(arguments, in, out, err, false);
+    EXPECT_EQ(out.str().find("Developer popup"), std::string::npos) << out.str();
+    // A player who never played has no save to report on.
+    EXPECT_EQ(out.str().find("Save "), std::string::npos) << out.str();
+    EXPECT_EQ(alarms.Unexpected(), "");
+}
+
+}  // namespace
+}  // namespace Trevalo
