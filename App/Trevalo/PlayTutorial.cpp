@@ -14,10 +14,7 @@ namespace {
 using Quorvik::Engine::GUILayerTutorial;
 
 
-GUILayerTutorial* Layer() {
-    GUILayerTutorial* layer = nullptr;
-    return GUILayerTutorial::TryLayer(layer) ? layer : nullptr;
-}
+GUILayerTutorial* Layer() { return GUILayerTutorial::Overlay(); }
 
 // The first active child of the holder.
 Vantor::Transform* Shown(Vantor::Transform* holder) {

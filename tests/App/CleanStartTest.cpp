@@ -33,12 +33,6 @@ const Allowed Expected[] = {
      "[DevSocket]:Start failed: Failed to setup server ports"},
 };
 
-// Waiting for their fixes elsewhere (the game's save records defined for the record table);
-// any number of times until then.
-const Allowed Waiting[] = {
-    {"record table: save records not yet defined", "Attributes - "},
-};
-
 // Every warning, error and exception the run logs.
 class Alarms {
 public:
@@ -59,10 +53,6 @@ public:
         std::ostringstream report;
         std::vector<int> seen(std::size(Expected), 0);
         for (const auto& line : lines) {
-            if (std::any_of(std::begin(Waiting), std::end(Waiting), [&](const Allowed& entry) {
-                    return line.rfind("Warning ", 0) == 0 && line.find(entry.text) != std::string::npos;
-                }))
-                continue;
             const auto* allowed = std::find_if(std::begin(Expected), std::end(Expected), [&](const Allowed& entry) {
                 return line.rfind("Warning ", 0) == 0 && line.find(entry.text) != std::string::npos;
             });

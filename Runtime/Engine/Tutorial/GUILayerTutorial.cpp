@@ -28,18 +28,6 @@ void Message(const std::string& text) {
 void Warning(const std::string& text) {
     if (auto* log = Dev::Log()) log->Warning(Tutorial::Sender(), text);
 }
-// The tutorial layer: this class itself, else the game's overlay derived from it. Finding the
-// derived overlay is the expected case here, so the registry's inheritance warning is not wanted.
-GUILayerTutorial* Overlay() {
-    GUILayerTutorial* derived = nullptr;
-    for (GUILayer* layer : GUILayer::All()) {
-        auto* tutorial = dynamic_cast<GUILayerTutorial*>(layer);
-        if (tutorial == nullptr) continue;
-        if (typeid(*tutorial) == typeid(GUILayerTutorial)) return tutorial;
-        if (derived == nullptr) derived = tutorial;
-    }
-    return derived;
-}
 std::string Number(const Tutorial::Step& step) { return step ? std::to_string(step->Step()) : std::string(); }
 std::string Form(const Tutorial::Step& step) { return step ? step->Text() : std::string(); }
 
@@ -173,6 +161,19 @@ void GUILayerTutorial::BuildElements() {
     for (GUIScreen* screen : GUIScreen::GameScreens().All()) build(screen);
     for (GUIPopup* popup : GUIPopup::GamePopups().All()) build(popup);
     for (GUIHud* hud : GUIHud::GameHuds().All()) build(hud);
+}
+
+// Finding the game's overlay derived from this class is the expected case, so the registry's
+// inheritance warning is not wanted.
+GUILayerTutorial* GUILayerTutorial::Overlay() {
+    GUILayerTutorial* derived = nullptr;
+    for (GUILayer* layer : GUILayer::All()) {
+        auto* tutorial = dynamic_cast<GUILayerTutorial*>(layer);
+        if (tutorial == nullptr) continue;
+        if (typeid(*tutorial) == typeid(GUILayerTutorial)) return tutorial;
+        if (derived == nullptr) derived = tutorial;
+    }
+    return derived;
 }
 
 void GUILayerTutorial::StartTutorial(ProfileUser<>* profile) {

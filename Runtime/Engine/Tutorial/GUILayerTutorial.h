@@ -55,6 +55,8 @@ public:
     static void StartTutorial(ProfileUser<>* profile);
     static void StopTutorial(ProfileUser<>* profile);
     static void Clear(GUILayerTutorial* layer);
+    // The tutorial layer: this class itself, else the game's overlay derived from it; none without.
+    static GUILayerTutorial* Overlay();
 
     GUIButton* Background() const override { return background.get(); }
     GUIButton* SkipButton() const override { return skipButton.get(); }
