@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "Runtime/Engine/Json/JsonClass.h"
+#include "Runtime/Engine/Json/JsonObject.h"
 
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -44,6 +45,15 @@ void JsonAttribute::Field::Failed(const char* direction, const std::string& erro
     if (!ValueLog::HasSink()) return;
     ValueLog::Warning(JsonClass<void>::Sender, std::string("Can't ") + direction + " json field <" + NameJson() + ">");
     ValueLog::Warning(JsonClass<void>::Sender, error);
+}
+
+void JsonAttribute::Field::EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const {
+    JsonObject scratch;
+    EncodeJson(owner, ownerType, scratch);
+    for (const auto& [key, value] : scratch) {
+        out.Key(key);
+        out.Value(value);
+    }
 }
 
 void JsonAttribute::Field::Missing(const std::string& text) {

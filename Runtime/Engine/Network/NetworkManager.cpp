@@ -43,25 +43,49 @@ void NetworkManager::LoadUser(const std::string& uid, Profile profile, bool sile
     });
 }
 
+void NetworkManager::Commit(const std::shared_ptr<Pending>& pending, const std::string& uid, const Profile& profile,
+                            std::function<void(bool ok, size_t size)> answer) {
+    const std::optional<std::string> text = profile->ToRaw();
+    // A profile that could not be written is a failed save, never an empty one.
+    if (!text) return answer(false, 0);
+    std::vector<Staged> staged;
+    std::erase_if(*pending, [&](const auto& entry) {
+        const auto owner = entry.first.lock();
+        if (owner == profile) staged.push_back(entry.second);
+        return !owner || owner == profile;
+    });
+    for (const auto& stage : staged)
+        if (stage.write) stage.write();
+    IDatabaseManager::SaveUser(uid, *text, [pending, profile, staged, size = text->size(), answer](bool ok) {
+        if (!ok) {
+            // Not durable: the old values go back and the writes wait for the next commit.
+            for (auto it = staged.rbegin(); it != staged.rend(); ++it)
+                if (it->undo) it->undo();
+            for (const auto& stage : staged) pending->emplace_back(profile, stage);
+        }
+        answer(ok, size);
+    });
+}
+
 void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback) {
+    SaveUser(uid, std::move(profile), silent, std::move(callback), Staged{});
+}
+
+void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback, Staged staged) {
     if (!profile) {
         CheckErrorReload(!silent, std::move(callback));
         return;
     }
-    // Made here and now: no worker ever reads a profile the main thread goes on changing.
-    std::optional<std::string> text = profile->ToRaw();
+    if (staged.write || staged.undo) pending->emplace_back(profile, std::move(staged));
     const std::string owner = profile->UserId();
-    Async::Background([uid, owner, text = std::move(text), silent, callback] {
-        Async::Foreground([uid, owner, text, silent, callback] {
-            auto answer = [owner, size = text ? text->size() : 0, silent, callback](bool ok) {
+    Async::Background([pending = pending, uid, owner, profile, silent, callback] {
+        Async::Foreground([pending, uid, owner, profile, silent, callback] {
+            Commit(pending, uid, profile, [owner, silent, callback](bool ok, size_t size) {
                 CheckErrorReload(!silent && !ok, [owner, size, callback] {
                     Log("Save <" + owner + "> = <" + Size(size) + "b>");
                     if (callback) callback();
                 });
-            };
-            // A profile that could not be written is a failed save, never an empty one.
-            if (!text) return answer(false);
-            IDatabaseManager::SaveUser(uid, *text, answer);
+            });
         });
     });
 }
@@ -86,13 +110,9 @@ void NetworkManager::DeleteUser(const std::string& uid, Profile profile, bool si
 
 void NetworkManager::BackupUser(const std::string& uid, const Profile& profile) {
     if (!profile) return;
-    const std::optional<std::string> text = profile->ToRaw();
-    const size_t size = text ? text->size() : 0;
-    auto answer = [uid, size](bool ok) {
+    Commit(pending, uid, profile, [uid](bool ok, size_t size) {
         Log("Backup <" + uid + "> = <" + Size(size) + "b>" + (ok ? std::string() : std::string(" failed")));
-    };
-    if (!text) return answer(false);
-    IDatabaseManager::SaveUser(uid, *text, answer);
+    });
 }
 
 void NetworkManager::ReloadUser(const std::string& uid, Profile profile) {

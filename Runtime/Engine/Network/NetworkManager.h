@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
@@ -22,11 +24,23 @@ public:
 
     static constexpr const char* Sender = "NetworkManager";
 
+    // Prefs writes whose effect lives in the profile (a purchase's cheque mark beside the granted
+    // goods): `write` runs right before a commit of that profile's text, so both land in one
+    // commit; `undo` puts the old values back when that commit fails. They wait for the next
+    // commit of the same profile object, whoever asks it (a save, the autosave, a backup).
+    struct Staged {
+        std::function<void()> write;
+        std::function<void()> undo;
+    };
+
     // A silent operation never shows its failure: the callback simply follows.
     void LoadUser(const std::string& uid, Profile profile, bool silent, Callback callback);
-    // The text is made here, on the main thread, from the profile as it stands; the storage call
-    // and the callback follow later on the main thread.
+    // The storage call and the callback follow later on the main thread; the text is made then,
+    // on the main thread, from the profile as it stands, so a save never stores a text older
+    // than one an earlier-finished save stored.
     void SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback);
+    // The same, with `staged` held for the profile's next commit (this save's, or an earlier one's).
+    void SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback, Staged staged);
     void DeleteUser(const std::string& uid, Profile profile, bool silent, Callback callback);
     // At once, on the calling thread; the result is only logged.
     void BackupUser(const std::string& uid, const Profile& profile);
@@ -42,6 +56,13 @@ protected:
     Vantor::Routine LaunchManager() override;
 
 private:
+    using Pending = std::vector<std::pair<std::weak_ptr<ProfileUser<>>, Staged>>;
+    // Writes the profile's text with its staged writes in one storage call.
+    static void Commit(const std::shared_ptr<Pending>& pending, const std::string& uid, const Profile& profile,
+                       std::function<void(bool ok, size_t size)> answer);
+
+    std::shared_ptr<Pending> pending = std::make_shared<Pending>();
+
     static void Log(const std::string& text);
     static void ShowPopup(const std::string& log, const std::string& prefix, bool store, ReloadCallback callback);
 };

@@ -173,16 +173,18 @@ TEST_F(StandaloneTest, NetworkOperationsAndTheirFailures) {
     GameLauncher::OnGameWillStop().Remove(stop);
 }
 
-TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCall) {
+// The text is made on the main thread when the storage call is made, so a save never stores a
+// profile older than what an earlier-finished save stored.
+TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCommit) {
     Async::Launch(App::Platform(), exit.Token());
     auto profile = std::make_shared<TestProfile>();
     profile->Init("u", "n");
     profile->coins->coins = 1;
-    const std::string expected = *profile->ToRaw();
     bool done = false;
     GameLauncher::Manager<NetworkManager>()->SaveUser("u", profile, false, [&] { done = true; });
     // The main thread goes on changing the profile while the save travels.
     profile->coins->coins = 2;
+    const std::string expected = *profile->ToRaw();
     EXPECT_FALSE(done);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done && std::chrono::steady_clock::now() < until) {
@@ -192,6 +194,44 @@ TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCall) {
     ASSERT_TRUE(done);
     EXPECT_EQ(Stored(), expected);
     Async::Reset();
+}
+
+// Staged writes land in the same commit as the profile they belong to; a failed commit puts
+// the old values back and keeps them for the profile's next commit, whoever asks for it.
+TEST_F(StandaloneTest, StagedWritesLandInTheCommitOfTheirProfile) {
+    auto* network = GameLauncher::Manager<NetworkManager>();
+    auto profile = std::make_shared<TestProfile>();
+    profile->Init("u", "n");
+    auto other = std::make_shared<TestProfile>();
+    other->Init("u", "n");
+    int writes = 0;
+    const NetworkManager::Staged mark{[&] {
+                                          ++writes;
+                                          Vantor::Prefs::SetString("test.mark", "granted");
+                                      },
+                                      [] { Vantor::Prefs::DeleteKey("test.mark"); }};
+    Vantor::Prefs::FailSaves(true);
+    bool done = false;
+    network->SaveUser("u", profile, true, [&] { done = true; }, mark);
+    StepUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(Vantor::Prefs::HasKey("test.mark"));
+    Vantor::Prefs::FailSaves(false);
+    // Another profile's commit does not carry it.
+    network->BackupUser("u", other);
+    EXPECT_FALSE(Vantor::Prefs::HasKey("test.mark"));
+    // The profile's next commit does, once.
+    profile->coins->coins = 5;
+    network->BackupUser("u", profile);
+    EXPECT_EQ(writes, 2);
+    network->BackupUser("u", profile);
+    EXPECT_EQ(writes, 2);
+    const std::string file = Vantor::Prefs::File();
+    Vantor::Prefs::Close();
+    Vantor::Prefs::Open(file);
+    EXPECT_EQ(Vantor::Prefs::GetString("test.mark"), "granted");
+    EXPECT_EQ(Stored(), *profile->ToRaw());
 }
 
 TEST_F(StandaloneTest, FacadesAnswerTheirDefaultsWithoutManagers) {
