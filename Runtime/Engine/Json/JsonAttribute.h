@@ -188,6 +188,15 @@ public:
         coder.setter(object, NameJson(), &(static_cast<const T*>(owner)->*member));
     }
 
+    void EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const override {
+        if constexpr (std::is_void_v<Converter> && JsonTextWriter::Direct<M>) {
+            out.Key(NameJson());
+            out.Write(static_cast<const T*>(owner)->*member);
+        } else {
+            Field::EncodeText(owner, ownerType, out);
+        }
+    }
+
 private:
     static bool Coder(JsonAbstract::Value& coder) {
         if constexpr (std::is_void_v<Converter>) {

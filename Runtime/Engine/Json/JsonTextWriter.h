@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Quorvik::Engine {
@@ -29,6 +31,17 @@ public:
     void Element();
     void Value(const JsonValue& value);
     void Null();
+    // The plain values a field holds, in the forms their converters store (integers, the
+    // round-trip single and double forms, flags, texts), without a value in between.
+    template <typename M>
+    static constexpr bool Direct = std::is_same_v<M, bool> || std::is_same_v<M, int32_t> || std::is_same_v<M, int64_t> ||
+                                   std::is_same_v<M, float> || std::is_same_v<M, double> || std::is_same_v<M, std::string>;
+    void Write(bool value);
+    void Write(int32_t value) { Write(static_cast<int64_t>(value)); }
+    void Write(int64_t value);
+    void Write(float value);
+    void Write(double value);
+    void Write(const std::string& value);
     // The text written; false, and empty text, when a container nested too deep or a value could
     // not be written.
     bool Finish(std::string& text);

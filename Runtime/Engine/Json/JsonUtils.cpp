@@ -693,6 +693,16 @@ void JsonTextWriter::Value(const JsonValue& value) {
 
 void JsonTextWriter::Null() { buffer->out.Put("null", 4); }
 
+void JsonTextWriter::Write(bool value) {
+    if (value) buffer->out.Put("true", 4);
+    else buffer->out.Put("false", 5);
+}
+
+void JsonTextWriter::Write(int64_t value) { PutInteger(buffer->out, value); }
+void JsonTextWriter::Write(float value) { PutRoundTrip(buffer->out, value, 7, 9); }
+void JsonTextWriter::Write(double value) { PutRoundTrip(buffer->out, value, 15, 17); }
+void JsonTextWriter::Write(const std::string& value) { PutString(buffer->out, value); }
+
 bool JsonTextWriter::Finish(std::string& text) {
     if (failed) {
         text.clear();

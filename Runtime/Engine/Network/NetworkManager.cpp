@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Network/NetworkManager.h"
 
+#include <algorithm>
+
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -43,25 +45,31 @@ void NetworkManager::LoadUser(const std::string& uid, Profile profile, bool sile
     });
 }
 
-void NetworkManager::Commit(const std::shared_ptr<Pending>& pending, const std::string& uid, const Profile& profile,
-                            std::function<void(bool ok, size_t size)> answer) {
-    const std::optional<std::string> text = profile->ToRaw();
+void NetworkManager::Commit(const std::shared_ptr<Saves>& saves, const std::string& uid,
+                            const std::weak_ptr<ProfileUser<>>& owner, uint64_t serial,
+                            const std::optional<std::string>& text, std::function<void(bool ok, size_t size)> answer) {
     // A profile that could not be written is a failed save, never an empty one.
     if (!text) return answer(false, 0);
-    std::vector<Staged> staged;
-    std::erase_if(*pending, [&](const auto& entry) {
-        const auto owner = entry.first.lock();
-        if (owner == profile) staged.push_back(entry.second);
-        return !owner || owner == profile;
+    // A newer text is stored already, with this one's changes and staged writes.
+    if (serial < saves->stored[uid]) return answer(true, text->size());
+    const std::shared_ptr<ProfileUser<>> profile = owner.lock();
+    std::vector<Stage> staged;
+    std::erase_if(saves->pending, [&](const Stage& stage) {
+        const auto held = stage.owner.lock();
+        const bool ours = held && held == profile && stage.serial <= serial;
+        if (ours) staged.push_back(stage);
+        return ours || !held;
     });
     for (const auto& stage : staged)
-        if (stage.write) stage.write();
-    IDatabaseManager::SaveUser(uid, *text, [pending, profile, staged, size = text->size(), answer](bool ok) {
-        if (!ok) {
+        if (stage.staged.write) stage.staged.write();
+    IDatabaseManager::SaveUser(uid, *text, [saves, uid, serial, staged, size = text->size(), answer](bool ok) {
+        if (ok) {
+            saves->stored[uid] = std::max(saves->stored[uid], serial);
+        } else {
             // Not durable: the old values go back and the writes wait for the next commit.
             for (auto it = staged.rbegin(); it != staged.rend(); ++it)
-                if (it->undo) it->undo();
-            for (const auto& stage : staged) pending->emplace_back(profile, stage);
+                if (it->staged.undo) it->staged.undo();
+            saves->pending.insert(saves->pending.end(), staged.begin(), staged.end());
         }
         answer(ok, size);
     });
@@ -76,11 +84,15 @@ void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool sile
         CheckErrorReload(!silent, std::move(callback));
         return;
     }
-    if (staged.write || staged.undo) pending->emplace_back(profile, std::move(staged));
+    const uint64_t serial = ++saves->made;
+    if (staged.write || staged.undo) saves->pending.push_back({profile, serial, std::move(staged)});
+    // Made here and now: no worker ever reads a profile the main thread goes on changing.
+    std::optional<std::string> text = profile->ToRaw();
     const std::string owner = profile->UserId();
-    Async::Background([pending = pending, uid, owner, profile, silent, callback] {
-        Async::Foreground([pending, uid, owner, profile, silent, callback] {
-            Commit(pending, uid, profile, [owner, silent, callback](bool ok, size_t size) {
+    const std::weak_ptr<ProfileUser<>> held = profile;
+    Async::Background([saves = saves, uid, owner, held, serial, text = std::move(text), silent, callback] {
+        Async::Foreground([saves, uid, owner, held, serial, text, silent, callback] {
+            Commit(saves, uid, held, serial, text, [owner, silent, callback](bool ok, size_t size) {
                 CheckErrorReload(!silent && !ok, [owner, size, callback] {
                     Log("Save <" + owner + "> = <" + Size(size) + "b>");
                     if (callback) callback();
@@ -110,7 +122,7 @@ void NetworkManager::DeleteUser(const std::string& uid, Profile profile, bool si
 
 void NetworkManager::BackupUser(const std::string& uid, const Profile& profile) {
     if (!profile) return;
-    Commit(pending, uid, profile, [uid](bool ok, size_t size) {
+    Commit(saves, uid, profile, ++saves->made, profile->ToRaw(), [uid](bool ok, size_t size) {
         Log("Backup <" + uid + "> = <" + Size(size) + "b>" + (ok ? std::string() : std::string(" failed")));
     });
 }

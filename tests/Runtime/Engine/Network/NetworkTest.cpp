@@ -173,18 +173,16 @@ TEST_F(StandaloneTest, NetworkOperationsAndTheirFailures) {
     GameLauncher::OnGameWillStop().Remove(stop);
 }
 
-// The text is made on the main thread when the storage call is made, so a save never stores a
-// profile older than what an earlier-finished save stored.
-TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCommit) {
+TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCall) {
     Async::Launch(App::Platform(), exit.Token());
     auto profile = std::make_shared<TestProfile>();
     profile->Init("u", "n");
     profile->coins->coins = 1;
+    const std::string expected = *profile->ToRaw();
     bool done = false;
     GameLauncher::Manager<NetworkManager>()->SaveUser("u", profile, false, [&] { done = true; });
     // The main thread goes on changing the profile while the save travels.
     profile->coins->coins = 2;
-    const std::string expected = *profile->ToRaw();
     EXPECT_FALSE(done);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done && std::chrono::steady_clock::now() < until) {
@@ -194,6 +192,23 @@ TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCommit) {
     ASSERT_TRUE(done);
     EXPECT_EQ(Stored(), expected);
     Async::Reset();
+}
+
+// A save still on its way does not write its older text over a newer one a backup stored meanwhile.
+TEST_F(StandaloneTest, AnOlderTextIsNotStoredOverANewerOne) {
+    auto* network = GameLauncher::Manager<NetworkManager>();
+    auto profile = std::make_shared<TestProfile>();
+    profile->Init("u", "n");
+    profile->coins->coins = 1;
+    bool done = false;
+    network->SaveUser("u", profile, false, [&] { done = true; });
+    profile->coins->coins = 2;
+    network->BackupUser("u", profile);
+    const std::string newer = *profile->ToRaw();
+    EXPECT_EQ(Stored(), newer);
+    StepUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Stored(), newer);
 }
 
 // Staged writes land in the same commit as the profile they belong to; a failed commit puts
