@@ -2,6 +2,8 @@
 // storage into a committed prefs file, against a bare SQLite commit of the same bytes (one
 // INSERT OR REPLACE, the store's own settings, the same folder). The save's time covers the
 // text, both keys and the commit, with the main-thread queue pumped until the callback runs.
+// The text step alone (ToRaw: records to text) is set beside the engine's JSON writer writing
+// the same document from its tree of values, in MB/s.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Json/JsonClass.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
@@ -146,7 +149,8 @@ void BM_SaveUserAgainstBareCommit(benchmark::State& state) {
     const std::string text = *profile->ToRaw();
     BareStore bare((folder.dir / "bare.sqlite").string());
 
-    std::chrono::steady_clock::duration save{}, commit{}, raw{};
+    const std::shared_ptr<JsonObject> tree = JsonUtils::ObjectDecode(text);
+    std::chrono::steady_clock::duration save{}, commit{}, raw{}, writer{};
     bool failed = false;
     for (auto _ : state) {
         profile->entries[0]->id += 1;  // the text changes, as a played profile's does
@@ -161,6 +165,9 @@ void BM_SaveUserAgainstBareCommit(benchmark::State& state) {
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(profile->ToRaw());
         raw += std::chrono::steady_clock::now() - start;
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(JsonUtils::ObjectEncode(*tree));
+        writer += std::chrono::steady_clock::now() - start;
     }
     if (failed || network == nullptr) state.SkipWithError("a commit failed");
     const double n = static_cast<double>(state.iterations());
@@ -171,6 +178,11 @@ void BM_SaveUserAgainstBareCommit(benchmark::State& state) {
     state.counters["ratio"] = Seconds(save) / Seconds(commit);
     std::printf("SaveUser / bare commit = %.2f (%.3f ms / %.3f ms, %zu bytes)\n", Seconds(save) / Seconds(commit),
                 Seconds(save) * 1000.0 / n, Seconds(commit) * 1000.0 / n, text.size());
+    const double megabytes = static_cast<double>(text.size()) * n / 1e6;
+    state.counters["toRaw_MBps"] = megabytes / Seconds(raw);
+    state.counters["writer_MBps"] = megabytes / Seconds(writer);
+    std::printf("profile text (ToRaw) %.0f MB/s, engine JSON writer on the same document %.0f MB/s (%.2fx)\n",
+                megabytes / Seconds(raw), megabytes / Seconds(writer), Seconds(writer) / Seconds(raw));
 
     exit.Cancel();
     Vantor::Player::Reset();

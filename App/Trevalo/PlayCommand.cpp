@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -124,6 +125,8 @@ public:
                 const std::string name(from == std::string_view::npos ? line : line.substr(from + 1));
                 if (name != "DataTrevalo" && std::find(sections.begin(), sections.end(), name) == sections.end())
                     sections.push_back(name);
+            } else if (const std::string key = RepairedKey(text); !key.empty()) {
+                if (std::find(values.begin(), values.end(), key) == values.end()) values.push_back(key);
             } else if (text.find("Not found progress for level") != std::string::npos) {
                 if (std::find(sections.begin(), sections.end(), "DataLevel") == sections.end()) sections.push_back("DataLevel");
             } else if (text.find("Progress damage complete") != std::string::npos ||
@@ -135,7 +138,25 @@ public:
     }
     ~SaveLines() { Vantor::Debug::RemoveThreaded(id); }
     std::vector<std::string> sections;
+    // Saved values read as absent or put back in range, by key.
+    std::vector<std::string> values;
     bool replaced = false;
+
+private:
+    // The statistics key a value repair names: "corrupted key <K>", or the key behind the span and level repairs.
+    static std::string RepairedKey(const std::string& text) {
+        static constexpr std::string_view named = "DataStatistics corrupted key <";
+        if (const std::size_t at = text.find(named); at != std::string::npos) {
+            const std::size_t from = at + named.size();
+            const std::size_t to = text.find('>', from);
+            return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        }
+        if (text.find("DataStatistics corrupted span") != std::string::npos) return "timestampFirstSession";
+        if (text.find("DataStatistics corrupted level") != std::string::npos) return "levelsProgression";
+        return {};
+    }
+
+public:
 
 private:
     uint64_t id = 0;
@@ -161,8 +182,16 @@ public:
     // commands; for another LEVEL, play starts the level as the map's play button does.
     bool Start(std::string& reason) {
         SaveLines save;
+        using Quorvik::Engine::StandaloneManager;
         // A first start has nothing stored to reset or replace.
-        const bool stored = Vantor::Prefs::HasKey(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        const bool stored = Vantor::Prefs::HasKey(StandaloneManager::PrefsProfile);
+        const bool empty = stored && Vantor::Prefs::GetString(StandaloneManager::PrefsProfile).empty();
+        const auto backup = [] {
+            return Vantor::Prefs::HasKey(StandaloneManager::PrefsBackup)
+                       ? std::optional<std::string>(Vantor::Prefs::GetString(StandaloneManager::PrefsBackup))
+                       : std::nullopt;
+        };
+        const std::optional<std::string> backupBefore = backup();
         if (!Program::LaunchGame(LaunchFrames)) {
             reason = "The game did not launch";
             return false;
@@ -178,16 +207,26 @@ public:
             reason = "The profile was not prepared";
             return false;
         }
-        const std::string kept = std::string(" the stored save is kept under \"") +
-                                 Quorvik::Engine::StandaloneManager::PrefsBackup + "\"";
+        // Only a backup this run wrote holds the text it found damaged.
+        const std::optional<std::string> backupAfter = backup();
+        const std::string key = std::string("\"") + StandaloneManager::PrefsBackup + "\"";
+        const std::string kept = backupAfter && backupAfter != backupBefore ? " the stored save is kept under " + key
+                                 : empty        ? std::string(" the stored save was empty")
+                                 : backupBefore ? " the damaged text was not kept: " + key + " already holds an earlier save"
+                                                : std::string(" the stored save was not kept");
+        const auto list = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+            return text;
+        };
         if (!stored) {
         } else if (save.replaced) {
             out << "Save replaced by a new profile;" << kept << "\n";
         } else if (!save.sections.empty()) {
-            std::string names;
-            for (const auto& name : save.sections) names += (names.empty() ? "" : ", ") + name;
-            out << "Save section reset <" << names << ">;" << kept << "\n";
+            out << "Save section reset <" << list(save.sections) << ">;" << kept << "\n";
         }
+        if (stored && !save.replaced && !save.values.empty())
+            out << "Save value reset <" << list(save.values) << ">;" << kept << "\n";
         Bind();
         const int32_t wanted = arguments.level;
         if (wanted > 0 && (place != Place::Level || profile == nullptr || profile->Number() != wanted)) place = Enter(wanted);

@@ -1,7 +1,13 @@
 #include "App/Trevalo/BoardCommand.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <sstream>
+
+#include "Assets/Scripts/Board/BuilderSettings.h"
 
 namespace Trevalo {
 namespace {
@@ -58,6 +64,54 @@ TEST(BoardCommandTest, AnythingElseIsOneLineAndStatusOne) {
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, std::string("Can't read level code <") + argument + ">\n");
+    }
+}
+
+// A builder document claiming more than a level can hold is refused before anything is drawn:
+// one line, status 1, in well under a second.
+TEST(BoardCommandTest, OversizedBuilderDocumentsAreOneLineAndStatusOne) {
+    BuilderSettings::Rows rows;
+    BuilderSettings::Builder level;
+    ASSERT_TRUE(BuilderSettings::TryRows("i45WSs0rswrKT0ypCasJLVDIT8qyck4sCgaya9yUdJBklWJ1IIrdixKLi4FSSrGxAA==", rows));
+    ASSERT_TRUE(BuilderSettings::TryLevel(rows, level));
+    // The document as the level writes it is drawn.
+    EXPECT_EQ(Board(level.ToJsonCompress()).code, 0);
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* name;
+        std::function<void(BuilderSettings::Builder&)> damage;
+    } cases[] = {
+        {"countX 100000", [](BuilderSettings::Builder& b) { b.field.countX = 100000; }},
+        {"countX 100000 with bounds to match",
+         [](BuilderSettings::Builder& b) {
+             b.field.countX = b.field.countY = 100000;
+             b.field.min = {-4, -25};
+             b.field.max = {100003, 100024};
+         }},
+        {"countX -5", [](BuilderSettings::Builder& b) { b.field.countX = -5; }},
+        {"min.x -2^31, max.x 2^31-1",
+         [](BuilderSettings::Builder& b) {
+             b.field.min.x = lowest;
+             b.field.max.x = highest;
+         }},
+        {"bounds past the margin", [](BuilderSettings::Builder& b) { b.field.max.y += 1; }},
+        {"bounds short of the block", [](BuilderSettings::Builder& b) { b.field.max.x = 0; }},
+        {"environment at levelX 2^31-1", [](BuilderSettings::Builder& b) { b.environments.front().levelX = highest; }},
+        {"element outside the bounds", [](BuilderSettings::Builder& b) { b.elements.front().levelY = b.field.max.y + 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuilderSettings::Builder document = level;
+        c.damage(document);
+        const std::string compressed = document.ToJsonCompress();
+        ASSERT_FALSE(compressed.empty());
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome run = Board(compressed);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "Can't read level code <" + compressed + ">\n");
     }
 }
 

@@ -226,6 +226,49 @@ TEST_F(PlayCommandTest, ASectionResetIsNamedAndTheStoredTextKept) {
     EXPECT_EQ(Stored(Quorvik::Engine::StandaloneManager::PrefsBackup), text);
 }
 
+// The save report says where the damaged text went: kept only when this run wrote the backup,
+// not kept when an earlier backup holds the key, nothing when the stored text was empty; a value
+// read as absent is named by its key.
+TEST_F(PlayCommandTest, TheSaveReportSaysWhatWasKept) {
+    const std::string backup = Quorvik::Engine::StandaloneManager::PrefsBackup;
+    ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);
+    const std::string good = Stored();
+    const auto damaged = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+
+    // A value of another kind: the key is named and the stored text kept.
+    const std::string repaired = damaged("\"levelsProgression\":1", "\"levelsProgression\":\"abc\"");
+    Store(repaired);
+    Outcome run = Play(0, "quit\n");
+    EXPECT_NE(run.out.find("Save value reset <levelsProgression>; the stored save is kept under \"" + backup + "\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(Stored(backup.c_str()), repaired);
+
+    // A second damage while that backup exists: the new damaged text is not kept, and says so.
+    const std::string second = damaged("\"daily\":null", "\"daily\":{\"dayNumber\":1}");
+    Store(second);
+    run = Play(0, "quit\n");
+    EXPECT_NE(run.out.find("Save section reset <DataDaily>; the damaged text was not kept: \"" + backup +
+                           "\" already holds an earlier save\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("kept under"), std::string::npos) << run.out;
+    EXPECT_EQ(Stored(backup.c_str()), repaired);
+
+    // An empty stored text has nothing to keep.
+    Store("");
+    run = Play(0, "quit\n");
+    EXPECT_EQ(run.out.find("kept under"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the stored save was empty\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Stored(backup.c_str()), repaired);
+}
+
 // A save below the first release is replaced as a whole; the line says so and the old text is kept.
 TEST_F(PlayCommandTest, AnEarlySaveIsReplacedAndTheStoredTextKept) {
     ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);

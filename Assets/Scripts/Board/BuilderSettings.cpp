@@ -103,6 +103,42 @@ void BuilderSettings::Element::JsonFields(JsonAttribute::Table<Element>& table) 
     table.Json("intParams", &Element::intParams);
 }
 
+BuilderSettings::Margin BuilderSettings::Margin::Of(int32_t countX, int32_t countY) {
+    const int32_t l = countX;
+    const int32_t n = countY;
+    int32_t w = std::max(l, LevelSize);
+    if (n > 3 * w) w = n / 3;
+    const int32_t columns = w - l + 8;
+    const int32_t h = std::max(n, 3 * w);
+    const int32_t lines = h - n + 24;
+    return {columns / 2, columns - columns / 2, lines / 2, lines - lines / 2};
+}
+
+bool BuilderSettings::Field::IsBounded() const {
+    if (countX < 0 || countX > CodeSizeLimit || countY < 0 || countY > CodeSizeLimit) return false;
+    // Never past the margin's bounds, and around every authored column and row (an empty block
+    // needs no room).
+    const Margin margin = Margin::Of(countX, countY);
+    if (min.x < -margin.left || min.y < -margin.above - 1 || max.x > countX + margin.right - 1 ||
+        max.y > countY + margin.below)
+        return false;
+    if (countX > 0 && (min.x > 0 || max.x < countX - 1)) return false;
+    return countY == 0 || (min.y <= -1 && max.y >= countY);
+}
+
+bool BuilderSettings::Field::Holds(int32_t x, int32_t y) const {
+    return x >= min.x && x <= max.x && y >= min.y && y <= max.y;
+}
+
+bool BuilderSettings::Builder::IsBounded() const {
+    if (!field.IsBounded()) return false;
+    for (const Environment& record : environments)
+        if (!field.Holds(record.levelX, record.levelY)) return false;
+    for (const Element& record : elements)
+        if (!field.Holds(record.levelX, record.levelY)) return false;
+    return true;
+}
+
 void BuilderSettings::Builder::JsonFields(JsonAttribute::Table<Builder>& table) {
     table.Json("field", &Builder::field);
     table.Json("environments", &Builder::environments);
@@ -381,15 +417,11 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
 
     const int32_t l = field.countX;
     const int32_t n = field.countY;
-    int32_t w = std::max(l, LevelSize);
-    if (n > 3 * w) w = n / 3;
-    const int32_t columns = w - l + 8;
-    const int32_t cl = columns / 2;
-    const int32_t cr = columns - cl;
-    const int32_t h = std::max(n, 3 * w);
-    const int32_t lines = h - n + 24;
-    const int32_t ft = lines / 2;
-    const int32_t fb = lines - ft;
+    const Margin margin = Margin::Of(l, n);
+    const int32_t cl = margin.left;
+    const int32_t cr = margin.right;
+    const int32_t ft = margin.above;
+    const int32_t fb = margin.below;
     for (int32_t x = -cl; x <= -1; ++x)
         for (int32_t y = 0; y < n; ++y) copy(0, y, x, y);
     for (int32_t x = l; x <= l + cr - 1; ++x)

@@ -33,11 +33,24 @@ public:
     // The widest and tallest level code read; anything larger is refused.
     static constexpr int32_t CodeSizeLimit = 100;
 
+    // The copied ground around an authored block: columns on the left and right, rows above and below.
+    struct Margin {
+        int32_t left = 0;
+        int32_t right = 0;
+        int32_t above = 0;
+        int32_t below = 0;
+        // For a block of countX by countY cells, each 0 to CodeSizeLimit.
+        static Margin Of(int32_t countX, int32_t countY);
+    };
     struct Field {
         int32_t countX = 0;
         int32_t countY = 0;
         Vantor::Vector2Int min{};
         Vantor::Vector2Int max{};
+        // The sizes are 0 to CodeSizeLimit and the bounds hold the authored block within its margin.
+        bool IsBounded() const;
+        // Within min..max.
+        bool Holds(int32_t x, int32_t y) const;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<Field>& table);
         friend bool operator==(const Field&, const Field&) = default;
     };
@@ -77,6 +90,8 @@ public:
         std::vector<Quorvik::Engine::BuilderSettingsElement*> Elements() override;
         void Elements(const std::vector<std::shared_ptr<Quorvik::Engine::BuilderSettingsElement>>& records) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<Builder>& table);
+        // A bounded field with every cell inside it: a document claiming more is refused.
+        bool IsBounded() const override;
         friend bool operator==(const Builder& a, const Builder& b) {
             return a.field == b.field && a.environments == b.environments && a.elements == b.elements;
         }

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Board/Level.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
@@ -148,8 +150,22 @@ void Level::Detach() {
 void Level::Runtime(Quorvik::Engine::ProfileSegment* profile) {
     runtimeProfile = dynamic_cast<ProfileLevel*>(profile);
     Detach();
-    runtimeTiles = BuilderSettings::LevelGrid(Plane(), {builderMax.x - builderMin.x + 1, builderMax.y - builderMin.y - 1},
-                                              {builderMin.x, builderMin.y + 1});
+    // In 64 bits: stored bounds are outside input, and a grid past the largest field's is refused.
+    const int64_t width = int64_t{builderMax.x} - builderMin.x + 1;
+    const int64_t height = int64_t{builderMax.y} - builderMin.y - 1;
+    const BuilderSettings::Margin largest = BuilderSettings::Margin::Of(BuilderSettings::CodeSizeLimit, BuilderSettings::CodeSizeLimit);
+    const int64_t widest = int64_t{BuilderSettings::CodeSizeLimit} + largest.left + largest.right;
+    const int64_t tallest = int64_t{BuilderSettings::CodeSizeLimit} + largest.above + largest.below;
+    // The grid's end (one past the last column) must be a 32-bit cell too.
+    if (width > widest || height > tallest || builderMax.x == std::numeric_limits<int32_t>::max()) {
+        Warning("Check level size <" + std::to_string(width) + " x " + std::to_string(height) + ">");
+        runtimeTiles = BuilderSettings::LevelGrid(Plane(), {0, 0}, {0, 0});
+    } else if (width <= 0 || height <= 0) {
+        runtimeTiles = BuilderSettings::LevelGrid(Plane(), {0, 0}, {0, 0});
+    } else {
+        runtimeTiles = BuilderSettings::LevelGrid(Plane(), {static_cast<int32_t>(width), static_cast<int32_t>(height)},
+                                                  {builderMin.x, builderMin.y + 1});
+    }
     runtimeTouch = nullptr;
     runtimeCounterPass = 0;
     ElementVehicle::collisionCoroutine = false;

@@ -26,7 +26,9 @@
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
+#include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Profile/IProfileStore.h"
 #include "Runtime/Engine/Store/StoreManager.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
@@ -68,6 +70,24 @@ IProfileStore* ProfileStoreSection() {
     for (const auto& segment : profile->Segments())
         if (auto* store = dynamic_cast<IProfileStore*>(segment.get())) return store;
     return nullptr;
+}
+
+// Answers a purchase's cheque mark in the same commit as the profile that holds its goods, so a
+// stop in between loses neither: a failed commit leaves the mark as it was, and a restore
+// replays the purchase. A refused grant gave nothing, and without a profile to save there is
+// nothing to go with: the mark is committed alone.
+void AnswerCheque(const StoreItemPurchase::Cheque& cheque, bool result) {
+    auto* profiles = GameLauncher::Manager<::ProfileManager>();
+    auto* network = GameLauncher::Manager<NetworkManager>();
+    const auto profile = profiles ? profiles->CurrentUser() : nullptr;
+    if (!result || !network || !profile) {
+        cheque.second(result);
+        PlayerPrefsUtils::Save();
+        return;
+    }
+    const bool before = !cheque.first;
+    network->SaveUser(profile->UserId(), profile, false, nullptr,
+                      {[cheque, result] { cheque.second(result); }, [cheque, before] { cheque.second(before); }});
 }
 
 }  // namespace
@@ -256,7 +276,7 @@ void GUIProfileLayer::StoreManager_OnPurchaseComplete(const StoreItemPurchase& p
     const bool ours = tempPurchase && purchase.ProductIdentifier() == tempProduct;
     auto answer = [this, alive = alive, cheque, ours](bool result, bool mark = true) {
         // A failed replay must not clear the confirmation of an earlier grant.
-        if (mark && cheque.second && (result || cheque.first)) cheque.second(result);
+        if (mark && cheque.second && (result || cheque.first)) AnswerCheque(cheque, result);
         if (!*alive || !ours) return;
         if (waiting) tempGrant = result;
         Finish(result);

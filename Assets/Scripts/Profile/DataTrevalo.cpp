@@ -392,8 +392,40 @@ void DataTrevalo::JsonFields(JsonAttribute::Table<DataTrevalo>& table) {
     table.Json("player", &DataTrevalo::player, true);
 }
 
+namespace {
+
+// A section key present as another JSON kind is a section that does not read, not a missing
+// one: it gets an unread (invalid) record, so its section starts from its defaults with a
+// warning and the stored text is kept. A missing key stays a fresh section (an older save may
+// lack newer sections). Null counts as another kind only for the sections always written as
+// objects; the others write null while they hold nothing.
+template <typename R>
+void Unreadable(const JsonObject* object, const char* key, std::shared_ptr<R>& record, bool nullable) {
+    const JsonValue* value = object ? object->Find(key) : nullptr;
+    if (!value || value->IsObject() || (nullable && value->IsNull())) return;
+    record = std::make_shared<R>();
+}
+
+}  // namespace
+
 bool DataTrevalo::DecodeJson(const JsonObject* object) {
     const bool valid = JsonClass::DecodeJson(object);
+    Unreadable(object, "statistics", statistics, false);
+    Unreadable(object, "level", level, false);
+    Unreadable(object, "bank", bank, false);
+    Unreadable(object, "quests", quests, true);
+    Unreadable(object, "leaderboard", leaderboard, true);
+    Unreadable(object, "race", race, true);
+    Unreadable(object, "store", store, false);
+    Unreadable(object, "tasks", tasks, true);
+    Unreadable(object, "wheel", wheel, true);
+    Unreadable(object, "seasons", seasons, true);
+    Unreadable(object, "garage", garage, false);
+    Unreadable(object, "daily", daily, true);
+    Unreadable(object, "monthly", monthly, true);
+    Unreadable(object, "hardmode", hardmode, true);
+    Unreadable(object, "mailbox", mailbox, false);
+    Unreadable(object, "player", player, false);
     const auto text = [object](const char* key, bool optional) {
         const JsonValue* value = object ? object->Find(key) : nullptr;
         return value ? value->IsString() || (optional && value->IsNull()) : optional;

@@ -1,11 +1,17 @@
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 
+#include <chrono>
+#include <string>
+
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
+
 #include "Runtime/Engine/Date/DateUtils.h"
 
 using namespace Quorvik::Engine;
 
 std::vector<std::shared_ptr<ProfileBoost>> ProfileBoost::New(const std::vector<StoreSettings::SetupBoost>& settings,
-                                                             const DataList<DataBoost>& data) {
+                                                             const DataList<DataBoost>& data, const Longest& longest) {
     std::vector<std::shared_ptr<ProfileBoost>> boosts;
     for (const auto& row : settings) {
         const std::string name = EnumUtils::Name(row.type);
@@ -14,6 +20,14 @@ std::vector<std::shared_ptr<ProfileBoost>> ProfileBoost::New(const std::vector<S
             if (saved && saved->type == name) {
                 // A saved timer is outside input: brought back into its bounds.
                 timer = TimeTable(saved->timer.begin, saved->timer.interval, saved->timer.pass);
+                const TimeSpan bound = longest ? longest(row.type) : TimeSpan::max();
+                if (timer.Interval() - timer.Pass() > bound) {
+                    if (auto* log = Quorvik::Engine::Dev::Log())
+                        log->Warning("ProfileBoost", "Saved boost <" + name + "> holds more than its authored " +
+                                                         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(bound).count()) +
+                                                         " s, cut to it");
+                    timer = TimeTable::New(bound);
+                }
                 break;
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,13 @@ public:
     static inline Vantor::Event<ProfileBoost*> OnUpdate;
     static inline Vantor::Event<ProfileBoost*> OnDeactivate;
 
-    // One boost per setup row, each with the first saved timer of its type.
+    // The longest time a boost of the type can hold: every authored grant of it added up.
+    using Longest = std::function<TimeSpan(BoostType)>;
+
+    // One boost per setup row, each with the first saved timer of its type; a saved time left
+    // over `longest` of its type is cut to it, with a warning.
     static std::vector<std::shared_ptr<ProfileBoost>> New(const std::vector<StoreSettings::SetupBoost>& settings,
-                                                          const DataList<DataBoost>& data);
+                                                          const DataList<DataBoost>& data, const Longest& longest = nullptr);
     ProfileBoost(StoreSettings::SetupBoost setup, TimeTable timer);
 
     BoostType Type() const { return type; }

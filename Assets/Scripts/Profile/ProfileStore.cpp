@@ -1,5 +1,8 @@
 #include "Assets/Scripts/Profile/ProfileStore.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileStoreConversion.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
@@ -46,7 +49,17 @@ std::shared_ptr<ProfileStore> ProfileStore::New(StackLog&, const std::shared_ptr
     store->AppendItems(MoneyOffers<ProfileStoreOfferCoins>(StoreSettings::OffersCoins()));
     store->AppendItems(MoneyOffers<ProfileStoreOfferTickets>(StoreSettings::OffersTickets()));
     store->AppendItems(ProfileStoreOfferBundle::New(StoreSettings::OfferBundles()));
-    store->AppendItems(ProfileBoost::New(StoreSettings::SetupBoosts(), data ? data->boosts : noBoosts));
+    const auto longest = [](BoostType type) {
+        TimeSpan sum{0};
+        for (const auto& row : StoreSettings::Proposals())
+            if (row.boostType == type) sum += std::chrono::seconds(std::max(ProfileStoreProposal(row).BoostTime(), 0));
+        for (const auto& bundle : StoreSettings::OfferBundles()) {
+            if (type == BoostType::NoAds) sum += std::chrono::seconds(std::max(StoreSettings::GetNoAdsBoostTime(bundle.bundleType), 0));
+            if (type == BoostType::CarSpeed) sum += std::chrono::minutes(std::max(bundle.speedBoostTimeMin, 0));
+        }
+        return sum;
+    };
+    store->AppendItems(ProfileBoost::New(StoreSettings::SetupBoosts(), data ? data->boosts : noBoosts, longest));
     return store;
 }
 

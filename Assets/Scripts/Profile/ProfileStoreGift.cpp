@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 
 using namespace Quorvik::Engine;
@@ -35,6 +38,15 @@ std::vector<std::shared_ptr<ProfileStoreGift>> ProfileStoreGift::New(const std::
             // Saved steps and timers are outside input: back into the table's range and a timer's bounds.
             number = table.rewards.empty() ? saved->reward : std::clamp(saved->reward, first, last);
             timer = TimeTable(saved->timer.begin, saved->timer.interval, saved->timer.pass);
+            // No wait is longer than its step's authored cooldown.
+            const TimeSpan cooldown = Seconds(table.FindStoreGift(number).cooldown);
+            if (!table.rewards.empty() && timer.Interval() > cooldown) {
+                if (auto* log = Dev::Log())
+                    log->Warning("ProfileStoreGift", "Saved gift <" + table.identifier + "> waits longer than its step's cooldown of " +
+                                                         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(cooldown).count()) +
+                                                         " s, cut to it");
+                timer = TimeTable(timer.Begin(), cooldown, timer.Pass());
+            }
             break;
         }
         gifts.push_back(std::make_shared<ProfileStoreGift>(table, number, timer));

@@ -15,7 +15,7 @@ void Warn(const std::string& text) {
 }  // namespace
 
 BuilderSettingsEditor* BuilderSettingsEditor::ParseJson(std::string_view json) {
-    if (json.size() > TextLimit || !DecodeDocument(json)) {
+    if (json.size() > TextLimit || !DecodeDocument(json) || !IsBounded()) {
         Warn("Can't decode to jsonString <" + std::string(json) + ">");
         return nullptr;
     }
@@ -36,11 +36,11 @@ bool BuilderSettingsEditor::TryDecompress(std::string_view compressed, std::stri
 
 BuilderSettingsEditor* BuilderSettingsEditor::ParseJsonCompress(std::string_view compressed) {
     std::string plain;
-    if (!TryDecompress(compressed, plain)) {
+    if (!TryDecompress(compressed, plain) || ParseJson(plain) == nullptr) {
         Warn("Can't decode to jsonCompress <" + std::string(compressed) + ">");
         return nullptr;
     }
-    return ParseJson(plain);
+    return this;
 }
 
 std::string BuilderSettingsEditor::ToJson() const {

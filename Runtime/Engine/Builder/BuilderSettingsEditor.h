@@ -49,6 +49,9 @@ protected:
     // The concrete document's plain form.
     virtual bool EncodeDocument(std::string& json) const;
     virtual bool DecodeDocument(std::string_view json);
+    // Whether a decoded document stays within what a level can hold; one that does not fails
+    // to decode.
+    virtual bool IsBounded() const { return true; }
 };
 
 // The plain-form coder of a concrete document type Self (a type with a JsonFields table).

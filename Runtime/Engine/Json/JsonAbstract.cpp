@@ -1,5 +1,8 @@
 #include "Runtime/Engine/Json/JsonAbstract.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -27,6 +30,7 @@ namespace {
 
 struct Registry {
     std::shared_mutex lock;
+    std::atomic<uint64_t> generation{1};  // changes with every registration
     std::unordered_map<std::type_index, JsonAbstract::Value> values;
     std::unordered_map<std::type_index, JsonAbstract::List> lists;
 
@@ -72,6 +76,7 @@ bool JsonAbstract::RegisterValue(std::type_index type, Value::Getter getter, Val
     Registry& registry = State();
     std::unique_lock lock(registry.lock);
     registry.values[type] = {getter, setter};
+    registry.generation.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -83,11 +88,28 @@ bool JsonAbstract::RegisterList(std::type_index elementType, List::Getter getter
 }
 
 bool JsonAbstract::TryValue(std::type_index type, Value& coder) {
+    // Records of one type ask for the same few coders over and over: the last answers per
+    // thread, until a registration changes the table.
+    struct Last {
+        uint64_t generation = 0;
+        std::type_index type = typeid(void);
+        Value coder;
+    };
+    thread_local Last last[4];
+    thread_local size_t next = 0;
     Registry& registry = State();
+    const uint64_t generation = registry.generation.load(std::memory_order_acquire);
+    for (const Last& entry : last) {
+        if (entry.generation == generation && entry.type == type) {
+            coder = entry.coder;
+            return true;
+        }
+    }
     std::shared_lock lock(registry.lock);
     const auto found = registry.values.find(type);
     if (found == registry.values.end()) return false;
     coder = found->second;
+    last[next++ % 4] = {generation, type, coder};
     return true;
 }
 

@@ -2,11 +2,14 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <shared_mutex>
 #include <unordered_map>
 
 #include "Runtime/Engine/Json/JsonClass.h"
+#include "Runtime/Engine/Json/JsonObject.h"
 
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 struct Binders {
     std::shared_mutex lock;
+    std::atomic<uint64_t> generation{1};  // changes with every registration
     std::unordered_map<std::type_index, JsonAttribute::Binder> byType;
 };
 
@@ -30,20 +34,44 @@ bool JsonAttribute::RegisterBinder(std::type_index type, Binder binder) {
     Binders& binders = SharedBinders();
     std::unique_lock lock(binders.lock);
     binders.byType[type] = binder;
+    binders.generation.fetch_add(1, std::memory_order_release);
     return true;
 }
 
 JsonAttribute::Binder JsonAttribute::FindBinder(std::type_index type) {
+    // A list of records asks for one type's binder over and over: the last answer per thread,
+    // until a registration changes the table.
+    thread_local uint64_t lastGeneration = 0;
+    thread_local std::type_index lastType = typeid(void);
+    thread_local Binder lastBinder = nullptr;
     Binders& binders = SharedBinders();
+    const uint64_t generation = binders.generation.load(std::memory_order_acquire);
+    if (generation == lastGeneration && type == lastType) return lastBinder;
     std::shared_lock lock(binders.lock);
     const auto found = binders.byType.find(type);
-    return found == binders.byType.end() ? nullptr : found->second;
+    if (found == binders.byType.end()) return nullptr;
+    lastGeneration = generation;
+    lastType = type;
+    lastBinder = found->second;
+    return lastBinder;
 }
 
 void JsonAttribute::Field::Failed(const char* direction, const std::string& error) const {
     if (!ValueLog::HasSink()) return;
     ValueLog::Warning(JsonClass<void>::Sender, std::string("Can't ") + direction + " json field <" + NameJson() + ">");
     ValueLog::Warning(JsonClass<void>::Sender, error);
+}
+
+void JsonAttribute::Field::EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const {
+    // One scratch object per thread: a field's EncodeJson never writes text itself.
+    thread_local JsonObject scratch;
+    scratch.Clear();
+    EncodeJson(owner, ownerType, scratch);
+    for (const auto& [key, value] : scratch) {
+        out.Key(key);
+        out.Value(value);
+    }
+    scratch.Clear();
 }
 
 void JsonAttribute::Field::Missing(const std::string& text) {

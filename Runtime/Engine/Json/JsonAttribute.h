@@ -10,6 +10,7 @@
 
 #include "Runtime/Engine/Json/JsonAbstract.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
+#include "Runtime/Engine/Json/JsonTextWriter.h"
 
 namespace Quorvik::Engine {
 
@@ -46,6 +47,8 @@ public:
         // `owner` is the record of the table's type; `ownerType` names it in warnings.
         virtual bool DecodeJson(void* owner, const std::type_info& ownerType, const JsonObject* object) const = 0;
         virtual void EncodeJson(const void* owner, const std::type_info& ownerType, JsonObject& object) const = 0;
+        // The same pairs straight into text; by default through EncodeJson into a scratch object.
+        virtual void EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const;
         const std::string& NameJson() const { return nameJson; }
         bool OptionalJson() const { return optionalJson; }
         std::type_index TypeField() const { return typeField; }
@@ -185,6 +188,15 @@ public:
         coder.setter(object, NameJson(), &(static_cast<const T*>(owner)->*member));
     }
 
+    void EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const override {
+        if constexpr (std::is_void_v<Converter> && JsonTextWriter::Direct<M>) {
+            out.Key(NameJson());
+            out.Write(static_cast<const T*>(owner)->*member);
+        } else {
+            Field::EncodeText(owner, ownerType, out);
+        }
+    }
+
 private:
     static bool Coder(JsonAbstract::Value& coder) {
         if constexpr (std::is_void_v<Converter>) {
@@ -274,6 +286,12 @@ public:
         const Pointer& record = static_cast<const T*>(owner)->*member;
         object.Set(NameJson(), record ? JsonValue(record->ToJsonObject()) : JsonValue());
     }
+    void EncodeText(const void* owner, const std::type_info&, JsonTextWriter& out) const override {
+        const Pointer& record = static_cast<const T*>(owner)->*member;
+        out.Key(NameJson());
+        if (record) record->ToJsonText(out);
+        else out.Null();
+    }
 
 private:
     Pointer T::*member;
@@ -311,6 +329,16 @@ public:
             if (record) list->push_back(record->ToJsonObject());
         }
         object.Set(NameJson(), std::move(list));
+    }
+    void EncodeText(const void* owner, const std::type_info&, JsonTextWriter& out) const override {
+        out.Key(NameJson());
+        out.BeginArray();
+        for (const auto& record : static_cast<const T*>(owner)->*member) {
+            if (!record) continue;
+            out.Element();
+            record->ToJsonText(out);
+        }
+        out.EndArray();
     }
 
 private:
@@ -389,6 +417,9 @@ public:
     }
     void EncodeJson(const void* owner, const std::type_info& ownerType, JsonObject& object) const override {
         inner->EncodeJson(static_cast<const B*>(static_cast<const T*>(owner)), ownerType, object);
+    }
+    void EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const override {
+        inner->EncodeText(static_cast<const B*>(static_cast<const T*>(owner)), ownerType, out);
     }
 
 private:

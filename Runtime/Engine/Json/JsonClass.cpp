@@ -77,9 +77,17 @@ std::shared_ptr<JsonObject> JsonClass<void>::ToJsonObject() const {
     return object;
 }
 
+void JsonClass<void>::ToJsonText(JsonTextWriter& out) const {
+    out.BeginObject();
+    if (IsValid()) EncodeText(out);
+    out.EndObject();
+}
+
 std::string JsonClass<void>::ToJsonString() const {
     std::string text;
-    if (!JsonUtils::ObjectEncode(*ToJsonObject(), text)) {
+    JsonTextWriter out;
+    ToJsonText(out);
+    if (!out.Finish(text)) {
         Warnings("Can't encode json string <>", "The record holds values that cannot be written");
         return "";
     }
@@ -93,6 +101,12 @@ bool JsonClass<void>::DecodeJson(const JsonObject* object) {
     // Every field decodes, also after a failure.
     for (const auto& field : *binding.fields) ok = field->DecodeJson(binding.self, *binding.type, object) && ok;
     return ok;
+}
+
+void JsonClass<void>::EncodeText(JsonTextWriter& out) const {
+    const Binding binding = ActualBinding();
+    if (!binding.fields) return;
+    for (const auto& field : *binding.fields) field->EncodeText(binding.self, *binding.type, out);
 }
 
 void JsonClass<void>::EncodeJson(JsonObject& object) const {

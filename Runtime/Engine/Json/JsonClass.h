@@ -39,9 +39,14 @@ public:
     bool TryJsonString(std::string_view text);
     std::shared_ptr<JsonObject> ToJsonObject() const;
     std::string ToJsonString() const;
+    // The object ToJsonObject gives, written straight into text.
+    void ToJsonText(JsonTextWriter& out) const;
 
     virtual bool DecodeJson(const JsonObject* object);
     virtual void EncodeJson(JsonObject& object) const;
+    // The pairs EncodeJson sets, written into an open object; a record that overrides one
+    // overrides both.
+    virtual void EncodeText(JsonTextWriter& out) const;
     virtual bool IsValid() const { return isValid; }
     static bool IsNullOrInvalid(const JsonClass* record) { return !record || !record->IsValid(); }
 

@@ -14,6 +14,13 @@ void JsonUniversal<void>::EncodeJson(JsonObject& object) const {
     for (const auto& [key, value] : dictionary) object.Set(key, value);
 }
 
+void JsonUniversal<void>::EncodeText(JsonTextWriter& out) const {
+    for (const auto& [key, value] : dictionary) {
+        out.Key(key);
+        out.Value(value);
+    }
+}
+
 bool JsonUniversal<void>::SetObject(std::string key, std::shared_ptr<JsonObject> object) {
     return JsonExtension::JsonTrySetObject(&dictionary, std::move(key), std::move(object));
 }

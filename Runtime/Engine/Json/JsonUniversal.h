@@ -26,6 +26,7 @@ public:
 
     bool DecodeJson(const JsonObject* object) override;
     void EncodeJson(JsonObject& object) const override;
+    void EncodeText(JsonTextWriter& out) const override;
 
     bool SetObject(std::string key, std::shared_ptr<JsonObject> object);
     bool TryObject(std::string_view key, std::shared_ptr<JsonObject>& object) const;

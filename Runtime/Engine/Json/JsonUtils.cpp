@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Json/JsonUtils.h"
 
+#include "Runtime/Engine/Json/JsonTextWriter.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -579,6 +581,12 @@ void JsonUtils::Json::Serializer::AppendString(std::string& text, std::string_vi
 
 class JsonUtils::Json::Serializer::Writer {
 public:
+    Writer() : out(own) {}
+    // Appends to another writer's buffer.
+    explicit Writer(Output& target) : out(target) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
     bool Write(const JsonValue& value, int32_t depth) {
         switch (value.GetKind()) {
             case JsonValue::Kind::Null: out.Put("null", 4); return true;
@@ -628,8 +636,81 @@ public:
     void Finish(std::string& text) const { text.assign(out.View()); }
 
 private:
+    Output own;
+    Output& out;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class JsonTextWriter::Buffer {
+public:
     Output out;
 };
+
+JsonTextWriter::JsonTextWriter() : buffer(std::make_unique<Buffer>()) {}
+JsonTextWriter::~JsonTextWriter() = default;
+
+void JsonTextWriter::Next() {
+    if (first.empty()) return;
+    if (!first.back()) buffer->out.Put(',');
+    first.back() = false;
+}
+
+void JsonTextWriter::BeginObject() {
+    if (first.size() >= static_cast<size_t>(JsonUtils::Json::Serializer::MaxDepth)) failed = true;
+    buffer->out.Put('{');
+    first.push_back(true);
+}
+
+void JsonTextWriter::EndObject() {
+    buffer->out.Put('}');
+    if (!first.empty()) first.pop_back();
+}
+
+void JsonTextWriter::BeginArray() {
+    if (first.size() >= static_cast<size_t>(JsonUtils::Json::Serializer::MaxDepth)) failed = true;
+    buffer->out.Put('[');
+    first.push_back(true);
+}
+
+void JsonTextWriter::EndArray() {
+    buffer->out.Put(']');
+    if (!first.empty()) first.pop_back();
+}
+
+void JsonTextWriter::Key(std::string_view key) {
+    Next();
+    PutString(buffer->out, key);
+    buffer->out.Put(':');
+}
+
+void JsonTextWriter::Element() { Next(); }
+
+void JsonTextWriter::Value(const JsonValue& value) {
+    JsonUtils::Json::Serializer::Writer writer(buffer->out);
+    if (!writer.Write(value, static_cast<int32_t>(first.size()))) failed = true;
+}
+
+void JsonTextWriter::Null() { buffer->out.Put("null", 4); }
+
+void JsonTextWriter::Write(bool value) {
+    if (value) buffer->out.Put("true", 4);
+    else buffer->out.Put("false", 5);
+}
+
+void JsonTextWriter::Write(int64_t value) { PutInteger(buffer->out, value); }
+void JsonTextWriter::Write(float value) { PutRoundTrip(buffer->out, value, 7, 9); }
+void JsonTextWriter::Write(double value) { PutRoundTrip(buffer->out, value, 15, 17); }
+void JsonTextWriter::Write(const std::string& value) { PutString(buffer->out, value); }
+
+bool JsonTextWriter::Finish(std::string& text) {
+    if (failed) {
+        text.clear();
+        return false;
+    }
+    text.assign(buffer->out.View());
+    return true;
+}
 
 bool JsonUtils::Json::Serializer::Parse(const JsonValue& value, std::string& text) {
     text.clear();

@@ -134,6 +134,7 @@ public:
 
         private:
             friend class JsonUtils;
+            friend class ::Quorvik::Engine::JsonTextWriter;
             class Writer;
         };
     };

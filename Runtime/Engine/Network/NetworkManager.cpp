@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Network/NetworkManager.h"
 
+#include <algorithm>
+
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -43,25 +45,59 @@ void NetworkManager::LoadUser(const std::string& uid, Profile profile, bool sile
     });
 }
 
+void NetworkManager::Commit(const std::shared_ptr<Saves>& saves, const std::string& uid,
+                            const std::weak_ptr<ProfileUser<>>& owner, uint64_t serial,
+                            const std::optional<std::string>& text, std::function<void(bool ok, size_t size)> answer) {
+    // A profile that could not be written is a failed save, never an empty one.
+    if (!text) return answer(false, 0);
+    // A newer text is stored already, with this one's changes and staged writes.
+    if (serial < saves->stored[uid]) return answer(true, text->size());
+    const std::shared_ptr<ProfileUser<>> profile = owner.lock();
+    std::vector<Stage> staged;
+    std::erase_if(saves->pending, [&](const Stage& stage) {
+        const auto held = stage.owner.lock();
+        const bool ours = held && held == profile && stage.serial <= serial;
+        if (ours) staged.push_back(stage);
+        return ours || !held;
+    });
+    for (const auto& stage : staged)
+        if (stage.staged.write) stage.staged.write();
+    IDatabaseManager::SaveUser(uid, *text, [saves, uid, serial, staged, size = text->size(), answer](bool ok) {
+        if (ok) {
+            saves->stored[uid] = std::max(saves->stored[uid], serial);
+        } else {
+            // Not durable: the old values go back and the writes wait for the next commit.
+            for (auto it = staged.rbegin(); it != staged.rend(); ++it)
+                if (it->staged.undo) it->staged.undo();
+            saves->pending.insert(saves->pending.end(), staged.begin(), staged.end());
+        }
+        answer(ok, size);
+    });
+}
+
 void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback) {
+    SaveUser(uid, std::move(profile), silent, std::move(callback), Staged{});
+}
+
+void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool silent, Callback callback, Staged staged) {
     if (!profile) {
         CheckErrorReload(!silent, std::move(callback));
         return;
     }
+    const uint64_t serial = ++saves->made;
+    if (staged.write || staged.undo) saves->pending.push_back({profile, serial, std::move(staged)});
     // Made here and now: no worker ever reads a profile the main thread goes on changing.
     std::optional<std::string> text = profile->ToRaw();
     const std::string owner = profile->UserId();
-    Async::Background([uid, owner, text = std::move(text), silent, callback] {
-        Async::Foreground([uid, owner, text, silent, callback] {
-            auto answer = [owner, size = text ? text->size() : 0, silent, callback](bool ok) {
+    const std::weak_ptr<ProfileUser<>> held = profile;
+    Async::Background([saves = saves, uid, owner, held, serial, text = std::move(text), silent, callback] {
+        Async::Foreground([saves, uid, owner, held, serial, text, silent, callback] {
+            Commit(saves, uid, held, serial, text, [owner, silent, callback](bool ok, size_t size) {
                 CheckErrorReload(!silent && !ok, [owner, size, callback] {
                     Log("Save <" + owner + "> = <" + Size(size) + "b>");
                     if (callback) callback();
                 });
-            };
-            // A profile that could not be written is a failed save, never an empty one.
-            if (!text) return answer(false);
-            IDatabaseManager::SaveUser(uid, *text, answer);
+            });
         });
     });
 }
@@ -86,13 +122,9 @@ void NetworkManager::DeleteUser(const std::string& uid, Profile profile, bool si
 
 void NetworkManager::BackupUser(const std::string& uid, const Profile& profile) {
     if (!profile) return;
-    const std::optional<std::string> text = profile->ToRaw();
-    const size_t size = text ? text->size() : 0;
-    auto answer = [uid, size](bool ok) {
+    Commit(saves, uid, profile, ++saves->made, profile->ToRaw(), [uid](bool ok, size_t size) {
         Log("Backup <" + uid + "> = <" + Size(size) + "b>" + (ok ? std::string() : std::string(" failed")));
-    };
-    if (!text) return answer(false);
-    IDatabaseManager::SaveUser(uid, *text, answer);
+    });
 }
 
 void NetworkManager::ReloadUser(const std::string& uid, Profile profile) {

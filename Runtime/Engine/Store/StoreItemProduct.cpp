@@ -66,7 +66,8 @@ StoreItemPurchase StoreItemProduct::Purchase(StorePurchaseType purchaseType, std
                                        currencyIsoPrice, std::move(currencyCode), currencyPrice, std::move(storeIdentifier),
                                        std::move(storeReceipt), !seen,
                                        {!granted, [productIdentifier, transaction](bool value) {
-                                            StorePrefs::Cheques::Set(productIdentifier, transaction, value);
+                                            // Uncommitted: the grant commits it with the goods it stands for.
+                                            StorePrefs::Cheques::Write(productIdentifier, transaction, value);
                                         }});
 }
 

@@ -15,7 +15,8 @@ class StoreItemProduct;
 // One completed purchase as OnPurchaseComplete delivers it, with its two grant-once marks.
 class StoreItemPurchase {
 public:
-    // (goods not granted yet, writes the transaction's cheque mark).
+    // (goods not granted yet, writes the transaction's cheque mark without a commit: the granter
+    // commits it with the goods).
     using Cheque = std::pair<bool, std::function<void(bool)>>;
 
     StorePurchaseType PurchaseType() const { return purchaseType; }

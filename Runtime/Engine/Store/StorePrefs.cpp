@@ -24,7 +24,7 @@ std::shared_ptr<JsonObject> StorePrefs::ReadBook(bool& damaged, std::string& sto
     return JsonObject::New();
 }
 
-void StorePrefs::WriteBook(const JsonObject& book, bool damaged, const std::string& stored) {
+void StorePrefs::WriteBook(const JsonObject& book, bool damaged, const std::string& stored, bool save) {
     // A stored text that does not read is kept aside before it is replaced; a backup from an
     // earlier time stays as it is.
     if (damaged && !PlayerPrefsUtils::HasKey(BackupKey)) {
@@ -32,11 +32,11 @@ void StorePrefs::WriteBook(const JsonObject& book, bool damaged, const std::stri
         if (auto* log = Dev::Log()) log->Warning(StoreManager::Sender(), "Book unreadable, kept as <" + std::string(BackupKey) + ">");
     }
     PrefsBook().Set(JsonUtils::ObjectEncode(book), false);
-    PlayerPrefsUtils::Save();
+    if (save) PlayerPrefsUtils::Save();
 }
 
 template <typename Change>
-std::shared_ptr<JsonObject> StorePrefs::Access(const std::string& productIdentifier, Change change) {
+std::shared_ptr<JsonObject> StorePrefs::Access(const std::string& productIdentifier, Change change, bool save) {
     bool damaged = false;
     std::string stored;
     auto book = ReadBook(damaged, stored);
@@ -45,18 +45,20 @@ std::shared_ptr<JsonObject> StorePrefs::Access(const std::string& productIdentif
     change(*transactions);
     LegacyTransactions(productIdentifier, *transactions);
     JsonExtension::JsonTrySetObject(book.get(), productIdentifier, transactions);
-    WriteBook(*book, damaged, stored);
+    WriteBook(*book, damaged, stored, save);
     return transactions;
 }
 
 std::shared_ptr<JsonObject> StorePrefs::GetTransactions(const std::string& productIdentifier) {
-    return Access(productIdentifier, [](JsonObject&) {});
+    return Access(productIdentifier, [](JsonObject&) {}, true);
 }
 
 void StorePrefs::SetTransactions(const std::string& productIdentifier, const JsonObject& given) {
-    Access(productIdentifier, [&](JsonObject& transactions) {
-        for (const auto& [key, value] : given) transactions.Set(key, value);
-    });
+    Access(
+        productIdentifier, [&](JsonObject& transactions) {
+            for (const auto& [key, value] : given) transactions.Set(key, value);
+        },
+        true);
 }
 
 bool StorePrefs::LegacyTransactions(const std::string& productIdentifier, JsonObject& transactions) {
@@ -95,23 +97,31 @@ void StorePrefs::SetTransaction(JsonObject& transaction, Marks marks) {
     transaction.Set(MarkCheque, JsonValue(marks.second));
 }
 
-StorePrefs::Marks StorePrefs::GetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier) {
+StorePrefs::Marks StorePrefs::GetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier,
+                                             bool save) {
     Marks marks{false, false};
-    Access(productIdentifier, [&](JsonObject& transactions) {
-        // A value that is not an object reads as both marks false and goes back as an object.
-        auto transaction = Transaction(transactions, transactionIdentifier);
-        marks = GetTransaction(*transaction);
-        transactions.Set(transactionIdentifier, JsonValue(transaction));
-    });
+    Access(
+        productIdentifier,
+        [&](JsonObject& transactions) {
+            // A value that is not an object reads as both marks false and goes back as an object.
+            auto transaction = Transaction(transactions, transactionIdentifier);
+            marks = GetTransaction(*transaction);
+            transactions.Set(transactionIdentifier, JsonValue(transaction));
+        },
+        save);
     return marks;
 }
 
-void StorePrefs::SetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier, Marks marks) {
-    Access(productIdentifier, [&](JsonObject& transactions) {
-        auto transaction = Transaction(transactions, transactionIdentifier);
-        SetTransaction(*transaction, marks);
-        transactions.Set(transactionIdentifier, JsonValue(transaction));
-    });
+void StorePrefs::SetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier, Marks marks,
+                                bool save) {
+    Access(
+        productIdentifier,
+        [&](JsonObject& transactions) {
+            auto transaction = Transaction(transactions, transactionIdentifier);
+            SetTransaction(*transaction, marks);
+            transactions.Set(transactionIdentifier, JsonValue(transaction));
+        },
+        save);
 }
 
 StorePrefs::Raw StorePrefs::RawTransactions(const std::string& productIdentifier) {
@@ -157,6 +167,12 @@ void StorePrefs::Cheques::Set(const std::string& productIdentifier, const std::s
     Marks marks = GetTransaction(productIdentifier, transactionIdentifier);
     marks.second = value;
     SetTransaction(productIdentifier, transactionIdentifier, marks);
+}
+
+void StorePrefs::Cheques::Write(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value) {
+    Marks marks = GetTransaction(productIdentifier, transactionIdentifier, false);
+    marks.second = value;
+    SetTransaction(productIdentifier, transactionIdentifier, marks, false);
 }
 
 std::vector<std::string> StorePrefs::Cheques::Await(const std::string& productIdentifier) {

@@ -13,7 +13,7 @@ namespace Quorvik::Engine {
 
 // The transaction book: per catalog product and transaction two marks, "receipt" (seen) and
 // "cheque" (goods granted), as one JSON document under "global.store.book". Nothing is cached:
-// every operation reads the stored text and every access writes it back in one commit.
+// every operation reads the stored text and every access writes it back in one commit, but for the uncommitted cheque `Write`.
 class StorePrefs {
 public:
     static constexpr const char* BookKey = "global.store.book";
@@ -44,6 +44,9 @@ public:
         static bool Has(const std::string& productIdentifier);
         static bool Has(const std::string& productIdentifier, const std::string& transactionIdentifier);
         static void Set(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value);
+        // The same write without a commit of its own: the caller commits it with what it stands
+        // for (a purchase's goods in the saved profile).
+        static void Write(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value);
         // The product's transactions whose goods are not granted, book order.
         static std::vector<std::string> Await(const std::string& productIdentifier);
     };
@@ -56,8 +59,11 @@ private:
 
     static std::shared_ptr<JsonObject> GetTransactions(const std::string& productIdentifier);
     static void SetTransactions(const std::string& productIdentifier, const JsonObject& transactions);
-    static Marks GetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier);
-    static void SetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier, Marks marks);
+    // Each reads and writes the book back, committed unless `save` is false.
+    static Marks GetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier,
+                                bool save = true);
+    static void SetTransaction(const std::string& productIdentifier, const std::string& transactionIdentifier, Marks marks,
+                               bool save = true);
     static Marks GetTransaction(const JsonObject& transaction);
     static void SetTransaction(JsonObject& transaction, Marks marks);
     static Raw RawTransactions(const std::string& productIdentifier);
@@ -66,9 +72,9 @@ private:
     static bool LegacyTransactions(const std::string& productIdentifier, JsonObject& transactions);
     // Reads the product's object, lets `change` edit it, migrates, and commits the whole book.
     template <typename Change>
-    static std::shared_ptr<JsonObject> Access(const std::string& productIdentifier, Change change);
+    static std::shared_ptr<JsonObject> Access(const std::string& productIdentifier, Change change, bool save);
     static std::shared_ptr<JsonObject> ReadBook(bool& damaged, std::string& stored);
-    static void WriteBook(const JsonObject& book, bool damaged, const std::string& stored);
+    static void WriteBook(const JsonObject& book, bool damaged, const std::string& stored, bool save);
     static std::shared_ptr<JsonObject> Transaction(const JsonObject& transactions, const std::string& transactionIdentifier);
 };
 

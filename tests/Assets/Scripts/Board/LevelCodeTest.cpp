@@ -197,7 +197,10 @@ TEST(LevelCodeTest, PresetsByIdentityElseACompressedDocument) {
     EXPECT_EQ(preset->elements.size(), 1u);
 
     BuilderSettings::Builder document;
+    // Three columns and their margin, as the level code of a row of three gives.
     document.field.countX = 3;
+    document.field.min = {-8, -31};
+    document.field.max = {11, 30};
     BuilderSettings::Element record;
     record.uid = 7;
     record.element = ElementType::Light;

@@ -63,6 +63,33 @@ TEST_F(LevelTest, GridCoversTheAuthoredCellsAndTheirMargin) {
     EXPECT_EQ(tiles.Count(), 20 * 60);
 }
 
+// Stored bounds are outside input: their size is taken in 64 bits, and a grid past the largest
+// field's (100 by 100 cells with their margin) is refused with a warning rather than allocated.
+TEST_F(LevelTest, OversizedOrOverflowingBoundsGiveNoGrid) {
+    Quorvik::Engine::DevCapture capture;
+    const struct {
+        Vector2Int min, max;
+    } cases[] = {{{-2147483647 - 1, -26}, {2147483647, 35}},
+                 {{-7, -2147483647 - 1}, {12, 2147483647}},
+                 {{0, -26}, {109, 35}},
+                 {{2147483600, -26}, {2147483647, 35}}};
+    for (const auto& c : cases) {
+        kit.level->builderMin = c.min;
+        kit.level->builderMax = c.max;
+        kit.level->Runtime(kit.profile.get());
+        EXPECT_EQ(kit.level->RuntimeTiles().Count(), 0) << c.max.x;
+    }
+    Vantor::MainThread::Drain();
+    size_t warned = 0;
+    for (const auto& line : capture.Texts()) warned += line.find("Check level size <") != std::string::npos;
+    EXPECT_EQ(warned, std::size(cases));
+    // The largest field's grid still builds.
+    kit.level->builderMin = {-4, -113};
+    kit.level->builderMax = {103, 212};
+    kit.level->Runtime(kit.profile.get());
+    EXPECT_EQ(kit.level->RuntimeTiles().Count(), 108 * 324);
+}
+
 TEST_F(LevelTest, BoundsAndBoardQueries) {
     std::vector<std::string> lines(10, "......");
     lines[0] = "^.....";

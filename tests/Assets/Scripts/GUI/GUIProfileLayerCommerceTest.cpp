@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -14,7 +17,9 @@
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreConversion.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Store/StorePurchaseReceipt.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 namespace {
@@ -56,6 +61,15 @@ protected:
                                                       ",\"ticketsRestoredLives\":1,\"ticketsRestoredMoves\":5}"}}));
     }
     static ::LevelManager* Levels() { return GameLauncher::Manager<::LevelManager>(); }
+    // A grant's cheque marks are answered with the profile's next commit: frames run until
+    // `count` marks are in (or two seconds pass).
+    static void Committed(const std::vector<bool>& marks, size_t count) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (marks.size() < count && std::chrono::steady_clock::now() < until) {
+            Vantor::Player::Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 };
 
 Vantor::Routine Until(GUIProfileLayer& layer, bool& ended) {
@@ -72,8 +86,12 @@ TEST_F(CommerceTest, AGrantBeforeTheBuyResultAnswersOnceWithTheGrant) {
     EXPECT_TRUE(layer->SkipBackgroundAdvertisement());
     StoreManager::OnPurchaseComplete().Raise(Purchase("tv_coins_small", StorePurchaseType::User, marks));
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_EQ(marks, std::vector<bool>{true});
     EXPECT_EQ(Balance(MoneyType::Coins), 100);
+    // The mark goes with the saved goods, not before them.
+    EXPECT_TRUE(marks.empty());
+    Committed(marks, 1);
+    EXPECT_EQ(marks, std::vector<bool>{true});
+    EXPECT_EQ(Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile), *Root()->ToRaw());
     ScriptedStore::live->buys[0](true);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_FALSE(layer->IsWaiting());
@@ -87,6 +105,7 @@ TEST_F(CommerceTest, ATrueBuyResultFirstAnswersAtOnceAndTheGrantOnlyItsMark) {
     EXPECT_EQ(answers, std::vector<bool>{true});
     StoreManager::OnPurchaseComplete().Raise(Purchase("tv_coins_small", StorePurchaseType::User, marks));
     EXPECT_EQ(answers, std::vector<bool>{true});
+    Committed(marks, 1);
     EXPECT_EQ(marks, std::vector<bool>{true});
     EXPECT_EQ(Balance(MoneyType::Coins), 100);
 }
@@ -117,9 +136,12 @@ TEST_F(CommerceTest, OnlyTheBoughtProductAnswersThePendingPurchase) {
     layer->InitiatePurchase(Offer("tv_coins_small"), [&](bool ok) { answers.push_back(ok); });
     StoreManager::OnPurchaseComplete().Raise(Purchase("tv_tickets_small", StorePurchaseType::Restore, marks));
     EXPECT_TRUE(answers.empty());
+    Committed(marks, 1);
     EXPECT_EQ(marks, std::vector<bool>{true});
     StoreManager::OnPurchaseComplete().Raise(Purchase("tv_coins_small", StorePurchaseType::User, marks));
     EXPECT_EQ(answers, std::vector<bool>{true});
+    Committed(marks, 2);
+    EXPECT_EQ(marks, (std::vector<bool>{true, true}));
 }
 
 TEST_F(CommerceTest, ATwoProductRestoreAnswersTwoMarksAndLeavesNoPurchase) {
@@ -130,6 +152,7 @@ TEST_F(CommerceTest, ATwoProductRestoreAnswersTwoMarksAndLeavesNoPurchase) {
     std::vector<bool> marks;
     StoreManager::OnPurchaseComplete().Raise(Purchase("tv_coins_small", StorePurchaseType::Restore, marks));
     StoreManager::OnPurchaseComplete().Raise(Purchase("tv_tickets_small", StorePurchaseType::Restore, marks));
+    Committed(marks, 2);
     EXPECT_EQ(marks, (std::vector<bool>{true, true}));
     EXPECT_FALSE(layer->IsWaiting());
     ScriptedStore::live->restores[0](true);

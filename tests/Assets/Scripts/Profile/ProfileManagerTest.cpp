@@ -13,11 +13,15 @@
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileTrevalo.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
+#include "Runtime/Engine/Network/IProfileManager.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Core/Templates.h"
 
 namespace {
@@ -145,6 +149,75 @@ TEST_F(GameProfileManagerTest, ScoreBoardOperationsAnswerThroughTheLeaderboard) 
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(std::get<0>(scores[0]), "u");
     EXPECT_EQ(std::get<2>(scores[0]), 12);
+}
+
+// A saved section of another JSON kind does not read: it starts from its defaults with a warning,
+// the other sections keep their saved values, and the first save keeps the stored text aside.
+TEST_F(GameProfileManagerTest, ASectionOfAnotherKindStartsAgainAndTheStoredTextIsKept) {
+    using Quorvik::Engine::JsonObject;
+    using Quorvik::Engine::JsonUtils;
+    using Quorvik::Engine::JsonValue;
+    ASSERT_NE(Root(), nullptr);
+    const std::pair<std::string, std::string> user{Root()->UserId(), Root()->UserName()};
+    Statistics()->LevelsProgression(6);
+    Root()->Segment<ProfileBank>()->Reward(Cost({{MoneyType::Coins, 777}}), "test", false);
+    const std::string saved = *Root()->ToRaw();
+    const auto section = [](const std::string& text, const std::string& key) {
+        std::shared_ptr<JsonObject> root;
+        if (!JsonUtils::ObjectDecode(text, root) || !root) return std::string("none");
+        const JsonValue* value = root->Find(key);
+        return value && value->IsObject() ? JsonUtils::ObjectEncode(*value->AsObject()) : std::string("none");
+    };
+    const struct {
+        const char* key;
+        const char* name;
+    } sections[] = {{"bank", "DataBank"}, {"store", "DataStore"}, {"garage", "DataGarage"}, {"player", "DataPlayer"}};
+    // Lines that name the text anywhere.
+    const auto count = [this](const std::string& text) {
+        std::size_t found = 0;
+        for (const auto& line : Logged()) found += line.find(text) != std::string::npos;
+        return found;
+    };
+    const JsonValue damages[] = {JsonValue("x"), JsonValue(7), JsonValue(Quorvik::Engine::JsonArray::New()), JsonValue()};
+    for (const auto& damaged : sections) {
+        for (const JsonValue& damage : damages) {
+            SCOPED_TRACE(std::string(damaged.key) + " as " + std::string(damage.TypeName()));
+            std::shared_ptr<JsonObject> root;
+            ASSERT_TRUE(JsonUtils::ObjectDecode(saved, root));
+            root->Set(damaged.key, damage);
+            const std::string text = JsonUtils::ObjectEncode(*root);
+            Vantor::Prefs::DeleteKey(::StandaloneManager::PrefsBackup);
+            Vantor::Prefs::SetString(::StandaloneManager::PrefsProfile, text);
+            Vantor::Prefs::Save();
+            const std::string warning = std::string(damaged.name) + " corrupted";
+            const std::size_t warned = count(warning);
+            bool done = false;
+            Quorvik::Engine::IProfileManager::PrepareAutomatic(user, [&](const auto&) { done = true; });
+            StepUntil([&] { return done; }, 240);
+            ASSERT_TRUE(done);
+            EXPECT_GT(count(warning), warned);
+            EXPECT_EQ(Vantor::Prefs::GetString(::StandaloneManager::PrefsBackup), text);
+            EXPECT_EQ(Statistics()->LevelsProgression(), 6);
+            const std::string now = Stored();
+            for (const auto& other : sections)
+                if (other.key != damaged.key) EXPECT_EQ(section(now, other.key), section(saved, other.key)) << other.key;
+            EXPECT_NE(section(now, damaged.key), "none");
+        }
+    }
+    // A missing section is a fresh one: no warning, nothing kept aside.
+    std::shared_ptr<JsonObject> root;
+    ASSERT_TRUE(JsonUtils::ObjectDecode(saved, root));
+    root->Remove("garage");
+    Vantor::Prefs::DeleteKey(::StandaloneManager::PrefsBackup);
+    Vantor::Prefs::SetString(::StandaloneManager::PrefsProfile, JsonUtils::ObjectEncode(*root));
+    Vantor::Prefs::Save();
+    const std::size_t warned = count("DataGarage corrupted");
+    bool done = false;
+    Quorvik::Engine::IProfileManager::PrepareAutomatic(user, [&](const auto&) { done = true; });
+    StepUntil([&] { return done; }, 240);
+    EXPECT_EQ(count("DataGarage corrupted"), warned);
+    EXPECT_FALSE(Vantor::Prefs::HasKey(::StandaloneManager::PrefsBackup));
+    EXPECT_EQ(section(Stored(), "bank"), section(saved, "bank"));
 }
 
 }  // namespace

@@ -157,6 +157,32 @@ TEST_F(ProfileStoreTest, SavedGiftStepsAndTimersAreClamped) {
     EXPECT_EQ(store->ToData()->gifts.front()->reward, 1);
 }
 
+// A saved timer is outside input: a gift waits at most its saved step's cooldown, and a boost
+// runs at most every authored grant of its type added up (here the 300 s proposal and the
+// pack's 30 minutes).
+TEST_F(ProfileStoreTest, SavedTimersWaitAndRunAtMostTheirAuthoredTimes) {
+    const TimeSpan forever = std::chrono::duration_cast<TimeSpan>(std::chrono::hours(24) * 10675199);
+    Build(std::make_shared<DataStore>(
+        DataList<DataStoreGift>{std::make_shared<DataStoreGift>("steps", 2, TimeTable(TimeSpan::zero(), forever, TimeSpan::zero()))},
+        DataList<DataBoost>{std::make_shared<DataBoost>("CarSpeed", TimeTable(TimeSpan::zero(), forever, TimeSpan::zero()))}));
+    ProfileStoreGift& gift = Gift("steps");
+    ProfileBoost& boost = Boost(BoostType::CarSpeed);
+    EXPECT_EQ(gift.Timer().Interval(), seconds(300));
+    EXPECT_EQ(boost.Timer().Left(), seconds(300 + 30 * 60));
+    Pass(seconds(300));
+    EXPECT_TRUE(gift.IsReached());
+    Pass(seconds(30 * 60 - 1));
+    EXPECT_TRUE(boost.IsActive());
+    Pass(seconds(1));
+    EXPECT_FALSE(boost.IsActive());
+    // Times within the authored ones stay as saved.
+    Build(std::make_shared<DataStore>(
+        DataList<DataStoreGift>{std::make_shared<DataStoreGift>("steps", 2, TimeTable(TimeSpan::zero(), seconds(300), seconds(100)))},
+        DataList<DataBoost>{std::make_shared<DataBoost>("CarSpeed", TimeTable(TimeSpan::zero(), seconds(2000), seconds(100)))}));
+    EXPECT_EQ(Gift("steps").Timer(), TimeTable(TimeSpan::zero(), seconds(300), seconds(100)));
+    EXPECT_EQ(Boost(BoostType::CarSpeed).Timer(), TimeTable(TimeSpan::zero(), seconds(2000), seconds(100)));
+}
+
 TEST_F(ProfileStoreTest, GiftTableWithoutStepsIsNeverReadyAndGrantsNothing) {
     ProfileStoreGift& empty = Gift("empty");
     EXPECT_FALSE(empty.IsReached());

@@ -195,6 +195,61 @@ TEST_F(StandaloneTest, WithTheDispatcherTheSavedTextIsTheProfileAtTheCall) {
     Async::Reset();
 }
 
+// A save still on its way does not write its older text over a newer one a backup stored meanwhile.
+TEST_F(StandaloneTest, AnOlderTextIsNotStoredOverANewerOne) {
+    auto* network = GameLauncher::Manager<NetworkManager>();
+    auto profile = std::make_shared<TestProfile>();
+    profile->Init("u", "n");
+    profile->coins->coins = 1;
+    bool done = false;
+    network->SaveUser("u", profile, false, [&] { done = true; });
+    profile->coins->coins = 2;
+    network->BackupUser("u", profile);
+    const std::string newer = *profile->ToRaw();
+    EXPECT_EQ(Stored(), newer);
+    StepUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Stored(), newer);
+}
+
+// Staged writes land in the same commit as the profile they belong to; a failed commit puts
+// the old values back and keeps them for the profile's next commit, whoever asks for it.
+TEST_F(StandaloneTest, StagedWritesLandInTheCommitOfTheirProfile) {
+    auto* network = GameLauncher::Manager<NetworkManager>();
+    auto profile = std::make_shared<TestProfile>();
+    profile->Init("u", "n");
+    auto other = std::make_shared<TestProfile>();
+    other->Init("u", "n");
+    int writes = 0;
+    const NetworkManager::Staged mark{[&] {
+                                          ++writes;
+                                          Vantor::Prefs::SetString("test.mark", "granted");
+                                      },
+                                      [] { Vantor::Prefs::DeleteKey("test.mark"); }};
+    Vantor::Prefs::FailSaves(true);
+    bool done = false;
+    network->SaveUser("u", profile, true, [&] { done = true; }, mark);
+    StepUntil([&] { return done; });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(Vantor::Prefs::HasKey("test.mark"));
+    Vantor::Prefs::FailSaves(false);
+    // Another profile's commit does not carry it.
+    network->BackupUser("u", other);
+    EXPECT_FALSE(Vantor::Prefs::HasKey("test.mark"));
+    // The profile's next commit does, once.
+    profile->coins->coins = 5;
+    network->BackupUser("u", profile);
+    EXPECT_EQ(writes, 2);
+    network->BackupUser("u", profile);
+    EXPECT_EQ(writes, 2);
+    const std::string file = Vantor::Prefs::File();
+    Vantor::Prefs::Close();
+    Vantor::Prefs::Open(file);
+    EXPECT_EQ(Vantor::Prefs::GetString("test.mark"), "granted");
+    EXPECT_EQ(Stored(), *profile->ToRaw());
+}
+
 TEST_F(StandaloneTest, FacadesAnswerTheirDefaultsWithoutManagers) {
     Vantor::Object::DestroyImmediate(GameLauncher::Launcher()->sceneObject());
     EXPECT_TRUE(IApplicationManager::StandaloneBuild());

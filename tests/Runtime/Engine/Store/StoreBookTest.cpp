@@ -36,14 +36,19 @@ TEST_F(StoreBookTest, PurchaseMarksTheReceiptOnceAndTheChequeWithTheGrant) {
     second.UniqueCheque().second(false);
     EXPECT_EQ(StorePrefs::Cheques::Await("p"), std::vector<std::string>{"t"});
 
+    // The cheque mark has no commit of its own: it waits for the granter's commit of the goods,
+    // so a process that stops before that keeps the purchase to replay.
     first.UniqueCheque().second(true);
     EXPECT_EQ(Book(), R"({"p":{"t":{"receipt":true,"cheque":true}}})");
-    EXPECT_FALSE(Buy("p", "t").UniqueCheque().first);
-    EXPECT_TRUE(StorePrefs::Cheques::Await("p").empty());
-    // The book is saved at once: a process that stops now keeps it.
     Vantor::Prefs::Close();
     Vantor::Prefs::Open((dir / "prefs.sqlite").string());
-    EXPECT_TRUE(StorePrefs::Cheques::Has("p", "t"));
+    EXPECT_EQ(StorePrefs::Cheques::Await("p"), std::vector<std::string>{"t"});
+    first.UniqueCheque().second(true);
+    Vantor::Prefs::Save();
+    Vantor::Prefs::Close();
+    Vantor::Prefs::Open((dir / "prefs.sqlite").string());
+    EXPECT_FALSE(Buy("p", "t").UniqueCheque().first);
+    EXPECT_TRUE(StorePrefs::Cheques::Await("p").empty());
 }
 
 TEST_F(StoreBookTest, LegacyKeyAddsOnlyMissingTransactionsAsGrantedAndIsGone) {

@@ -29,7 +29,9 @@ protected:
             purchases.push_back(purchase);
             const bool granted = purchase.UniqueCheque().first && grant;
             if (granted) ++grants;
+            // The mark is written uncommitted; a granter commits it with its goods.
             purchase.UniqueCheque().second(granted);
+            Vantor::Prefs::Save();
         });
         failure = StoreManager::OnPurchaseFailure().Add([this](const StorePurchaseFailure& f) {
             events.push_back("failure:" + f.ProductIdentifier() + ":" + f.failureReason);
