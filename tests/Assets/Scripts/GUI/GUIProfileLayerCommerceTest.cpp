@@ -21,6 +21,7 @@
 #include "Runtime/Engine/Store/StorePurchaseReceipt.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Assets/Scripts/GameScene.h"
+#include "tests/Runtime/Engine/Async/AsyncLaunched.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ Vantor::Routine Until(GUIProfileLayer& layer, bool& ended) {
 // Purchases.
 
 TEST_F(CommerceTest, AGrantBeforeTheBuyResultAnswersOnceWithTheGrant) {
+    // Saves commit off the main thread as in the game, so the mark can be seen waiting for them.
+    Quorvik::Engine::AsyncLaunched async;
     std::vector<bool> answers, marks;
     layer->InitiatePurchase(Offer("tv_coins_small"), [&](bool ok) { answers.push_back(ok); });
     ASSERT_EQ(ScriptedStore::live->buys.size(), 1u);
