@@ -261,11 +261,11 @@ TEST_F(PlayCommandTest, TheSaveReportSaysWhatWasKept) {
     EXPECT_EQ(run.out.find("kept under"), std::string::npos) << run.out;
     EXPECT_EQ(Stored(backup.c_str()), repaired);
 
-    // An empty stored text has nothing to keep.
+    // An empty stored text has nothing to keep: the player starts afresh and the backup stays.
     Store("");
     run = Play(0, "quit\n");
     EXPECT_EQ(run.out.find("kept under"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("the stored save was empty\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Save "), std::string::npos) << run.out;
     EXPECT_EQ(Stored(backup.c_str()), repaired);
 }
 
