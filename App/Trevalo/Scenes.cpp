@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "App/Trevalo/LogoLoading.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
@@ -18,6 +17,9 @@
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUILoadingLayer.h"
+#include "Assets/Scripts/GUI/GUILogoBar.h"
+#include "Assets/Scripts/GUI/GUILogoSafeArea.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatGasTruck.h"
@@ -127,7 +129,25 @@ void BuildLogo(Vantor::Scene) {
     logo->sceneUI = Additive(Scenes::Interface);
     logo->sceneLogo = Additive(Scenes::Logo);
     logo->delay = Scenes::LogoDelay;
-    Vantor::SceneObject::Create("Loading")->AddComponent<LogoLoading>()->launcher = Vantor::Ref<LogoLauncher>(logo);
+
+    // The loading screen: a safe area holding the bar the loading layer fills.
+    auto* screen = Vantor::SceneObject::Create<Vantor::RectTransform>("LogoCanvas");
+    screen->SetActive(false);
+    screen->AddComponent<Vantor::Canvas>();
+    screen->AddComponent<GUILogoSafeArea>();
+    auto* barObject = Vantor::SceneObject::Create<Vantor::RectTransform>("LoadingBar", screen->transform());
+    barObject->GetComponent<Vantor::RectTransform>()->SetSizeDelta({600.0f, 40.0f});
+    auto* fill = Vantor::SceneObject::Create<Vantor::RectTransform>("Fill", barObject->transform());
+    auto* fillRect = fill->GetComponent<Vantor::RectTransform>();
+    fillRect->SetAnchorMin({0.0f, 0.0f});
+    fillRect->SetAnchorMax({0.0f, 1.0f});
+    fillRect->SetSizeDelta({600.0f, 0.0f});
+    auto* bar = barObject->AddComponent<GUILogoBar>();
+    bar->fill = Vantor::Ref<Vantor::RectTransform>(fillRect);
+    auto* layer = screen->AddComponent<GUILoadingLayer>();
+    layer->launcher = Vantor::Ref<LogoLauncher>(logo);
+    layer->loadingBar = Vantor::Ref<GUILogoBar>(bar);
+    screen->SetActive(true);
 }
 
 void BuildGame(Vantor::Scene) {
