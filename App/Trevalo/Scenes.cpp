@@ -17,6 +17,7 @@
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
 #include "Assets/Scripts/GUI/GUILoadingLayer.h"
 #include "Assets/Scripts/GUI/GUILogoBar.h"
 #include "Assets/Scripts/GUI/GUILogoSafeArea.h"
@@ -28,6 +29,8 @@
 #include "Assets/Scripts/GUI/GUIPopupDefeatPedestrian.h"
 #include "Assets/Scripts/GUI/GUIPopupLuckyBox.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
+#include "Assets/Scripts/GUI/GUIRateStar.h"
+#include "Assets/Scripts/GUI/GUIServerLayer.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
@@ -69,6 +72,7 @@
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
+#include "Pelvane/Sound/SoundManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Vantor/Core/Templates.h"
@@ -164,6 +168,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
+    Vantor::SceneObject::Create("SoundManager", managers->transform())->AddComponent<Pelvane::Sound::SoundManager>();
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
@@ -385,6 +390,74 @@ Vantor::Ref<GUIText> Text(Vantor::SceneObject* parent, const std::string& name) 
     return Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
 }
 
+// A fixed text, shown as written rather than looked up.
+Vantor::Ref<GUIText> Label(Vantor::SceneObject* parent, const std::string& name, const std::string& label) {
+    auto text = Text(parent, name);
+    text->localeOnAwake = false;
+    text->Text(label);
+    return text;
+}
+
+// The settings popup: a labelled button per action, a face line per switch, the version and
+// user lines. The face lines sit beside their buttons, so each reads as its own line.
+void BuildPopupSettings(Vantor::SceneObject* root) {
+    auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
+    auto* at = settings->sceneObject();
+    settings->buildVersion = Text(at, "BuildVersion");
+    settings->playerId = Text(at, "PlayerId");
+    const auto labelled = [at](const std::string& name, const std::string& label) {
+        auto button = Control<GUIButton>(at, name);
+        Label(button->sceneObject(), "Text", label);
+        return button;
+    };
+    // A face or label: a fixed text whose rectangle the popup shows and hides.
+    const auto face = [](Vantor::SceneObject* parent, const std::string& name, const std::string& label) {
+        auto text = Label(parent, name, label);
+        return Vantor::Ref<Vantor::RectTransform>(text->sceneObject()->GetComponent<Vantor::RectTransform>());
+    };
+    settings->soundsEnable = face(at, "SoundsEnable", "Sound on");
+    settings->soundsDisable = face(at, "SoundsDisable", "Sound off");
+    settings->musicEnable = face(at, "MusicEnable", "Music on");
+    settings->musicDisable = face(at, "MusicDisable", "Music off");
+    settings->tapticsEnable = face(at, "TapticsEnable", "Haptics on");
+    settings->tapticsDisable = face(at, "TapticsDisable", "Haptics off");
+    settings->soundButton = labelled("ButtonSound", "Sound");
+    settings->musicButton = labelled("ButtonMusic", "Music");
+    settings->tapticButton = labelled("ButtonTaptic", "Haptics");
+    settings->languageButton = labelled("ButtonLanguage", "Language");
+    settings->copyButton = Control<GUIButton>(at, "ButtonCopy");
+    settings->copyButtonText = face(settings->copyButton->sceneObject(), "CopyText", "Copy");
+    settings->copiedButtonText = face(settings->copyButton->sceneObject(), "CopiedText", "Copied");
+    settings->emailButton = labelled("ButtonEmail", "Email");
+    settings->rateButton = labelled("ButtonRate", "Rate");
+    settings->restorePurchasesButton = labelled("ButtonRestore", "Restore");
+    settings->buttonRestart = labelled("ButtonRestart", "Restart");
+    settings->buttonLobby = labelled("ButtonLobby", "Lobby");
+    // Its back button closes it, in the lobby as in a level.
+    settings->backButton = Control<GUIButton>(at, "ButtonBack");
+    settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(Rect("ContentFeatures", at)->GetComponent<Vantor::RectTransform>());
+}
+
+// The rate-us popup: five stars, each a labelled button with its lit icon, and the back button.
+void BuildPopupRateUs(Vantor::SceneObject* root) {
+    auto* popup = View<::GUIPopupRateUs>(root, "GUIPopupRateUs");
+    auto* at = popup->sceneObject();
+    Vantor::Ref<::GUIRateStar>* stars[] = {&popup->popupRate1, &popup->popupRate2, &popup->popupRate3,
+                                          &popup->popupRate4, &popup->popupRate5};
+    for (int i = 0; i < 5; ++i) {
+        const std::string number = std::to_string(i + 1);
+        auto* object = Rect("Star" + number, at);
+        auto* star = object->AddComponent<::GUIRateStar>();
+        star->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
+        Label(object, "Text", "Star " + number);
+        auto* icon = Rect("Icon", object);
+        icon->SetActive(false);
+        star->icon = Vantor::Ref<Vantor::RectTransform>(icon->GetComponent<Vantor::RectTransform>());
+        *stars[i] = Vantor::Ref<::GUIRateStar>(star);
+    }
+    popup->backButton = Control<GUIButton>(at, "ButtonBack");
+}
+
 // The feature introduction popup: name, description, the illustration's root and the one button.
 void BuildPopupInfoMeet(Vantor::SceneObject* root) {
     auto* popup = View<GUIPopupInfoMeet>(root, "GUIPopupInfoMeet");
@@ -432,13 +505,7 @@ void BuildGameViews(Vantor::SceneObject* root) {
     game->textBonusSiren = part("TextBonusSiren");
     game->luckyBoxCoinsEffect = Control<::LuckyBoxCoinsEffect>(object, "LuckyBoxCoinsEffect");
 
-    auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
-    settings->buttonRestart = Control<GUIButton>(settings->sceneObject(), "ButtonRestart");
-    settings->buttonLobby = Control<GUIButton>(settings->sceneObject(), "ButtonLobby");
-    // Its back button closes it, in the lobby as in a level.
-    settings->backButton = Control<GUIButton>(settings->sceneObject(), "ButtonBack");
-    settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(
-        Rect("ContentFeatures", settings->sceneObject())->GetComponent<Vantor::RectTransform>());
+    BuildPopupSettings(root);
     // Each defeat popup with its buy, ad and retry buttons.
     auto defeat = [root]<class T>(const std::string& name) {
         T* popup = View<T>(root, name);
@@ -697,6 +764,9 @@ void BuildInterface(Vantor::Scene) {
     BuildLevelLayer(root);
     auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
     curve->touchBlock = TouchBlock(curve);
+    // The wait over a purchase, a restore or a rewarded ad.
+    auto* server = Layer<::GUIServerLayer>(root, "GUIServerLayer", Behaviour::Hide);
+    server->touchBlock = TouchBlock(server);
     auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);
     transit->touchBlock = TouchBlock(transit);
     auto* transitLevel = Layer<::GUITransitLevelLayer>(root, "GUITransitLevelLayer", Behaviour::Hide);
@@ -777,7 +847,7 @@ void BuildInterface(Vantor::Scene) {
     View<::GUIPopupBundleStarter>(lobby, "GUIPopupBundleStarter");
     View<::GUIPopupBundleStarterDiscounted>(lobby, "GUIPopupBundleStarterDiscounted");
     View<::GUIPopupProposal>(lobby, "GUIPopupProposal");
-    View<::GUIPopupRateUs>(lobby, "GUIPopupRateUs");
+    BuildPopupRateUs(lobby);
     View<::GUIPopupRace>(lobby, "GUIPopupRace");
     View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle");
     BuildPopupInfoMeet(root);
@@ -788,6 +858,9 @@ void BuildInterface(Vantor::Scene) {
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();
     dev->fpsText = Vantor::Ref<GUIText>(fps->AddComponent<GUIText>());
+
+    // Over everything, and never in the way of a touch.
+    Layer<::GUIAudioAdsLayer>(root, "GUIAudioAdsLayer", Behaviour::Show);
 
     AddFeedback(root);
     canvas->OnEditorBeforeSerialize();
