@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "App/Trevalo/LogoLoading.h"
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
@@ -18,6 +17,10 @@
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
+#include "Assets/Scripts/GUI/GUILoadingLayer.h"
+#include "Assets/Scripts/GUI/GUILogoBar.h"
+#include "Assets/Scripts/GUI/GUILogoSafeArea.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatGasTruck.h"
@@ -26,6 +29,8 @@
 #include "Assets/Scripts/GUI/GUIPopupDefeatPedestrian.h"
 #include "Assets/Scripts/GUI/GUIPopupLuckyBox.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
+#include "Assets/Scripts/GUI/GUIRateStar.h"
+#include "Assets/Scripts/GUI/GUIServerLayer.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
@@ -71,6 +76,7 @@
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
+#include "Pelvane/Sound/SoundManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Components/ScheduleAnimation.h"
 #include "Runtime/Engine/Components/TargetAnimation.h"
@@ -145,7 +151,25 @@ void BuildLogo(Vantor::Scene) {
     logo->sceneUI = Additive(Scenes::Interface);
     logo->sceneLogo = Additive(Scenes::Logo);
     logo->delay = Scenes::LogoDelay;
-    Vantor::SceneObject::Create("Loading")->AddComponent<LogoLoading>()->launcher = Vantor::Ref<LogoLauncher>(logo);
+
+    // The loading screen: a safe area holding the bar the loading layer fills.
+    auto* screen = Vantor::SceneObject::Create<Vantor::RectTransform>("LogoCanvas");
+    screen->SetActive(false);
+    screen->AddComponent<Vantor::Canvas>();
+    screen->AddComponent<GUILogoSafeArea>();
+    auto* barObject = Vantor::SceneObject::Create<Vantor::RectTransform>("LoadingBar", screen->transform());
+    barObject->GetComponent<Vantor::RectTransform>()->SetSizeDelta({600.0f, 40.0f});
+    auto* fill = Vantor::SceneObject::Create<Vantor::RectTransform>("Fill", barObject->transform());
+    auto* fillRect = fill->GetComponent<Vantor::RectTransform>();
+    fillRect->SetAnchorMin({0.0f, 0.0f});
+    fillRect->SetAnchorMax({0.0f, 1.0f});
+    fillRect->SetSizeDelta({600.0f, 0.0f});
+    auto* bar = barObject->AddComponent<GUILogoBar>();
+    bar->fill = Vantor::Ref<Vantor::RectTransform>(fillRect);
+    auto* layer = screen->AddComponent<GUILoadingLayer>();
+    layer->launcher = Vantor::Ref<LogoLauncher>(logo);
+    layer->loadingBar = Vantor::Ref<GUILogoBar>(bar);
+    screen->SetActive(true);
 }
 
 void BuildGame(Vantor::Scene) {
@@ -163,6 +187,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
     Vantor::SceneObject::Create("AudioManager", managers->transform())->AddComponent<AudioManager>();
+    Vantor::SceneObject::Create("SoundManager", managers->transform())->AddComponent<Pelvane::Sound::SoundManager>();
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
@@ -409,6 +434,74 @@ Vantor::Ref<EffectHintSystem> BuildAlerts(Vantor::SceneObject* parent) {
     return Vantor::Ref<EffectHintSystem>(alerts);
 }
 
+// A fixed text, shown as written rather than looked up.
+Vantor::Ref<GUIText> Label(Vantor::SceneObject* parent, const std::string& name, const std::string& label) {
+    auto text = Text(parent, name);
+    text->localeOnAwake = false;
+    text->Text(label);
+    return text;
+}
+
+// The settings popup: a labelled button per action, a face line per switch, the version and
+// user lines. The face lines sit beside their buttons, so each reads as its own line.
+void BuildPopupSettings(Vantor::SceneObject* root) {
+    auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
+    auto* at = settings->sceneObject();
+    settings->buildVersion = Text(at, "BuildVersion");
+    settings->playerId = Text(at, "PlayerId");
+    const auto labelled = [at](const std::string& name, const std::string& label) {
+        auto button = Control<GUIButton>(at, name);
+        Label(button->sceneObject(), "Text", label);
+        return button;
+    };
+    // A face or label: a fixed text whose rectangle the popup shows and hides.
+    const auto face = [](Vantor::SceneObject* parent, const std::string& name, const std::string& label) {
+        auto text = Label(parent, name, label);
+        return Vantor::Ref<Vantor::RectTransform>(text->sceneObject()->GetComponent<Vantor::RectTransform>());
+    };
+    settings->soundsEnable = face(at, "SoundsEnable", "Sound on");
+    settings->soundsDisable = face(at, "SoundsDisable", "Sound off");
+    settings->musicEnable = face(at, "MusicEnable", "Music on");
+    settings->musicDisable = face(at, "MusicDisable", "Music off");
+    settings->tapticsEnable = face(at, "TapticsEnable", "Haptics on");
+    settings->tapticsDisable = face(at, "TapticsDisable", "Haptics off");
+    settings->soundButton = labelled("ButtonSound", "Sound");
+    settings->musicButton = labelled("ButtonMusic", "Music");
+    settings->tapticButton = labelled("ButtonTaptic", "Haptics");
+    settings->languageButton = labelled("ButtonLanguage", "Language");
+    settings->copyButton = Control<GUIButton>(at, "ButtonCopy");
+    settings->copyButtonText = face(settings->copyButton->sceneObject(), "CopyText", "Copy");
+    settings->copiedButtonText = face(settings->copyButton->sceneObject(), "CopiedText", "Copied");
+    settings->emailButton = labelled("ButtonEmail", "Email");
+    settings->rateButton = labelled("ButtonRate", "Rate");
+    settings->restorePurchasesButton = labelled("ButtonRestore", "Restore");
+    settings->buttonRestart = labelled("ButtonRestart", "Restart");
+    settings->buttonLobby = labelled("ButtonLobby", "Lobby");
+    // Its back button closes it, in the lobby as in a level.
+    settings->backButton = Control<GUIButton>(at, "ButtonBack");
+    settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(Rect("ContentFeatures", at)->GetComponent<Vantor::RectTransform>());
+}
+
+// The rate-us popup: five stars, each a labelled button with its lit icon, and the back button.
+void BuildPopupRateUs(Vantor::SceneObject* root) {
+    auto* popup = View<::GUIPopupRateUs>(root, "GUIPopupRateUs");
+    auto* at = popup->sceneObject();
+    Vantor::Ref<::GUIRateStar>* stars[] = {&popup->popupRate1, &popup->popupRate2, &popup->popupRate3,
+                                          &popup->popupRate4, &popup->popupRate5};
+    for (int i = 0; i < 5; ++i) {
+        const std::string number = std::to_string(i + 1);
+        auto* object = Rect("Star" + number, at);
+        auto* star = object->AddComponent<::GUIRateStar>();
+        star->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
+        Label(object, "Text", "Star " + number);
+        auto* icon = Rect("Icon", object);
+        icon->SetActive(false);
+        star->icon = Vantor::Ref<Vantor::RectTransform>(icon->GetComponent<Vantor::RectTransform>());
+        *stars[i] = Vantor::Ref<::GUIRateStar>(star);
+    }
+    popup->backButton = Control<GUIButton>(at, "ButtonBack");
+}
+
 // The feature introduction popup: name, description, the illustration's root and the one button.
 void BuildPopupInfoMeet(Vantor::SceneObject* root) {
     auto* popup = View<GUIPopupInfoMeet>(root, "GUIPopupInfoMeet");
@@ -568,13 +661,7 @@ void BuildGameViews(Vantor::SceneObject* root) {
     game->luckyBoxCoinsEffect = Control<::LuckyBoxCoinsEffect>(object, "LuckyBoxCoinsEffect");
     game->luckyBoxCoinsEffect->coinsEffectSystem = BuildCoinsFlight(game->luckyBoxCoinsEffect->sceneObject(), money->transform());
 
-    auto* settings = View<::GUIPopupSettings>(root, "GUIPopupSettings");
-    settings->buttonRestart = Control<GUIButton>(settings->sceneObject(), "ButtonRestart");
-    settings->buttonLobby = Control<GUIButton>(settings->sceneObject(), "ButtonLobby");
-    // Its back button closes it, in the lobby as in a level.
-    settings->backButton = Control<GUIButton>(settings->sceneObject(), "ButtonBack");
-    settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(
-        Rect("ContentFeatures", settings->sceneObject())->GetComponent<Vantor::RectTransform>());
+    BuildPopupSettings(root);
     // Each defeat popup with its buy, ad and retry buttons.
     auto defeat = [root]<class T>(const std::string& name) {
         T* popup = View<T>(root, name);
@@ -869,6 +956,9 @@ void BuildInterface(Vantor::Scene) {
     BuildLevelLayer(root);
     auto* curve = Layer<GUILayerCurve>(root, "GUILayerCurve", Behaviour::Hide);
     curve->touchBlock = TouchBlock(curve);
+    // The wait over a purchase, a restore or a rewarded ad.
+    auto* server = Layer<::GUIServerLayer>(root, "GUIServerLayer", Behaviour::Hide);
+    server->touchBlock = TouchBlock(server);
     auto* transit = Layer<GUILayerTransit>(root, "GUILayerTransit", Behaviour::Hide);
     transit->touchBlock = TouchBlock(transit);
     auto* transitLevel = Layer<::GUITransitLevelLayer>(root, "GUITransitLevelLayer", Behaviour::Hide);
@@ -954,7 +1044,7 @@ void BuildInterface(Vantor::Scene) {
     View<::GUIPopupBundleStarter>(lobby, "GUIPopupBundleStarter");
     View<::GUIPopupBundleStarterDiscounted>(lobby, "GUIPopupBundleStarterDiscounted");
     View<::GUIPopupProposal>(lobby, "GUIPopupProposal");
-    View<::GUIPopupRateUs>(lobby, "GUIPopupRateUs");
+    BuildPopupRateUs(lobby);
     View<::GUIPopupRace>(lobby, "GUIPopupRace");
     View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle");
     BuildPopupInfoMeet(root);
@@ -965,6 +1055,9 @@ void BuildInterface(Vantor::Scene) {
     auto* fps = Rect("Fps", dev->sceneObject());
     fps->AddComponent<Vantor::RichText>();
     dev->fpsText = Vantor::Ref<GUIText>(fps->AddComponent<GUIText>());
+
+    // Over everything, and never in the way of a touch.
+    Layer<::GUIAudioAdsLayer>(root, "GUIAudioAdsLayer", Behaviour::Show);
 
     AddFeedback(root);
     Reachable(root);

@@ -145,7 +145,7 @@ TEST_F(PlayDefeatTest, ShortCoinsOpenTheShopAndKeepThePopup) {
     ASSERT_EQ(coins, 100);
     const Outcome spent = Play(std::string(Lose) + "revive coins\n" + Lose + "revive coins\n" + Lose + "revive coins\nui\n");
     EXPECT_NE(spent.out.find("Revive for coins refused: short of coins, the shop opens\n"), std::string::npos) << spent.out;
-    EXPECT_NE(spent.out.find("Layers open: GUILayerDev, GUIShopLayer\n"), std::string::npos) << spent.out;
+    EXPECT_NE(spent.out.find("Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer\n"), std::string::npos) << spent.out;
     EXPECT_EQ(spent.status, PlayStatus::Defeated);
     EXPECT_EQ(Coins(), coins - 100);
 }

@@ -296,7 +296,7 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_EQ(rate.calls, (Calls{"down:Later", "up:Later", "click:Later", "down:Back", "up:Back", "click:Back"}));
     // Of the interface scene's layers only the developer layer stays open once the flow has hidden
     // the splash; the popup lies over the game screen.
-    EXPECT_NE(text.find("Layers open: GUILayerDev\nPopup Rate\n  text Title \"Rate us\"\n  bar Stars 3/5\n"),
+    EXPECT_NE(text.find("Layers open: GUIAudioAdsLayer, GUILayerDev\nPopup Rate\n  text Title \"Rate us\"\n  bar Stars 3/5\n"),
               std::string::npos) << text;
     EXPECT_NE(text.find("Pressed Later\n"), std::string::npos);
     EXPECT_TRUE(developer);
@@ -305,7 +305,7 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
     // The test's popup has no feedback companions: no feedback line; the areas head the view.
-    EXPECT_NE(text.find("Pressed Back\nSafe 0,0 1,1\nBanner 0,0 1,0\nLayers open: GUILayerDev\nPopup none\nScreen GUIScreenGame\n"),
+    EXPECT_NE(text.find("Pressed Back\nSafe 0,0 1,1\nBanner 0,0 1,0\nLayers open: GUIAudioAdsLayer, GUILayerDev\nPopup none\nScreen GUIScreenGame\n"),
               std::string::npos) << text;
 }
 

@@ -64,11 +64,31 @@ TEST_F(PlayLobbyTest, LobbyVerbsOutsideTheLobbyOrWithNothingToPressSaySo) {
     EXPECT_NE(lobby.find(bad, once + bad.size()), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("No gift box to skip\n"), std::string::npos) << lobby;
     // The settings popup over the lobby in its lobby form, closed by its back button.
-    const std::size_t settings = lobby.find("Popup GUIPopupSettings\n  button ButtonBack\n");
+    const std::size_t settings = lobby.find("Popup GUIPopupSettings\n  text BuildVersion \"Version ");
     ASSERT_NE(settings, std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("  button ButtonRestore \"Restore\"\n  button ButtonBack\n", settings), std::string::npos) << lobby;
+    EXPECT_EQ(lobby.find("ButtonRestart", settings), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("Pressed ButtonBack\n", settings), std::string::npos) << lobby;
     EXPECT_EQ(LastLine(lobby), "Lobby  level 2");
     EXPECT_EQ(status, PlayStatus::Playable) << lobby;
+}
+
+// The lobby's settings popup copies the user id and opens the rate-us popup with its five
+// stars, pressed by their labels; its back button closes it.
+TEST_F(PlayLobbyTest, SettingsCopiesAndRateShowsFiveStarsPressedByLabel) {
+    int status = -1;
+    const std::string first = Run("0 1\n2 1\npress ButtonNext\nquit\n", status);
+    ASSERT_EQ(status, PlayStatus::Completed) << first;
+    const std::string text = Run("settings\npress Copy\nui\npress Rate\npress Star 5\nui\npress ButtonBack\nquit\n", status);
+    EXPECT_EQ(status, PlayStatus::Playable) << text;
+    const std::size_t copied = text.find("  button ButtonCopy \"Copied\"\n");
+    ASSERT_NE(copied, std::string::npos) << text;
+    const std::size_t rate = text.find("Popup GUIPopupRateUs\n  button Star1 \"Star 1\"\n", copied);
+    ASSERT_NE(rate, std::string::npos) << text;
+    for (const char* star : {"Star 2", "Star 3", "Star 4", "Star 5"})
+        EXPECT_NE(text.find(star, rate), std::string::npos) << star;
+    EXPECT_NE(text.find("Pressed Star5\n", rate), std::string::npos) << text;
+    EXPECT_NE(text.find("Pressed ButtonBack\n", rate), std::string::npos) << text;
 }
 
 }  // namespace

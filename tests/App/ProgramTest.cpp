@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Assets/Scripts/GUI/GUILogoBar.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/App/StaticRuntime.h"
 #include "Runtime/Engine/Async/Async.h"
+#include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
@@ -169,18 +171,12 @@ TEST(ProgramTest, TwoHundredFramesBootThroughTheHooksAndLaunchThreeScenesIntoPla
         "[App]:Initialize:<AfterAssembliesLoaded>",
         "[App]:Initialize:<BeforeSplashScreen>",
         "[App]:Initialize:<BeforeSceneLoad>",
-        "[Loading]:Progress:<0.2>",
-        "[Loading]:Progress:<0.7>",
         "[SceneName]:Scene async <Game> just have loaded",
-        "[Loading]:Progress:<0.75>",
         // The game's managers launch over frames, while the interface scene loads.
         "[SceneName]:Scene async <GUI> just have loaded",
-        "[Loading]:Progress:<0.8>",
         "[GameLauncher]:Yield:<RequestGdpr>",
         "[GameLauncher]:Launch:<True>",
         "[GUILauncher]:Launch:<True>",
-        "[Loading]:Progress:<0.85>",
-        "[Loading]:Progress:<0.9>",
         "[LogoLauncherProject]:Launch:<True>",
         "[GameLauncher]:Game:<Start>",
         "[SceneName]:Scene async <Logo> just have unloaded",
@@ -321,6 +317,19 @@ TEST(ProgramTest, TwoHundredFramesEndWithTheSplashBarFull) {
     ASSERT_FALSE(bar.empty());
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
     EXPECT_FLOAT_EQ(bar.back(), 1.0f);
+}
+
+// The logo scene's bar fills from the launcher's reports and never drops while the scene lives.
+TEST(ProgramTest, TheLogoBarNeverDropsBeforeItsSceneEnds) {
+    std::vector<float> bar;
+    RunSampled("logo", [&bar] {
+        auto* object = Vantor::SceneObject::Find("LoadingBar");
+        if (auto* logo = object ? object->GetComponent<::GUILogoBar>() : nullptr) bar.push_back(logo->Value());
+    });
+    ASSERT_GT(bar.size(), 5u);  // the logo scene lives a handful of frames
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+    EXPECT_GT(bar.back(), 0.2f);
+    EXPECT_LE(bar.back(), 1.0f);
 }
 
 // The interface scene holds the victory layer, hidden, and the board popup with the buttons a

@@ -92,6 +92,27 @@ const std::vector<int32_t>& ::AnalyticsManager::SeasonRewards() { return SeasonG
 void ::AnalyticsManager::ClearSeasonRewards() { SeasonGoals().clear(); }
 void ::AnalyticsManager::ClearDefeatResults() { DefeatReports().clear(); }
 
+namespace {
+std::vector<::AnalyticsManager::InterfaceEvent>& Interface() {
+    static std::vector<::AnalyticsManager::InterfaceEvent> events;
+    return events;
+}
+void SendInterface(const std::string& name, const std::string& value, std::vector<EventProperty> properties) {
+    Interface().push_back({name, value});
+    ::AnalyticsManager* manager = nullptr;
+    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
+    EventGlobal::SendActionCustom(name, DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()), std::move(properties));
+}
+}  // namespace
+
+void ::AnalyticsManager::PopupRateUsShow() { SendInterface("gui_popup_rate_us_show", "", {}); }
+void ::AnalyticsManager::PopupRateUsClose() { SendInterface("gui_popup_rate_us_close", "", {}); }
+void ::AnalyticsManager::RateUs(int32_t count) {
+    SendInterface("rate_us", std::to_string(count), {EventProperty(std::pair<std::string, int32_t>("value", count))});
+}
+const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
+void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
+
 void ::AnalyticsManager::ButtonVictoryReward(const std::string& source) {
     DoubledSources().push_back(source);
     ::AnalyticsManager* manager = nullptr;

@@ -93,6 +93,20 @@ public:
     static void SeasonReward(int32_t goal);
     static const std::vector<int32_t>& SeasonRewards();
     static void ClearSeasonRewards();
+
+    // An interface event by name, with its value when it has one ("rate_us" and its stars).
+    struct InterfaceEvent {
+        std::string name;
+        std::string value;
+        bool operator==(const InterfaceEvent&) const = default;
+    };
+    // "gui_popup_rate_us_show", "gui_popup_rate_us_close" and "rate_us" with the stars, when the
+    // manager is ready; each also kept for the run.
+    static void PopupRateUsShow();
+    static void PopupRateUsClose();
+    static void RateUs(int32_t count);
+    static const std::vector<InterfaceEvent>& InterfaceEvents();
+    static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
     // result ("expired" from the board). Kept for the run; no analytics service takes it yet.
     struct LuckyBoxReport {

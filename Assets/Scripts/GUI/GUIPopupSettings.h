@@ -1,32 +1,45 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+#include "Assets/Scripts/GUI/GUIFeatureButton.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
+#include "Runtime/Engine/GUI/GUIText.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
 #include "Vantor/Events/EventHandle.h"
 #include "Vantor/UI/RectTransform.h"
 
-// The settings popup. In a level it offers the restart and the way back to the lobby, once the
-// tutorial is passed; in the lobby it lists the features instead.
+class GUIProfileLayer;
+
+// The settings popup: the sound, music and haptics switches, the language, the build and the
+// user id, support mail, rating and restoring purchases. In a level it offers the restart and
+// the way back to the lobby, once the tutorial is passed; in the lobby it lists the features
+// instead. It keeps no state: the switches live in their managers.
 class GUIPopupSettings : public GUIAbstractPopup<GUIPopupSettings> {
 public:
+    using Button = Vantor::Ref<Quorvik::Engine::GUIButton>;
+    using Rect = Vantor::Ref<Vantor::RectTransform>;
+
     static inline Vantor::Event<> OnRestartClick;
     static inline Vantor::Event<> OnLobbyClick;
 
-    Vantor::Ref<Quorvik::Engine::GUIButton> buttonRestart;
-    Vantor::Ref<Quorvik::Engine::GUIButton> buttonLobby;
-    Vantor::Ref<Vantor::RectTransform> contentFeatures;
+    Vantor::Ref<Quorvik::Engine::GUIText> playerId;
+    Vantor::Ref<Quorvik::Engine::GUIText> buildVersion;
+    Button rateButton, emailButton, soundButton, musicButton, tapticButton, copyButton, languageButton,
+        restorePurchasesButton;
+    Rect soundsEnable, soundsDisable, musicEnable, musicDisable, tapticsEnable, tapticsDisable;
+    Rect copyButtonText, copiedButtonText;
+    Button buttonRestart;
+    Button buttonLobby;
+    Rect contentFeatures;
+    std::vector<Vantor::Ref<GUIFeatureButton>> features;
 
     GUIPopupSettings() = default;
     // A copy keeps the scene data; its handlers start over.
-    GUIPopupSettings(const GUIPopupSettings& other)
-        : GUIAbstractPopup(other),
-          buttonRestart(other.buttonRestart),
-          buttonLobby(other.buttonLobby),
-          contentFeatures(other.contentFeatures) {}
+    GUIPopupSettings(const GUIPopupSettings& other);
     ~GUIPopupSettings() override;
 
     void ShowPopup(Action callback) override;
@@ -36,13 +49,33 @@ public:
     void Game();
     // The lobby form.
     void Lobby();
+    // Shows each feature button whose feature is open and available; none without the flow.
+    void SetupFeatures(GUIProfileLayer* layer);
 
+    void RateButton_OnDown(Vantor::PointerEventData* eventData);
+    void EmailButton_OnDown(Vantor::PointerEventData* eventData);
+    void SoundButton_OnDown(Vantor::PointerEventData* eventData);
+    void MusicButton_OnDown(Vantor::PointerEventData* eventData);
+    void TapticButton_OnDown(Vantor::PointerEventData* eventData);
+    void CopyButton_OnDown(Vantor::PointerEventData* eventData);
+    void LanguageButton_OnDown(Vantor::PointerEventData* eventData);
+    void RestorePurchasesButton_OnDown(Vantor::PointerEventData* eventData);
     void ButtonRestart_OnClick(Vantor::PointerEventData* eventData);
     void ButtonLobby_OnClick(Vantor::PointerEventData* eventData);
 
 private:
-    void Unsubscribe();
+    struct Handler {
+        Button button;
+        bool click = false;
+        Vantor::EventHandle handle;
+    };
 
-    Vantor::EventHandle restartHandle, lobbyHandle;
+    void Subscribe();
+    void Unsubscribe();
+    void RefreshSound();
+    void RefreshMusic();
+    void RefreshTaptic();
+
+    std::vector<Handler> handlers;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
