@@ -548,7 +548,9 @@ TEST_F(PelvaneManagerTest, StartUpSteps) {
         fetched = 0;
         c.before();
         Boot();
-        if (std::string(c.name).find("identifier") != std::string::npos) ASSERT_TRUE(tracking());
+        if (std::string(c.name).find("identifier") != std::string::npos) {
+            ASSERT_TRUE(tracking());
+        }
         ASSERT_TRUE(WaitFetched());
         c.after();
         App::SetPlatform(platform);

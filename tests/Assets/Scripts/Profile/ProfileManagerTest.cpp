@@ -200,7 +200,9 @@ TEST_F(GameProfileManagerTest, ASectionOfAnotherKindStartsAgainAndTheStoredTextI
             EXPECT_EQ(Statistics()->LevelsProgression(), 6);
             const std::string now = Stored();
             for (const auto& other : sections)
-                if (other.key != damaged.key) EXPECT_EQ(section(now, other.key), section(saved, other.key)) << other.key;
+                if (other.key != damaged.key) {
+                    EXPECT_EQ(section(now, other.key), section(saved, other.key)) << other.key;
+                }
             EXPECT_NE(section(now, damaged.key), "none");
         }
     }
