@@ -112,6 +112,7 @@
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
 #include "Runtime/Engine/Network/LoginManager.h"
 #include "Runtime/Engine/Network/NetworkManager.h"
+#include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
@@ -187,6 +188,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
     Vantor::SceneObject::Create("AudioManager", managers->transform())->AddComponent<AudioManager>();
+    Vantor::SceneObject::Create("TapticManager", managers->transform())->AddComponent<TapticManager>();
     Vantor::SceneObject::Create("SoundManager", managers->transform())->AddComponent<Pelvane::Sound::SoundManager>();
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
@@ -499,7 +501,9 @@ void BuildPopupRateUs(Vantor::SceneObject* root) {
         star->icon = Vantor::Ref<Vantor::RectTransform>(icon->GetComponent<Vantor::RectTransform>());
         *stars[i] = Vantor::Ref<::GUIRateStar>(star);
     }
+    // Labelled, so the closing press reads as the player sees it: `press Back`.
     popup->backButton = Control<GUIButton>(at, "ButtonBack");
+    Label(popup->backButton->sceneObject(), "Text", "Back");
 }
 
 // The feature introduction popup: name, description, the illustration's root and the one button.
