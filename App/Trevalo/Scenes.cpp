@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -482,6 +483,15 @@ void BuildPopupSettings(Vantor::SceneObject* root) {
     // Its back button closes it, in the lobby as in a level.
     settings->backButton = Control<GUIButton>(at, "ButtonBack");
     settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(Rect("ContentFeatures", at)->GetComponent<Vantor::RectTransform>());
+    // The lobby's feature shortcuts built so far; the lobby form shows those open and available.
+    for (auto [type, name, label] : {std::tuple{FeatureType::PlayerProfile, "FeatureProfile", "Profile"},
+                                     std::tuple{FeatureType::DailyReward, "FeatureDailyGift", "Daily gift"}}) {
+        auto feature = Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
+        feature->TypeFeature(type);
+        feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + std::string(name).substr(7));
+        Label(feature->button->sceneObject(), "Text", label);
+        settings->features.push_back(feature);
+    }
 }
 
 // The rate-us popup: five stars, each a labelled button with its lit icon, and the back button.
