@@ -18,6 +18,7 @@
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayAlerts.h"
+#include "App/Trevalo/PlayLinks.h"
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInput.h"
@@ -695,9 +696,13 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     Options options;
     options.data = arguments.data;
     options.device = arguments.device;
-    // Every frame tells the alerts that came on screen.
+    // Every frame tells the alerts that came on screen and the links and mails opened.
     PlayAlerts::Reset();
-    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond), [&out] { PlayAlerts::Take(out); });
+    PlayLinks::Reset();
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond), [&out] {
+        PlayAlerts::Take(out);
+        PlayLinks::Take(out);
+    });
     Scenes::ClearManagers();
     PlayVerbs::RegisterAll();
     int status = PlayStatus::NoLevel;

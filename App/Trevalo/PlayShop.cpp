@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
+#include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
@@ -21,6 +23,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreOfferCoins.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferTickets.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Store/StoreManagerFake.h"
@@ -71,6 +74,21 @@ public:
             if (callback) callback(ok);
         });
     }
+
+    // Counts the restores answered, so the verb that pressed Restore knows when it is over.
+    void RestoreBuy(Callback callback) override {
+        Vantor::Ref<PlayStoreManager> self(this);
+        StoreManagerFake::RestoreBuy([self, callback](bool ok) {
+            if (PlayStoreManager* live = self.get()) {
+                ++live->restoreAnswers;
+                live->restoreResult = ok;
+            }
+            if (callback) callback(ok);
+        });
+    }
+
+    int32_t restoreAnswers = 0;
+    bool restoreResult = false;
 
 private:
     void Script() {
@@ -280,22 +298,46 @@ void Convert(const Args& args, Context& context) {
     });
 }
 
+// The settings popup as the player opens it: the one on screen, else shown in the lobby's form
+// over the lobby and in the level's form elsewhere.
+GUIPopupSettings* Settings(Context& context) {
+    GUIPopupSettings* popup = nullptr;
+    if (GUIPopup::Active(popup) && popup->IsOpen()) return popup;
+    const bool lobby = PlayLobby::Shown();
+    GUIPopup::Show<GUIPopupSettings>([lobby](GUIPopupSettings* shown) {
+        if (shown == nullptr) return;
+        if (lobby) shown->Lobby();
+        else shown->Game();
+    });
+    PlayInterface::Settle(context.frames);
+    return GUIPopup::Active(popup) && popup->IsOpen() ? popup : nullptr;
+}
+
+// Presses Restore of the settings popup: a good restore closes the popup, a failed one leaves
+// it open.
 void Restore(const Args&, Context& context) {
     if (!Store(context)) return;
-    StoreManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager)) {
+    PlayStoreManager* fake = Fake();
+    if (fake == nullptr) {
         context.out << "Restore: no platform store\n";
         return;
     }
+    GUIPopupSettings* popup = Settings(context);
+    GUIButton* button = popup != nullptr ? popup->restorePurchasesButton.get() : nullptr;
     int32_t granted = 0;
     const auto handle = AbstractStoreItem::OnComplete.Add([&granted](AbstractStoreItem*, CostValue) { ++granted; });
-    bool done = false, result = false;
-    manager->RestoreBuy([&done, &result](bool ok) {
-        done = true;
-        result = ok;
-    });
-    context.until([&done] { return done; });
+    const int32_t asked = fake->restoreAnswers;
+    const bool pressed = PlayInterface::Press(button);
+    if (pressed) {
+        context.until([fake, asked] { return fake->restoreAnswers > asked; });
+        PlayInterface::Settle(context.frames);
+    }
     AbstractStoreItem::OnComplete.Remove(handle);
+    if (!pressed) {
+        context.out << "Restore: no settings popup to press it on\n";
+        return;
+    }
+    const bool result = fake->restoreAnswers > asked && fake->restoreResult;
     context.out << "Restore: " << (result ? "done" : "failed") << ", " << granted << " restored\n";
     if (granted > 0) Save(context);
 }

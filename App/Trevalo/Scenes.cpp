@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -112,6 +113,7 @@
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
 #include "Runtime/Engine/Network/LoginManager.h"
 #include "Runtime/Engine/Network/NetworkManager.h"
+#include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
@@ -187,6 +189,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
     Vantor::SceneObject::Create("AudioManager", managers->transform())->AddComponent<AudioManager>();
+    Vantor::SceneObject::Create("TapticManager", managers->transform())->AddComponent<TapticManager>();
     Vantor::SceneObject::Create("SoundManager", managers->transform())->AddComponent<Pelvane::Sound::SoundManager>();
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
@@ -480,6 +483,15 @@ void BuildPopupSettings(Vantor::SceneObject* root) {
     // Its back button closes it, in the lobby as in a level.
     settings->backButton = Control<GUIButton>(at, "ButtonBack");
     settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(Rect("ContentFeatures", at)->GetComponent<Vantor::RectTransform>());
+    // The lobby's feature shortcuts built so far; the lobby form shows those open and available.
+    for (auto [type, name, label] : {std::tuple{FeatureType::PlayerProfile, "FeatureProfile", "Profile"},
+                                     std::tuple{FeatureType::DailyReward, "FeatureDailyGift", "Daily gift"}}) {
+        auto feature = Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
+        feature->TypeFeature(type);
+        feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + std::string(name).substr(7));
+        Label(feature->button->sceneObject(), "Text", label);
+        settings->features.push_back(feature);
+    }
 }
 
 // The rate-us popup: five stars, each a labelled button with its lit icon, and the back button.
@@ -499,7 +511,9 @@ void BuildPopupRateUs(Vantor::SceneObject* root) {
         star->icon = Vantor::Ref<Vantor::RectTransform>(icon->GetComponent<Vantor::RectTransform>());
         *stars[i] = Vantor::Ref<::GUIRateStar>(star);
     }
+    // Labelled, so the closing press reads as the player sees it: `press Back`.
     popup->backButton = Control<GUIButton>(at, "ButtonBack");
+    Label(popup->backButton->sceneObject(), "Text", "Back");
 }
 
 // The feature introduction popup: name, description, the illustration's root and the one button.

@@ -7,7 +7,9 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 #include "tests/App/TerminalKeys.h"
 
@@ -89,6 +91,40 @@ TEST_F(PlayLobbyTest, SettingsCopiesAndRateShowsFiveStarsPressedByLabel) {
         EXPECT_NE(text.find(star, rate), std::string::npos) << star;
     EXPECT_NE(text.find("Pressed Star5\n", rate), std::string::npos) << text;
     EXPECT_NE(text.find("Pressed ButtonBack\n", rate), std::string::npos) << text;
+}
+
+// Sound off stays off for the next run, kept under the audio manager's prefs key; a five-star
+// rating from the settings popup opens the store page once, told as a link line.
+TEST_F(PlayLobbyTest, SettingsSoundLastsAndAFiveStarRatingOpensOneLink) {
+    int status = -1;
+    ASSERT_EQ((Run("0 1\n2 1\npress ButtonNext\nquit\n", status), status), PlayStatus::Completed);
+    const std::string text = Run("settings\npress Sound\npress Rate\npress Star 5\npress Back\nquit\n", status);
+    const std::size_t sound = text.find("Pressed ButtonSound\n");
+    ASSERT_NE(sound, std::string::npos) << text;
+    EXPECT_NE(text.find("  text SoundsDisable \"Sound off\"\n", sound), std::string::npos) << text;
+    const std::size_t back = text.find("Pressed ButtonBack\n", sound);
+    ASSERT_NE(back, std::string::npos) << text;
+    const std::size_t link = text.find("Link: ");
+    EXPECT_GT(link, back) << text;
+    EXPECT_EQ(text.find("Link: ", link + 1), std::string::npos) << text;
+
+    const std::string next = Run("settings\nquit\n", status);
+    EXPECT_NE(next.find("  text SoundsDisable \"Sound off\"\n"), std::string::npos) << next;
+    Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+    const std::string audio = Vantor::Prefs::GetString(Quorvik::Engine::AudioManager::PREFS_AUDIO_KEY);
+    Vantor::Prefs::Close();
+    EXPECT_EQ(audio, R"({"isMuteSound":true,"isMuteAmbient":false})");
+}
+
+// restore opens the settings popup in a level and presses its Restore; the good restore closes
+// it, so the next view has no popup.
+TEST_F(PlayLobbyTest, RestorePressesRestoreOfTheSettingsPopup) {
+    int status = -1;
+    const std::string text = Run("restore\nui\nquit\n", status);
+    const std::size_t done = text.find("Restore: done, 0 restored\n");
+    ASSERT_NE(done, std::string::npos) << text;
+    EXPECT_NE(text.find("Popup none\n", done), std::string::npos) << text;
+    EXPECT_EQ(text.find("GUIPopupSettings", done), std::string::npos) << text;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
@@ -11,10 +13,14 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Pelvane/Sound/SoundManager.h"
 #include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Date/LinkGlobal.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Runtime/Engine/Json/JsonExtension.h"
+#include "Runtime/Engine/Native/MailNative.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Vantor/Device/Clipboard.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "tests/Assets/Scripts/ScriptedAdjust.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/EventSystem.h"
@@ -43,7 +49,9 @@ protected:
         extraManagers = [](Vantor::Transform* parent) {
             Vantor::SceneObject::Create("Audio", parent)->AddComponent<AudioManager>();
             Vantor::SceneObject::Create("Taptic", parent)->AddComponent<TapticManager>();
+            Vantor::SceneObject::Create("Adjust", parent)->AddComponent<GameTests::ScriptedAdjust>();
         };
+        LinkGlobal::RegisterTypes();
         FlowFixture::SetUp();
         Vantor::Object::DestroyImmediate(layer->sceneObject());
         layer = restoring = Vantor::SceneObject::Create("GUIProfileLayer")->AddComponent<RestoringLayer>();
@@ -221,6 +229,31 @@ TEST_F(GUIPopupSettingsTest, RestartWithTheFlowRaisesItsEventAndCloses) {
     Vantor::Player::Step(3);
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(events, (std::vector<std::string>{"restart open"}));
+}
+
+// The support mail names the player by the attribution id once the service knows it, by the
+// user id before.
+TEST_F(GUIPopupSettingsTest, EmailSendsTheAttributionIdWhenKnownElseTheUserId) {
+    auto* adjust = GameLauncher::Manager<Quorvik::Third::AdjustManager>();
+    ASSERT_NE(adjust, nullptr);
+    for (int frame = 0; !adjust->IsThirdLaunch() && frame < 60; ++frame) Vantor::Player::Step(1);
+    ASSERT_TRUE(adjust->IsThirdLaunch());
+    const auto body = [] {
+        const JsonObject mail = MailNative::Message();
+        std::string recipient, text;
+        JsonExtension::JsonTryGetValue(&mail, "recipient", recipient);
+        JsonExtension::JsonTryGetValue(&mail, "body", text);
+        return recipient + "|" + text.substr(0, text.find("\nBundle: "));
+    };
+    const std::string line = "help@flow.example|____________________\nUser: ";
+    Show([](GUIPopupSettings* shown) { shown->Lobby(); });
+    ASSERT_FALSE(Game()->UserId().empty());
+    for (const auto& [identifier, identity] : std::vector<std::pair<std::optional<std::string>, std::string>>{
+             {std::nullopt, Game()->UserId()}, {std::string(" "), Game()->UserId()}, {std::string("adj-7"), "adj-7"}}) {
+        adjust->adjustIdentifier = identifier;
+        Down(popup->emailButton);
+        EXPECT_EQ(body(), line + identity) << identifier.value_or("none");
+    }
 }
 
 TEST_F(GUIPopupSettingsTest, RateOpensTheRateUsPopupReadyForTheProfileManagersListener) {
