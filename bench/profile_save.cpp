@@ -85,6 +85,19 @@ public:
         for (const auto& entry : entries) data->entries.push_back(std::make_shared<DataEntry>(entry->id, entry->name, entry->score));
         return data;
     }
+
+protected:
+    // The live records as they are: the root record shares the list instead of copying it.
+    void ToText(JsonTextWriter& out) const override {
+        DataBench data(true);
+        data.uid = uid;
+        data.name = name;
+        data.timestamp = timestamp;
+        data.version = version;
+        data.category = category;
+        data.entries = entries;
+        data.ToJsonText(out);
+    }
 };
 
 struct Folder {

@@ -10,6 +10,7 @@
 
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Json/JsonObject.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
 
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -72,6 +73,13 @@ void JsonAttribute::Field::EncodeText(const void* owner, const std::type_info& o
         out.Value(value);
     }
     scratch.Clear();
+}
+
+std::string JsonAttribute::Field::Written(const std::string& name) {
+    std::string text;
+    JsonUtils::Json::Serializer::AppendString(text, name);
+    text += ':';
+    return text;
 }
 
 void JsonAttribute::Field::Missing(const std::string& text) {

@@ -83,14 +83,17 @@ void JsonClass<void>::ToJsonText(JsonTextWriter& out) const {
     out.EndObject();
 }
 
+bool JsonClass<void>::FinishText(JsonTextWriter& out, std::string& text) {
+    if (out.Finish(text)) return true;
+    Warnings("Can't encode json string <>", "The record holds values that cannot be written");
+    return false;
+}
+
 std::string JsonClass<void>::ToJsonString() const {
     std::string text;
     JsonTextWriter out;
     ToJsonText(out);
-    if (!out.Finish(text)) {
-        Warnings("Can't encode json string <>", "The record holds values that cannot be written");
-        return "";
-    }
+    FinishText(out, text);
     return text;
 }
 

@@ -27,6 +27,8 @@ public:
     void EndArray();
     // Inside an object: the key and its colon, after a comma when it is not the first.
     void Key(std::string_view key);
+    // The same with the key already written as text with its colon (see JsonAttribute's fields).
+    void WrittenKey(std::string_view written);
     // Inside an array: the comma before every element but the first.
     void Element();
     void Value(const JsonValue& value);

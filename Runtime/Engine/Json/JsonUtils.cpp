@@ -684,6 +684,11 @@ void JsonTextWriter::Key(std::string_view key) {
     buffer->out.Put(':');
 }
 
+void JsonTextWriter::WrittenKey(std::string_view written) {
+    Next();
+    buffer->out.Put(written);
+}
+
 void JsonTextWriter::Element() { Next(); }
 
 void JsonTextWriter::Value(const JsonValue& value) {
