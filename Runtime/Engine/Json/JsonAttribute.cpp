@@ -39,6 +39,8 @@ bool JsonAttribute::RegisterBinder(std::type_index type, Binder binder) {
     return true;
 }
 
+uint64_t JsonAttribute::Generation() { return SharedBinders().generation.load(std::memory_order_acquire); }
+
 JsonAttribute::Binder JsonAttribute::FindBinder(std::type_index type) {
     // A list of records asks for one type's binder over and over: the last answer per thread,
     // until a registration changes the table.

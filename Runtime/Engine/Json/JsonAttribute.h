@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -90,6 +91,8 @@ public:
     using Binder = Bound (*)(const JsonClass<void>* record);
     static bool RegisterBinder(std::type_index type, Binder binder);
     static Binder FindBinder(std::type_index type);
+    // Changes with every registration, so a binding kept by type knows when to look again.
+    static uint64_t Generation();
 
     // The field table of T, built on first request (safely from any thread) and kept.
     template <typename T>

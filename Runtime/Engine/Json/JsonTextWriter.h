@@ -53,7 +53,7 @@ private:
     void Next();
 
     std::unique_ptr<Buffer> buffer;
-    std::vector<bool> first;  // per open container: nothing written in it yet
+    std::vector<char> first;  // per open container: nothing written in it yet (not bits: read per value)
     bool failed = false;
 };
 
