@@ -10,6 +10,7 @@
 
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Json/JsonObject.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
 
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -37,6 +38,8 @@ bool JsonAttribute::RegisterBinder(std::type_index type, Binder binder) {
     binders.generation.fetch_add(1, std::memory_order_release);
     return true;
 }
+
+uint64_t JsonAttribute::Generation() { return SharedBinders().generation.load(std::memory_order_acquire); }
 
 JsonAttribute::Binder JsonAttribute::FindBinder(std::type_index type) {
     // A list of records asks for one type's binder over and over: the last answer per thread,
@@ -72,6 +75,13 @@ void JsonAttribute::Field::EncodeText(const void* owner, const std::type_info& o
         out.Value(value);
     }
     scratch.Clear();
+}
+
+std::string JsonAttribute::Field::Written(const std::string& name) {
+    std::string text;
+    JsonUtils::Json::Serializer::AppendString(text, name);
+    text += ':';
+    return text;
 }
 
 void JsonAttribute::Field::Missing(const std::string& text) {

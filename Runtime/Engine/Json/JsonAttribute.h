@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,7 +42,7 @@ public:
     class Field {
     public:
         Field(std::string nameJson, bool optionalJson, std::type_index typeField)
-            : nameJson(std::move(nameJson)), optionalJson(optionalJson), typeField(typeField) {}
+            : nameJson(std::move(nameJson)), optionalJson(optionalJson), typeField(typeField), keyText(Written(this->nameJson)) {}
         virtual ~Field() = default;
 
         // `owner` is the record of the table's type; `ownerType` names it in warnings.
@@ -59,10 +60,16 @@ public:
         // "Can't find decode for <record>:<name>" and its kin, with the tag "JsonAttribute".
         static void Missing(const std::string& text);
         static std::string TypeText(const std::type_info& type) { return JsonAttribute::TypeText(type); }
+        // The key as text with its colon, escaped once instead of at every record written.
+        const std::string& KeyText() const { return keyText; }
 
         std::string nameJson;
         bool optionalJson = false;
         std::type_index typeField;
+
+    private:
+        static std::string Written(const std::string& name);
+        std::string keyText;
     };
 
     using Fields = std::vector<std::shared_ptr<const Field>>;
@@ -84,6 +91,8 @@ public:
     using Binder = Bound (*)(const JsonClass<void>* record);
     static bool RegisterBinder(std::type_index type, Binder binder);
     static Binder FindBinder(std::type_index type);
+    // Changes with every registration, so a binding kept by type knows when to look again.
+    static uint64_t Generation();
 
     // The field table of T, built on first request (safely from any thread) and kept.
     template <typename T>
@@ -190,7 +199,7 @@ public:
 
     void EncodeText(const void* owner, const std::type_info& ownerType, JsonTextWriter& out) const override {
         if constexpr (std::is_void_v<Converter> && JsonTextWriter::Direct<M>) {
-            out.Key(NameJson());
+            out.WrittenKey(KeyText());
             out.Write(static_cast<const T*>(owner)->*member);
         } else {
             Field::EncodeText(owner, ownerType, out);
@@ -288,7 +297,7 @@ public:
     }
     void EncodeText(const void* owner, const std::type_info&, JsonTextWriter& out) const override {
         const Pointer& record = static_cast<const T*>(owner)->*member;
-        out.Key(NameJson());
+        out.WrittenKey(KeyText());
         if (record) record->ToJsonText(out);
         else out.Null();
     }
@@ -331,7 +340,7 @@ public:
         object.Set(NameJson(), std::move(list));
     }
     void EncodeText(const void* owner, const std::type_info&, JsonTextWriter& out) const override {
-        out.Key(NameJson());
+        out.WrittenKey(KeyText());
         out.BeginArray();
         for (const auto& record : static_cast<const T*>(owner)->*member) {
             if (!record) continue;

@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Json/JsonClass.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <typeindex>
 #include <unordered_set>
@@ -29,7 +31,29 @@ bool FirstUnbound(const std::type_info& type) {
 
 JsonClass<void>::Binding JsonClass<void>::ActualBinding() const {
     const std::type_info& actual = typeid(*this);
-    if (const auto binder = JsonAttribute::FindBinder(actual)) return binder(this);
+    // A list of records binds one type over and over: the last binding per thread, its record
+    // kept as an offset (the same for every object of one actual type), until a registration.
+    thread_local const std::type_info* lastType = nullptr;
+    thread_local uint64_t lastGeneration = 0;
+    thread_local Binding last;
+    thread_local std::ptrdiff_t lastOffset = 0;
+    const uint64_t generation = JsonAttribute::Generation();
+    const char* at = reinterpret_cast<const char*>(this);
+    if (lastType == &actual && lastGeneration == generation) {
+        Binding binding = last;
+        binding.self = const_cast<char*>(at + lastOffset);
+        return binding;
+    }
+    if (const auto binder = JsonAttribute::FindBinder(actual)) {
+        const Binding binding = binder(this);
+        if (binding.fields && binding.self) {
+            lastType = &actual;
+            lastGeneration = generation;
+            last = binding;
+            lastOffset = static_cast<const char*>(binding.self) - at;
+        }
+        return binding;
+    }
     Binding binding = JsonBinding();
     if (binding.type && *binding.type != actual && FirstUnbound(actual) && ValueLog::HasSink())
         ValueLog::Warning(Sender, "Check logic, record " + JsonAttribute::TypeText(actual) + " has no field table");
@@ -83,14 +107,17 @@ void JsonClass<void>::ToJsonText(JsonTextWriter& out) const {
     out.EndObject();
 }
 
+bool JsonClass<void>::FinishText(JsonTextWriter& out, std::string& text) {
+    if (out.Finish(text)) return true;
+    Warnings("Can't encode json string <>", "The record holds values that cannot be written");
+    return false;
+}
+
 std::string JsonClass<void>::ToJsonString() const {
     std::string text;
     JsonTextWriter out;
     ToJsonText(out);
-    if (!out.Finish(text)) {
-        Warnings("Can't encode json string <>", "The record holds values that cannot be written");
-        return "";
-    }
+    FinishText(out, text);
     return text;
 }
 

@@ -41,6 +41,8 @@ public:
     std::string ToJsonString() const;
     // The object ToJsonObject gives, written straight into text.
     void ToJsonText(JsonTextWriter& out) const;
+    // The text written, as ToJsonString ends: empty, with its warnings, when it could not be written.
+    static bool FinishText(JsonTextWriter& out, std::string& text);
 
     virtual bool DecodeJson(const JsonObject* object);
     virtual void EncodeJson(JsonObject& object) const;

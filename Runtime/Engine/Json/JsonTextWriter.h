@@ -27,6 +27,8 @@ public:
     void EndArray();
     // Inside an object: the key and its colon, after a comma when it is not the first.
     void Key(std::string_view key);
+    // The same with the key already written as text with its colon (see JsonAttribute's fields).
+    void WrittenKey(std::string_view written);
     // Inside an array: the comma before every element but the first.
     void Element();
     void Value(const JsonValue& value);
@@ -51,7 +53,7 @@ private:
     void Next();
 
     std::unique_ptr<Buffer> buffer;
-    std::vector<bool> first;  // per open container: nothing written in it yet
+    std::vector<char> first;  // per open container: nothing written in it yet (not bits: read per value)
     bool failed = false;
 };
 

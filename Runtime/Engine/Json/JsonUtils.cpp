@@ -525,6 +525,15 @@ void SplitScientific(const char* first, const char* last, bool& negative, char* 
 }
 
 template <typename T>
+void PutInteger(Output& out, T value) {
+    out.Ensure(24);
+    const auto result = std::to_chars(out.Tail(), out.Tail() + 24, value);
+    out.Grow(static_cast<size_t>(result.ptr - out.Tail()));
+}
+
+constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+template <typename T>
 void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     if (!std::isfinite(value)) {
         out.Put("null", 4);
@@ -533,6 +542,11 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     if (value == 0) {
         // Negative zero reads back as the integer 0 anyway.
         out.Put('0');
+        return;
+    }
+    // A whole number of fewer digits than the short form reads back as itself, written plainly.
+    if (std::fabs(value) < Powers[shortPrecision] && std::trunc(value) == value) {
+        PutInteger(out, static_cast<int64_t>(value));
         return;
     }
     char buffer[64];
@@ -552,12 +566,6 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     PutGeneral(out, negative, std::string_view(digits, static_cast<size_t>(count)), exponent, precision);
 }
 
-template <typename T>
-void PutInteger(Output& out, T value) {
-    out.Ensure(24);
-    const auto result = std::to_chars(out.Tail(), out.Tail() + 24, value);
-    out.Grow(static_cast<size_t>(result.ptr - out.Tail()));
-}
 
 }  // namespace
 
@@ -682,6 +690,11 @@ void JsonTextWriter::Key(std::string_view key) {
     Next();
     PutString(buffer->out, key);
     buffer->out.Put(':');
+}
+
+void JsonTextWriter::WrittenKey(std::string_view written) {
+    Next();
+    buffer->out.Put(written);
 }
 
 void JsonTextWriter::Element() { Next(); }

@@ -180,9 +180,19 @@ public:
     }
     // None when the record could not be written: an empty text must never replace a save.
     std::optional<std::string> ToRaw() const override {
-        std::string text = this->ToJson();
-        if (text.empty()) return std::nullopt;
+        JsonTextWriter out;
+        ToText(out);
+        std::string text;
+        if (!JsonClass<void>::FinishText(out, text) || text.empty()) return std::nullopt;
         return text;
+    }
+
+protected:
+    // The record's text, by default ToData's. A root holding its records live may write them
+    // without copying each one, to the same bytes.
+    virtual void ToText(JsonTextWriter& out) const {
+        const std::shared_ptr<TData> data = this->ToData();
+        (data ? data : std::make_shared<TData>())->ToJsonText(out);
     }
 };
 

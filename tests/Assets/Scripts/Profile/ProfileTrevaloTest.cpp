@@ -90,6 +90,8 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(profile->Segment<ProfileLevel>()->Number(), 7);
     EXPECT_EQ(profile->Segment<ProfileStatistics>()->LevelsProgression(), 7);
     const std::string text = *profile->ToRaw();
+    // Byte for byte the text of the record's tree of values through the engine writer.
+    EXPECT_EQ(text, JsonUtils::ObjectEncode(*profile->ToData()->ToJsonObject()));
     const auto root = JsonUtils::ObjectDecode(text);
     EXPECT_EQ(*root->Find("uid")->AsString(), "u-1");
     EXPECT_EQ(*root->Find("name")->AsString(), "Ann");

@@ -29,6 +29,7 @@ TEST(JsonUtilsTest, SingleFloatForms) {
         {0.0001f, "0.0001"},  {0.00001f, "1E-05"},  {-2.5f, "-2.5"},        {16777217.0f, "16777216"},
         {1.0f / 3.0f, "0.333333343"},               {0.0f, "0"},            {3.4028235e38f, "3.40282347E+38"},
         {1e-45f, "1.401298E-45"},                 {123456.7f, "123456.7"},
+        {9999999.0f, "9999999"},                  {-9999999.0f, "-9999999"},  {1e7f, "1E+07"},  {16777216.0f, "16777216"},
     };
     for (const auto& c : cases) EXPECT_EQ(Write(JsonValue(c.value)), c.text) << c.text;
 }
@@ -42,6 +43,9 @@ TEST(JsonUtilsTest, DoubleFloatForms) {
         {2.0, "2"},          {1.5, "1.5"},          {1.0 / 3.0, "0.33333333333333331"},
         {123456789012345.0, "123456789012345"},     {1e15, "1E+15"},           {-0.5, "-0.5"},
         {std::numeric_limits<double>::quiet_NaN(), "null"},
+        // Whole numbers either side of the plain form's end.
+        {999999999999999.0, "999999999999999"},     {-999999999999999.0, "-999999999999999"},
+        {-1e15, "-1E+15"},   {1e15 + 2, "1000000000000002"},   {-3.0, "-3"},   {-0.0, "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Write(JsonValue(c.value)), c.text) << c.text;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Profile/ProfileExtension.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Profile/ProfileKit.h"
@@ -93,6 +94,95 @@ TEST_F(ProfileUserTest, TextRoundTripAndReadProblems) {
     ProfileUser<> plain;
     EXPECT_FALSE(plain.FromRaw(std::string("{}")));
     EXPECT_EQ(plain.ToRaw(), std::nullopt);
+}
+
+// A root holding its list of records live, written straight without a copy of each.
+class LiveEntry : public JsonClass<LiveEntry> {
+public:
+    LiveEntry() : JsonClass(false) {}
+    LiveEntry(int32_t id, std::string name, double score) : JsonClass(true), id(id), name(std::move(name)), score(score) {}
+    int32_t id = 0;
+    std::string name;
+    double score = 0.0;
+    static void JsonFields(JsonAttribute::Table<LiveEntry>& table) {
+        table.Json("id", &LiveEntry::id);
+        table.Json("na\"me\u00e9\n", &LiveEntry::name);  // a key that needs escaping
+        table.Json("score", &LiveEntry::score);
+    }
+};
+
+class LiveData : public JsonClass<LiveData> {
+public:
+    LiveData() : JsonClass(false) {}
+    explicit LiveData(bool valid) : JsonClass(valid) {}
+    std::string uid, name;
+    int64_t timestamp = 0;
+    std::string version, category;
+    std::vector<std::shared_ptr<LiveEntry>> entries;
+    static void JsonFields(JsonAttribute::Table<LiveData>& table) {
+        table.Json("uid", &LiveData::uid);
+        table.Json("name", &LiveData::name);
+        table.Json("timestamp", &LiveData::timestamp);
+        table.Json("version", &LiveData::version);
+        table.Json("category", &LiveData::category);
+        table.Json("entries", &LiveData::entries);
+    }
+};
+
+class LiveProfile : public ProfileUser<LiveData> {
+public:
+    std::vector<std::shared_ptr<LiveEntry>> entries;
+    void FromData(const std::shared_ptr<LiveData>& data) override {
+        entries = data->entries;
+        ProfileUser<>::Init(StackLog::Empty(), data->uid, data->name, data->version, data->timestamp, data->category, {});
+    }
+    std::shared_ptr<LiveData> ToData() const override {
+        auto data = std::make_shared<LiveData>(true);
+        data->uid = uid;
+        data->name = name;
+        data->timestamp = timestamp;
+        data->version = version;
+        data->category = category;
+        for (const auto& entry : entries)
+            data->entries.push_back(entry ? std::make_shared<LiveEntry>(*entry) : nullptr);
+        return data;
+    }
+
+protected:
+    void ToText(JsonTextWriter& out) const override {
+        LiveData data(true);
+        data.uid = uid;
+        data.name = name;
+        data.timestamp = timestamp;
+        data.version = version;
+        data.category = category;
+        data.entries = entries;
+        data.ToJsonText(out);
+    }
+};
+
+TEST_F(ProfileUserTest, LiveRecordsWriteTheBytesOfTheirCopies) {
+    LiveProfile profile;
+    profile.ProfileUser<>::Init("u\"1\u00e9", "Ann\t\U0001F600", "1.0.0", 1767225600, "");
+    for (int32_t i = 0; i < 3150; ++i)
+        profile.entries.push_back(std::make_shared<LiveEntry>(i, "entry-" + std::string(40, static_cast<char>('a' + i % 26)), i * 0.25));
+    profile.entries[1]->score = 0.1;
+    profile.entries[2]->score = -1e300;
+    profile.entries[3]->name = std::string("\x01\x7f\\/\"", 5);
+    profile.entries[4] = std::make_shared<LiveEntry>();  // invalid: the empty object
+    profile.entries[5] = nullptr;                         // left out
+    const std::optional<std::string> text = profile.ToRaw();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, JsonUtils::ObjectEncode(*profile.ToData()->ToJsonObject()));
+    EXPECT_EQ(*text, profile.ToData()->ToJsonString());
+    EXPECT_NE(text->find(",{},"), std::string::npos);
+    EXPECT_NE(text->find("\"na\\\"me\\u00"), std::string::npos);
+
+    LiveProfile read;
+    read.FromRaw(text);
+    EXPECT_FALSE(read.HasError());
+    ASSERT_EQ(read.entries.size(), 3149u);
+    EXPECT_EQ(read.ToRaw(), text);
 }
 
 TEST_F(ProfileUserTest, LookupsPreferSegmentsAndLoadsReportEverySegment) {
