@@ -69,9 +69,7 @@ public:
 // A root whose one section is a list of records, written afresh at every save.
 class BenchProfile : public ProfileUser<DataBench> {
 public:
-    // The list lives in the root record the text is written from.
-    std::shared_ptr<DataBench> live = std::make_shared<DataBench>(true);
-    std::vector<std::shared_ptr<DataEntry>>& entries = live->entries;
+    std::vector<std::shared_ptr<DataEntry>> entries;
     void FromData(const std::shared_ptr<DataBench>& data) override {
         entries = data->entries;
         ProfileUser<>::Init(StackLog::Empty(), data->uid, data->name, data->version, data->timestamp, data->category, {});
@@ -86,17 +84,6 @@ public:
         data->entries.reserve(entries.size());
         for (const auto& entry : entries) data->entries.push_back(std::make_shared<DataEntry>(entry->id, entry->name, entry->score));
         return data;
-    }
-
-protected:
-    // The live records as they are, with the root's own fields brought up to date.
-    void ToText(JsonTextWriter& out) const override {
-        live->uid = uid;
-        live->name = name;
-        live->timestamp = timestamp;
-        live->version = version;
-        live->category = category;
-        live->ToJsonText(out);
     }
 };
 
