@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "App/Trevalo/PlayCommand.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Web/FakeWebTransport.h"
@@ -27,6 +29,17 @@ protected:
         Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         Vantor::Player::Reset();
+    }
+    // `trevalo play 1 --data DIR` fed the script on stdin, piped; its output and errors.
+    std::string PlayLevelOne(const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.data = data.string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
     }
     // The text's last line, without its line break.
     static std::string LastLine(const std::string& text) {

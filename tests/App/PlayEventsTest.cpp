@@ -18,16 +18,9 @@ namespace {
 class PlayEventsTest : public OfflineRun {
 protected:
     std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.level = 1;
-        arguments.data = data.string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
         // Each run is a process of its own: the SDK starts afresh from the files.
         Pelvane::SDKCore::ResetAll();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
+        return PlayLevelOne(script);
     }
     // The numbered records listed, in order.
     static std::vector<std::pair<int, std::string>> Numbered(const std::string& text) {

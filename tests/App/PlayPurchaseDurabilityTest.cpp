@@ -53,16 +53,7 @@ private:
 
 class PlayPurchaseDurabilityTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.level = 1;
-        arguments.data = data.string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
+    std::string Run(const std::string& script) { return PlayLevelOne(script); }
 
     struct Stored {
         bool intact = false;

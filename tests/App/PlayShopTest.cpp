@@ -18,16 +18,7 @@ namespace {
 // The shop verbs through whole `trevalo play 1 --data DIR` runs fed on stdin.
 class PlayShopTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.level = 1;
-        arguments.data = data.string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
+    std::string Run(const std::string& script) { return PlayLevelOne(script); }
     // The saved coins between runs.
     int32_t Coins() {
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
