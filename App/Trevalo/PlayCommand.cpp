@@ -186,7 +186,6 @@ public:
         using Quorvik::Engine::StandaloneManager;
         // A first start has nothing stored to reset or replace.
         const bool stored = Vantor::Prefs::HasKey(StandaloneManager::PrefsProfile);
-        const bool empty = stored && Vantor::Prefs::GetString(StandaloneManager::PrefsProfile).empty();
         const auto backup = [] {
             return Vantor::Prefs::HasKey(StandaloneManager::PrefsBackup)
                        ? std::optional<std::string>(Vantor::Prefs::GetString(StandaloneManager::PrefsBackup))
@@ -212,7 +211,6 @@ public:
         const std::optional<std::string> backupAfter = backup();
         const std::string key = std::string("\"") + StandaloneManager::PrefsBackup + "\"";
         const std::string kept = backupAfter && backupAfter != backupBefore ? " the stored save is kept under " + key
-                                 : empty        ? std::string(" the stored save was empty")
                                  : backupBefore ? " the damaged text was not kept: " + key + " already holds an earlier save"
                                                 : std::string(" the stored save was not kept");
         const auto list = [](const std::vector<std::string>& names) {
