@@ -3,8 +3,9 @@
 // hard-mode levels) through the standalone storage into a committed prefs file, against a bare
 // SQLite commit of the same bytes (one INSERT OR REPLACE, the store's own settings, the same
 // folder). The save's time covers the text, both keys and the commit, with the main-thread
-// queue pumped until the callback runs. The text step alone (ToRaw, the path every save takes)
-// is set beside the engine's JSON writer writing the same document from its tree of values, in MB/s.
+// queue pumped until the callback runs; it prints the save / commit ratio. A second benchmark
+// takes the text step alone (ToRaw, the path every save takes) in turns with the engine's JSON
+// writer writing the same document from its tree of values, and prints both in MB/s.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
