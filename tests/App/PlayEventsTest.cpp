@@ -41,10 +41,15 @@ TEST_F(PlayEventsTest, TheRecordsWaitAcrossRunsAndNumberOn) {
     const std::string first = Run("events\nevents now\nquit\n");
     EXPECT_NE(first.find("- BinaryQueueLoaded\n"), std::string::npos) << first;
     const auto records = Numbered(first);
-    ASSERT_GE(records.size(), 3u) << first;
-    EXPECT_EQ(records[0], (std::pair<int, std::string>{1, "App_Start_Time_First"})) << first;
-    EXPECT_EQ(records[1], (std::pair<int, std::string>{2, "App_First_Open"})) << first;
-    EXPECT_EQ(records[2], (std::pair<int, std::string>{3, "LAT"})) << first;
+    ASSERT_GE(records.size(), 5u) << first;
+    // The analytics start begins the first session, then the start-up events follow.
+    EXPECT_EQ(records[0], (std::pair<int, std::string>{1, "Session_Start"})) << first;
+    EXPECT_EQ(records[1], (std::pair<int, std::string>{2, "SessionStart_1"})) << first;
+    EXPECT_EQ(records[2], (std::pair<int, std::string>{3, "App_Start_Time_First"})) << first;
+    EXPECT_EQ(records[3], (std::pair<int, std::string>{4, "App_First_Open"})) << first;
+    EXPECT_EQ(records[4], (std::pair<int, std::string>{5, "LAT"})) << first;
+    EXPECT_NE(first.find("1 Session_Start\n  {\"state\":\"fresh\",\"count\":1,\"memory_total\":"), std::string::npos)
+        << first;
     EXPECT_NE(first.find(" waiting, waiting for the init call\n"), std::string::npos) << first;
     EXPECT_NE(first.find("Bad events command, use events\n"), std::string::npos) << first;
 

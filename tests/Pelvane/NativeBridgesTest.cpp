@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Pelvane/AndroidBridge.h"
+#include "Pelvane/BuildNumber.h"
 #include "Pelvane/Analytics/AnalyticsExtensions.h"
 #include "Pelvane/CrossPromoAppCheck.h"
 #include "Pelvane/IDFAHelper.h"
@@ -193,7 +194,14 @@ TEST_F(NativeBridgesTest, DensitiesOfTheTableTheOverridesAndTheEngine) {
 TEST_F(NativeBridgesTest, NativeFactsAndTheProfileWhenTheyFail) {
     auto profile = Vantor::Device::Profile();
     profile.systemMemorySize = 2048;
+    profile.buildNumber = "412";
     Vantor::Device::SetProfile(profile);
+    plugins.reset();  // its classes go with it
+    plugins = std::make_unique<Fake>();  // answers for this profile
+    EXPECT_EQ(BuildNumber::GetBuildNumber(), "412");
+    ASSERT_FALSE(plugins->Calls().empty());
+    EXPECT_EQ(plugins->Calls().back().texts,
+              (std::vector<std::optional<std::string>>{profile.identifier, std::string("0")}));
     Vantor::JavaObject memory;
     memory.fields = {{"totalMem", int64_t{3221225472}}, {"availMem", int64_t{1073741823}}, {"lowMemory", true}};
     plugins->Set(Fake::MemoryPlugin, "getMemoryInfo", Fake::Returns(Vantor::JavaResult::Object(memory)));

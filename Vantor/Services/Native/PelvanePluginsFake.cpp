@@ -1,5 +1,6 @@
 #include "Vantor/Services/Native/PelvanePluginsFake.h"
 
+#include <climits>
 #include <memory>
 
 #include "Vantor/Device/Device.h"
@@ -51,7 +52,8 @@ PelvanePluginsFake::Answer PelvanePluginsFake::CallsBack(std::string proxyMethod
 const std::vector<std::string>& PelvanePluginsFake::ClassNames() {
     static const std::vector<std::string> names = {IDFAPlugin,   SetAppIdPlugin,    LanguageCode, MemoryPlugin,
                                                    StartupTime,  CrossPromoAppCheck, CarrierData, DeviceData,
-                                                   InstallData,  InstallSourceData, PushTokenUtils, BuildVersion};
+                                                   InstallData,  InstallSourceData, PushTokenUtils, BuildVersion,
+                                                   PackageManager};
     return names;
 }
 
@@ -105,6 +107,14 @@ void PelvanePluginsFake::Defaults() {
         Returns(JavaResult::Text("{\"installing_package\":" + Quoted(device.installerName) + "}")));
     Set(PushTokenUtils, "getPushToken", Messages("PushTokenCallback", "OnPushTokenReceived", "vantor-push-token-1", 60));
     Set(BuildVersion, "SDK_INT", Returns(JavaResult::Integer(34)));
+    int64_t versionCode = 0;
+    for (char c : device.buildNumber) {
+        if (c < '0' || c > '9' || versionCode > INT32_MAX / 10) break;
+        versionCode = versionCode * 10 + (c - '0');
+    }
+    JavaObject package;
+    package.fields = {{"versionCode", versionCode}};
+    Set(PackageManager, "getPackageInfo", Returns(JavaResult::Object(package)));
 }
 
 void PelvanePluginsFake::Set(const std::string& className, const std::string& method, Answer answer) {

@@ -15,7 +15,7 @@
 namespace Vantor {
 
 // A scriptable stand-in for the publisher's native Android plugins: registers the
-// "com.pelvane.*" classes and "android.os.Build$VERSION" until destroyed, records every call,
+// "com.pelvane.*" classes, "android.os.Build$VERSION" and the package manager until destroyed, records every call,
 // and answers each method as scripted: with a result at once, with a message to a named scene
 // object after N frames (main thread), or through the proxy object it was passed, on the
 // caller's thread or a native thread of its own. Unscripted methods answer as a phone of the
@@ -62,6 +62,7 @@ public:
     static constexpr const char* InstallSourceData = "com.pelvane.NativeInstallSourceData";
     static constexpr const char* PushTokenUtils = "com.pelvane.PushTokenUtils";
     static constexpr const char* BuildVersion = "android.os.Build$VERSION";
+    static constexpr const char* PackageManager = "android.content.pm.PackageManager";
 
     // The phone's answers: an advertising id and an app-set id by message two frames later,
     // the profile's memory, JSON texts of carrier, device and install data, the referrer from

@@ -681,9 +681,15 @@ TEST_F(PelvaneManagerTest, RevenueAndNewPurchasesReachThePublisherAnalyticsOnceL
     Vantor::Player::Step(2);
     EXPECT_TRUE(capture->Forwarded().empty());
     ASSERT_TRUE(Wait([] { return Manager() && Manager()->IsThirdLaunch(); }));
-    // Logged on the frame after the launch.
-    EXPECT_TRUE(capture->Forwarded().empty());
-    Vantor::Player::Step(1);
+    // The queue drains from the extra step, which the launch starts: all of them on its first
+    // frame, in order.
+    int frames = 0;
+    while (!AnyLineHas("Prepare <pelvaneQueue>") && frames < 10) {
+        EXPECT_TRUE(capture->Forwarded().empty());
+        Vantor::Player::Step(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 3);
     const auto sent = capture->Forwarded();
     ASSERT_EQ(sent.size(), 4u);
     auto text = [](const Pelvane::Analytics::Event& e) { return Pelvane::JSON::Serialize(*e.Payload); };
