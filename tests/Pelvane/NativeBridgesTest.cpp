@@ -5,6 +5,7 @@
 #include "Pelvane/Analytics/AnalyticsExtensions.h"
 #include "Pelvane/CrossPromoAppCheck.h"
 #include "Pelvane/IDFAHelper.h"
+#include "Pelvane/LanguageCode.h"
 #include "Pelvane/MemoryPlugin.h"
 #include "Pelvane/NativeAndroidData.h"
 #include "Pelvane/NativePopups.h"
@@ -301,6 +302,53 @@ TEST_F(NativeBridgesTest, NativePushTokenByItsLooksAndPopups) {
     EXPECT_FALSE(dialog.Result());
     EXPECT_TRUE(chosen.Result());
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(NativeBridgesTest, NativeLanguageTags) {
+    struct Case {
+        const char* locale;
+        const char* system;
+        const char* tag;
+    };
+    for (const Case& c : {Case{"zh-CN", "ChineseSimplified", "zh-Hans"}, Case{"zh-TW", "ChineseTraditional", "zh-Hant"},
+                          Case{"zh", "English", "zh"}, Case{"sr-Latn-RS", "English", "sr-Latn"},
+                          Case{"en-GB", "English", "en-GB"}})
+        EXPECT_EQ(LanguageCode::FromLocale(c.locale, c.system), c.tag) << c.locale;
+    plugins->Set(Fake::LanguageCode, "getDefaultLocale",
+                 Fake::Returns(Vantor::JavaResult::Text(std::string("zh-Hans-CN"))));
+    EXPECT_EQ(LanguageCode::Get(), "zh-Hans");
+    plugins->Fail(Fake::LanguageCode, "getDefaultLocale", "java.lang.NullPointerException");
+    EXPECT_EQ(LanguageCode::Get(), "en-US");
+}
+
+TEST_F(NativeBridgesTest, NativeStartUpEventsOfTheFirstStartAndOfAnUpdate) {
+    auto first = Record();
+    SDK::Init();
+    StepFor(1.5);  // the advertising id comes by message
+    EXPECT_EQ(first->Named("NOT_LAT").size(), 1u);
+    EXPECT_TRUE(first->Named("LAT").empty());
+    EXPECT_EQ(first->Named("App_First_Open").size(), 1u);
+    EXPECT_TRUE(first->Named("App_Update").empty());
+    plugins->JoinThreads();
+    StepFor(0.2);
+
+    SDKCore::ResetAll();
+    auto profile = Vantor::Device::Profile();
+    profile.version = "1.1.0";
+    Vantor::Device::SetProfile(profile);
+    auto updated = Record();
+    SDK::Init();
+    StepFor(1.5);
+    ASSERT_EQ(updated->Named("App_Update").size(), 1u);
+    const auto update = updated->Named("App_Update")[0].event;
+    EXPECT_EQ(update.ArgumentType, "to");
+    EXPECT_EQ(update.ArgumentValue, "1.1.0");
+    EXPECT_EQ(update.ScreenName, "App_Start");
+    EXPECT_EQ(*update.Payload, (JSON::Json{{"from", "1.0.0"}, {"to", "1.1.0"}}));
+    EXPECT_TRUE(updated->Named("App_First_Open").empty());
+    EXPECT_TRUE(updated->Named("NOT_LAT").empty());
+    ASSERT_EQ(updated->Named("DeviceInfo").size(), 1u);
+    EXPECT_EQ((*updated->Named("DeviceInfo")[0].event.Payload)["trigger"], "update");
 }
 
 }  // namespace
