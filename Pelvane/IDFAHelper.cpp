@@ -1,5 +1,7 @@
 #include "Pelvane/IDFAHelper.h"
 
+#include <cctype>
+
 #include "Pelvane/AndroidBridge.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Async/Tasks.h"
