@@ -100,18 +100,21 @@ TEST_F(ClaimsTest, ALeagueVehicleIsClaimedOnlyOnceItsPresentationReportsItTaken)
     ASSERT_TRUE(MeetShown());
     EXPECT_EQ(meet->Vehicle(), car);
     EXPECT_TRUE(league->CanClaim());
-    // Closing without taking it leaves the reward waiting.
+    // Closing without taking it leaves the reward waiting; the hide step still runs, once.
     GUIPopup::Hide();
     Vantor::Player::Step(2);
     EXPECT_TRUE(league->CanClaim());
-    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(hidden, 1);
 
     layer->ClaimLeaderboardReward([&] { ++hidden; });
     Vantor::Player::Step(2);
     meet->VehicleBought();
     meet->VehicleBought();
     EXPECT_FALSE(league->CanClaim());
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(hidden, 2);
+    GUIPopup::Hide();
+    Vantor::Player::Step(2);
+    EXPECT_EQ(hidden, 2);
     EXPECT_EQ(Balance(MoneyType::Coins), 0);
     EXPECT_EQ(league->currentLeague, LeagueType::Silver);
 }
