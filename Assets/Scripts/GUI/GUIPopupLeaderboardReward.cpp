@@ -134,6 +134,7 @@ void GUIPopupLeaderboardReward::ButtonClaim_OnClick() {
         Action after = CallbackHide();
         if (after) OnHide(nullptr);
         if (GUIButton* claim = buttonClaim.get()) claim->Interact(false);
+        claiming = true;
         VehicleType vehicle{};
         if (!section->CanClaimVehicle(vehicle)) {
             const CostValue reward = std::get<1>(leader) ? std::get<1>(leader)->Reward() : CostValue();
@@ -173,6 +174,7 @@ void GUIPopupLeaderboardReward::SequenceReward(const CostValue& valueReward, Act
 }
 
 void GUIPopupLeaderboardReward::HidePopup(Action callback) {
+    claiming = false;
     if (GUILeaderBoard* list = leaderBoard.get()) list->sceneObject()->SetActive(false);
     Unsubscribe();
     Vantor::Ref<GUIPopupLeaderboardReward> self(this);

@@ -37,6 +37,8 @@ public:
     void ButtonClaim_OnClick();
     void ButtonClaim_NonClick();
     void UpdateBankValue(const Quorvik::Engine::CostValue& value, bool immediately, Action callback);
+    // A claim started and the popup has not begun to hide.
+    bool Claiming() const { return claiming; }
 
 private:
     void UpdateLeague(LeagueType current, LeagueType next);
@@ -45,4 +47,5 @@ private:
     void Unsubscribe();
 
     Vantor::EventHandle handleClick, handleRefused;
+    bool claiming = false;
 };
