@@ -13,6 +13,7 @@
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Values/CallbackJoint.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;
@@ -106,20 +107,18 @@ void GUIPopupLeaderboardReward::SetupReward() {
 }
 
 void GUIPopupLeaderboardReward::UpdateBankValue(const CostValue& value, bool immediately, Action callback) {
-    auto left = std::make_shared<int32_t>(2);
-    auto done = std::make_shared<Action>(std::move(callback));
-    const auto one = [left, done] {
-        if (--*left > 0) return;
-        if (auto run = std::exchange(*done, nullptr)) run();
-    };
+    CallbackJoint joint;
     const std::pair<GUIMoney*, MoneyType> counters[] = {{guiBankCoins.get(), MoneyType::Coins}, {guiBankTickets.get(), MoneyType::Tickets}};
     for (const auto& [counter, type] : counters) {
-        if (counter == nullptr) {
-            one();
-            continue;
-        }
-        counter->UpdateValue(MoneyValue::New(type, static_cast<int64_t>(value[EnumUtils::Name(type)].Precision())), immediately, one);
+        if (counter == nullptr) continue;
+        const MoneyValue amount = MoneyValue::New(type, static_cast<int64_t>(value[EnumUtils::Name(type)].Precision()));
+        Vantor::Ref<GUIMoney> held(counter);
+        joint.Action([held, amount, immediately](CallbackValue::Done done) {
+            if (GUIMoney* live = held.get()) live->UpdateValue(amount, immediately, done);
+            else done();
+        });
     }
+    joint.Fire(std::move(callback));
 }
 
 void GUIPopupLeaderboardReward::ButtonClaim_OnClick() {
@@ -163,14 +162,14 @@ void GUIPopupLeaderboardReward::SequenceReward(const CostValue& valueReward, Act
         if (callback) callback();
         return;
     }
-    auto left = std::make_shared<int32_t>(2);
-    auto done = std::make_shared<Action>(std::move(callback));
-    const auto one = [left, done] {
-        if (--*left > 0) return;
-        if (auto run = std::exchange(*done, nullptr)) run();
-    };
-    reward->PlayRewardEffect(MoneyType::Coins, nullptr, one, true);
-    reward->PlayRewardEffect(MoneyType::Tickets, nullptr, one, true);
+    Vantor::Ref<GUIRewardValue> held(reward);
+    CallbackJoint joint;
+    for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets})
+        joint.Action([held, type](CallbackValue::Done done) {
+            if (GUIRewardValue* live = held.get()) live->PlayRewardEffect(type, nullptr, done, true);
+            else done();
+        });
+    joint.Fire(std::move(callback));
 }
 
 void GUIPopupLeaderboardReward::HidePopup(Action callback) {
