@@ -108,15 +108,18 @@ TEST_F(PlayLeaderboardTest, TheTabShowsTheFirstBronzeBoardWithItsUpDivider) {
     EXPECT_NE(text.find("\n-- up --\n  6  ", at), std::string::npos) << text;
 }
 
-// A finished board greets the lobby with its reward popup: up a league, place 4's coins and the
-// bank; the claim banks them and the next board is Silver with both dividers and a fresh week.
-TEST_F(PlayLeaderboardTest, AFinishedBoardIsClaimedFromItsPopupAndTheSilverBoardFollows) {
+// A board with a minute left runs out while the game is away; the tab then opens its reward
+// popup: up a league, place 4's coins and the bank. The claim banks them and the next board is
+// Silver with both dividers and a fresh week.
+TEST_F(PlayLeaderboardTest, ABoardThatRunsOutAwayIsClaimedFromItsPopupAndTheSilverBoardFollows) {
     // Past level 10, whose gift box would come first.
-    Prepare(std::chrono::seconds(0), 11);
+    Prepare(std::chrono::seconds(60), 11);
     int status = -1;
-    const std::string text = Run("tab leaderboard\npress ButtonClaim\ntab map\ntab leaderboard\nquit\n", status);
-    const std::size_t popup = text.find("League up\n+200 [Coins]\nBank  coins 110  tickets 0\n");
-    ASSERT_NE(popup, std::string::npos) << text;
+    const std::string text = Run("tab map\naway 120\ntab leaderboard\npress ButtonClaim\ntab map\ntab leaderboard\nquit\n", status);
+    const std::size_t away = text.find("Away 120 s");
+    ASSERT_NE(away, std::string::npos) << text;
+    const std::size_t popup = text.find("League up\n+200 [Coins]\nBank  coins 110  tickets 0\n", away);
+    ASSERT_NE(popup, std::string::npos) << text.substr(away);
     EXPECT_NE(text.find("> 4  Player357  [Cups] 100  +200 [Coins]\n", popup), std::string::npos) << text;
     const std::size_t pressed = text.find("Pressed ButtonClaim", popup);
     ASSERT_NE(pressed, std::string::npos) << text;
