@@ -217,13 +217,20 @@ Vantor::Routine GUILeaderBoard::RewardRoutine(int64_t score, Action particles) {
 void GUILeaderBoard::OnLifecycleStart() {
     GUIScroll::OnLifecycleStart();
     if (fakeItem.get() != nullptr) return;
+    // The pool's preset row, else its first row.
     auto* preset = dynamic_cast<GUILeaderBoardItem*>(PresetItems());
+    if (preset == nullptr && !Items().empty()) preset = dynamic_cast<GUILeaderBoardItem*>(Items().front().get());
     Vantor::RectTransform* content = ScrollContent() != nullptr ? ScrollContent() : RectTransform();
     if (preset == nullptr || content == nullptr) return;
+    // Copied while the row is inactive, so the copy wakes only with its own parts.
+    Vantor::SceneObject* source = preset->sceneObject();
+    const bool shown = source->activeSelf();
+    source->SetActive(false);
     GUILeaderBoardItem* copy = Vantor::Object::Instantiate(preset, content);
+    source->SetActive(shown);
     if (copy == nullptr) return;
+    copy->CopyOf(*preset);
     copy->sceneObject()->SetName("FakeItem");
-    copy->sceneObject()->SetActive(false);
     fakeItem = Vantor::Ref<GUILeaderBoardItem>(copy);
 }
 

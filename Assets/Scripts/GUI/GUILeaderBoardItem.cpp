@@ -90,3 +90,14 @@ void GUILeaderBoardItem::Divider(bool up) {
 
 void GUILeaderBoardItem::PrepareRankUp() { Divider(true); }
 void GUILeaderBoardItem::PrepareRankDown() { Divider(false); }
+
+void GUILeaderBoardItem::CopyOf(const GUILeaderBoardItem& original) {
+    OnEditorBeforeSerialize();
+    for (auto* text : {&textRank, &textScore, &textName, &textReward}) Retarget(*text, original);
+    Retarget(colorizeGroup, original);
+    Retarget(itemAnimator, original);
+    Retarget(avatarImage, original);
+    for (auto* rect : {&contentPlayer, &contentRank, &contentRankUp, &contentRankDown, &backgroundPlayer, &backgroundOthers,
+                       &backgroundTop, &backgroundBottom})
+        Retarget(*rect, original);
+}

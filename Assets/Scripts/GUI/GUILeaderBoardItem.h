@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Assets/Scripts/Features/LeagueType.h"
 #include "Assets/Scripts/GUI/LeaderboardItemData.h"
@@ -12,6 +13,8 @@
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Vantor/Animation/Animator.h"
 #include "Vantor/Core/Ref.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
 
 // One row of a league board: a user with place, score, name, avatar and place reward, or the
 // league-up or league-down divider.
@@ -47,13 +50,33 @@ public:
     const LeaderboardItemData& Data() const { return data; }
     Kind ItemKind() const { return kind; }
 
+    // A copy of `original`'s tree takes its parts from its own tree, as the scene tooling does.
+    virtual void CopyOf(const GUILeaderBoardItem& original);
+
     // Rich-text markup in a shown name stays text.
     static std::string PlainName(const std::string& name);
 
 protected:
+    // The part of this copy's tree that stands where `part` stands in the original's tree.
+    template <class T>
+    void Retarget(Vantor::Ref<T>& part, const GUILeaderBoardItem& original) const;
+
     LeaderboardItemData data;
     Kind kind = Kind::User;
 
 private:
     void Divider(bool up);
 };
+
+template <class T>
+void GUILeaderBoardItem::Retarget(Vantor::Ref<T>& part, const GUILeaderBoardItem& original) const {
+    T* held = part.get();
+    if (held == nullptr) return;
+    std::vector<int32_t> path;
+    const Vantor::Transform* at = held->transform();
+    for (; at != nullptr && at != original.transform(); at = at->parent()) path.push_back(at->GetSiblingIndex());
+    if (at == nullptr) return;  // outside the row: shared as it is
+    Vantor::Transform* mine = transform();
+    for (auto it = path.rbegin(); it != path.rend() && mine != nullptr; ++it) mine = mine->GetChild(*it);
+    part = mine != nullptr ? Vantor::Ref<T>(mine->sceneObject()->template GetComponent<T>()) : Vantor::Ref<T>();
+}

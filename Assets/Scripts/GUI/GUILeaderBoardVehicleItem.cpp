@@ -11,6 +11,13 @@ void GUILeaderBoardVehicleItem::Prepare(const Quorvik::Engine::ScoreBoard::Leade
     GUILeaderBoardItem::Prepare(leader, isPlayer);
 }
 
+void GUILeaderBoardVehicleItem::CopyOf(const GUILeaderBoardItem& original) {
+    GUILeaderBoardItem::CopyOf(original);
+    Retarget(vehiclePool, original);
+    // The copy's model holder holds no model of its own yet.
+    if (GUIVehiclePoolModel* pool = vehiclePool.get()) pool->vehicle.reset();
+}
+
 void GUILeaderBoardVehicleItem::PrepareVehicle(VehicleType vehicleType) {
     if (Quorvik::Engine::GUIText* text = textReward.get()) text->sceneObject()->SetActive(false);
     GUIVehiclePoolModel* pool = vehiclePool.get();

@@ -17,6 +17,7 @@ public:
 
     void Prepare(const Quorvik::Engine::ScoreBoard::Leader& leader, bool isPlayer) override;
     void PrepareVehicle(VehicleType vehicleType);
+    void CopyOf(const GUILeaderBoardItem& original) override;
     // The vehicle shown in place of the reward text.
     bool ShowsVehicle(VehicleType& vehicleType) const;
 
