@@ -44,6 +44,7 @@
 #include "Assets/Scripts/GUI/GUILeaderBoard.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardVehicleItem.h"
 #include "Assets/Scripts/GUI/GUILeagueItem.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
 #include "Assets/Scripts/GUI/GUIVehiclePoolModel.h"
 #include "Assets/Scripts/GUI/GUIVehicleReward.h"
@@ -1195,6 +1196,12 @@ void BuildInterface(Vantor::Scene) {
     View<::GUIPopupRace>(lobby, "GUIPopupRace");
     View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle");
     BuildPopupLeaderboardReward(lobby);
+    {
+        // The league's introduction: its text and its close button.
+        auto* info = View<::GUIPopupInfoLeaderboard>(lobby, "GUIPopupInfoLeaderboard");
+        Label(info->sceneObject(), "Text", "Climb the league: the top places move up, the bottom ones down.");
+        info->backButton = Control<GUIButton>(info->sceneObject(), "ButtonBack");
+    }
     BuildPopupInfoMeet(root);
     auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
     BuildTutorial(tutorial);

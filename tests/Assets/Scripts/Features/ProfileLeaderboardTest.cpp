@@ -243,6 +243,11 @@ TEST_F(ProfileLeaderboardTest, TheLeagueMovesByPlaceAndStopsAtBothEnds) {
         EXPECT_TRUE(league->RewardClaim(Uid(), reward));
         EXPECT_EQ(league->currentLeague, c.next) << static_cast<int>(c.league) << " place " << c.place;
     }
+    // Ranks from place 2 on: first place gets the empty reward, and its claim goes through.
+    league->leaderBoard = Board(Uid(), {{Uid(), 90}, {"b1", 50}}, {{2, CostValue::New({MoneyValue::New(MoneyType::Coins, 5)})}});
+    CostValue first;
+    EXPECT_TRUE(league->RewardClaim(Uid(), first));
+    EXPECT_TRUE(first.IsEmpty());
     // Not on the board: nothing to claim, the league stays.
     league->leaderBoard = Board(Uid(), {{"b1", 5}});
     EXPECT_EQ(league->LeagueNext(Uid()), league->currentLeague);
