@@ -229,6 +229,15 @@ std::string PlayInterface::Plain(const std::string& text) {
             break;
         }
         plain += text.substr(at, open - at);
+        // A no-parse span is text as written.
+        static constexpr std::string_view noparse = "<noparse>", endparse = "</noparse>";
+        if (text.compare(open, noparse.size(), noparse) == 0) {
+            const std::size_t end = text.find(endparse, open + noparse.size());
+            const std::size_t stop = end == std::string::npos ? text.size() : end;
+            plain += text.substr(open + noparse.size(), stop - open - noparse.size());
+            at = end == std::string::npos ? text.size() : end + endparse.size();
+            continue;
+        }
         const std::string_view tag(text.data() + open + 1, close - open - 1);
         static constexpr std::string_view name = "name=\"";
         if (tag.starts_with("sprite")) {

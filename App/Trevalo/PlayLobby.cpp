@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayLeaderboard.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/Map.h"
@@ -251,6 +252,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     DrawMap(out);
     GUIScreen* screen = nullptr;
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
+    PlayLeaderboard::Draw(out);
     if (auto* map = ActiveScreen<GUIScreenMap>()) {
         DrawStrip(*map, out);
         if (Visible(map->buttonNext.get())) out << "Play  level " << Level() << "\n";
@@ -279,7 +281,7 @@ bool PlayLobby::Busy() {
     // The box waits for the player, who may skip it or wait it out; the cards leave a moment
     // after Next.
     auto* cards = ActivePopup<GUIPopupRewardMoney>();
-    return cards != nullptr && cards->ExitPending();
+    return (cards != nullptr && cards->ExitPending()) || PlayLeaderboard::Busy();
 }
 
 bool PlayLobby::Confirm() {

@@ -41,6 +41,14 @@
 #include "Assets/Scripts/GUI/GUIStageLevelIndicator.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
+#include "Assets/Scripts/GUI/GUILeaderBoard.h"
+#include "Assets/Scripts/GUI/GUILeaderBoardVehicleItem.h"
+#include "Assets/Scripts/GUI/GUILeagueItem.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoLeaderboard.h"
+#include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
+#include "Assets/Scripts/GUI/GUIVehiclePoolModel.h"
+#include "Assets/Scripts/GUI/GUIVehicleReward.h"
+#include "Vantor/UI/ScrollRect.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
@@ -868,6 +876,132 @@ Vantor::Ref<::GUIMapScroll> BuildMapScroll(Vantor::SceneObject* screen) {
     return Vantor::Ref<::GUIMapScroll>(scroll);
 }
 
+// A league header: the backgrounds, icons and titles of the five leagues and the timer.
+Vantor::Ref<::GUILeaderboardLeagueHeader> BuildLeagueHeader(Vantor::SceneObject* parent, bool timer) {
+    auto* header = Rect("LeagueHeader", parent)->AddComponent<::GUILeaderboardLeagueHeader>();
+    Vantor::SceneObject* at = header->sceneObject();
+    const auto root = [at](const std::string& name) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(name, at)->GetComponent<Vantor::RectTransform>());
+    };
+    header->backgrounds = root("Backgrounds");
+    header->icons = root("Icons");
+    header->texts = root("Texts");
+    for (int32_t value = 0; value <= static_cast<int32_t>(LeagueType::Legend); ++value) {
+        const auto league = static_cast<LeagueType>(value);
+        const std::string name = EnumUtils::Name(league);
+        for (auto* holder : {header->backgrounds.get(), header->icons.get()})
+            Rect(name, holder->sceneObject())->AddComponent<::GUILeagueItem>()->type = league;
+        auto title = Label(header->texts->sceneObject(), name, "League " + name);
+        title->sceneObject()->AddComponent<::GUILeagueItem>()->type = league;
+    }
+    if (timer) header->textTimer = Text(at, "Timer");
+    header->OnEditorBeforeSerialize();
+    return Vantor::Ref<::GUILeaderboardLeagueHeader>(header);
+}
+
+// A league board list: a scroll view of `rows` preset rows laid out top down, each with its user
+// part (place, score, name, avatar, reward text or vehicle) and its divider part.
+Vantor::Ref<::GUILeaderBoard> BuildLeaderBoardList(Vantor::SceneObject* parent, int32_t rows) {
+    constexpr float rowHeight = 100.0f;
+    auto* object = Rect("LeaderBoard", parent);
+    object->GetComponent<Vantor::RectTransform>()->SetSizeDelta({1000.0f, 1000.0f});
+    auto* scroll = object->AddComponent<Vantor::ScrollRect>();
+    auto* viewport = Rect("Viewport", object);
+    viewport->GetComponent<Vantor::RectTransform>()->SetSizeDelta({1000.0f, 1000.0f});
+    auto* content = Rect("Content", viewport);
+    auto* contentRect = content->GetComponent<Vantor::RectTransform>();
+    contentRect->SetSizeDelta({1000.0f, rowHeight * static_cast<float>(rows)});
+    scroll->viewport = Vantor::Ref<Vantor::RectTransform>(viewport->GetComponent<Vantor::RectTransform>());
+    scroll->content = Vantor::Ref<Vantor::RectTransform>(contentRect);
+    const auto part = [](const std::string& name, Vantor::SceneObject* at) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(name, at)->GetComponent<Vantor::RectTransform>());
+    };
+    for (int32_t i = 0; i < rows; ++i) {
+        auto* rowObject = Rect("Row", content);
+        rowObject->AddComponent<Vantor::CanvasGroup>();
+        rowObject->GetComponent<Vantor::RectTransform>()->SetSizeDelta({1000.0f, rowHeight});
+        rowObject->transform()->SetLocalPosition({0.0f, -rowHeight * (static_cast<float>(i) + 0.5f), 0.0f});
+        auto* row = rowObject->AddComponent<Gui::Elements::GUILeaderBoardVehicleItem>();
+        row->backgroundPlayer = part("BackgroundPlayer", rowObject);
+        row->backgroundOthers = part("BackgroundOthers", rowObject);
+        row->contentPlayer = part("ContentPlayer", rowObject);
+        Vantor::SceneObject* user = row->contentPlayer->sceneObject();
+        row->textRank = Text(user, "Rank");
+        row->textName = Text(user, "Name");
+        row->textScore = Text(user, "Score");
+        auto* avatar = Rect("Avatar", user);
+        avatar->AddComponent<Vantor::Image>();
+        row->avatarImage = Vantor::Ref<GUIImage>(avatar->AddComponent<GUIImage>());
+        row->textReward = Text(user, "Reward");
+        auto* pool = Rect("Vehicle", user)->AddComponent<::GUIVehiclePoolModel>();
+        pool->root = Vantor::Ref<Vantor::RectTransform>(pool->sceneObject()->GetComponent<Vantor::RectTransform>());
+        pool->sceneObject()->SetActive(false);
+        row->vehiclePool = Vantor::Ref<::GUIVehiclePoolModel>(pool);
+        row->contentRank = part("ContentRank", rowObject);
+        row->contentRankUp = part("Up", row->contentRank->sceneObject());
+        row->contentRankDown = part("Down", row->contentRank->sceneObject());
+        row->contentRank->sceneObject()->SetActive(false);
+        row->OnEditorBeforeSerialize();
+    }
+    auto* list = object->AddComponent<::GUILeaderBoard>();
+    list->OnEditorBeforeSerialize();
+    return Vantor::Ref<::GUILeaderBoard>(list);
+}
+
+// The leaderboard tab: its info and play buttons, the header with the time left and the list.
+void BuildScreenLeaderboard(Vantor::SceneObject* lobby) {
+    auto* screen = View<::GUIScreenLeaderboard>(lobby, "GUIScreenLeaderboard");
+    Vantor::SceneObject* object = screen->sceneObject();
+    screen->buttonInfo = Control<GUIButton>(object, "ButtonInfo");
+    screen->buttonPlay = Control<GUIButton>(object, "ButtonPlay");
+    screen->leaderboardHeader = BuildLeagueHeader(object, true);
+    auto* root = Rect("LeaderBoardRoot", object);
+    screen->leaderBoardRoot = Vantor::Ref<Vantor::RectTransform>(root->GetComponent<Vantor::RectTransform>());
+    screen->leaderBoard = BuildLeaderBoardList(root, Scenes::LeaderboardRows);
+}
+
+// The league reward popup: bank counters, the final list, the league with the move texts, the
+// place's money or the league's vehicle, and the claim button.
+void BuildPopupLeaderboardReward(Vantor::SceneObject* lobby) {
+    auto* popup = View<::GUIPopupLeaderboardReward>(lobby, "GUIPopupLeaderboardReward");
+    Vantor::SceneObject* object = popup->sceneObject();
+    const auto money = [](Vantor::SceneObject* parent, const std::string& name, MoneyType type) {
+        auto* counter = Rect(name, parent)->AddComponent<GUIMoney>();
+        counter->type = EnumUtils::Name(type);
+        counter->text = Text(counter->sceneObject(), "Text");
+        return Vantor::Ref<GUIMoney>(counter);
+    };
+    popup->guiBankCoins = money(object, "BankCoins", MoneyType::Coins);
+    popup->guiBankTickets = money(object, "BankTickets", MoneyType::Tickets);
+    popup->leagueHeader = BuildLeagueHeader(object, false);
+    const auto move = [object](const std::string& name, const std::string& label) {
+        auto text = Label(object, name, label);
+        text->sceneObject()->SetActive(false);
+        return Vantor::Ref<Vantor::RectTransform>(text->sceneObject()->GetComponent<Vantor::RectTransform>());
+    };
+    popup->textLeagueUp = move("TextLeagueUp", "League up");
+    popup->textLeagueStay = move("TextLeagueStay", "League stay");
+    popup->textLeagueDown = move("TextLeagueDown", "League down");
+    auto* reward = Rect("RewardValue", object)->AddComponent<::GUIRewardValue>();
+    reward->rootValues = Vantor::Ref<Vantor::RectTransform>(Rect("Values", reward->sceneObject())->GetComponent<Vantor::RectTransform>());
+    reward->rootEffects = Vantor::Ref<Vantor::RectTransform>(Rect("Effects", reward->sceneObject())->GetComponent<Vantor::RectTransform>());
+    money(reward->rootValues->sceneObject(), "Coins", MoneyType::Coins);
+    money(reward->rootValues->sceneObject(), "Tickets", MoneyType::Tickets);
+    reward->OnEditorBeforeSerialize();
+    popup->guiRewardValue = Vantor::Ref<::GUIRewardValue>(reward);
+    auto* vehicle = Rect("VehicleReward", object)->AddComponent<::GUIVehicleReward>();
+    auto* pool = Rect("Vehicle", vehicle->sceneObject())->AddComponent<::GUIVehiclePoolModel>();
+    pool->root = Vantor::Ref<Vantor::RectTransform>(pool->sceneObject()->GetComponent<Vantor::RectTransform>());
+    vehicle->vehiclePool = Vantor::Ref<::GUIVehiclePoolModel>(pool);
+    vehicle->sceneObject()->SetActive(false);
+    popup->guiVehicleReward = Vantor::Ref<::GUIVehicleReward>(vehicle);
+    auto* list = Rect("List", object);
+    popup->leaderBoard = BuildLeaderBoardList(list, Scenes::LeaderboardRows);
+    auto* claim = Rect("ButtonClaim", object)->AddComponent<GUIButton>();
+    Label(claim->sceneObject(), "Text", "Claim");
+    popup->buttonClaim = Vantor::Ref<GUIButton>(claim);
+}
+
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
 // stores a scene: the canvas's children inactive until its start brings them up. The splash
 // shows from the start and fills with the launch; the others wait to be shown.
@@ -1059,7 +1193,7 @@ void BuildInterface(Vantor::Scene) {
         map->features.emplace_back(profileButton);
         View<::GUIScreenShop>(lobby, "GUIScreenShop");
         View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
-        View<::GUIScreenLeaderboard>(lobby, "GUIScreenLeaderboard");
+        BuildScreenLeaderboard(lobby);
         View<::GUIScreenGarage>(lobby, "GUIScreenGarage");
         auto* hud = View<::GUIHudLobby>(lobby, "GUIHudLobby");
         hud->rootTop = Vantor::Ref<Vantor::RectTransform>(Rect("RootTop", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
@@ -1095,6 +1229,13 @@ void BuildInterface(Vantor::Scene) {
     BuildPopupRateUs(lobby);
     View<::GUIPopupRace>(lobby, "GUIPopupRace");
     View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle");
+    BuildPopupLeaderboardReward(lobby);
+    {
+        // The league's introduction: its text and its close button.
+        auto* info = View<::GUIPopupInfoLeaderboard>(lobby, "GUIPopupInfoLeaderboard");
+        Label(info->sceneObject(), "Text", "Climb the league: the top places move up, the bottom ones down.");
+        info->backButton = Control<GUIButton>(info->sceneObject(), "ButtonBack");
+    }
     BuildPopupInfoMeet(root);
     auto* tutorial = Layer<GUITutorialLayer>(root, "GUILayerTutorial", Behaviour::None);
     BuildTutorial(tutorial);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 
 namespace Vantor {
@@ -19,6 +21,7 @@ public:
     static constexpr const char* Level = "Level";
     static constexpr const char* Lobby = "Lobby";
     static constexpr float LogoDelay = 0.5f;  // real seconds the logo stays at least
+    static constexpr int32_t LeaderboardRows = 32;  // a league board's members and its two dividers
 
     // Registers the builders under build indexes 0 to 4 (again after a reset).
     static void Register();

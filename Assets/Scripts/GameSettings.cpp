@@ -8,7 +8,9 @@
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Board/TutorialBlockTrevalo.h"
+#include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
+#include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
@@ -30,6 +32,7 @@ bool GameSettings::RegisterTypes() {
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
                GiftsSettings::RegisterTypes() &&
+               BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&

@@ -94,7 +94,8 @@ TEST_F(PlayDefeatTest, ALevelLostForMovesCountsDownThenRetriesWithItsInterstitia
     at = After(out, "Retry: the level starts again\n", at);
     at = After(out, "Interstitial <inter_default+inter_postbid> shown\n", at);
     at = After(out, "level 4  moves 6  coins 10  Playable", at);
-    After(out, "Completed\nReward 10 Coins\n", at);
+    // Past level 10 the league runs: the win's cups go to its board.
+    After(out, "Completed\nReward 10 Coins, 1 Cups\n", at);
     EXPECT_EQ(Coins(), coins + 10);
 }
 

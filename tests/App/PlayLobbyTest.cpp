@@ -45,7 +45,8 @@ TEST_F(PlayLobbyTest, KeysInTheTerminalMoveAlongTheTabsAndPlay) {
     ASSERT_NE(lobby, std::string::npos) << text;
     const std::size_t locked = text.find("Tab leaderboard is locked\n", lobby);
     ASSERT_NE(locked, std::string::npos) << text;
-    EXPECT_NE(text.find("Bubble \"Opens soon\"\n", locked), std::string::npos) << text;
+    // The league opens at level 10, which its locked tab's bubble names.
+    EXPECT_NE(text.find("Bubble \"Reach level 10\"\n", locked), std::string::npos) << text;
     const std::size_t play = text.find("Play level 2\n", locked);
     ASSERT_NE(play, std::string::npos) << text;
     EXPECT_NE(text.find("level 2  moves 6  coins 0  Playable", play), std::string::npos) << text;

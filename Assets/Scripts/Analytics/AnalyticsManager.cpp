@@ -1,5 +1,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 
+#include "Assets/Scripts/Features/ProfileLeaderboard.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -63,6 +65,34 @@ void ::AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::s
 }
 
 const std::vector<::AnalyticsManager::DefeatResult>& ::AnalyticsManager::DefeatResults() { return DefeatReports(); }
+
+void ::AnalyticsManager::LeaderboardOpen(LeagueType league) {
+    if (!Ready()) return;
+    EventGlobal::SendActionCustom("leaderboard_open", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+                                  {EventProperty(std::pair<std::string, std::string>("league", Quorvik::Engine::EnumUtils::Name(league)))});
+}
+
+void ::AnalyticsManager::LeaderboardClose(LeagueType before, LeagueType after) {
+    if (!Ready()) return;
+    EventGlobal::SendActionCustom("leaderboard_close", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
+                                  {EventProperty(std::pair<std::string, std::string>("league", Quorvik::Engine::EnumUtils::Name(before))),
+                                   EventProperty(std::pair<std::string, std::string>("league_next", Quorvik::Engine::EnumUtils::Name(after)))});
+}
+
+void ::AnalyticsManager::StartManager() {
+    Quorvik::Engine::AnalyticsManager::StartManager();
+    boardOpenHandle = ProfileLeaderboard::OnBoardOpen.Add([](ProfileLeaderboard*, LeagueType league, int32_t) { LeaderboardOpen(league); });
+    boardCloseHandle = ProfileLeaderboard::OnBoardClose.Add([](ProfileLeaderboard* section, LeagueType before, int32_t) {
+        LeaderboardClose(before, section ? section->currentLeague : before);
+    });
+}
+
+void ::AnalyticsManager::StopManager() {
+    if (boardOpenHandle.Valid()) ProfileLeaderboard::OnBoardOpen.Remove(boardOpenHandle);
+    if (boardCloseHandle.Valid()) ProfileLeaderboard::OnBoardClose.Remove(boardCloseHandle);
+    boardOpenHandle = boardCloseHandle = {};
+    Quorvik::Engine::AnalyticsManager::StopManager();
+}
 
 void ::AnalyticsManager::LeaderboardReward(LeagueType league, bool vehicle, const Quorvik::Engine::CostValue& reward) {
     if (!Ready()) return;

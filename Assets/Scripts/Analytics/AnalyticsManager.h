@@ -133,6 +133,18 @@ public:
     static void GameLaunch();
     static int32_t Launches();
     static void ClearLaunches();
+
+    // "leaderboard_open" with the new board's league; "leaderboard_close" with the league before
+    // the claim and the league after it. Sent from the league's board events while started.
+    static void LeaderboardOpen(LeagueType league);
+    static void LeaderboardClose(LeagueType before, LeagueType after);
+
+protected:
+    void StartManager() override;
+    void StopManager() override;
+
+private:
+    Vantor::EventHandle boardOpenHandle, boardCloseHandle;
 };
 
 // The placement keys of the game's ads.

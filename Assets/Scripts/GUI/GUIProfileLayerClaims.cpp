@@ -50,15 +50,23 @@ void ShowThen(GUIProfileLayer::Action callback) {
 
 }  // namespace
 
-void GUIProfileLayer::ClaimVehicle(VehicleType vehicleType, Action callback) {
+namespace {
+// The vehicle presentation; `closed` runs at the presentation's next hide, taken or not.
+bool PresentVehicle(VehicleType vehicleType, GUIProfileLayer::Action bought, GUIProfileLayer::Action closed) {
     auto* garage = Section<ProfileGarage>();
     ProfileGarageVehicle* vehicle = nullptr;
-    if (garage == nullptr || !garage->TryGetVehicle(vehicleType, vehicle) || Section<ProfileDaily>() == nullptr) return;
-    GUIPopup::Show<GUIPopupMeetVehicle>([vehicle, callback = std::move(callback)](GUIPopupMeetVehicle* popup) {
-        popup->Prepare(vehicle);
-        popup->OnVehicleBought(callback);
-    });
+    if (garage == nullptr || !garage->TryGetVehicle(vehicleType, vehicle) || Section<ProfileDaily>() == nullptr) return false;
+    GUIPopup::Show<GUIPopupMeetVehicle>(
+        [vehicle, bought = std::move(bought), closed = std::move(closed)](GUIPopupMeetVehicle* popup) {
+            popup->Prepare(vehicle);
+            popup->OnVehicleBought(bought);
+            if (closed) popup->OnHide(closed);
+        });
+    return true;
 }
+}  // namespace
+
+void GUIProfileLayer::ClaimVehicle(VehicleType vehicleType, Action callback) { PresentVehicle(vehicleType, std::move(callback), nullptr); }
 
 void GUIProfileLayer::ClaimLeaderboardReward(Action tempHide) {
     auto* profiles = GameLauncher::Manager<::ProfileManager>();
@@ -69,13 +77,21 @@ void GUIProfileLayer::ClaimLeaderboardReward(Action tempHide) {
     const std::string uid = root->UserId();
     VehicleType type{};
     if (league->CanClaimVehicle(type)) {
-        // The reward stays claimable until the presentation reports the vehicle taken.
-        ClaimVehicle(type, [current, uid, tempHide = std::move(tempHide)] {
-            auto* section = Section<ProfileLeaderboard>();
-            if (section == nullptr || !section->RewardClaim(uid)) return;
-            ::AnalyticsManager::LeaderboardReward(current, true, CostValue::None);
-            if (tempHide) tempHide();
-        });
+        // The reward stays claimable until the presentation reports the vehicle taken; the hide
+        // step runs once either way, so a presentation closed without taking it does not lose it.
+        auto pending = std::make_shared<Action>(std::move(tempHide));
+        const auto once = [pending] {
+            if (Action step = std::exchange(*pending, nullptr)) step();
+        };
+        PresentVehicle(
+            type,
+            [current, uid, once] {
+                auto* section = Section<ProfileLeaderboard>();
+                if (section == nullptr || !section->RewardClaim(uid)) return;
+                ::AnalyticsManager::LeaderboardReward(current, true, CostValue::None);
+                once();
+            },
+            once);
         return;
     }
     CostValue money;

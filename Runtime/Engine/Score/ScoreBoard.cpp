@@ -122,6 +122,12 @@ bool ScoreBoard::User(const std::string& uid, Leader& leader) const {
     return false;
 }
 
+void ScoreBoard::Rekey(const std::string& uid) {
+    for (auto& user : users)
+        if (user->Uid() == player) user = ScoreBoardUser::New(user, uid);
+    player = uid;
+}
+
 bool ScoreTournament::ClaimReward(const std::string& uid, CostValue& reward) {
     Leader leader;
     if (!CanClaim() || !User(uid, leader)) {
@@ -141,6 +147,21 @@ void ScoreTournament::UpdateScore(const std::string& uid, TimeSpan date, int64_t
         user = ScoreBoardUser::New(user, date, std::max<int64_t>(0, SaturatingAdd(user->Score(), score)));
         Invoke(OnUpdate, *this);
     }
+    Sort();
+}
+
+void ScoreTournament::UpdateScores(TimeSpan date, const Gain& gain) {
+    if (!gain) return;
+    bool changed = false;
+    for (auto& user : users) {
+        const std::optional<int64_t> score = gain(*user);
+        if (!score) continue;
+        changed = true;
+        user = ScoreBoardUser::New(user, date, std::max<int64_t>(0, SaturatingAdd(user->Score(), *score)));
+        Invoke(OnUpdate, *this);
+    }
+    if (!changed) return;
+    timestamp = Seconds(date);
     Sort();
 }
 

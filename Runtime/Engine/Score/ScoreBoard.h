@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     const std::vector<Leader>& Leaders();
     const UserList& Users() const { return users; }
     bool User(const std::string& uid, Leader& leader) const;
+    // The player's entries and the player's id moved to another uid (the player's id changed).
+    void Rekey(const std::string& uid);
 
     int64_t Timestamp() const { return timestamp; }
     const TimeTable& Active() const { return active; }
@@ -88,6 +91,10 @@ public:
     virtual bool ClaimReward(const std::string& uid, CostValue& reward);
     // Adds the delta to the uid's entries (the sum saturating, then held at zero) and sorts again.
     virtual void UpdateScore(const std::string& uid, TimeSpan date, int64_t score);
+    // The same for every entry at once, sorted once: `gain` gives an entry's delta, or none to
+    // leave the entry (and its time) as it is. For boards that move many entries per update.
+    using Gain = std::function<std::optional<int64_t>(const ScoreBoardUser&)>;
+    virtual void UpdateScores(TimeSpan date, const Gain& gain);
     // Advances the preparation, or else the active period, by the delta: one period per call.
     virtual void UpdateBoard(TimeSpan date, TimeSpan delta);
 

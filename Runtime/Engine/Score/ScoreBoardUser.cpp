@@ -55,6 +55,10 @@ ScoreBoardUser::Ref ScoreBoardUser::New(const Ref& entry, int64_t score) {
     return std::make_shared<MadeUser>(entry->type, entry->timestamp, entry->uid, entry->uname, entry->uavatar, score);
 }
 
+ScoreBoardUser::Ref ScoreBoardUser::New(const Ref& entry, std::string uid) {
+    return std::make_shared<MadeUser>(entry->type, entry->timestamp, std::move(uid), entry->uname, entry->uavatar, entry->score);
+}
+
 std::vector<ScoreBoardUser::Ref> ScoreBoardUser::New(const std::vector<Ref>& entries, const std::string& uid, int64_t score) {
     std::vector<Ref> copied;
     copied.reserve(entries.size());

@@ -22,6 +22,8 @@ public:
     static std::vector<Ref> New(const std::vector<std::shared_ptr<DataScoreUser>>* records);
     static Ref New(const Ref& entry, TimeSpan time, int64_t score);
     static Ref New(const Ref& entry, int64_t score);
+    // The entry under another uid, all else kept.
+    static Ref New(const Ref& entry, std::string uid);
     static std::vector<Ref> New(const std::vector<Ref>& entries, const std::string& uid, int64_t score);
 
     virtual ~ScoreBoardUser() = default;

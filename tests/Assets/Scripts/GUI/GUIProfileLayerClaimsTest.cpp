@@ -18,6 +18,7 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
+#include "tests/Assets/Scripts/Features/LeagueBoards.h"
 
 namespace {
 
@@ -90,26 +91,32 @@ protected:
 TEST_F(ClaimsTest, ALeagueVehicleIsClaimedOnlyOnceItsPresentationReportsItTaken) {
     ProfileGarageVehicle* car = Vehicle(VehicleType::RedSedan, AccessCondition::Leaderboard, "");
     auto* league = Root()->Segment<ProfileLeaderboard>();
-    league->rewardWaiting = true;
-    league->rewardVehicle = VehicleType::RedSedan;
+    const std::string uid = Root()->UserId();
+    // Second place in Bronze, whose vehicle is the red sedan: the vehicle takes the money's place.
+    league->leaderBoard = LeagueTests::Board(uid, {{"b1", 90}, {uid, 80}, {"b2", 10}}, {{2, Cost({{MoneyType::Coins, 50}})}});
     int hidden = 0;
     layer->ClaimLeaderboardReward([&] { ++hidden; });
     Vantor::Player::Step(2);
     ASSERT_TRUE(MeetShown());
     EXPECT_EQ(meet->Vehicle(), car);
     EXPECT_TRUE(league->CanClaim());
-    // Closing without taking it leaves the reward waiting.
+    // Closing without taking it leaves the reward waiting; the hide step still runs, once.
     GUIPopup::Hide();
     Vantor::Player::Step(2);
     EXPECT_TRUE(league->CanClaim());
-    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(hidden, 1);
 
     layer->ClaimLeaderboardReward([&] { ++hidden; });
     Vantor::Player::Step(2);
     meet->VehicleBought();
     meet->VehicleBought();
     EXPECT_FALSE(league->CanClaim());
-    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(hidden, 2);
+    GUIPopup::Hide();
+    Vantor::Player::Step(2);
+    EXPECT_EQ(hidden, 2);
+    EXPECT_EQ(Balance(MoneyType::Coins), 0);
+    EXPECT_EQ(league->currentLeague, LeagueType::Silver);
 }
 
 TEST_F(ClaimsTest, ALeagueMoneyRewardIsBankedAndNothingWaitingDoesNothing) {
@@ -117,8 +124,9 @@ TEST_F(ClaimsTest, ALeagueMoneyRewardIsBankedAndNothingWaitingDoesNothing) {
     int hidden = 0;
     layer->ClaimLeaderboardReward([&] { ++hidden; });
     EXPECT_EQ(hidden, 0);
-    league->rewardWaiting = true;
-    league->rewardMoney = Cost({{MoneyType::Coins, 30}});
+    const std::string uid = Root()->UserId();
+    // Third place: no vehicle, its money.
+    league->leaderBoard = LeagueTests::Board(uid, {{"b1", 90}, {"b2", 80}, {uid, 10}}, {{3, Cost({{MoneyType::Coins, 30}})}});
     layer->ClaimLeaderboardReward([&] { ++hidden; });
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(Balance(MoneyType::Coins), 30);

@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
+#include "tests/Assets/Scripts/Features/LeagueBoards.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
@@ -396,10 +397,12 @@ TEST_F(CommerceTest, ClaimsRaiseTheLeagueAndTheSeason) {
     auto* seasons = Root()->Segment<ProfileSeasons>();
     ASSERT_NE(league, nullptr);
     ASSERT_NE(seasons, nullptr);
-    league->scores.clear();
+    const std::string uid = Root()->UserId();
+    league->leaderBoard = LeagueTests::Board(uid, {{uid, 1}}, {}, std::chrono::seconds(60));
     EXPECT_TRUE(layer->ClaimReward(Cost({{MoneyType::Cups, 7}, {MoneyType::Season, 3}, {MoneyType::Coins, 5}}), "test", true));
-    ASSERT_EQ(league->scores.size(), 1u);
-    EXPECT_EQ(std::get<2>(league->scores[0]), 7);
+    Quorvik::Engine::ScoreBoard::Leader leader;
+    ASSERT_TRUE(league->leaderBoard->User(uid, leader));
+    EXPECT_EQ(std::get<2>(leader)->Score(), 8);
     EXPECT_EQ(seasons->activeProgress, 3);
     EXPECT_EQ(Balance(MoneyType::Coins), 5);
 }

@@ -23,6 +23,7 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Core/Templates.h"
+#include "tests/Assets/Scripts/Features/LeagueBoards.h"
 
 namespace {
 
@@ -144,11 +145,13 @@ TEST_F(GameProfileManagerTest, ScoreBoardOperationsAnswerThroughTheLeaderboard) 
     });
     Game()->Available("league", "u", nullptr);
     EXPECT_EQ(answers, 3);
+    auto* league = Root()->Segment<ProfileLeaderboard>();
+    league->leaderBoard = LeagueTests::Board("u", {{"u", 3}, {"bot", 10}}, {}, std::chrono::seconds(60));
     Game()->Score("league", "u", 12);
-    const auto& scores = Root()->Segment<ProfileLeaderboard>()->scores;
-    ASSERT_EQ(scores.size(), 1u);
-    EXPECT_EQ(std::get<0>(scores[0]), "u");
-    EXPECT_EQ(std::get<2>(scores[0]), 12);
+    Quorvik::Engine::ScoreBoard::Leader leader;
+    ASSERT_TRUE(league->leaderBoard->User("u", leader));
+    EXPECT_EQ(std::get<2>(leader)->Score(), 15);
+    EXPECT_EQ(std::get<0>(leader), 1);
 }
 
 // A saved section of another JSON kind does not read: it starts from its defaults with a warning,

@@ -1,0 +1,132 @@
+#include "App/Trevalo/PlayLeaderboard.h"
+
+#include <string_view>
+
+#include "App/Trevalo/PlayInterface.h"
+#include "Assets/Scripts/GUI/GUILeaderBoardVehicleItem.h"
+#include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
+#include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Runtime/Engine/GUI/GUIScreen.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Core/SceneObject.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::EnumUtils;
+using Quorvik::Engine::GUIText;
+
+bool Visible(const Vantor::Component* part) { return part != nullptr && part->sceneObject()->activeInHierarchy(); }
+
+std::string Shown(const Vantor::Ref<GUIText>& text) {
+    return text.get() != nullptr && Visible(text.get()) ? PlayLeaderboard::Text(text->Text()) : std::string();
+}
+
+void DrawHeader(const GUILeaderboardLeagueHeader* header, std::ostream& out) {
+    if (header == nullptr || !Visible(header)) return;
+    out << "League " << EnumUtils::Name(header->League());
+    const std::string timer = Shown(header->textTimer);
+    if (!timer.empty()) out << "  " << timer;
+    out << "\n";
+}
+
+void DrawList(GUILeaderBoard* list, std::ostream& out) {
+    if (list == nullptr || !Visible(list)) return;
+    for (const auto& [index, row] : list->ActiveItems<GUILeaderBoardItem>()) {
+        if (row == nullptr) continue;
+        switch (row->ItemKind()) {
+            case GUILeaderBoardItem::Kind::RankUp: out << "-- up --\n"; continue;
+            case GUILeaderBoardItem::Kind::RankDown: out << "-- down --\n"; continue;
+            case GUILeaderBoardItem::Kind::User: break;
+        }
+        const LeaderboardItemData& data = row->Data();
+        const std::string name = PlayInterface::Quoted(data.Name);
+        out << (data.IsPlayer ? "> " : "  ") << Shown(row->textRank) << "  " << name.substr(1, name.size() - 2);
+        out << "  " << Shown(row->textScore) << "  ";
+        VehicleType vehicle{};
+        const auto* vehicleRow = dynamic_cast<const Gui::Elements::GUILeaderBoardVehicleItem*>(row);
+        if (vehicleRow != nullptr && vehicleRow->ShowsVehicle(vehicle)) out << "Vehicle " << EnumUtils::Name(vehicle);
+        else out << Shown(row->textReward);
+        out << "\n";
+    }
+}
+
+void DrawPopup(GUIPopupLeaderboardReward& popup, std::ostream& out) {
+    if (Visible(popup.textLeagueUp.get())) out << "League up\n";
+    if (Visible(popup.textLeagueStay.get())) out << "League stay\n";
+    if (Visible(popup.textLeagueDown.get())) out << "League down\n";
+    if (const GUIVehicleReward* vehicle = popup.guiVehicleReward.get(); Visible(vehicle)) {
+        const GUIVehiclePoolModel* pool = vehicle->vehiclePool.get();
+        const GUIVehicleModel* model = pool != nullptr ? pool->Vehicle() : nullptr;
+        out << "Vehicle " << (model != nullptr ? EnumUtils::Name(model->Type()) : std::string("(no model)")) << "\n";
+    } else if (const GUIRewardValue* reward = popup.guiRewardValue.get(); Visible(reward)) {
+        std::string line;
+        for (const auto& value : reward->values) {
+            const GUIMoney* money = value.get();
+            if (money == nullptr || !Visible(money) || money->text.get() == nullptr) continue;
+            const std::string amount = PlayLeaderboard::Text(money->text->Text());
+            if (amount.empty() || amount == "0") continue;
+            line += (line.empty() ? "+" : " ") + amount + " [" + money->type + "]";
+        }
+        if (!line.empty()) out << line << "\n";
+    }
+    out << "Bank";
+    for (const auto& [name, counter] : {std::pair{"coins", popup.guiBankCoins.get()}, std::pair{"tickets", popup.guiBankTickets.get()}})
+        if (counter != nullptr && counter->text.get() != nullptr) out << "  " << name << " " << PlayLeaderboard::Text(counter->text->Text());
+    out << "\n";
+    DrawList(popup.leaderBoard.get(), out);
+}
+
+}  // namespace
+
+std::string PlayLeaderboard::Text(const std::string& rich) {
+    static constexpr std::string_view open = "<noparse>", close = "</noparse>", name = "name=\"";
+    std::string text;
+    std::size_t at = 0;
+    while (at < rich.size()) {
+        if (rich.compare(at, open.size(), open) == 0) {
+            const std::size_t end = rich.find(close, at + open.size());
+            const std::size_t stop = end == std::string::npos ? rich.size() : end;
+            text += rich.substr(at + open.size(), stop - at - open.size());
+            at = end == std::string::npos ? rich.size() : end + close.size();
+            continue;
+        }
+        if (rich[at] != '<') {
+            text += rich[at++];
+            continue;
+        }
+        const std::size_t end = rich.find('>', at);
+        if (end == std::string::npos) {
+            text += rich.substr(at);
+            break;
+        }
+        const std::string_view tag(rich.data() + at + 1, end - at - 1);
+        if (tag.starts_with("sprite"))
+            if (const std::size_t from = tag.find(name); from != std::string_view::npos) {
+                const std::string_view rest = tag.substr(from + name.size());
+                text += "[" + std::string(rest.substr(0, rest.find('"'))) + "]";
+                if (end + 1 < rich.size() && rich[end + 1] != ' ') text += ' ';
+            }
+        at = end + 1;
+    }
+    const std::string quoted = PlayInterface::Quoted(text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+void PlayLeaderboard::Draw(std::ostream& out) {
+    GUIScreenLeaderboard* screen = nullptr;
+    GUIPopupLeaderboardReward* popup = nullptr;
+    if (Quorvik::Engine::GUIScreen::Active(screen) && screen != nullptr && screen->IsOpen()) {
+        DrawHeader(screen->leaderboardHeader.get(), out);
+        if (Visible(screen->leaderBoardRoot.get())) DrawList(screen->leaderBoard.get(), out);
+    }
+    if (Quorvik::Engine::GUIPopup::Active(popup) && popup != nullptr && popup->IsOpen()) DrawPopup(*popup, out);
+}
+
+bool PlayLeaderboard::Busy() {
+    GUIPopupLeaderboardReward* popup = nullptr;
+    return Quorvik::Engine::GUIPopup::Active(popup) && popup != nullptr && popup->Claiming();
+}
+
+}  // namespace Trevalo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace Trevalo {
+
+// The leaderboard tab and the league reward popup in `trevalo play`, drawn from their widgets:
+// the league with its time left, a line per shown row (the player's marked "> ", the dividers
+// as "-- up --" and "-- down --"), and the popup's league move, reward and bank counters. The
+// popup's claim is pressed with `press ButtonClaim`.
+class PlayLeaderboard {
+public:
+    static void Draw(std::ostream& out);
+    // The popup's claim is under way (its reward counting, then the claim).
+    static bool Busy();
+    // A rich text as the terminal shows it: "[Name]" for an inline sprite, no-parse spans as
+    // written, other tags dropped.
+    static std::string Text(const std::string& rich);
+};
+
+}  // namespace Trevalo

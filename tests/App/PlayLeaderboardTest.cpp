@@ -1,0 +1,135 @@
+#include "App/Trevalo/PlayLeaderboard.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Runtime/Engine/Score/ScoreBoard.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+using namespace Quorvik::Engine;
+
+// `trevalo play` in the lobby at level 10, where the league opens: a first run wins level 1 and
+// leaves a save, which the test then moves on.
+class PlayLeaderboardTest : public OfflineRun {
+protected:
+    std::string Run(const std::string& script, int& status) {
+        PlayCommand::Arguments arguments;
+        arguments.data = data.string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        status = PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    std::string Stored() {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+    // A save at level 10; with `left`, a Bronze board of 30 with that much time left, the player
+    // fourth with 100 cups and the bots from 200 down to 2.
+    void Prepare(std::optional<std::chrono::seconds> left, int64_t level = 10) {
+        int status = -1;
+        const std::string first = PlayLevelOne("0 1\n2 1\npress ButtonNext\nquit\n");
+        ASSERT_NE(first.find("Lobby  level 2"), std::string::npos) << first;
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        ASSERT_TRUE(document.TryJsonString(Stored()));
+        document.statistics->SetLong("levelsProgression", level);
+        if (left) {
+            const std::string uid = document.uid;
+            ScoreBoard::UserList users;
+            users.push_back(ScoreBoardUser::New("Bronze", std::chrono::seconds(0), uid, "Me", "", 100));
+            for (int32_t i = 1; i <= 29; ++i) {
+                const int64_t score = i <= 3 ? 210 - 10 * i : 60 - 2 * i;
+                users.push_back(ScoreBoardUser::New("Bronze", std::chrono::seconds(0), std::to_string(i), "Bot" + std::to_string(i), "", score));
+            }
+            ScoreBoard::RewardList rewards;
+            rewards.push_back(ScoreBoardReward::New(1, CostValue::New({MoneyValue::New(MoneyType::Coins, 500)})));
+            rewards.push_back(ScoreBoardReward::New(4, CostValue::New({MoneyValue::New(MoneyType::Coins, 200)})));
+            const TimeSpan interval = std::chrono::seconds(604800);
+            const TimeTable active(TimeSpan::zero(), interval, interval - std::chrono::duration_cast<TimeSpan>(*left));
+            ScoreTournament board("Bronze", TimeSpan::zero(), active, uid, users, rewards, true);
+            document.leaderboard = std::make_shared<DataLeaderboard>(TimeSpan::zero(), "Bronze", board.ToData(), 10);
+        }
+        Store(document.ToJsonString());
+        (void)status;
+    }
+};
+
+// At level 10 the tab shows the new Bronze board: the header with its week, thirty rows with
+// the player marked, and the up divider after place 5 (Bronze has no down divider).
+TEST_F(PlayLeaderboardTest, TheTabShowsTheFirstBronzeBoardWithItsUpDivider) {
+    Prepare(std::nullopt);
+    int status = -1;
+    const std::string text = Run("tab leaderboard\nquit\n", status);
+    const std::size_t at = text.find("Screen GUIScreenLeaderboard\nLeague Bronze  [Time] 06d 23h\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::size_t end = text.find("Lobby commands", at);
+    std::istringstream lines(text.substr(at, end - at));
+    int32_t rows = 0, player = 0, ups = 0, downs = 0;
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        if (line == "-- up --") ++ups;
+        else if (line == "-- down --") ++downs;
+        else if (line.rfind("  ", 0) == 0 || line.rfind("> ", 0) == 0) {
+            ++rows;
+            if (line.rfind("> ", 0) == 0) ++player;
+            EXPECT_NE(line.find("[Cups] "), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(rows, 30) << text.substr(at, end - at);
+    EXPECT_EQ(player, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(downs, 0);
+    // The top three win the Bronze vehicle, not yet owned.
+    EXPECT_NE(text.find("Vehicle RaceCarBronze\n", at), std::string::npos) << text;
+    EXPECT_NE(text.find("\n-- up --\n  6  ", at), std::string::npos) << text;
+}
+
+// A board with a minute left runs out while the game is away; the tab then opens its reward
+// popup: up a league, place 4's coins and the bank. The claim banks them and the next board is
+// Silver with both dividers and a fresh week.
+TEST_F(PlayLeaderboardTest, ABoardThatRunsOutAwayIsClaimedFromItsPopupAndTheSilverBoardFollows) {
+    // Past level 10, whose gift box would come first.
+    Prepare(std::chrono::seconds(60), 11);
+    int status = -1;
+    const std::string text = Run("tab map\naway 120\ntab leaderboard\npress ButtonClaim\ntab map\ntab leaderboard\nquit\n", status);
+    const std::size_t away = text.find("Away 120 s");
+    ASSERT_NE(away, std::string::npos) << text;
+    const std::size_t popup = text.find("League up\n+200 [Coins]\nBank  coins 110  tickets 0\n", away);
+    ASSERT_NE(popup, std::string::npos) << text.substr(away);
+    EXPECT_NE(text.find("> 4  Player357  [Cups] 100  +200 [Coins]\n", popup), std::string::npos) << text;
+    const std::size_t pressed = text.find("Pressed ButtonClaim", popup);
+    ASSERT_NE(pressed, std::string::npos) << text;
+    const std::size_t silver = text.find("League Silver  [Time] 06d 23h\n", pressed);
+    ASSERT_NE(silver, std::string::npos) << text.substr(pressed);
+    EXPECT_NE(text.find("-- up --\n", silver), std::string::npos);
+    EXPECT_NE(text.find("-- down --\n", silver), std::string::npos);
+    EXPECT_NE(text.find("Bank  coins 310  ", pressed), std::string::npos) << text.substr(pressed);
+    EXPECT_NE(Stored().find("\"currentLeague\":\"Silver\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Trevalo
