@@ -682,6 +682,10 @@ void BuildShopScreen(Vantor::SceneObject* lobby) {
 // The shop over the current screen: the bank's balances, the same items and the close button.
 void BuildShopLayer(Vantor::SceneObject* root) {
     auto* layer = Layer<::GUIShopLayer>(root, "GUIShopLayer", GUILayer::Behaviour::Hide);
+    // Over the popups too: a revive short of coins opens it over the defeat popup.
+    auto* canvas = layer->GetComponent<Vantor::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(20);
     layer->touchBlock = TouchBlock(layer);
     Vantor::SceneObject* at = layer->sceneObject();
     auto* balances = Rect("Balances", at);
