@@ -66,12 +66,14 @@ TEST_F(PlayShopTest, ABuyCreditsTheBankOnceAndSurvivesARestart) {
 
 TEST_F(PlayShopTest, BundlesBoostsAndConversionsRunToTheGrant) {
     const std::string out = Run("buy tv_no_ads_offer\nbuy tv_no_ads_offer\nbuy tv_starter_offer\nconvert tickets_to_coins\n"
-                                "convert nothing\ngift\nshop\nrestore\nquit\n");
+                                "buy tv_coins_small\nconvert coins_to_hints\nconvert nothing\ngift\nshop\nrestore\nquit\n");
     EXPECT_NE(out.find("Purchase tv_no_ads_offer: granted nothing\n"), std::string::npos) << out;
     // A bought bundle leaves the shop; the starter stays hidden until the garage opens.
     EXPECT_NE(out.find("Purchase tv_no_ads_offer: not on the shop\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Purchase tv_starter_offer: not on the shop\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Conversion tickets_to_coins: granted 500 Coins\n"), std::string::npos) << out;
+    // Short of tickets the conversion is refused; the coins of a pack pay another.
+    EXPECT_NE(out.find("Conversion tickets_to_coins: needs 5 Tickets\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Conversion coins_to_hints: granted 1 Hints\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Unknown conversion <nothing>\n"), std::string::npos) << out;
     // The fake ad network's rewarded advertisement pays the gift; then it waits its cooldown.
     EXPECT_NE(out.find("Gift gift_coins: granted 50 Coins\n"), std::string::npos) << out;
