@@ -5,6 +5,7 @@
 
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayShop.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeat.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
@@ -112,6 +113,7 @@ void Revive(const std::vector<std::string>& args, PlayVerbs::Context& context) {
             shop->OpenEvent()->Source == ShopOpenSource::RevivePurchaseAttempt)
             context.out << ": short of coins, the shop opens";
         context.out << "\n";
+        PlayShop::Draw(context.out);
         PlayDefeat::Draw(context.out);
         return;
     }

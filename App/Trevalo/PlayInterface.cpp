@@ -16,6 +16,7 @@
 #include "Runtime/Engine/GUI/GUIBar.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
@@ -172,6 +173,8 @@ PlayInterface::View PlayInterface::Read() {
     GUIPopup* popup = nullptr;
     GUIScreen* screen = nullptr;
     GUIHud* hud = nullptr;
+    // The shop layer opens over a popup (a revive short of coins): drawn above it.
+    if (auto* shop = GUILayer::Layer<GUIShopLayer>(); shop != nullptr && shop->IsOpen()) view.sections.push_back(ReadSection("Layer", shop));
     view.sections.push_back(ReadSection("Popup", GUIPopup::Active(popup) ? popup : nullptr));
     view.sections.push_back(ReadSection("Screen", GUIScreen::Active(screen) ? screen : nullptr));
     view.sections.push_back(ReadSection("HUD", GUIHud::Active(hud) ? hud : nullptr));

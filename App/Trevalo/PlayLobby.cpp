@@ -9,6 +9,7 @@
 
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLeaderboard.h"
+#include "App/Trevalo/PlayShop.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/Map.h"
@@ -161,9 +162,11 @@ void DrawStrip(GUIScreenMap& map, std::ostream& out) {
 // The popup over the lobby with its texts and buttons.
 void DrawPopup(std::ostream& out) {
     const PlayInterface::View view = PlayInterface::Read();
-    if (view.sections.empty() || view.sections.front().name.empty()) return;
-    int32_t index = 0;
-    PlayInterface::DrawSection(view.sections.front(), out, -1, index);
+    for (const PlayInterface::Section& section : view.sections) {
+        if (section.kind != "Popup" || section.name.empty()) continue;
+        int32_t index = 0;
+        PlayInterface::DrawSection(section, out, -1, index);
+    }
 }
 
 bool Press(GUIButton* button, Context& context, const std::string& missing) {
@@ -253,6 +256,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     GUIScreen* screen = nullptr;
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
     PlayLeaderboard::Draw(out);
+    PlayShop::Draw(out);
     if (auto* map = ActiveScreen<GUIScreenMap>()) {
         DrawStrip(*map, out);
         if (Visible(map->buttonNext.get())) out << "Play  level " << Level() << "\n";

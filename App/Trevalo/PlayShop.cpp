@@ -9,9 +9,15 @@
 #include "App/Trevalo/PlayBoard.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
+#include "App/Trevalo/PlayShopItems.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
+#include "Assets/Scripts/GUI/GUIHudLobby.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
+#include "Assets/Scripts/GUI/GUIScreenShop.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
+#include "Assets/Scripts/GUI/GUISnapScroll.h"
+#include "Assets/Scripts/GUI/GUITab.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
@@ -28,6 +34,7 @@
 #include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Store/StoreManagerFake.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Frame/Time.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Trevalo {
@@ -114,6 +121,12 @@ public:
     }
 };
 
+// Two decimals: "1.50".
+std::string Fixed(double value) {
+    const std::string text = PlayStoreManager::Price(value, "");
+    return text.substr(0, text.size() - 1);
+}
+
 // The interface scene's flow controller; the store verbs check it is there first.
 GUIProfileLayer* Layer() { return GUIProfileLayer::Instance(); }
 
@@ -167,7 +180,14 @@ std::string BundleState(const ProfileStoreOfferBundle& bundle) {
     return bundle.IsAvailable() ? "available" : "not available";
 }
 
-void Shop(const Args&, Context& context) {
+void Snap(const std::string& key, Context& context);
+
+void Shop(const Args& args, Context& context) {
+    if (args.size() == 3 && args[1] == "snap") return Snap(args[2], context);
+    if (args.size() != 1) {
+        context.out << "shop takes nothing, or snap KEY\n";
+        return;
+    }
     ProfileStore* store = Store(context);
     if (!store) return;
     context.out << (Fake() ? "Store: the fake platform store (scripted; a purchase completes after " +
@@ -223,79 +243,204 @@ void Grant(const std::string& name, Context& context, Start start) {
     if (done) Bank(context);
 }
 
+// The shop the player sees: the open shop layer, else the shop tab.
+GUIShopLayer* OpenLayer() {
+    GUIShopLayer* layer = GUILayer::Layer<GUIShopLayer>();
+    return layer != nullptr && layer->IsOpen() ? layer : nullptr;
+}
+
+GUIScreenShop* ShopTab() {
+    GUIScreen* screen = nullptr;
+    auto* shop = GUIScreen::Active(screen) && screen->IsOpen() ? dynamic_cast<GUIScreenShop*>(screen) : nullptr;
+    return shop;
+}
+
+// The shop a press goes to: the open layer, else the shop tab (pressed first in the lobby),
+// else, outside the lobby, the shop layer opened over the screen as a currency bar's top-up
+// opens it. Null, with the line, when there is none.
+GUIBehaviour* OpenShop(Context& context) {
+    if (GUIShopLayer* layer = OpenLayer()) return layer;
+    if (GUIScreenShop* tab = ShopTab()) return tab;
+    if (PlayLobby::Shown()) {
+        GUIHudLobby* hud = nullptr;
+        GUIHud* active = nullptr;
+        if (GUIHud::Active(active)) hud = dynamic_cast<GUIHudLobby*>(active);
+        if (hud != nullptr)
+            for (const auto& tab : hud->guiTabs)
+                if (GUITab* at = tab.get(); at != nullptr && at->type == GUITab::TabType::Shop && PlayInterface::Press(at->button.get()))
+                    PlayInterface::Settle(context.frames);
+        if (GUIScreenShop* tab = ShopTab()) return tab;
+        context.out << "The shop tab does not open\n";
+        return nullptr;
+    }
+    GUIProfileLayer::OpenShopLayer(ShopOpenSource::TopbarCurrencyButton, ShopOpenTrigger::UserAction);
+    PlayInterface::Settle(context.frames);
+    if (GUIShopLayer* layer = OpenLayer()) return layer;
+    context.out << "No shop to open here\n";
+    return nullptr;
+}
+
+std::vector<GUIShopOfferItem*> OfferItems(GUIBehaviour* shop) {
+    if (auto* layer = dynamic_cast<GUIShopLayer*>(shop))
+        return GUIScreenShop::AllItems(layer->guiOfferCoins, layer->guiOfferTickets, layer->guiOfferBundles);
+    if (auto* screen = dynamic_cast<GUIScreenShop*>(shop))
+        return GUIScreenShop::AllItems(screen->guiOfferCoins, screen->guiOfferTickets, screen->guiOfferBundles);
+    return {};
+}
+
+PlayShopItems* Extras(GUIBehaviour* shop) {
+    return shop != nullptr ? shop->sceneObject()->GetComponentInChildren<PlayShopItems>(true) : nullptr;
+}
+
+bool Shown(const Vantor::Component* item) {
+    return item != nullptr && item->sceneObject() != nullptr && item->sceneObject()->activeInHierarchy();
+}
+bool Shown(const Vantor::SceneObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+// Presses Buy of the shown item of that product and waits for the store's answer; over a
+// level the layer then closes by itself, which is waited for too.
 void Buy(const Args& args, Context& context) {
     if (args.size() != 2) {
         context.out << "buy needs a product id\n";
         return;
     }
-    ProfileStore* store = Store(context);
-    if (!store) return;
-    ProfileStoreOffer* offer = nullptr;
+    if (!Store(context)) return;
+    GUIBehaviour* shop = OpenShop(context);
+    if (shop == nullptr) return;
     const std::string& id = args[1];
-    if (!store->TryOffer(id, offer)) {
-        // Asked of the store all the same: it refuses, and the waiting ends.
-        StoreSettings::StoreOffer unknown;
-        unknown.productId = id;
-        Grant("Purchase " + id, context, [&unknown](GUIProfileLayer::Callback done) {
-            Layer()->InitiatePurchase(unknown, std::move(done));
-        });
-        context.out << "Waiting: " << (Layer()->IsWaiting() ? "yes" : "no") << "\n";
+    GUIShopOfferItem* item = nullptr;
+    for (GUIShopOfferItem* candidate : OfferItems(shop))
+        if (candidate != nullptr && Shown(candidate) && candidate->Profile() != nullptr && candidate->Profile()->Identifier() == id)
+            item = candidate;
+    if (item == nullptr) {
+        context.out << "Purchase " << id << ": not on the shop\n";
         return;
     }
-    if (!offer->IsActive()) {
-        context.out << "Purchase " << id << ": already bought\n";
+    GUIButton* button = item->buttonBuy.get();
+    if (button != nullptr && !button->Interact()) {
+        PlayInterface::Press(button);
+        PlayInterface::Settle(context.frames);
+        context.out << "Purchase " << id << ": refused, the store is not connected\n";
         return;
     }
-    Grant("Purchase " + id, context, [offer](GUIProfileLayer::Callback done) { offer->InitiatePurchase(std::move(done)); });
+    Vantor::EventHandle answer;
+    float completed = Vantor::Time::time();
+    const auto completion =
+        AbstractStoreItem::OnComplete.Add([&completed](AbstractStoreItem*, CostValue) { completed = Vantor::Time::time(); });
+    Grant("Purchase " + id, context, [&](GUIProfileLayer::Callback done) {
+        answer = item->PurchaseCompleted.Add([done](ProfileStoreOffer*, bool ok) { done(ok); });
+        if (!PlayInterface::Press(button)) done(false);
+    });
+    AbstractStoreItem::OnComplete.Remove(completion);
+    if (Vantor::Object::IsAlive(item)) item->PurchaseCompleted.Remove(answer);
+    if (auto* layer = dynamic_cast<GUIShopLayer*>(shop); layer != nullptr && layer->ClosePending()) {
+        context.until([layer] { return !layer->IsOpen(); });
+        // To a tenth: the close waits for the first frame past its delay.
+        const double waited = std::floor((Vantor::Time::time() - completed) * 10.0) / 10.0;
+        if (!layer->IsOpen()) context.out << "The shop layer closes " << Fixed(waited).substr(0, Fixed(waited).size() - 1) << " s after the purchase\n";
+    }
 }
 
+GUIShopGiftItem* GiftItem(GUIBehaviour* shop) {
+    if (PlayShopItems* extras = Extras(shop))
+        for (const auto& gift : extras->gifts)
+            if (GUIShopGiftItem* item = gift.get(); item != nullptr && item->Profile() != nullptr) return item;
+    return nullptr;
+}
+
+// Presses the gift item's ad button; the bank layer presents the gift and the player confirms it.
 void Gift(const Args&, Context& context) {
-    ProfileStore* store = Store(context);
-    if (!store) return;
-    if (store->Gifts().empty()) {
+    if (!Store(context)) return;
+    GUIBehaviour* shop = OpenShop(context);
+    if (shop == nullptr) return;
+    GUIShopGiftItem* item = GiftItem(shop);
+    if (item == nullptr) {
         context.out << "No gifts\n";
         return;
     }
-    ProfileStoreGift& gift = *store->Gifts().front();
-    if (!gift.IsReached()) {
-        context.out << "Gift " << gift.Identifier() << ": "
-                    << (gift.IsWaiting() ? "waits " + Seconds(gift.Timer().Left()) : std::string("never ready")) << "\n";
+    ProfileStoreGift& gift = *item->Profile();
+    GUIButton* button = item->buttonAd.get();
+    if (button == nullptr || !button->Interact()) {
+        if (button != nullptr) PlayInterface::Press(button);
+        if (!gift.IsReached())
+            context.out << "Gift " << gift.Identifier() << ": "
+                        << (gift.IsWaiting() ? "waits " + Seconds(gift.Timer().Left()) : std::string("never ready")) << "\n";
+        else
+            context.out << "Gift " << gift.Identifier() << ": no rewarded advertisement\n";
         return;
     }
-    if (!Layer()->AvailableStoreGift(gift)) {
-        context.out << "Gift " << gift.Identifier() << ": no rewarded advertisement\n";
-        return;
-    }
-    // The bank layer presents the gift: the player confirms its reward cards.
     Context confirming{context.out, context.frames, [&context](const std::function<bool()>& done) {
                            context.until([&done] {
                                if (!done()) PlayLobby::Confirm();
                                return done();
                            });
                        }};
-    Grant("Gift " + gift.Identifier(), confirming,
-          [&gift](GUIProfileLayer::Callback done) { Layer()->InitiateStoreGift(gift, std::move(done)); });
+    Vantor::EventHandle answer;
+    Grant("Gift " + gift.Identifier(), confirming, [&](GUIProfileLayer::Callback done) {
+        answer = AbstractStoreItem::OnComplete.Add([&gift, done](AbstractStoreItem* completed, CostValue) {
+            if (completed == &gift) done(true);
+        });
+        if (!PlayInterface::Press(button)) done(false);
+    });
+    AbstractStoreItem::OnComplete.Remove(answer);
 }
 
+// Presses Buy of the conversion item of that identifier.
 void Convert(const Args& args, Context& context) {
     if (args.size() != 2) {
         context.out << "convert needs a conversion id\n";
         return;
     }
-    ProfileStore* store = Store(context);
-    ProfileStoreConversion* conversion = nullptr;
-    if (!store) return;
-    if (!store->TryConversion(args[1], conversion)) {
+    if (!Store(context)) return;
+    GUIBehaviour* shop = OpenShop(context);
+    if (shop == nullptr) return;
+    GUIShopConversionItem* item = nullptr;
+    if (PlayShopItems* extras = Extras(shop))
+        for (const auto& held : extras->conversions)
+            if (GUIShopConversionItem* at = held.get(); at != nullptr && at->Profile() != nullptr && at->Identifier() == args[1]) item = at;
+    if (item == nullptr) {
         context.out << "Unknown conversion <" << args[1] << ">\n";
         return;
     }
-    if (!Layer()->AvailableStoreConversion(*conversion)) {
-        context.out << "Conversion " << args[1] << ": needs " << Text(conversion->Cost()) << "\n";
+    ProfileStoreConversion& conversion = *item->Profile();
+    GUIButton* button = item->buttonBuy.get();
+    if (button == nullptr || !button->Interact()) {
+        if (button != nullptr) PlayInterface::Press(button);
+        context.out << "Conversion " << args[1] << ": needs " << Text(conversion.Cost()) << "\n";
         return;
     }
-    Grant("Conversion " + args[1], context, [conversion](GUIProfileLayer::Callback done) {
-        Layer()->InitiateStoreConversion(*conversion, std::move(done));
+    Vantor::EventHandle answer;
+    Grant("Conversion " + args[1], context, [&](GUIProfileLayer::Callback done) {
+        answer = AbstractStoreItem::OnComplete.Add([&conversion, done](AbstractStoreItem* completed, CostValue) {
+            if (completed == &conversion) done(true);
+        });
+        if (!PlayInterface::Press(button)) done(false);
     });
+    AbstractStoreItem::OnComplete.Remove(answer);
+}
+
+// `shop snap KEY`: the shop tab's list brings the coins, tickets or a bundle type into view.
+void Snap(const std::string& key, Context& context) {
+    GUIScreenShop* tab = ShopTab();
+    GUISnapScroll* scroll = tab != nullptr ? tab->sceneObject()->GetComponentInChildren<GUISnapScroll>(true) : nullptr;
+    if (scroll == nullptr) {
+        context.out << "The shop tab is not open: tab shop\n";
+        return;
+    }
+    MoneyType money = MoneyType::None;
+    BundleType bundle = BundleType::None;
+    bool found = false;
+    if (EnumUtils::TryParse(key, money) && money != MoneyType::None) {
+        found = scroll->Snap(money);
+    } else if (EnumUtils::TryParse(key, bundle) && bundle != BundleType::None) {
+        found = scroll->Snap(bundle);
+    } else {
+        context.out << "shop snap needs Coins, Tickets or a bundle type\n";
+        return;
+    }
+    PlayInterface::Settle(context.frames);
+    if (found) context.out << "Shop snapped to " << key << ": list at " << Fixed(scroll->NormalizedPosition()) << "\n";
+    else context.out << GUISnapScroll::Missing(money != MoneyType::None ? "MoneyType" : "BundleType", key) << "\n";
 }
 
 // The settings popup as the player opens it: the one on screen, else shown in the lobby's form
@@ -342,7 +487,65 @@ void Restore(const Args&, Context& context) {
     if (granted > 0) Save(context);
 }
 
+std::string Words(GUIText* text) {
+    return Vantor::Object::IsAlive(text) && Shown(text) ? PlayInterface::Plain(text->Text()) : std::string();
+}
+
+std::string State(const GUIButton* button) {
+    if (!Shown(button)) return "hidden";
+    return button->Interact() ? "ready" : "refused";
+}
+
+void DrawOffer(const GUIShopOfferItem& item, std::ostream& out) {
+    const ProfileStoreOffer* offer = item.Profile();
+    if (offer == nullptr) return;
+    out << "  " << offer->Identifier() << "  " << Text(offer->ProductValue());
+    if (const std::string price = Words(item.textCost.get()); !price.empty()) out << "  " << price;
+    if (const auto* bundle = dynamic_cast<const GUIShopOfferBundle*>(&item)) {
+        if (const std::string before = Words(bundle->priceBeforeDiscount.get()); !before.empty()) out << ", was " << before;
+        if (const std::string boost = Words(bundle->textBoostTime.get()); !boost.empty()) {
+            out << "  boost " << boost;
+            if (Shown(bundle->carBoostIcon.get())) out << " (speed)";
+            if (Shown(bundle->noAdsTimeIcon.get())) out << " (no ads)";
+        }
+    }
+    out << "  Buy " << State(item.buttonBuy.get()) << "\n";
+}
+
+void DrawShop(GUIBehaviour* shop, std::ostream& out) {
+    for (GUIShopOfferItem* item : OfferItems(shop))
+        if (item != nullptr && Shown(item)) DrawOffer(*item, out);
+    PlayShopItems* extras = Extras(shop);
+    if (extras == nullptr) return;
+    for (const auto& held : extras->gifts)
+        if (const GUIShopGiftItem* item = held.get(); item != nullptr && item->Profile() != nullptr && Shown(item)) {
+            out << "  gift " << item->Identifier() << "  " << Text(item->Profile()->ProductValue());
+            if (Shown(item->rectReach.get())) out << "  ready" << (Shown(item->rootAvailableVideo.get()) ? "" : ", no ad loaded");
+            else if (const std::string timer = Words(item->textTimer.get()); !timer.empty()) out << "  in " << timer;
+            out << "  Claim " << State(item->buttonAd.get()) << "\n";
+        }
+    for (const auto& held : extras->conversions)
+        if (const GUIShopConversionItem* item = held.get(); item != nullptr && item->Profile() != nullptr && Shown(item))
+            out << "  convert " << item->Identifier() << "  " << Words(item->textCost.get()) << " for "
+                << Text(item->Profile()->ProductValue()) << "  Buy " << State(item->buttonBuy.get()) << "\n";
+}
+
 }  // namespace
+
+void PlayShop::Draw(std::ostream& out) {
+    if (GUIShopLayer* layer = OpenLayer()) {
+        out << "Shop layer  (press ButtonClose to close)\n  Balances";
+        for (const auto& widget : layer->balanceGuiItems)
+            if (const ::GUIMoney* money = widget.get(); money != nullptr && money->text.get() != nullptr)
+                out << "  " << (money->Type() ? money->Type()->Type() : std::string()) << " " << Words(money->text.get());
+        out << "\n";
+        DrawShop(layer, out);
+    }
+    if (GUIScreenShop* tab = ShopTab()) {
+        out << "Shop\n";
+        DrawShop(tab, out);
+    }
+}
 
 void PlayShop::Register() {
     Platform() = std::make_unique<Vantor::PlatformStoreFake>();
@@ -350,7 +553,7 @@ void PlayShop::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
         Vantor::SceneObject::Create("StoreManager", managers)->AddComponent<PlayStoreManager>();
     });
-    PlayVerbs::Add("shop", "shop", Shop);
+    PlayVerbs::Add("shop", "shop [snap KEY]", Shop);
     PlayVerbs::Add("buy", "buy ID", Buy);
     PlayVerbs::Add("gift", "gift", Gift);
     PlayVerbs::Add("convert", "convert ID", Convert);

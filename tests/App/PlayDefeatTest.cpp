@@ -151,5 +151,21 @@ TEST_F(PlayDefeatTest, ShortCoinsOpenTheShopAndKeepThePopup) {
     EXPECT_EQ(Coins(), coins - 100);
 }
 
+// Short of the revive price the shop layer opens over the popup; a pack bought there closes it
+// after its delay and the revive goes through.
+TEST_F(PlayDefeatTest, APackBoughtInTheShopLayerPaysTheRevive) {
+    ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+    const int32_t coins = Coins();
+    const Outcome run = Play(std::string(Lose) + "revive coins\n" + Lose + "revive coins\n" + Lose +
+                             "revive coins\nbuy tv_coins_small\nrevive coins\n");
+    std::size_t at = After(run.out, "Revive for coins refused: short of coins, the shop opens\n", 0);
+    at = After(run.out, "Shop layer  (press ButtonClose to close)\n", at);
+    at = After(run.out, "  tv_coins_small  500 Coins  0.99 USD  Buy ready\n", at);
+    at = After(run.out, "Purchase tv_coins_small: granted 500 Coins\n", at);
+    at = After(run.out, "The shop layer closes 1.5 s after the purchase\n", at);
+    After(run.out, "Revived for coins", at);
+    EXPECT_EQ(Coins(), coins - 150 + 500);
+}
+
 }  // namespace
 }  // namespace Trevalo

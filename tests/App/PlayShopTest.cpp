@@ -46,10 +46,10 @@ TEST_F(PlayShopTest, ABuyCreditsTheBankOnceAndSurvivesARestart) {
     EXPECT_NE(first.find("StarterDiscounted, not on sale\n"), std::string::npos) << first;
     EXPECT_NE(first.find("  CarSpeed: idle\n"), std::string::npos) << first;
     EXPECT_NE(first.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << first;
-    // An unknown product answers false and the waiting ends.
-    const std::size_t unknown = first.find("Purchase tv_unknown: not granted\n");
-    EXPECT_NE(unknown, std::string::npos) << first;
-    EXPECT_NE(first.find("Waiting: no\n", unknown), std::string::npos) << first;
+    // An unknown product is not on the shop: one line, nothing asked of the store.
+    EXPECT_NE(first.find("Purchase tv_unknown: not on the shop\n"), std::string::npos) << first;
+    // Over the level the buy opened the shop layer, which closes after its delay.
+    EXPECT_NE(first.find("The shop layer closes 1.5 s after the purchase\n"), std::string::npos) << first;
     const int32_t coins = Coins();
     ASSERT_GE(coins, 500);
 
@@ -65,22 +65,20 @@ TEST_F(PlayShopTest, ABuyCreditsTheBankOnceAndSurvivesARestart) {
 }
 
 TEST_F(PlayShopTest, BundlesBoostsAndConversionsRunToTheGrant) {
-    const std::string out =
-        Run("buy tv_starter_offer\nbuy tv_starter_offer\nconvert tickets_to_coins\nconvert nothing\ngift\nshop\nrestore\nquit\n");
-    EXPECT_NE(out.find("Purchase tv_starter_offer: granted 2,000 Coins + 10 Tickets + 3 Hints + 3 Sirens\n"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("Purchase tv_starter_offer: already bought\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Conversion tickets_to_coins: granted 500 Coins\n"), std::string::npos) << out;
+    const std::string out = Run("buy tv_no_ads_offer\nbuy tv_no_ads_offer\nbuy tv_starter_offer\nconvert tickets_to_coins\n"
+                                "buy tv_coins_small\nconvert coins_to_hints\nconvert nothing\ngift\nshop\nrestore\nquit\n");
+    EXPECT_NE(out.find("Purchase tv_no_ads_offer: granted nothing\n"), std::string::npos) << out;
+    // A bought bundle leaves the shop; the starter stays hidden until the garage opens.
+    EXPECT_NE(out.find("Purchase tv_no_ads_offer: not on the shop\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Purchase tv_starter_offer: not on the shop\n"), std::string::npos) << out;
+    // Short of tickets the conversion is refused; the coins of a pack pay another.
+    EXPECT_NE(out.find("Conversion tickets_to_coins: needs 5 Tickets\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Conversion coins_to_hints: granted 1 Hints\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Unknown conversion <nothing>\n"), std::string::npos) << out;
     // The fake ad network's rewarded advertisement pays the gift; then it waits its cooldown.
     EXPECT_NE(out.find("Gift gift_coins: granted 50 Coins\n"), std::string::npos) << out;
     EXPECT_NE(out.find("  gift_coins: 100 Coins, waits "), std::string::npos) << out;
-    // The starter's 30 minutes of speed, a few frames used.
-    const std::size_t speed = out.find("  CarSpeed: running, 17");
-    EXPECT_NE(speed, std::string::npos) << out;
-    EXPECT_EQ(out.find(" s left\n", speed), out.find('\n', speed) - 7) << out;
-    EXPECT_NE(out.find("Starter, bought\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("NoAds, bought\n"), std::string::npos) << out;
     // The non-consumable comes back on restore: marked again, paid no second time.
     EXPECT_NE(out.find("Restore: done, 1 restored\n"), std::string::npos) << out;
 }

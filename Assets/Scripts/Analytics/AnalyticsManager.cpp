@@ -10,6 +10,8 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Frame/Time.h"
@@ -140,6 +142,36 @@ void ::AnalyticsManager::PopupRateUsClose() { SendInterface("gui_popup_rate_us_c
 void ::AnalyticsManager::RateUs(int32_t count) {
     SendInterface("rate_us", std::to_string(count), {EventProperty(std::pair<std::string, int32_t>("value", count))});
 }
+void ::AnalyticsManager::ShopOpen(const ShopOpenEventData& data) {
+    const std::string source = AnalyticsManagerExtension::ExtAnalytics(data.Source);
+    const std::string trigger = AnalyticsManagerExtension::ExtAnalytics(data.Trigger);
+    if (data.Source == ShopOpenSource::Unknown || data.Trigger == ShopOpenTrigger::Unknown)
+        if (auto* log = Quorvik::Engine::Dev::Log())
+            log->Error("AnalyticsManager", "Invalid shop_open: source=" + source + ", trigger=" + trigger);
+    SendInterface("shop_open", source + "/" + trigger,
+                  {EventProperty(std::pair<std::string, std::string>("source", source)),
+                   EventProperty(std::pair<std::string, std::string>("trigger", trigger))});
+}
+void ::AnalyticsManager::ShopPurchase(const std::string& productKey, bool success, float price, const ShopOpenEventData& data) {
+    const std::string status = success ? "success" : "fail";
+    SendInterface("shop_purchase", productKey + " " + status,
+                  {EventProperty(std::pair<std::string, std::string>("source", AnalyticsManagerExtension::ExtAnalytics(data.Source))),
+                   EventProperty(std::pair<std::string, std::string>("trigger", AnalyticsManagerExtension::ExtAnalytics(data.Trigger))),
+                   EventProperty(std::pair<std::string, std::string>("product_key", productKey)),
+                   EventProperty(std::pair<std::string, std::string>("status", status)),
+                   EventProperty(std::pair<std::string, float>("price_usd", price))});
+}
+void ::AnalyticsManager::ShopGift(const std::string& identifier) {
+    SendInterface("shop_gift", identifier, {EventProperty(std::pair<std::string, std::string>("value", identifier))});
+}
+void ::AnalyticsManager::PopupStarterShow() { SendInterface("gui_popup_starter_show", "", {}); }
+void ::AnalyticsManager::PopupStarterClose() { SendInterface("gui_popup_starter_close", "", {}); }
+void ::AnalyticsManager::PopupNoAdsShow() { SendInterface("gui_popup_no_ads_show", "", {}); }
+void ::AnalyticsManager::PopupNoAdsClose() { SendInterface("gui_popup_no_ads_close", "", {}); }
+void ::AnalyticsManager::PopupBoostSpeedShow() { SendInterface("gui_popup_boost_show", "", {}); }
+void ::AnalyticsManager::PopupBoostSpeedClose() { SendInterface("gui_popup_boost_close", "", {}); }
+void ::AnalyticsManager::BoostSpeed() { SendInterface("boost_speed", "", {}); }
+void ::AnalyticsManager::BoostSeasonReward() { SendInterface("boost_season_reward", "", {}); }
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 
@@ -237,6 +269,29 @@ std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) {
         case LevelType::HardmodeSuper: return "super_hard";
     }
     return {};
+}
+
+std::string AnalyticsManagerExtension::ExtAnalytics(ShopOpenSource source) {
+    switch (source) {
+        case ShopOpenSource::TopbarCurrencyButton: return "topbar_currency_button";
+        case ShopOpenSource::MainMenuButton: return "main_menu_button";
+        case ShopOpenSource::GarageVehicleClick: return "garage_vehicle_click";
+        case ShopOpenSource::GarageVehiclePurchaseAttempt: return "garage_vehicle_purchase_attempt";
+        case ShopOpenSource::RevivePurchaseAttempt: return "revive_purchase_attempt";
+        case ShopOpenSource::HardLevelUnlockAttempt: return "hard_level_unlock_attempt";
+        case ShopOpenSource::MonthlyChallengeAttempt: return "monthly_challenge_attempt";
+        case ShopOpenSource::RaceBeginAttempt: return "race_begin_attempt";
+        case ShopOpenSource::MeetVehiclePurchaseAttempt: return "meet_vehicle_purchase_attempt";
+        default: return "unknown";
+    }
+}
+
+std::string AnalyticsManagerExtension::ExtAnalytics(ShopOpenTrigger trigger) {
+    switch (trigger) {
+        case ShopOpenTrigger::UserAction: return "user_action";
+        case ShopOpenTrigger::InsufficientCurrency: return "insufficient_currency";
+        default: return "unknown";
+    }
 }
 
 void ::AnalyticsManager::LuckyBoxResult(int32_t level, float timeMax, float timeSpent, int32_t coins,

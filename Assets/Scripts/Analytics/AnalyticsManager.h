@@ -6,6 +6,7 @@
 
 #include "Assets/Scripts/Board/LevelType.h"
 #include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/Profile/BoostType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
@@ -105,6 +106,20 @@ public:
     static void PopupRateUsShow();
     static void PopupRateUsClose();
     static void RateUs(int32_t count);
+    // The shop: "shop_open" (source and trigger; value "source/trigger"), "shop_purchase"
+    // (value "product_key status"), "shop_gift" (value the gift), each also kept for the run.
+    static void ShopOpen(const ShopOpenEventData& data);
+    static void ShopPurchase(const std::string& productKey, bool success, float price, const ShopOpenEventData& data);
+    static void ShopGift(const std::string& identifier);
+    // The offer and boost popups' events, without parameters.
+    static void PopupStarterShow();
+    static void PopupStarterClose();
+    static void PopupNoAdsShow();
+    static void PopupNoAdsClose();
+    static void PopupBoostSpeedShow();
+    static void PopupBoostSpeedClose();
+    static void BoostSpeed();
+    static void BoostSeasonReward();
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
@@ -188,4 +203,6 @@ public:
     // The level type's analytics word: "main", "monthly", "hard", "super_hard"; empty for any
     // other value. It is also each level's analytics identity.
     static std::string ExtAnalytics(LevelType type);
+    static std::string ExtAnalytics(ShopOpenSource source);
+    static std::string ExtAnalytics(ShopOpenTrigger trigger);
 };

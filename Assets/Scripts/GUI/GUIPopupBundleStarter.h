@@ -1,6 +1,13 @@
 #pragma once
 
-#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+#include <memory>
 
-// The starter bundle offer. So far only its type, which the lobby arrival shows.
-class GUIPopupBundleStarter : public GUIAbstractPopup<GUIPopupBundleStarter> {};
+#include "Assets/Scripts/GUI/GUIPopupBundle.h"
+
+// The starter bundle offer; its show and close are reported.
+class GUIPopupBundleStarter : public GUIPopupBundle<GUIPopupBundleStarter> {
+public:
+    void ShowPopup(Action callback) override;
+    void BackButton_OnClick(Vantor::PointerEventData* eventData) override;
+    void UnderButton_OnOnClick(Vantor::PointerEventData* eventData) override;
+};

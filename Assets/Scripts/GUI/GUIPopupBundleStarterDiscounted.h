@@ -1,6 +1,11 @@
 #pragma once
 
-#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+#include <memory>
 
-// The discounted starter bundle offer. So far only its type, which the lobby arrival shows.
-class GUIPopupBundleStarterDiscounted : public GUIAbstractPopup<GUIPopupBundleStarterDiscounted> {};
+#include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
+
+// The discounted starter bundle offer, shown and reported as the starter one.
+class GUIPopupBundleStarterDiscounted : public GUIPopupBundleStarter {
+public:
+    std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUIPopupBundleStarterDiscounted>(*this); }
+};

@@ -271,11 +271,11 @@ void GUIProfileLayer::GarageVehicleRequirementRedirection(ProfileGarageVehicle& 
     }
 }
 
+// The layer reports its opening after this callback, so the record arrives just in time.
 void GUIProfileLayer::OpenShopLayer(const ShopOpenEventData& data) {
-    GUIShopLayer* shop = Layer<GUIShopLayer>();
-    if (shop == nullptr) return;
-    shop->PrepareShopOpenEvent(data);
-    GUILayer::Show<GUIShopLayer>();
+    GUILayer::Show<GUIShopLayer>([data](GUIShopLayer* shop) {
+        if (shop != nullptr) shop->PrepareShopOpenEvent(data);
+    });
 }
 
 void GUIProfileLayer::OpenShopLayer(ShopOpenSource source, ShopOpenTrigger trigger) { OpenShopLayer(ShopOpenEventData(source, trigger)); }

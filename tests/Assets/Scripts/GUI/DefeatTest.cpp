@@ -12,7 +12,7 @@
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
-#include "Assets/Scripts/GUI/GUIShopOfferBundle.h"
+#include "Assets/Scripts/GUI/GUIUniversalOfferBundle.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
@@ -221,8 +221,8 @@ TEST_F(DefeatTest, TheLoseScreenOfferRevivesAndOtherBundlesDoNot) {
     offer->root = Vantor::Ref<Vantor::RectTransform>(offer->sceneObject()->GetComponent<Vantor::RectTransform>());
     for (BundleType type : {BundleType::QuickStartPack, BundleType::LoseScreenOffer}) {
         auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(EnumUtils::Name(type), offer->sceneObject()->transform());
-        auto* view = object->AddComponent<GUIShopOfferBundle>();
-        view->type = type;
+        auto* view = object->AddComponent<GUIUniversalOfferBundle>();
+        view->bundleType = type;
         offer->guiOfferBundles.emplace_back(view);
     }
     popup->loseScreenOffer = offer;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
+#include "tests/Assets/Scripts/GUI/ShopViewsFixture.h"
 
 #include <string>
 #include <vector>
@@ -23,45 +23,14 @@ namespace {
 
 using namespace Quorvik::Engine;
 
-// The alerts the flow controller shows, by text.
-class AlertsRecorder : public EffectHintSystem {
-public:
-    std::vector<std::string> shown;
-    void Show(const std::string& text, Callback) override { shown.push_back(text); }
-};
-
 // Ad buttons beside the scripted flow controller, whose skip price is one ticket.
-class GUIButtonAdTest : public FlowTests::FlowFixture {
+class GUIButtonAdTest : public FlowTests::ShopViewsFixture {
 protected:
     void SetUp() override {
-        ResetViews();
-        FlowFixture::SetUp();
+        ShopViewsFixture::SetUp();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets, MoneyType::Hints}) Take(type);
-        alerts = layer->sceneObject()->AddComponent<AlertsRecorder>();
-        layer->messageAlert = Vantor::Ref<EffectHintSystem>(alerts);
-    }
-    void TearDown() override {
-        for (auto* object : made) Vantor::Object::DestroyImmediate(object);
-        made.clear();
-        FlowFixture::TearDown();
-        ResetViews();
     }
 
-    Vantor::SceneObject* Make(const std::string& name, Vantor::SceneObject* parent = nullptr) {
-        auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent ? parent->transform() : nullptr);
-        if (parent == nullptr) made.push_back(object);
-        return object;
-    }
-    Vantor::Ref<Vantor::RectTransform> Part(const std::string& name, Vantor::SceneObject* parent) {
-        return Vantor::Ref<Vantor::RectTransform>(Make(name, parent)->GetComponent<Vantor::RectTransform>());
-    }
-    Vantor::Ref<GUIText> Text(const std::string& name, Vantor::SceneObject* parent) {
-        auto* object = Make(name, parent);
-        object->AddComponent<Vantor::RichText>();
-        auto* text = object->AddComponent<GUIText>();
-        text->localeOnAwake = false;
-        return Vantor::Ref<GUIText>(text);
-    }
     template <class T>
     T* Ad(bool ignoreTickets = false) {
         auto* object = Make("ButtonAd");
@@ -83,8 +52,6 @@ protected:
         return group && group->alpha() > 0.0f && group->interactable() && group->blocksRaycasts();
     }
 
-    AlertsRecorder* alerts = nullptr;
-    std::vector<Vantor::SceneObject*> made;
 };
 
 struct AdCase {
@@ -116,7 +83,9 @@ TEST_F(GUIButtonAdTest, TheButtonShowsHowTheRewardIsPaid) {
         EXPECT_EQ(Shown(ad->rootVideo), !c.ticketsLook);
         EXPECT_EQ(Shown(ad->rootAvailableVideo), c.videoReady);
         EXPECT_EQ(Shown(ad->rootUnavailableVideo), !c.videoReady);
-        if (!c.ignoreTickets) EXPECT_NE(ad->ticketsText->Text().find('1'), std::string::npos) << ad->ticketsText->Text();
+        if (!c.ignoreTickets) {
+            EXPECT_NE(ad->ticketsText->Text().find('1'), std::string::npos) << ad->ticketsText->Text();
+        }
     }
 }
 
@@ -231,7 +200,9 @@ TEST_F(GUIButtonAdTest, APriceTagShowsFreeAdOrMoney) {
         EXPECT_EQ(Visible(price->buttonFree), c.free);
         EXPECT_EQ(Visible(price->buttonAds), c.ads);
         EXPECT_EQ(Visible(price->buttonMoney), c.money);
-        if (c.money) EXPECT_NE(price->textMoney->Text().find("250"), std::string::npos);
+        if (c.money) {
+            EXPECT_NE(price->textMoney->Text().find("250"), std::string::npos);
+        }
     }
 }
 
