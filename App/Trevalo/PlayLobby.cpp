@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "App/Trevalo/GarageVerbs.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -251,6 +252,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     DrawMap(out);
     GUIScreen* screen = nullptr;
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
+    DrawGarageScreen(out);
     if (auto* map = ActiveScreen<GUIScreenMap>()) {
         DrawStrip(*map, out);
         if (Visible(map->buttonNext.get())) out << "Play  level " << Level() << "\n";
@@ -312,7 +314,8 @@ std::vector<std::string> PlayLobby::KeyCommand(PlayTerminal::Key key) {
 }
 
 bool PlayLobby::Owns(const std::string& verb) {
-    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next";
+    // The garage's card presses redraw the lobby like its own buttons.
+    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage";
 }
 
 void PlayLobby::Register() {

@@ -110,6 +110,13 @@ void ::AnalyticsManager::PopupRateUsClose() { SendInterface("gui_popup_rate_us_c
 void ::AnalyticsManager::RateUs(int32_t count) {
     SendInterface("rate_us", std::to_string(count), {EventProperty(std::pair<std::string, int32_t>("value", count))});
 }
+void ::AnalyticsManager::GarageOpen() { SendInterface("gui_garage_open", "", {}); }
+void ::AnalyticsManager::GarageBuy(const std::string& name) {
+    SendInterface("garage_buy", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
+}
+void ::AnalyticsManager::GarageEquip(const std::string& name) {
+    SendInterface("garage_equip", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
+}
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 
