@@ -305,7 +305,7 @@ TEST_F(PlayCommandTest, GarageBuysAndEquipsForTheNextLevel) {
     EXPECT_NE(first.out.find("YellowSedan is sold: garage buy YellowSedan\n"), std::string::npos);
     EXPECT_NE(first.out.find("No vehicle <Lego> in the garage\n"), std::string::npos);
     EXPECT_NE(first.out.find("No vehicle <CountryCar> in the garage\n"), std::string::npos);  // Latin C
-    EXPECT_NE(first.out.find("Bad garage command, use garage [open|buy|equip|unequip VEHICLE]\n"), std::string::npos);
+    EXPECT_NE(first.out.find("Bad garage command, use garage [open|buy|equip|unequip|unlock VEHICLE]\n"), std::string::npos);
 
     std::string text = Stored();
     const std::string progress = "\"levelsProgression\":1";
