@@ -207,9 +207,11 @@ bool GUIGarageVehicleItem::NoticeVisible() const {
     std::array<Vantor::Vector3, 4> corners;
     notice->GetWorldCorners(corners);
     const Vantor::Rect bounds = view->rect();
+    // One inverse for the four corners: this runs every frame for every marked card.
+    const Vantor::Matrix4x4 toView = view->worldToLocalMatrix();
     constexpr float slack = 0.001f;  // a corner on the edge is inside
     for (const Vantor::Vector3& corner : corners) {
-        const Vantor::Vector3 local = view->InverseTransformPoint(corner);
+        const Vantor::Vector3 local = toView.MultiplyPoint3x4(corner);
         if (local.x < bounds.xMin() - slack || local.x > bounds.xMax() + slack || local.y < bounds.yMin() - slack ||
             local.y > bounds.yMax() + slack)
             return false;

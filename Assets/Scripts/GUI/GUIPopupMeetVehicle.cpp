@@ -71,6 +71,8 @@ void GUIPopupMeetVehicle::ShowPopup(Action callback) {
 
 void GUIPopupMeetVehicle::HidePopup(Action callback) {
     Unlisten();
+    // Closed by hand while counting down: the timer would close it a second time.
+    closeTimer.reset();
     Vantor::Ref<GUIPopupMeetVehicle> self(this);
     GUIAbstractPopup::HidePopup([self, callback = std::move(callback)] {
         if (GUIPopupMeetVehicle* live = self.get()) StopEffect(live->effectOpen.get());
