@@ -1,19 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "Vantor/Services/Native/AndroidJavaClass.h"
+#include "Pelvane/AndroidBridge.h"
 
 namespace Pelvane {
 
-// Whether another app is installed, asked of the native plugin; false where there is none.
+// Whether another app is installed, asked of the native plugin; false where there is none, and
+// when the plugin fails (logged once).
 class CrossPromoAppCheck {
 public:
     static constexpr const char* ClassName = "com.pelvane.CrossPromoAppCheck";
     static bool CheckIfInstalled(const std::string& bundleId, const std::string& /*url*/) {
-        Vantor::AndroidJavaClass plugin(ClassName);
-        if (!plugin.Valid()) return false;
-        const auto result = plugin.CallStatic("check", {std::optional<std::string>(bundleId)});
+        if (!Vantor::AndroidJavaClass(ClassName).Valid()) return false;
+        const auto result = AndroidBridge::Call("CrossPromo", ClassName, "check", {std::optional<std::string>(bundleId)});
         return result.ok && result.flag;
     }
 };

@@ -12,10 +12,13 @@ struct MemoryInfo {
     int64_t AvailableMemoryMb() const { return AvailableMemory / 1048576; }
 };
 
-// The device's memory, from the device profile.
+// The device's memory: on Android from the native plugin, else (and when the plugin fails,
+// logged once) from the device profile, which knows no free memory and reports the whole free.
 class MemoryPlugin {
 public:
+    static constexpr const char* ClassName = "com.pelvane.MemoryPlugin";
     static MemoryInfo GetMemoryInfo();
+    static MemoryInfo ProfileMemoryInfo();
 };
 
 }  // namespace Pelvane

@@ -36,8 +36,11 @@ void Events(const std::vector<std::string>& args, PlayVerbs::Context& context) {
         out << "The publisher analytics has not started\n";
         return;
     }
-    for (const auto& stat : tracker->Events())
+    for (const auto& stat : tracker->Events()) {
         out << (stat.WarningEvent ? std::string("-") : std::to_string(stat.Id)) << " " << stat.Name.value_or("") << "\n";
+        if (stat.Payload && stat.Payload->is_object() && !stat.Payload->empty())
+            out << "  " << Pelvane::JSON::Serialize(*stat.Payload) << "\n";
+    }
     out << tracker->Events().size() << " waiting, " << StateText(tracker->State()) << "\n";
 }
 

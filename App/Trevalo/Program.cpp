@@ -36,6 +36,7 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
+#include "Vantor/Services/Native/PelvanePluginsFake.h"
 
 namespace Trevalo {
 namespace {
@@ -53,6 +54,12 @@ constexpr int32_t FirstFrames = 3;  // frames of play the log shows
 
 void Message(const std::string& text) {
     if (auto* log = Dev::Log()) log->Message(Sender, text);
+}
+
+// A phone profile brings the publisher's native plugins, as a phone has them.
+std::unique_ptr<Vantor::PelvanePluginsFake>& PelvanePlugins() {
+    static std::unique_ptr<Vantor::PelvanePluginsFake> plugins;
+    return plugins;
 }
 
 }  // namespace
@@ -105,6 +112,7 @@ void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock,
     Vantor::Device::Launch({options.device, options.data, TREVALO_ASSETS_DIR});
     const auto& device = Vantor::Device::Profile();
     Vantor::Prefs::Open(device.persistentDataPath + "/prefs.sqlite");
+    if (device.platform == "Android") PelvanePlugins() = std::make_unique<Vantor::PelvanePluginsFake>();
 
     Vantor::Player::SetClock(std::move(clock));
     interrupted.store(false);
@@ -134,6 +142,7 @@ void Program::Shutdown(int32_t code) {
     Vantor::MainThread::Drain();  // lines posted from other threads during the last frame
 
     Vantor::Prefs::Save();
+    PelvanePlugins().reset();
     Vantor::Player::SetInputHook(nullptr);
     Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
     Dev::Shutdown();

@@ -26,7 +26,9 @@ void Analytics::Init() {
             ExceptionLog::Write(std::current_exception());
         }
     }
-    sessionHelper = std::make_unique<AnalyticsSessionHelper>();
+    sessionHelper = std::make_unique<AnalyticsSessionHelper>(this);
+    sessionHelper->Init();
+    sessionHelper->CheckForSessionRestart(true);
 }
 
 void Analytics::LogEvent(const std::string& eventName, const Json& payload, std::optional<DateTime> customTimestamp) {

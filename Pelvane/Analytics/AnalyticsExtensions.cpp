@@ -1,7 +1,11 @@
 #include "Pelvane/Analytics/AnalyticsExtensions.h"
 
 #include "Pelvane/Analytics/Analytics.h"
+#include "Pelvane/AndroidBridge.h"
 #include "Pelvane/IDFAHelper.h"
+#include "Pelvane/Logs/Logs.h"
+#include "Pelvane/NativeAndroidData.h"
+#include "Pelvane/PlayerPrefsEx.h"
 #include "Pelvane/SDK.h"
 #include "Pelvane/SDKStats.h"
 #include "Pelvane/StartupTime.h"
@@ -11,6 +15,15 @@ namespace Pelvane::Analytics {
 namespace {
 
 bool Updated() { return SDK::Stats().PrevAppVersion != SDK::Stats().AppVersion(); }
+
+bool FirstOrUpdated() { return SDK::Stats().FirstStartup() || Updated(); }
+
+// A JSON object text as a text-to-value map; none for anything else.
+std::optional<JSON::Json> ParseObject(const std::string& text) {
+    JSON::Json payload = JSON::DeserializeWithExplicitDefaultValue<JSON::Json>(text, JSON::Json());
+    if (!payload.is_object()) return std::nullopt;
+    return payload;
+}
 
 }  // namespace
 
@@ -42,15 +55,47 @@ void AnalyticsExtensions::LogIfAppUpdated(Analytics& analytics) {
                        JSON::Json{{"from", stats.PrevAppVersion}, {"to", stats.AppVersion()}});
 }
 
-void AnalyticsExtensions::LogAndroidInstallData(Analytics& analytics) { (void)analytics; }
-void AnalyticsExtensions::LogAndroidCarrierData(Analytics& analytics) { (void)analytics; }
-void AnalyticsExtensions::LogAndroidDeviceData(Analytics& analytics) { (void)analytics; }
+bool AnalyticsExtensions::InstallReferrerDataWasLogged() {
+    return PlayerPrefsEx::GetBool(InstallReferrerDataWasLoggedPrefsKey, false);
+}
+
+Vantor::Task<void> AnalyticsExtensions::LogAndroidInstallData(Analytics& analytics) {
+    if (!AndroidBridge::IsAndroid()) co_return;
+    if (FirstOrUpdated()) {
+        LogEventWithTrigger(analytics, "InstallSourceInfo", NativeAndroidData::GetInstallSourceData().value_or(""));
+        LogEventWithTrigger(analytics, "GP_Init", NativeAndroidData::GetPlayStoreAvailableData().value_or(""));
+        LogEventWithTrigger(analytics, "PackageInfo_Android", NativeAndroidData::GetDeviceInstallData().value_or(""));
+    }
+    if (InstallReferrerDataWasLogged()) co_return;
+    // Asked at every start until one answer has been logged.
+    const std::string referrer = co_await NativeAndroidData::RequestInstallReferrerData();
+    if (referrer.empty()) co_return;
+    const std::optional<JSON::Json> payload = ParseObject(referrer);
+    if (!payload) {
+        if (auto* sink = Logging::Logs::Warning())
+            sink->Log("[PVSSDK][InstallData] Install referrer is not a JSON object, asked again at the next start");
+        co_return;
+    }
+    // The facade as it is now: the start that asked may have gone meanwhile.
+    SDK::Analytics().LogEvent("GP_Install_Referrer", *payload);
+    PlayerPrefsEx::SetBool(InstallReferrerDataWasLoggedPrefsKey, true);
+    (void)analytics;
+}
+
+void AnalyticsExtensions::LogAndroidCarrierData(Analytics& analytics) {
+    if (AndroidBridge::IsAndroid() && FirstOrUpdated())
+        LogEventWithTrigger(analytics, "CarrierInfo", NativeAndroidData::GetCarrierData().value_or(""));
+}
+
+void AnalyticsExtensions::LogAndroidDeviceData(Analytics& analytics) {
+    if (AndroidBridge::IsAndroid() && FirstOrUpdated())
+        LogEventWithTrigger(analytics, "DeviceInfo", NativeAndroidData::GetDeviceData().value_or(""));
+}
 
 void AnalyticsExtensions::LogEventWithTrigger(Analytics& analytics, const std::string& eventName,
                                               const std::string& payloadJson) {
     if (payloadJson.empty()) return;
-    JSON::Json payload = JSON::DeserializeWithExplicitDefaultValue<JSON::Json>(payloadJson, JSON::Json::object());
-    if (!payload.is_object()) payload = JSON::Json::object();
+    JSON::Json payload = ParseObject(payloadJson).value_or(JSON::Json::object());
     payload["trigger"] = SDK::Stats().FirstStartup() ? "firstopen" : "update";
     analytics.LogEvent(eventName, payload);
 }

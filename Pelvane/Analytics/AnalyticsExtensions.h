@@ -8,15 +8,18 @@ namespace Pelvane::Analytics {
 
 class Analytics;
 
-// The start-up events of the SDK. This platform has no native Android data, so the install,
-// carrier and device events find nothing to log.
+// The start-up events of the SDK. The install, carrier and device events come from the
+// publisher's native Android data, so only an Android device logs them.
 class AnalyticsExtensions {
 public:
+    static constexpr const char* InstallReferrerDataWasLoggedPrefsKey = "PVS_InstallData_InstallReferrerDataWasLogged";
+    static bool InstallReferrerDataWasLogged();
+
     static void LogStartupTime(Analytics& analytics);
     static void LogIfAppFirstStartup(Analytics& analytics);
     static Vantor::Task<void> LogAdTrackingStatus(Analytics& analytics);
     static void LogIfAppUpdated(Analytics& analytics);
-    static void LogAndroidInstallData(Analytics& analytics);
+    static Vantor::Task<void> LogAndroidInstallData(Analytics& analytics);
     static void LogAndroidCarrierData(Analytics& analytics);
     static void LogAndroidDeviceData(Analytics& analytics);
     // Nothing for an empty text; else its map with "trigger" ("firstopen" or "update").

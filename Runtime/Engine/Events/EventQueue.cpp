@@ -18,6 +18,22 @@ namespace {
 
 constexpr const char* LogName = "EventQueue";
 
+void Error(const std::string& text) {
+    if (auto* log = Dev::Log()) log->Error(LogName, text);
+}
+
+// One queued action or record; one that fails is logged and the queue goes on with the next.
+template <class F>
+void Guarded(const std::string& sender, F&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        Error("Action of <" + sender + "> failed: " + e.what());
+    } catch (...) {
+        Error("Action of <" + sender + "> failed");
+    }
+}
+
 void Warning(const std::string& text) {
     if (auto* log = Dev::Log()) log->Warning(LogName, text);
 }
@@ -222,12 +238,12 @@ Vantor::Routine EventQueue::Drain(std::shared_ptr<State> state, std::function<bo
     while (true) {
         Action action;
         while (state->queueAction.TryDequeue(action)) {
-            if (admit() && action) action();
+            if (admit() && action) Guarded(state->sender, action);
         }
         if (state->queueEvents) {
             EventData data;
             while (state->queueEvents->TryDequeue(data)) {
-                if (admit() && state->events) state->events(data);
+                if (admit() && state->events) Guarded(state->sender, [&] { state->events(data); });
             }
         }
         co_await Vantor::NextFrame{};

@@ -124,6 +124,7 @@ public:
     void Enqueue(Action action);
     // The draining routine for the owner to start: waits until the predicate holds for the owner,
     // then runs (or drops, while the predicate fails) what is queued, every frame until stopped.
+    // An action that fails is logged and the next one runs.
     template <typename T>
         requires std::is_base_of_v<Vantor::Object, T>
     Vantor::Routine Dequeue(T* owner, std::function<bool(T&)> predicate = nullptr) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,16 +16,40 @@ namespace Vantor {
 // An argument of a static platform call: a text (absent is null) or a proxy object.
 using JavaArg = std::variant<std::optional<std::string>, std::shared_ptr<AndroidJavaProxy>>;
 
+// A platform object handed back by a call, read by field name.
+struct JavaObject {
+    std::map<std::string, std::variant<int64_t, bool, std::string>> fields;
+
+    // False when the field is missing or of another kind.
+    bool TryGetLong(const std::string& name, int64_t& value) const { return TryGet(name, value); }
+    bool TryGetBool(const std::string& name, bool& value) const { return TryGet(name, value); }
+
+private:
+    template <class T>
+    bool TryGet(const std::string& name, T& value) const {
+        auto found = fields.find(name);
+        if (found == fields.end() || !std::holds_alternative<T>(found->second)) return false;
+        value = std::get<T>(found->second);
+        return true;
+    }
+};
+
 // The outcome of a platform call. A failed call (the platform raised) carries its error text.
 struct JavaResult {
     bool ok = false;
     std::optional<std::string> text;  // text results; absent is null
     bool flag = false;                // boolean results
     std::string error;
+    int64_t integer = 0;                        // integer (int, long) results
+    std::shared_ptr<const JavaObject> object;  // object results; null is the platform's null
 
-    static JavaResult Text(std::optional<std::string> text) { return {true, std::move(text), false, {}}; }
-    static JavaResult Flag(bool flag) { return {true, std::nullopt, flag, {}}; }
-    static JavaResult Fail(std::string error) { return {false, std::nullopt, false, std::move(error)}; }
+    static JavaResult Text(std::optional<std::string> text) { return {true, std::move(text), false, {}, 0, nullptr}; }
+    static JavaResult Flag(bool flag) { return {true, std::nullopt, flag, {}, 0, nullptr}; }
+    static JavaResult Integer(int64_t value) { return {true, std::nullopt, false, {}, value, nullptr}; }
+    static JavaResult Object(JavaObject value) {
+        return {true, std::nullopt, false, {}, 0, std::make_shared<const JavaObject>(std::move(value))};
+    }
+    static JavaResult Fail(std::string error) { return {false, std::nullopt, false, std::move(error), 0, nullptr}; }
 };
 
 // The handle on a platform class by name, through which its static methods are called by
@@ -38,6 +64,8 @@ public:
     bool Valid() const { return methods != nullptr; }
     const std::string& ClassName() const { return className; }
     JavaResult CallStatic(const std::string& method, const std::vector<JavaArg>& args) const;
+    // A static field, read through the class's entry by the field's name without arguments.
+    JavaResult GetStatic(const std::string& field) const { return CallStatic(field, {}); }
 
     // Makes a platform class reachable by name (replacing an earlier one). Thread-safe.
     static void Register(const std::string& className, StaticMethods methods);

@@ -74,6 +74,7 @@ TEST_F(AnalyticsTest, GameStartEndAndScreenEventsCarryTheirFixedNames) {
     auto recorder = Record();
     Facade().GameType = "classic";
     Facade().Init();
+    recorder->events.clear();  // the first session's start
     EXPECT_TRUE(Facade().LogGameStart(GameStartType::PlayOn, std::string("Game_Screen")));
     EXPECT_FALSE(Facade().LogGameStart(static_cast<GameStartType>(4), std::nullopt));
     EXPECT_TRUE(Facade().LogGameEnd(GameEndReason::Discontinue, std::nullopt));
@@ -95,6 +96,7 @@ TEST_F(AnalyticsTest, GameStartEndAndScreenEventsCarryTheirFixedNames) {
 TEST_F(AnalyticsTest, EventsOfARoundShareItsIdAndEventsOutsideCarryNone) {
     auto recorder = Record();
     Facade().Init();
+    recorder->events.clear();  // the first session's start
     Facade().LogEvent("Before");
     Facade().LogGameStart(GameStartType::New, std::nullopt);
     Facade().LogEvent("Between");

@@ -9,6 +9,8 @@
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/IDFAHelper.h"
 #include "Pelvane/Logs/Logger.h"
+#include "Pelvane/AppsFlyerManager.h"
+#include "Pelvane/MemoryPlugin.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/App/App.h"
@@ -672,19 +674,97 @@ Vantor::Task<void> PelvaneManager::SaveCacheAsync(std::shared_ptr<LinkMap> links
     co_await linkCache->SaveAsync(token);
 }
 
-bool PelvaneManager::ConfigSendEventRevenue(const AdvertisementConst::RevenueInfo&) { return false; }
-bool PelvaneManager::ConfigSendEventPurchase(const StoreItemPurchase&) { return false; }
+bool PelvaneManager::ConfigSendEventRevenue(const AdvertisementConst::RevenueInfo& eventData) {
+    PelvaneConst::ConfigJson value;
+    return Config(value) && !StringExtension::ExtIsBlank(eventData.system);
+}
+
+bool PelvaneManager::ConfigSendEventPurchase(const StoreItemPurchase& product) {
+    PelvaneConst::ConfigJson value;
+    return Config(value) && product.UniqueReceipt() && product.PurchaseType() != StorePurchaseType::Restore;
+}
+
+void PelvaneManager::ConfigAnalyticsAdvertisementInfo(const std::string& type, Pelvane::JSON::Json& payload,
+                                                      const AdvertisementConst::RevenueInfo& eventData) {
+    PelvaneConst::ConfigJson value;
+    if (!Config(value)) return;
+    std::string mediation;
+    for (char c : eventData.system) mediation += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    payload["mediation"] = mediation.rfind("applovin", 0) == 0 ? std::string("max") : mediation;
+    if (StringExtension::ExtIsBlank(type)) return;
+    payload["ad_type"] = type;
+    if (eventData.unitCount > 0) payload["count"] = eventData.unitCount;
+    payload["adunit_tag"] = eventData.type;
+    payload["placement"] = eventData.adPlacement;
+}
+
+void PelvaneManager::ConfigAnalyticsAdvertisementInfoUnit(Pelvane::JSON::Json& payload,
+                                                          const AdvertisementConst::RevenueInfo& eventData) {
+    PelvaneConst::ConfigJson value;
+    if (!Config(value)) return;
+    payload["adunit"] = eventData.adId;
+    payload["revenue"] = Pelvane::AppsFlyerManager::Decimal(eventData.value);
+    payload["creative_id"] = eventData.adCreative;
+    payload["network"] = eventData.adNetwork;
+}
+
+void PelvaneManager::ConfigAnalyticsMemoryInfo(Pelvane::JSON::Json& payload) {
+    PelvaneConst::ConfigJson value;
+    if (!Config(value)) return;
+    const Pelvane::MemoryInfo memory = Pelvane::MemoryPlugin::GetMemoryInfo();
+    payload["memory_available"] = memory.AvailableMemoryMb();
+    payload["memory_is_low"] = memory.IsLowMemory;
+}
+
+void PelvaneManager::SendEventRevenue(const AdvertisementConst::RevenueInfo& eventData) {
+    std::string eventName;
+    std::string type;
+    switch (eventData.format) {
+        case AdvertisementConst::AdFormat::Banner: eventName = "Ad_Impression_Banner"; break;
+        case AdvertisementConst::AdFormat::Interstitial:
+            eventName = "Ad_Impression_Interstitial";
+            type = "interstitial";
+            break;
+        case AdvertisementConst::AdFormat::Reward:
+            eventName = "Ad_Impression_Rewarded";
+            type = "rewarded";
+            break;
+        case AdvertisementConst::AdFormat::None: return;
+    }
+    if (eventName.empty()) return;
+    Pelvane::JSON::Json payload = Pelvane::JSON::Json::object();
+    ConfigAnalyticsAdvertisementInfo(type, payload, eventData);
+    ConfigAnalyticsAdvertisementInfoUnit(payload, eventData);
+    ConfigAnalyticsMemoryInfo(payload);
+    Pelvane::SDK::Analytics().LogEvent(eventName, payload);
+    Message("Send event revenue<" + eventData.system + ">");
+}
+
+void PelvaneManager::SendEventPurchase(const StoreItemPurchase& product) {
+    const std::string& transaction = product.StoreReceipt().TransactionID();
+    auto& analytics = Pelvane::SDK::Analytics();
+    Pelvane::JSON::Json process = Pelvane::JSON::Json::object();
+    process["store_product_id"] = product.StoreIdentifier();
+    process["transaction_id"] = transaction;
+    analytics.LogEvent("IAP_Process_Purchase", process);
+    Message("Send event purchase<" + product.StoreIdentifier() + ">");
+    Pelvane::JSON::Json success = Pelvane::JSON::Json::object();
+    success["transaction_id"] = transaction;
+    analytics.LogEvent("Store_Product_Purchase_Success", std::string("product_id"), product.ProductIdentifier(),
+                       std::nullopt, std::string("IAP_Store"), success);
+}
 
 void PelvaneManager::Dev_OnDebug(IDevDebug&) {}
 
 void PelvaneManager::AdvertisementManager_OnImpressionRevenue(const AdvertisementConst::RevenueInfo& info) {
-    PelvaneConst::ConfigJson value;
-    if (Config(value)) ConfigSendEventRevenue(info);
+    if (!ConfigSendEventRevenue(info) || !pelvaneQueue) return;
+    // The action runs only while this manager lives: the queue goes with it.
+    pelvaneQueue->Enqueue([this, info] { SendEventRevenue(info); });
 }
 
 void PelvaneManager::StoreManager_OnPurchaseComplete(const StoreItemPurchase& purchase) {
-    PelvaneConst::ConfigJson value;
-    if (Config(value)) ConfigSendEventPurchase(purchase);
+    if (!ConfigSendEventPurchase(purchase) || !pelvaneQueue) return;
+    pelvaneQueue->Enqueue([this, purchase] { SendEventPurchase(purchase); });
 }
 
 }  // namespace Quorvik::Third

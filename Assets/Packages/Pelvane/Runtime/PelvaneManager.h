@@ -13,6 +13,7 @@
 #include "Assets/Packages/Pelvane/Runtime/PelvaneImport.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneLinkCache.h"
 #include "Pelvane/GameServer/InitCallResponse.h"
+#include "Pelvane/JSON.h"
 #include "Runtime/Engine/Events/EventQueue.h"
 #include "Runtime/Engine/Dev/DevValue.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
@@ -113,9 +114,15 @@ protected:
                                                        Vantor::CancellationToken token);
     virtual Vantor::Task<std::string> ExtractJsonFromZipAsync(std::shared_ptr<const std::string> zipData,
                                                               std::string key, Vantor::CancellationToken token);
-    // Forwarding to the publisher analytics and the developer page come with their own item.
+    // Ad revenue and new purchases go to the publisher analytics, queued in `pelvaneQueue`
+    // until the SDK has launched.
     virtual bool ConfigSendEventRevenue(const Quorvik::Engine::AdvertisementConst::RevenueInfo& eventData);
     virtual bool ConfigSendEventPurchase(const Quorvik::Engine::StoreItemPurchase& product);
+    virtual void ConfigAnalyticsAdvertisementInfo(const std::string& type, Pelvane::JSON::Json& payload,
+                                                  const Quorvik::Engine::AdvertisementConst::RevenueInfo& eventData);
+    virtual void ConfigAnalyticsAdvertisementInfoUnit(Pelvane::JSON::Json& payload,
+                                                      const Quorvik::Engine::AdvertisementConst::RevenueInfo& eventData);
+    virtual void ConfigAnalyticsMemoryInfo(Pelvane::JSON::Json& payload);
 
     Vantor::Task<void> SaveCacheAsync(std::shared_ptr<LinkMap> links, Vantor::CancellationToken token);
     Vantor::Task<void> AddSourceToLinksAsync(std::string key, std::string url, std::string encodedContent,
@@ -145,6 +152,8 @@ private:
     void Dev_OnDebug(Quorvik::Engine::IDevDebug& debug);
     void AdvertisementManager_OnImpressionRevenue(const Quorvik::Engine::AdvertisementConst::RevenueInfo& info);
     void StoreManager_OnPurchaseComplete(const Quorvik::Engine::StoreItemPurchase& purchase);
+    void SendEventRevenue(const Quorvik::Engine::AdvertisementConst::RevenueInfo& eventData);
+    void SendEventPurchase(const Quorvik::Engine::StoreItemPurchase& product);
     void Unsubscribe();
     Vantor::Task<void> QueueTask(Vantor::CancellationToken token);
     Vantor::Task<void> ExtraAttribution(std::shared_ptr<bool> reinit, Vantor::CancellationToken token);

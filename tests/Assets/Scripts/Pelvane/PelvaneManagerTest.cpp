@@ -15,6 +15,9 @@
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Pelvane/GameServer/GameServer.h"
+#include "Pelvane/MemoryPlugin.h"
+#include "Runtime/Engine/Advertisement/AdvertisementManager.h"
+#include "Runtime/Engine/Store/StoreManager.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
@@ -608,6 +611,117 @@ TEST_F(PelvaneManagerTest, WithTheSdkSkippedTheWaitEndsAtOnceWithFalse) {
     EXPECT_TRUE(AnyLineHas("Skip in mode<"));
     EXPECT_FALSE(Pelvane::SDK::Initialized());
     EXPECT_EQ(fetched, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every event the publisher analytics takes, as it takes it.
+class CapturingProcessor : public Pelvane::Analytics::IAnalyticsEventProcessor {
+public:
+    std::vector<Pelvane::Analytics::Event> events;
+    Pelvane::Analytics::Event ProcessEvent(Pelvane::Analytics::Event e) override {
+        events.push_back(e);
+        return e;
+    }
+    std::string TypeName() const override { return "CapturingProcessor"; }
+    std::vector<Pelvane::Analytics::Event> Forwarded() const {
+        std::vector<Pelvane::Analytics::Event> found;
+        for (const auto& e : events) {
+            const std::string name = e.Name.value_or("");
+            if (name.rfind("Ad_Impression_", 0) == 0 || name == "IAP_Process_Purchase" ||
+                name == "Store_Product_Purchase_Success")
+                found.push_back(e);
+        }
+        return found;
+    }
+};
+
+AdvertisementConst::RevenueInfo Revenue(const std::string& system, AdvertisementConst::AdFormat format,
+                                        int32_t unitCount, double value = 0.1) {
+    AdvertisementConst::RevenueInfo info;
+    info.system = system;
+    info.format = format;
+    info.type = "inter_default";
+    info.value = value;
+    info.currency = "USD";
+    info.adNetwork = "net-1";
+    info.adId = "unit-1";
+    info.adPlacement = "victory";
+    info.adCreative = "cr-1";
+    info.unitCount = unitCount;
+    return info;
+}
+
+StoreItemPurchase Bought(const std::string& id, StorePurchaseType type, bool unique) {
+    return StoreItemPurchase::Purchase(type, id, StoreProductType::Consumable, "USD", 0.99, "USD", 0.99f,
+                                       "store." + id, StorePurchaseReceipt("GooglePlay", "t-" + id, ""), unique,
+                                       {unique, nullptr});
+}
+
+
+TEST_F(PelvaneManagerTest, RevenueAndNewPurchasesReachThePublisherAnalyticsOnceLaunched) {
+    using Format = AdvertisementConst::AdFormat;
+    Answer("{}", "{}");
+    Boot();
+    auto capture = std::make_shared<CapturingProcessor>();
+    Pelvane::SDK::Analytics().AddEventProcessor(capture);
+    auto revenue = [](const AdvertisementConst::RevenueInfo& info) {
+        AdvertisementManager::IImpression::OnRevenue().Raise(nullptr, info);
+    };
+    // Before the launch: they wait, in order.
+    ASSERT_FALSE(Manager()->IsThirdLaunch());
+    revenue(Revenue("AppLovinMax", Format::Interstitial, 0, 0.1));
+    revenue(Revenue("", Format::Reward, 2));  // no system: nothing
+    StoreManager::OnPurchaseComplete().Raise(Bought("tv_coins_small", StorePurchaseType::User, true));
+    StoreManager::OnPurchaseComplete().Raise(Bought("tv_coins_big", StorePurchaseType::Restore, true));
+    StoreManager::OnPurchaseComplete().Raise(Bought("tv_coins_big", StorePurchaseType::User, false));
+    revenue(Revenue("Ondrel", Format::Banner, 3, 0.1 + 0.2));
+    Vantor::Player::Step(2);
+    EXPECT_TRUE(capture->Forwarded().empty());
+    ASSERT_TRUE(Wait([] { return Manager() && Manager()->IsThirdLaunch(); }));
+    // The queue drains from the extra step, which the launch starts: all of them on its first
+    // frame, in order.
+    int frames = 0;
+    while (!AnyLineHas("Prepare <pelvaneQueue>") && frames < 10) {
+        EXPECT_TRUE(capture->Forwarded().empty());
+        Vantor::Player::Step(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 3);
+    const auto sent = capture->Forwarded();
+    ASSERT_EQ(sent.size(), 4u);
+    auto text = [](const Pelvane::Analytics::Event& e) { return Pelvane::JSON::Serialize(*e.Payload); };
+    const std::string memory = std::to_string(Pelvane::MemoryPlugin::GetMemoryInfo().AvailableMemoryMb());
+    EXPECT_EQ(sent[0].Name, "Ad_Impression_Interstitial");
+    EXPECT_EQ(text(sent[0]), R"({"mediation":"max","ad_type":"interstitial","adunit_tag":"inter_default",)"
+                             R"("placement":"victory","adunit":"unit-1","revenue":0.1,"creative_id":"cr-1",)"
+                             R"("network":"net-1","memory_available":)" + memory + R"(,"memory_is_low":false})");
+    EXPECT_EQ(sent[1].Name, "IAP_Process_Purchase");
+    EXPECT_EQ(text(sent[1]), R"({"store_product_id":"store.tv_coins_small","transaction_id":"t-tv_coins_small"})");
+    EXPECT_EQ(sent[2].Name, "Store_Product_Purchase_Success");
+    EXPECT_EQ(sent[2].ArgumentType, "product_id");
+    EXPECT_EQ(sent[2].ArgumentValue, "tv_coins_small");
+    EXPECT_EQ(sent[2].ScreenName, "IAP_Store");
+    EXPECT_EQ(sent[2].GameType, std::nullopt);
+    EXPECT_EQ(text(sent[2]), R"({"transaction_id":"t-tv_coins_small"})");
+    EXPECT_EQ(sent[3].Name, "Ad_Impression_Banner");
+    EXPECT_EQ(text(sent[3]), R"({"mediation":"ondrel","adunit":"unit-1","revenue":0.3,"creative_id":"cr-1",)"
+                             R"("network":"net-1","memory_available":)" + memory + R"(,"memory_is_low":false})");
+    EXPECT_TRUE(AnyLineHas("Send event revenue<AppLovinMax>"));
+    EXPECT_TRUE(AnyLineHas("Send event purchase<store.tv_coins_small>"));
+
+    // After the launch: the next frame; a rewarded unit with a count, no event for None.
+    revenue(Revenue("IronSource", Format::Reward, 2));
+    revenue(Revenue("IronSource", Format::None, 2));
+    Vantor::Player::Step(1);
+    const auto later = capture->Forwarded();
+    ASSERT_EQ(later.size(), 5u);
+    EXPECT_EQ(later[4].Name, "Ad_Impression_Rewarded");
+    EXPECT_EQ((*later[4].Payload)["count"], 2);
+    EXPECT_EQ((*later[4].Payload)["ad_type"], "rewarded");
+    EXPECT_EQ((*later[4].Payload)["mediation"], "ironsource");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include "Runtime/Engine/App/AppPath.h"
 #include "Vantor/Core/Behaviour.h"
@@ -158,4 +159,21 @@ TEST_F(EventQueueTest, ActionsWaitForThePredicateThenRunOrAreDropped) {
 }
 
 }  // namespace
+TEST_F(EventQueueTest, AFailingActionIsLoggedAndTheNextStillRuns) {
+    Vantor::Scene scene = Vantor::SceneManager::CreateScene("Queue");
+    Vantor::SceneManager::SetActiveScene(scene);
+    auto* owner = Vantor::SceneObject::Create("Owner")->AddComponent<Owner>();
+    EventQueue queue("Guarded");
+    std::vector<int> ran;
+    queue.Enqueue([&ran] { ran.push_back(1); });
+    queue.Enqueue([] { throw std::runtime_error("broken forwarder"); });
+    queue.Enqueue([&ran] { ran.push_back(3); });
+    owner->StartCoroutine(queue.Dequeue<Owner>(owner));
+    Vantor::Player::Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    queue.Enqueue([&ran] { ran.push_back(4); });
+    Vantor::Player::Step();
+    EXPECT_EQ(ran.back(), 4);  // the drain goes on in later frames
+}
+
 }  // namespace Quorvik::Engine
