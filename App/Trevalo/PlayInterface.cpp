@@ -8,6 +8,8 @@
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
+#include "Assets/Scripts/GUI/GUIVehicleModel.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include "App/Trevalo/PressFeedback.h"
 #include "Runtime/Engine/GUI/Colorize/GUIColorizeAbstract.h"
 #include "Runtime/Engine/GUI/GUIArea.h"
@@ -97,6 +99,10 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
             else if (items[*holder].text.empty()) items[*holder].text = value;
         } else if (auto* cell = dynamic_cast<GUIStageLevelIndicatorCell*>(element)) {
             items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}, {}});
+        } else if (auto* vehicle = dynamic_cast<GUIVehicleModel*>(element)) {
+            // A vehicle's model shown in a view, by its type.
+            const std::string shadow = vehicle->Shadow() ? " shadow" : "";
+            items.push_back({Item::Kind::Mark, "vehicle", Quorvik::Engine::EnumUtils::Name(vehicle->Type()) + shadow, false, {}, {}});
         } else if (auto* model = dynamic_cast<Quorvik::Engine::GUIMesh*>(element)) {
             const Vantor::CanvasRenderer* drawn = model->CanvasRenderer();
             if (drawn == nullptr || drawn->materialCount() == 0) continue;

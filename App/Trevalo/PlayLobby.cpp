@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "App/Trevalo/GarageVerbs.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLeaderboard.h"
 #include "App/Trevalo/PlayShop.h"
@@ -257,6 +258,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
     PlayLeaderboard::Draw(out);
     PlayShop::Draw(out);
+    DrawGarageScreen(out);
     if (auto* map = ActiveScreen<GUIScreenMap>()) {
         DrawStrip(*map, out);
         if (Visible(map->buttonNext.get())) out << "Play  level " << Level() << "\n";
@@ -318,7 +320,8 @@ std::vector<std::string> PlayLobby::KeyCommand(PlayTerminal::Key key) {
 }
 
 bool PlayLobby::Owns(const std::string& verb) {
-    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next";
+    // The garage's card presses redraw the lobby like its own buttons.
+    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage";
 }
 
 void PlayLobby::Register() {

@@ -82,7 +82,10 @@
 #include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
+#include "Assets/Scripts/GUI/GUIGarageViews.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoGarage.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
+#include "Assets/Scripts/GUI/GUIPopupVehicleUnlock.h"
 #include "Assets/Scripts/GUI/GUIPopupProposal.h"
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
@@ -1375,7 +1378,9 @@ void BuildInterface(Vantor::Scene) {
         BuildShopScreen(lobby);
         View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
         BuildScreenLeaderboard(lobby);
-        View<::GUIScreenGarage>(lobby, "GUIScreenGarage");
+        // The garage: a card per garage vehicle in each grid, a model per vehicle type.
+        const auto types = ::GUIGarageViews::Types();
+        ::GUIGarageViews::Garage(*View<::GUIScreenGarage>(lobby, "GUIScreenGarage"), static_cast<int32_t>(types.size()), types);
         auto* hud = View<::GUIHudLobby>(lobby, "GUIHudLobby");
         hud->rootTop = Vantor::Ref<Vantor::RectTransform>(Rect("RootTop", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         hud->buttonSettings = Control<GUIButton>(hud->rootTop->sceneObject(), "ButtonSettings");
@@ -1421,7 +1426,9 @@ void BuildInterface(Vantor::Scene) {
     }
     BuildPopupRateUs(lobby);
     View<::GUIPopupRace>(lobby, "GUIPopupRace");
-    View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle");
+    ::GUIGarageViews::Meet(*View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle"));
+    ::GUIGarageViews::InfoGarage(*View<::GUIPopupInfoGarage>(lobby, "GUIPopupInfoGarage"));
+    ::GUIGarageViews::Unlock(*View<::GUIPopupVehicleUnlock>(lobby, "GUIPopupVehicleUnlock"), ::GUIGarageViews::Types());
     BuildPopupLeaderboardReward(lobby);
     {
         // The league's introduction: its text and its close button.

@@ -159,7 +159,8 @@ TEST_F(PlayCommandTest, AWinIsSavedAndTheNextRunOpensTheNextLevel) {
 // button. Play starts the level; its win returns to the lobby with the next level active, whose
 // progress gift (50 coins on level 3) opens from its box to its card, and Next confirms it.
 TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevelWithItsGift) {
-    const Outcome run = Play(0, "0 1\n2 1\npress ButtonNext\ntab hardmode\n1 1\nplay\n2 1\n0 3\npress ButtonNext\nskip\nnext\nquit\n");
+    const Outcome run =
+        Play(0, "0 1\n2 1\npress ButtonNext\ntab hardmode\n1 1\nplay\n2 1\n0 3\npress ButtonNext\nskip\nnext\npress ButtonBack\nquit\n");
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
     const std::size_t lobby = run.out.find("Lobby  level 2\n"
                                            "Bank  coins 110  tickets 0  cups 0  hints 1  sirens 1\n"
@@ -179,7 +180,7 @@ TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevel
     // Back in the lobby: level 3 active, its gift booked and presented as one card of 50 coins.
     const std::size_t back = run.out.find("Lobby  level 3\n"
                                           "Bank  coins 162  tickets 0  cups 0  hints 1  sirens 1\n"
-                                          "Tabs  shop  hardmode locked  [map]  leaderboard locked  garage locked\n"
+                                          "Tabs  shop  hardmode locked  [map]  leaderboard locked  garage\n"
                                           "Map  1 done  2 done  3 active  4 next  5 next  6 next gift  7 next  8 next\n",
                                           play);
     ASSERT_NE(back, std::string::npos) << run.out;
@@ -188,10 +189,16 @@ TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevel
     ASSERT_NE(box, std::string::npos) << run.out;
     const std::size_t cards = run.out.find("Popup GUIPopupRewardMoney\n  text Header \"Coins\"\n  text Value \"50\"\n  button NextButton", box);
     ASSERT_NE(cards, std::string::npos) << run.out;
-    // Next confirms: the cards are gone from the drawing.
+    // Next confirms: the cards are gone from the drawing, and the garage, open from level 3,
+    // introduces itself; its back button leads on to the garage tab.
     const std::size_t confirmed = run.out.find("Lobby  level 3\n", cards);
     ASSERT_NE(confirmed, std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("Popup", confirmed), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Popup GUIPopupRewardMoney", confirmed), std::string::npos) << run.out;
+    const std::size_t intro = run.out.find("Popup GUIPopupInfoGarage\n", confirmed);
+    ASSERT_NE(intro, std::string::npos) << run.out;
+    const std::size_t garage = run.out.find("Screen GUIScreenGarage\nGarage  \"Equipped: 1\"\n", intro);
+    ASSERT_NE(garage, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Popup", garage), std::string::npos) << run.out;
     EXPECT_EQ(LastLine(run.out), "Lobby  level 3");
     const std::string saved = Stored();
     EXPECT_NE(saved.find("\"levelsProgression\":3"), std::string::npos) << saved;
@@ -305,7 +312,7 @@ TEST_F(PlayCommandTest, GarageBuysAndEquipsForTheNextLevel) {
     EXPECT_NE(first.out.find("YellowSedan is sold: garage buy YellowSedan\n"), std::string::npos);
     EXPECT_NE(first.out.find("No vehicle <Lego> in the garage\n"), std::string::npos);
     EXPECT_NE(first.out.find("No vehicle <CountryCar> in the garage\n"), std::string::npos);  // Latin C
-    EXPECT_NE(first.out.find("Bad garage command, use garage [open|buy|equip|unequip VEHICLE]\n"), std::string::npos);
+    EXPECT_NE(first.out.find("Bad garage command, use garage [open|buy|equip|unequip|unlock VEHICLE]\n"), std::string::npos);
 
     std::string text = Stored();
     const std::string progress = "\"levelsProgression\":1";

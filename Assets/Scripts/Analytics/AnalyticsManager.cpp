@@ -172,6 +172,13 @@ void ::AnalyticsManager::PopupBoostSpeedShow() { SendInterface("gui_popup_boost_
 void ::AnalyticsManager::PopupBoostSpeedClose() { SendInterface("gui_popup_boost_close", "", {}); }
 void ::AnalyticsManager::BoostSpeed() { SendInterface("boost_speed", "", {}); }
 void ::AnalyticsManager::BoostSeasonReward() { SendInterface("boost_season_reward", "", {}); }
+void ::AnalyticsManager::GarageOpen() { SendInterface("gui_garage_open", "", {}); }
+void ::AnalyticsManager::GarageBuy(const std::string& name) {
+    SendInterface("garage_buy", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
+}
+void ::AnalyticsManager::GarageEquip(const std::string& name) {
+    SendInterface("garage_equip", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
+}
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 

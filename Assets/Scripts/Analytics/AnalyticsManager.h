@@ -120,6 +120,10 @@ public:
     static void PopupBoostSpeedClose();
     static void BoostSpeed();
     static void BoostSeasonReward();
+    // "gui_garage_open"; "garage_buy" and "garage_equip" with the vehicle type name.
+    static void GarageOpen();
+    static void GarageBuy(const std::string& name);
+    static void GarageEquip(const std::string& name);
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the

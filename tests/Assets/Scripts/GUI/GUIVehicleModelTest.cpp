@@ -19,6 +19,7 @@
 #include "Vantor/Frame/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/RectTransform.h"
+#include "tests/Assets/Scripts/GUI/ScriptedNotifications.h"
 #include "tests/Runtime/Engine/Launcher/GameSceneKit.h"
 
 namespace {
@@ -66,21 +67,6 @@ public:
 private:
     std::vector<Vantor::SceneObject*> templates;
     IPool* previous = nullptr;
-};
-
-// Lights the ids and marks a test names.
-class ScriptedNotifications : public NotificationsManager {
-public:
-    static inline std::set<std::string> lit, marks, seen;
-    bool HasNotification(const std::string& id) const override { return lit.count(id) > 0; }
-    bool HasTemporaryNotification(const std::string& key) const override { return marks.count(key) > 0; }
-    bool SeenTemporaryNotification(const std::string& key) const override { return seen.count(key) > 0; }
-    void SeenTemporaryNotification(const std::string& key, bool value) override {
-        if (value) seen.insert(key);
-        else seen.erase(key);
-        NotificationsManager::SeenTemporaryNotification(key, value);
-    }
-    static void Reset() { lit.clear(), marks.clear(), seen.clear(); }
 };
 
 class GUIVehicleModelTest : public LaunchTests::GameSceneFixture {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// The garage tab and its popups in whole runs, from a data folder prepared at a level of the
+// lobby with the tutorial passed and the garage's welcome seen.
+class PlayGarageTest : public OfflineRun {
+protected:
+    std::string Play(const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.data = data.string();
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    // A new profile, then raised to the level with the welcomes of the lobby seen.
+    void Prepare(int level) {
+        Play("quit\n");
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        text = std::regex_replace(text, std::regex("\"levelsProgression\":1"),
+                                  "\"tutorialPass\":true,\"seenFeature\":\"Garage\",\"levelsProgression\":" + std::to_string(level));
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+};
+
+TEST_F(PlayGarageTest, AVehicleBoughtAndEquippedOnItsCardIsWornByTheNextLevel) {
+    Prepare(4);
+    const std::string first = Play("press ButtonBack\ngarage buy YellowSedan\ngarage equip YellowSedan\ntab map\nplay\nquit\n");
+    // The arrival presents the vehicle newly reached; closed, nothing is paid.
+    const std::size_t meet = first.find("Popup GUIPopupMeetVehicle\n  mark vehicle YellowSedan shadow\n  button ButtonBuy \"Coins100\"\n");
+    ASSERT_NE(meet, std::string::npos) << first;
+    const std::size_t opened = first.find("Opened YellowSedan for 100 Coins\n", meet);
+    ASSERT_NE(opened, std::string::npos) << first;
+    EXPECT_NE(first.find("Garage  \"Equipped: 1\"\nSelected  \"Yellow sedan\"  model YellowSedan\nCollection\n"
+                         "  WhiteSedan  \"White sedan\"  equipped  Unequip refused  Select\n"
+                         "  YellowSedan  \"Yellow sedan\"  available selected  Equip  Select\n",
+                         opened),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("  BlueSedan  \"Locked\"  locked  Open \"Reach level 5\" InteractDisabled refused  Select refused\n", opened),
+              std::string::npos);
+    const std::size_t equipped = first.find("YellowSedan equipped; the cars wear it from the next level\n", opened);
+    ASSERT_NE(equipped, std::string::npos) << first;
+    EXPECT_NE(first.find("Garage  \"Equipped: 2\"\n", equipped), std::string::npos);
+    const std::size_t wear = first.find("Cars wear ", equipped);
+    ASSERT_NE(wear, std::string::npos) << first;
+    EXPECT_NE(first.substr(wear, first.find('\n', wear) - wear).find("YellowSedan"), std::string::npos) << first;
+
+    const std::string next = Play("garage\nquit\n");
+    EXPECT_NE(next.find("  WhiteSedan (5)  equipped\n  YellowSedan (0)  equipped\n"), std::string::npos) << next;
+    EXPECT_NE(next.find("coins 0"), std::string::npos);
+}
+
+TEST_F(PlayGarageTest, TheCardsRefuseWhatTheirVehiclesCannotDo) {
+    Prepare(4);
+    const std::string run = Play(
+        "press ButtonBack\ngarage unequip WhiteSedan\ngarage buy BlueSedan\ngarage open InappSportCar\n"
+        "ui\ngarage unlock RedSedan\nquit\n");
+    const std::size_t refused = run.find("The garage needs at least one vehicle equipped\n");
+    ASSERT_NE(refused, std::string::npos) << run;
+    EXPECT_NE(run.find("Alert: Keep at least one vehicle equipped\n", refused), std::string::npos) << run;
+    EXPECT_NE(run.find("BlueSedan is not open yet: after level 5\n"), std::string::npos) << run;
+    // A bundle's vehicle sends the player to the shop.
+    EXPECT_NE(run.find("InappSportCar is earned elsewhere: bundle Starter bought\n"), std::string::npos) << run;
+    EXPECT_NE(run.find("Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer"), std::string::npos);
+    EXPECT_NE(run.find("Vehicle unlock popup shows RedSedan\n"), std::string::npos) << run;
+    EXPECT_NE(run.find("Popup GUIPopupVehicleUnlock\n  mark vehicle RedSedan shadow\n  button ButtonBack \"Back\"\n"),
+              std::string::npos)
+        << run;
+}
+
+// Three vehicles reached at once: the meet popup presents the last; short of its coins, its buy
+// button opens the shop layer and the popup stays.
+TEST_F(PlayGarageTest, TheMeetPopupSendsAShortPlayerToTheShop) {
+    Prepare(9);
+    const std::string run = Play("ui\npress ButtonBuy\nui\nquit\n");
+    const std::size_t meet = run.find("Popup GUIPopupMeetVehicle\n  mark vehicle RedSedan shadow\n  button ButtonBuy \"Coins200\"\n");
+    ASSERT_NE(meet, std::string::npos) << run;
+    const std::size_t pressed = run.find("Pressed ButtonBuy\n", meet);
+    ASSERT_NE(pressed, std::string::npos) << run;
+    EXPECT_NE(run.find("Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer\nPopup GUIPopupMeetVehicle", pressed),
+              std::string::npos)
+        << run;
+    EXPECT_NE(run.find("coins 100"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Trevalo
