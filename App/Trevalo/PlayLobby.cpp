@@ -312,7 +312,7 @@ std::vector<std::string> PlayLobby::KeyCommand(PlayTerminal::Key key) {
 }
 
 bool PlayLobby::Owns(const std::string& verb) {
-    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next";
+    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "daily";
 }
 
 void PlayLobby::Register() {

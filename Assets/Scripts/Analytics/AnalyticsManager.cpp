@@ -110,6 +110,9 @@ void ::AnalyticsManager::PopupRateUsClose() { SendInterface("gui_popup_rate_us_c
 void ::AnalyticsManager::RateUs(int32_t count) {
     SendInterface("rate_us", std::to_string(count), {EventProperty(std::pair<std::string, int32_t>("value", count))});
 }
+void ::AnalyticsManager::PopupDailyGift(int32_t day) {
+    SendInterface("gui_popup_daily_gift", std::to_string(day), {EventProperty(std::pair<std::string, int32_t>("value", day))});
+}
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 

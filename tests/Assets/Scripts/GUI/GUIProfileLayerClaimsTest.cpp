@@ -170,7 +170,7 @@ TEST_F(ClaimsTest, ARefusedSeasonGoalAnswersFalseAndOpensNoVehicle) {
 
 TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyOnceTaken) {
     ProfileHardmodeReward money;
-    money.reward = DailyCurrencyReward{Cost({{MoneyType::Coins, 25}})};
+    money.reward = DailyCurrencyReward(MoneyType::Coins, 25);
     std::vector<int32_t> seen;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, money, [&] { seen.push_back(Balance(MoneyType::Coins)); });
     EXPECT_EQ(seen, (std::vector<int32_t>{0}));
@@ -178,7 +178,7 @@ TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyO
 
     Vehicle(VehicleType::RedSedan, AccessCondition::HardmodeSuper, "");
     ProfileHardmodeReward vehicle;
-    vehicle.reward = VehicleReward{VehicleType::RedSedan};
+    vehicle.reward = VehicleReward(VehicleType::RedSedan);
     int called = 0;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, vehicle, [&] { ++called; });
     Vantor::Player::Step(2);
