@@ -95,7 +95,8 @@ void Revive(const std::vector<std::string>& args, PlayVerbs::Context& context) {
         context.out << "No defeat popup to revive from\n";
         return;
     }
-    GUIButton* button = way == "coins" ? popup->ButtonBuy() : popup->ButtonAds();
+    GUIButtonAdRevive* ads = popup->ButtonAds();
+    GUIButton* button = way == "coins" ? popup->ButtonBuy() : ads != nullptr ? ads->button.get() : nullptr;
     const bool refused = button != nullptr && !button->Interact();
     // Short of tickets, the ticket button plays a rewarded ad instead.
     const bool ad = way == "tickets" && popup->ButtonAds() != nullptr && !popup->ButtonAds()->SkipAvailable();
@@ -134,8 +135,8 @@ void PlayDefeat::Draw(std::ostream& out) {
         out << "  revive coins    " << Offer(Money(config.CoinsReviveCost()), BuyDescription(*popup)) << "  "
             << State(popup->ButtonBuy()) << "\n";
     GUIButtonAdRevive* ads = popup->ButtonAds();
-    out << "  revive tickets  " << Offer(Money(config.TicketsReviveCost()) + " or an ad", Words(ads ? ads->textDescription.get() : nullptr))
-        << "  " << State(ads) << "\n";
+    out << "  revive tickets  " << Offer(Money(config.TicketsReviveCost()) + " or an ad", Words(ads ? ads->descriptionVideo.get() : nullptr))
+        << "  " << State(ads ? ads->button.get() : nullptr) << "\n";
     GUIButton* retry = popup->buttonRetry.get();
     out << "  retry           ";
     if (!Shown(retry)) out << "shown soon";

@@ -44,6 +44,8 @@
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
+#include "Assets/Scripts/GUI/GUIButtonRedirectShop.h"
+#include "Assets/Scripts/GUI/GUIButtonRedirectShopLayer.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
@@ -534,6 +536,34 @@ Vantor::Ref<GUIText> Written(Vantor::SceneObject* parent, const std::string& nam
     return text;
 }
 
+// A rewarded-ad button on its own button: the video look with its ready and not-ready icons,
+// and the tickets look with its price.
+template <class T>
+Vantor::Ref<T> AdButton(Vantor::SceneObject* parent, const std::string& name) {
+    Vantor::SceneObject* object = Rect(name, parent);
+    auto* ad = object->AddComponent<T>();
+    ad->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
+    auto part = [](const std::string& part, Vantor::SceneObject* under) {
+        return Vantor::Ref<Vantor::RectTransform>(Rect(part, under)->GetComponent<Vantor::RectTransform>());
+    };
+    ad->rootVideo = part("RootVideo", object);
+    ad->rootAvailableVideo = part("VideoReady", ad->rootVideo->sceneObject());
+    ad->rootUnavailableVideo = part("VideoNotReady", ad->rootVideo->sceneObject());
+    ad->rootTickets = part("RootTickets", object);
+    ad->ticketsText = Written(ad->rootTickets->sceneObject(), "TicketsText");
+    return Vantor::Ref<T>(ad);
+}
+
+// A currency bar's shop button: its icon and its button, hidden until the tutorial is passed.
+template <class T>
+Vantor::Ref<T> RedirectButton(Vantor::SceneObject* parent, const std::string& name, const std::string& button) {
+    Vantor::SceneObject* object = Rect(name, parent);
+    auto* redirect = object->AddComponent<T>();
+    redirect->icon = Vantor::Ref<Vantor::RectTransform>(Rect("Icon", object)->GetComponent<Vantor::RectTransform>());
+    redirect->button = Vantor::Ref<GUIButton>(Rect(button, object)->AddComponent<GUIButton>());
+    return Vantor::Ref<T>(redirect);
+}
+
 // The coins flying from a lucky box's popup to the level's coin counter.
 Vantor::Ref<EffectTransformsSystem> BuildCoinsFlight(Vantor::SceneObject* parent, Vantor::Transform* finish) {
     auto* object = Rect("CoinsFlight", parent);
@@ -559,12 +589,10 @@ void BuildLuckyBox(Vantor::SceneObject* root) {
     auto* lucky = View<::GUIPopupLuckyBox>(root, "GUIPopupLuckyBox");
     Vantor::SceneObject* object = lucky->sceneObject();
     lucky->nextButton = Control<GUIButton>(object, "NextButton");
-    auto* multiply = Control<::GUIButtonAd>(object, "MultiplyButton").get();
+    auto* multiply = AdButton<::GUIButtonAd>(object, "MultiplyButton").get();
     lucky->multiplyButton = Vantor::Ref<::GUIButtonAd>(multiply);
-    multiply->contentVideo = Vantor::Ref<Vantor::RectTransform>(Rect("ContentVideo", multiply->sceneObject())->GetComponent<Vantor::RectTransform>());
-    multiply->contentTicket = Vantor::Ref<Vantor::RectTransform>(Rect("ContentTicket", multiply->sceneObject())->GetComponent<Vantor::RectTransform>());
-    lucky->multiplyVideoButtonFactorText = Written(multiply->contentVideo->sceneObject(), "FactorText");
-    lucky->multiplyTicketButtonFactorText = Written(multiply->contentTicket->sceneObject(), "FactorText");
+    lucky->multiplyVideoButtonFactorText = Written(multiply->rootVideo->sceneObject(), "FactorText");
+    lucky->multiplyTicketButtonFactorText = Written(multiply->rootTickets->sceneObject(), "FactorText");
     lucky->multiplyButtonRewardText.push_back(Written(multiply->sceneObject(), "RewardText"));
     lucky->rewardText = Written(object, "RewardText");
     lucky->coinsEffectFrom = Vantor::Ref<Vantor::Transform>(Rect("CoinsEffectFrom", object)->transform());
@@ -684,8 +712,12 @@ void BuildGameViews(Vantor::SceneObject* root) {
         popup->textCostBuy = Text(at, "TextCostBuy");
         popup->contentButtonBuy = Vantor::Ref<Vantor::RectTransform>(Rect("ContentButtonBuy", at)->template GetComponent<Vantor::RectTransform>());
         popup->buttonBuy = Control<GUIButton>(popup->contentButtonBuy->sceneObject(), "ButtonBuy");
-        popup->buttonAds = Control<::GUIButtonAdRevive>(at, "ButtonAds");
+        popup->buttonAds = AdButton<::GUIButtonAdRevive>(at, "ButtonAds");
         popup->buttonRetry = Control<GUIButton>(at, "ButtonRetry");
+        // The coins bar's top-up over the level: the shop layer opens over the popup.
+        popup->hudTopupButtons = Vantor::Ref<Vantor::RectTransform>(Rect("HudTopupButtons", at)->template GetComponent<Vantor::RectTransform>());
+        RedirectButton<::GUIButtonRedirectShopLayer>(popup->hudTopupButtons->sceneObject(), "RedirectShopLayer", "TopupCoins");
+        popup->hudTopupButtons->sceneObject()->SetActive(false);
         popup->textButtonRetry = Text(popup->buttonRetry->sceneObject(), "Text");
         // What each revive gives, where the popups that describe it write it.
         auto* buy = popup->contentButtonBuy->sceneObject();
@@ -695,7 +727,8 @@ void BuildGameViews(Vantor::SceneObject* root) {
         if constexpr (std::is_same_v<T, ::GUIPopupDefeatFireTruck>) description = &popup->textBuy;
         if (description != nullptr) {
             *description = Text(buy, "TextBuyDescription");
-            popup->buttonAds->textDescription = Text(popup->buttonAds->sceneObject(), "TextDescription");
+            popup->buttonAds->descriptionVideo = Written(popup->buttonAds->rootVideo->sceneObject(), "TextDescription");
+            popup->buttonAds->descriptionTickets = Written(popup->buttonAds->rootTickets->sceneObject(), "TextDescription");
         }
     };
     defeat.operator()<::GUIPopupDefeatMoves>("GUIPopupDefeatMoves");
@@ -1094,6 +1127,7 @@ void BuildInterface(Vantor::Scene) {
         auto* hud = View<::GUIHudLobby>(lobby, "GUIHudLobby");
         hud->rootTop = Vantor::Ref<Vantor::RectTransform>(Rect("RootTop", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         hud->buttonSettings = Control<GUIButton>(hud->rootTop->sceneObject(), "ButtonSettings");
+        RedirectButton<::GUIButtonRedirectShop>(hud->rootTop->sceneObject(), "RedirectShop", "TopupShop");
         auto* daily = Control<::GUIFeatureGiftsDailyButton>(hud->rootTop->sceneObject(), "FeatureDailyGift").get();
         daily->TypeFeature(FeatureType::DailyReward);
         daily->button = Control<GUIButton>(daily->sceneObject(), "Button");

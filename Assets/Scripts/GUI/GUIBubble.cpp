@@ -25,24 +25,39 @@ void GUIBubble::Pose(bool shown) {
     }
 }
 
+void GUIBubble::Arrive(Transit move) {
+    if (transit != move) return;
+    transit = Transit::None;
+    isShow = move == Transit::Forward;
+    if (!isShow)
+        if (auto* at = animation.get()) at->sceneObject()->SetActive(false);
+    std::weak_ptr<bool> weak = alive;
+    for (Action& callback : std::exchange(waiting, {})) {
+        if (auto live = weak.lock(); !live || !*live) return;
+        if (callback) callback();
+    }
+}
+
 void GUIBubble::Show(bool immediately, Action callback) {
     auto* played = animation.get();
     if (immediately || played == nullptr) {
         transit = Transit::None;
+        waiting.clear();
         Pose(true);
         isShow = true;
         if (!immediately && callback) callback();
         return;
     }
-    if (transit == Transit::Forward) return;
+    if (transit == Transit::Forward) {
+        waiting.push_back(std::move(callback));
+        return;
+    }
     transit = Transit::Forward;
+    waiting.assign(1, std::move(callback));
     played->sceneObject()->SetActive(true);
     std::weak_ptr<bool> weak = alive;
-    played->Forward([this, weak, callback = std::move(callback)] {
-        if (auto live = weak.lock(); !live || !*live || transit != Transit::Forward) return;
-        transit = Transit::None;
-        isShow = true;
-        if (callback) callback();
+    played->Forward([this, weak] {
+        if (auto live = weak.lock(); live && *live) Arrive(Transit::Forward);
     });
 }
 
@@ -50,19 +65,20 @@ void GUIBubble::Hide(bool immediately, Action callback) {
     auto* played = animation.get();
     if (immediately || played == nullptr) {
         transit = Transit::None;
+        waiting.clear();
         Pose(false);
         isShow = false;
         if (!immediately && callback) callback();
         return;
     }
-    if (transit == Transit::Backward) return;
+    if (transit == Transit::Backward) {
+        waiting.push_back(std::move(callback));
+        return;
+    }
     transit = Transit::Backward;
+    waiting.assign(1, std::move(callback));
     std::weak_ptr<bool> weak = alive;
-    played->Backward([this, weak, callback = std::move(callback)] {
-        if (auto live = weak.lock(); !live || !*live || transit != Transit::Backward) return;
-        transit = Transit::None;
-        if (auto* at = animation.get()) at->sceneObject()->SetActive(false);
-        isShow = false;
-        if (callback) callback();
+    played->Backward([this, weak] {
+        if (auto live = weak.lock(); live && *live) Arrive(Transit::Backward);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Runtime/Engine/Components/AbstractAnimation.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
@@ -20,7 +21,8 @@ public:
     ~GUIBubble() override { *alive = false; }
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUIBubble>(*this); }
 
-    // A show while one plays forward, or a hide while one plays backward, is ignored.
+    // A show while one plays forward, or a hide while one plays backward, joins that move: its
+    // callback runs when the move ends. A move turned round drops the callbacks of the first.
     virtual void Show(bool immediately, Action callback);
     virtual void Hide(bool immediately, Action callback);
     bool IsShow() const { return isShow; }
@@ -34,8 +36,11 @@ protected:
 private:
     enum class Transit { None, Forward, Backward };
     void Pose(bool shown);
+    // Ends the move: the callbacks that joined it, in the order asked.
+    void Arrive(Transit move);
 
     bool isShow = false;
     Transit transit = Transit::None;
+    std::vector<Action> waiting;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -72,7 +72,10 @@ bool GUIPopupDefeatCore::SetupBuyButton(GUIProfileLayer* layer) {
         if (GUIText* text = TextCostBuy()) text->Text(coins.Format(GUISettings::TextSpriteAsset(), false, false, false));
         if (GUIButton* buy = ButtonBuy()) buy->Interact(layer->BankEnoughBuy(coins));
         const bool skip = layer->BankEnoughBuy(tickets);
-        if (GUIButtonAdRevive* ads = ButtonAds()) ads->Setup(skip, tickets, skip);
+        if (GUIButtonAdRevive* ads = ButtonAds()) {
+            ads->SetTicketsCost(tickets);
+            ads->SetSkipAvailable(skip);
+        }
         SetupDescription(config);
     }
     return !AdsOnlyConfig();
@@ -132,8 +135,8 @@ void GUIPopupDefeatCore::AfterShow() {
     };
     if (GUIButton* retry = buttonRetry.get()) handleRetry = retry->OnClick.Add(bind(&GUIPopupDefeatCore::ButtonRetry_OnClick));
     if (GUIButtonAdRevive* ads = ButtonAds()) {
-        handleAds = ads->OnClick.Add(bind(&GUIPopupDefeatCore::ButtonAds_OnClick));
-        handleAdsNon = ads->NonDown.Add(bind(&GUIPopupDefeatCore::ButtonAds_NonDown));
+        handleAds = ads->OnClick.Add([bound = bind(&GUIPopupDefeatCore::ButtonAds_OnClick)] { bound(nullptr); });
+        handleAdsNon = ads->NonDown.Add([bound = bind(&GUIPopupDefeatCore::ButtonAds_NonDown)] { bound(nullptr); });
     }
     if (GUIButton* buy = ButtonBuy()) {
         handleBuy = buy->OnClick.Add(bind(&GUIPopupDefeatCore::ButtonBuy_OnClick));

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
-#include "Assets/Scripts/GUI/GUIButtonAd.h"
+#include "Assets/Scripts/GUI/GUIButtonAdRevive.h"
 #include "Assets/Scripts/GUI/GUILoseScreenOffer.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Runtime/Engine/Components/AbstractAnimation.h"

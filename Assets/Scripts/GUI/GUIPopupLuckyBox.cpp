@@ -70,8 +70,8 @@ void GUIPopupLuckyBox::ShowPopup(Action callback) {
     };
     if (GUIButton* next = nextButton.get()) handleNext = next->OnClick.Add(bind(&GUIPopupLuckyBox::NextButton_OnClick));
     if (GUIButtonAd* multiply = multiplyButton.get()) {
-        handleMultiply = multiply->OnClick.Add(bind(&GUIPopupLuckyBox::MultiplyButton_OnClick));
-        handleMultiplyNon = multiply->NonDown.Add(bind(&GUIPopupLuckyBox::MultiplyButton_NonDown));
+        handleMultiply = multiply->OnClick.Add([bound = bind(&GUIPopupLuckyBox::MultiplyButton_OnClick)] { bound(nullptr); });
+        handleMultiplyNon = multiply->NonDown.Add([bound = bind(&GUIPopupLuckyBox::MultiplyButton_NonDown)] { bound(nullptr); });
         multiply->Setup(GUIProfileLayer::Instance());
     }
     if (GUIMultiplierWidget* widget = multiplierWidget.get())

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 
+#include "Vantor/Frame/Time.h"
+
 #include <utility>
 #include <vector>
 
@@ -331,6 +333,11 @@ void GUIProfileLayer::Finish(bool result) {
 void GUIProfileLayer::ShowAlert(const std::string& text) {
     EffectHintSystem* alert = messageAlert.get();
     if (!alert || alert->HasValue(text)) return;
+    // A show waits for the next frame before it counts as on show.
+    const int32_t frame = Vantor::Time::frameCount();
+    if (frame == alertFrame && text == alertText) return;
+    alertFrame = frame;
+    alertText = text;
     alert->Show(text, nullptr);
 }
 

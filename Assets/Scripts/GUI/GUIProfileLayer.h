@@ -323,6 +323,9 @@ private:
     std::optional<bool> tempGrant;
     bool waiting = false;
     bool adsSkipBackground = false;
+    // The alert last asked for and its frame: one press may ask twice (its owner and its button).
+    std::string alertText;
+    int32_t alertFrame = -1;
     bool adsRewardShowing = false;
     bool transitionRunning = false;
     Vantor::EventHandle launchHandle, stopHandle;

@@ -53,6 +53,7 @@ protected:
         popup->popupAnimation = animation;
         popup->buttonBuy = Child<GUIButton>("ButtonBuy");
         popup->buttonAds = Child<GUIButtonAdRevive>("ButtonAds");
+        popup->buttonAds->button = Vantor::Ref<GUIButton>(popup->buttonAds->sceneObject()->AddComponent<GUIButton>());
         popup->buttonRetry = Child<GUIButton>("ButtonRetry");
         auto* label = Vantor::SceneObject::Create<Vantor::RectTransform>("Text", popup->buttonRetry->sceneObject()->transform());
         label->AddComponent<Vantor::RichText>();
@@ -251,7 +252,7 @@ TEST_F(DefeatTest, EnoughTicketsPayTicketsEvenWithAnAdLoaded) {
     Open();
     EXPECT_TRUE(popup->buttonAds->SkipAvailable());
     ASSERT_TRUE(popup->buttonAds->Interact());
-    popup->buttonAds->PressClick(nullptr);
+    popup->buttonAds->button->PressClick(nullptr);
     EXPECT_EQ(Balance(MoneyType::Tickets), 1);
     EXPECT_TRUE(layer->watched.empty());
     EXPECT_EQ(Results(), std::vector<std::string>{"tickets"});
@@ -261,11 +262,11 @@ TEST_F(DefeatTest, AGrantedAdRevivesAndARefusedOneKeepsThePopupOpen) {
     layer->rewardAllowed = layer->rewardLoaded = true;
     Open();
     EXPECT_FALSE(popup->buttonAds->SkipAvailable());
-    popup->buttonAds->PressClick(nullptr);
+    popup->buttonAds->button->PressClick(nullptr);
     layer->AnswerReward(false);
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_TRUE(Results().empty());
-    popup->buttonAds->PressClick(nullptr);
+    popup->buttonAds->button->PressClick(nullptr);
     layer->AnswerReward(true);
     EXPECT_EQ(Results(), std::vector<std::string>{"ads"});
     EXPECT_EQ(layer->watched, (std::vector<std::string>{"reward_defeat", "reward_defeat"}));

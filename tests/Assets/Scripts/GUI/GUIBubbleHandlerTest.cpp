@@ -13,6 +13,8 @@
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"
+#include "tests/Runtime/Engine/GUI/HeldAnimation.h"
+#include "Vantor/UI/PointerEventData.h"
 
 using namespace Quorvik::Engine;
 
@@ -94,4 +96,79 @@ TEST_F(GUIBubbleHandlerTest, WithoutAPresetAHideCallsBackAtOnce) {
     handler->Prepare([&prepared](GUIBubble*) { ++prepared; });
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(prepared, 0);
+}
+
+namespace {
+
+// The same handler over a bubble whose animation plays until the test ends it.
+class GUIBubbleAnimatedTest : public GUIBubbleHandlerTest {
+protected:
+    void SetUp() override {
+        GUIBubbleHandlerTest::SetUp();
+        auto* shown = UI("Animated", bubble->sceneObject());
+        held = shown->AddComponent<HeldAnimation>();
+        bubble->animation = Vantor::Ref<AbstractAnimation>(held);
+        bubble->Hide(true, nullptr);
+    }
+
+    HeldAnimation* held = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GUIBubbleAnimatedTest, AShowOrHideAskedWhileTheSameMoveRunsJoinsIt) {
+    std::vector<std::string> calls;
+    bubble->Show(false, [&calls] { calls.push_back("show 1"); });
+    bubble->Show(false, [&calls] { calls.push_back("show 2"); });
+    EXPECT_EQ(held->plays, 1);
+    EXPECT_TRUE(bubble->IsTransit());
+    held->Finish();
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 1", "show 2"}));
+    EXPECT_TRUE(bubble->IsShow());
+    bubble->Hide(false, [&calls] { calls.push_back("hide 1"); });
+    bubble->Hide(false, [&calls] { calls.push_back("hide 2"); });
+    EXPECT_EQ(held->plays, 2);
+    held->Finish();
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 1", "show 2", "hide 1", "hide 2"}));
+    EXPECT_FALSE(bubble->IsShow());
+    EXPECT_FALSE(held->sceneObject()->activeSelf());
+}
+
+TEST_F(GUIBubbleAnimatedTest, ATurnedMoveDropsTheCallbacksOfTheFirst) {
+    int shown = 0, hidden = 0;
+    bubble->Show(false, [&shown] { ++shown; });
+    bubble->Hide(false, [&hidden] { ++hidden; });
+    held->Finish();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(bubble->IsShow());
+}
+
+TEST_F(GUIBubbleAnimatedTest, APressOnTheOwnerOfAShownBubbleClosesIt) {
+    handler->autoHide = true;
+    button->PressClick(nullptr);
+    held->Finish();
+    ASSERT_TRUE(bubble->IsShow());
+    // The press hides every bubble; the click that follows finds it still shown and only
+    // restarts the hide timer.
+    button->OnPointerDown(*std::make_unique<Vantor::PointerEventData>());
+    button->PressClick(nullptr);
+    EXPECT_TRUE(handler->HasTimer());
+    EXPECT_EQ(held->plays, 2);
+    held->Finish();
+    EXPECT_FALSE(bubble->IsShow());
+}
+
+TEST_F(GUIBubbleAnimatedTest, TheAutoHideCountsFromTheEndOfTheShowAndAClickRestartsIt) {
+    handler->autoHide = true;
+    button->PressClick(nullptr);
+    Frame(0.0f, 5.0f);  // the show still runs: no timer yet
+    EXPECT_FALSE(handler->HasTimer());
+    held->Finish();
+    Frame(0.0f, 1.0f);
+    handler->Show(false, nullptr);  // a click while shown
+    Frame(0.0f, 1.0f);
+    EXPECT_EQ(held->plays, 1);
+    Frame(0.0f, 0.9f);
+    EXPECT_EQ(held->plays, 2);  // 1.8 s after the restart
 }

@@ -42,6 +42,7 @@ protected:
         popup->popupAnimation = animation;
         popup->nextButton = Vantor::Ref<GUIButton>(Child("NextButton")->AddComponent<GUIButton>());
         popup->multiplyButton = Vantor::Ref<GUIButtonAd>(Child("MultiplyButton")->AddComponent<GUIButtonAd>());
+        popup->multiplyButton->button = Vantor::Ref<GUIButton>(popup->multiplyButton->sceneObject()->AddComponent<GUIButton>());
         auto* reward = Child("RewardText");
         reward->AddComponent<Vantor::RichText>();
         popup->multiplyButtonRewardText.emplace_back(reward->AddComponent<GUIText>());
