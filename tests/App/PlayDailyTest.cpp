@@ -126,16 +126,21 @@ TEST_F(PlayDailyTest, ABoxDayBanksAfterItsBox) {
     After(text, "{\"dayNumber\":4,\"dayMonth\":4,\"dayClaimed\":true,", at);
 }
 
-// A month gift that is ready: claimed through its box, and the popup comes back while the day's
-// gift is still to claim; a locked one is refused.
-TEST_F(PlayDailyTest, AReadyMonthGiftIsClaimedAndThePopupReturns) {
+// The day's plain money with a month gift still ready: the popup stays, counting down. The
+// month gift is claimed through its box and, with nothing left, the popup stays closed; a
+// locked gift is refused.
+TEST_F(PlayDailyTest, AReadyMonthGiftKeepsThePopupUntilItIsClaimed) {
     Prepare(std::make_shared<DataDaily>(8, 8, false, At(Start) - std::chrono::hours(24), DataList<DataGiftMonth>()));
-    const std::string text = Run("daily\ndaily gift 2\ndaily gift 1\nskip\nnext\nrecord daily\nquit\n");
+    const std::string text = Run("daily\ndaily gift 2\ndaily claim\ndaily gift 1\nskip\nnext\nrecord daily\nquit\n");
     std::size_t at = After(text, "  Gift 1  day 7  ready  100 Coins, 1 Hints\n", 0);
     at = After(text, "Month gift 2 is not ready\n", at);
+    at = After(text, "Daily week 2 day 8 next day in ", at);
+    at = After(text, "  Gift 1  day 7  ready  100 Coins, 1 Hints\n", at);
+    at = After(text, "Bank  coins 160 ", at);
     at = After(text, "Gift box (opens by itself", at);
-    at = After(text, "Bank  coins 200  tickets 0  cups 0  hints 2 ", at);
-    at = After(text, "Popup GUIPopupDailyGift", at);
+    at = After(text, "Bank  coins 260  tickets 0  cups 0  hints 2 ", at);
+    EXPECT_EQ(text.find("Popup GUIPopupDailyGift", at), std::string::npos) << text;
+    at = After(text, "\"dayClaimed\":true,", at);
     After(text, "\"monthGifts\":[{\"number\":7,\"claimed\":true}", at);
 }
 
