@@ -489,7 +489,10 @@ void BuildPopupSettings(Vantor::SceneObject* root) {
     // The lobby's feature shortcuts built so far; the lobby form shows those open and available.
     for (auto [type, name, label] : {std::tuple{FeatureType::PlayerProfile, "FeatureProfile", "Profile"},
                                      std::tuple{FeatureType::DailyReward, "FeatureDailyGift", "Daily gift"}}) {
-        auto feature = Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
+        // The daily gift's shortcut opens its popup as the lobby's button does.
+        auto feature = type == FeatureType::DailyReward
+                           ? Vantor::Ref<::GUIFeatureButton>(Control<::GUIFeatureGiftsDailyButton>(settings->contentFeatures->sceneObject(), name).get())
+                           : Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
         feature->TypeFeature(type);
         feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + std::string(name).substr(7));
         Label(feature->button->sceneObject(), "Text", label);
