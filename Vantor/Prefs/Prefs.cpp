@@ -223,7 +223,8 @@ void Bind(sqlite3_stmt* stmt, const std::string& key, const Value& value) {
     } else {
         const auto& text = std::get<std::string>(value);
         sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::String));
-        sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        // Not copied: the value stays as it is until the statement is reset (StepDone).
+        sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
 }
 

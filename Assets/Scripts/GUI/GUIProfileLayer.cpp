@@ -33,6 +33,7 @@
 #include "Runtime/Engine/Network/NetworkManager.h"
 #include "Runtime/Engine/Profile/IProfileStore.h"
 #include "Runtime/Engine/Store/StoreManager.h"
+#include "Runtime/Engine/Store/StorePrefs.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 
 using namespace Quorvik::Engine;
@@ -76,9 +77,11 @@ IProfileStore* ProfileStoreSection() {
 
 // Answers a purchase's cheque mark in the same commit as the profile that holds its goods, so a
 // stop in between loses neither: a failed commit leaves the mark as it was, and a restore
-// replays the purchase. A refused grant gave nothing, and without a profile to save there is
-// nothing to go with: the mark is committed alone.
-void AnswerCheque(const StoreItemPurchase::Cheque& cheque, bool result) {
+// replays the purchase. Until that commit the transaction is held as granted by the section
+// that granted it, so a replay meanwhile does not grant it again. A refused grant gave nothing,
+// and without a profile to save there is nothing to go with: the mark is committed alone.
+void AnswerCheque(const StoreItemPurchase& purchase, bool result) {
+    const StoreItemPurchase::Cheque& cheque = purchase.UniqueCheque();
     auto* profiles = GameLauncher::Manager<::ProfileManager>();
     auto* network = GameLauncher::Manager<NetworkManager>();
     const auto profile = profiles ? profiles->CurrentUser() : nullptr;
@@ -86,6 +89,11 @@ void AnswerCheque(const StoreItemPurchase::Cheque& cheque, bool result) {
         cheque.second(result);
         PlayerPrefsUtils::Save();
         return;
+    }
+    for (const auto& segment : profile->Segments()) {
+        if (!dynamic_cast<IProfileStore*>(segment.get())) continue;
+        StorePrefs::Cheques::Hold(purchase.ProductIdentifier(), purchase.StoreReceipt().TransactionID(), segment);
+        break;
     }
     const bool before = !cheque.first;
     network->SaveUser(profile->UserId(), profile, false, nullptr,
@@ -276,9 +284,9 @@ void GUIProfileLayer::StoreManager_OnPurchaseComplete(const StoreItemPurchase& p
     // Only the product bought here answers the pending purchase; a restore or replay of another
     // product answers its own mark alone.
     const bool ours = tempPurchase && purchase.ProductIdentifier() == tempProduct;
-    auto answer = [this, alive = alive, cheque, ours](bool result, bool mark = true) {
+    auto answer = [this, alive = alive, purchase, cheque, ours](bool result, bool mark = true) {
         // A failed replay must not clear the confirmation of an earlier grant.
-        if (mark && cheque.second && (result || cheque.first)) AnswerCheque(cheque, result);
+        if (mark && cheque.second && (result || cheque.first)) AnswerCheque(purchase, result);
         if (!*alive || !ours) return;
         if (waiting) tempGrant = result;
         Finish(result);

@@ -113,7 +113,7 @@ void ProfileTrevalo::FromData(const std::shared_ptr<DataTrevalo>& input) {
     ProfileUser<>::Init(log, data->uid, data->name, data->version, data->timestamp, mode, sections);
 }
 
-std::shared_ptr<DataTrevalo> ProfileTrevalo::ToData() const {
+DataTrevalo ProfileTrevalo::Records() const {
     const SegmentList& list = Segments();
     const auto statistics = At<ProfileStatistics>(list, 0);
     const auto level = At<ProfileLevel>(list, 1);
@@ -133,13 +133,16 @@ std::shared_ptr<DataTrevalo> ProfileTrevalo::ToData() const {
     // An unbuilt root has nothing to write: an invalid record, which writes no save.
     if (!statistics || !level || !bank || !leaderboard || !race || !store || !tasks || !wheel || !seasons || !garage ||
         !daily || !monthly || !hardmode || !mailbox || !player)
-        return std::make_shared<DataTrevalo>();
-    return std::make_shared<DataTrevalo>(uid, name, version, DateUtils::ExtUnixTimestamp(Date()), category,
-                                         statistics->ToData(), level->ToData(), bank->ToData(), leaderboard->ToData(),
-                                         race->ToData(), store->ToData(), tasks->ToData(), wheel->ToData(),
-                                         seasons->ToData(), garage->ToData(), daily->ToData(), monthly->ToData(),
-                                         hardmode->ToData(), mailbox->ToData(), player->ToData());
+        return DataTrevalo();
+    return DataTrevalo(uid, name, version, DateUtils::ExtUnixTimestamp(Date()), category, statistics->ToData(),
+                       level->ToData(), bank->ToData(), leaderboard->ToData(), race->ToData(), store->ToData(),
+                       tasks->ToData(), wheel->ToData(), seasons->ToData(), garage->ToData(), daily->ToData(),
+                       monthly->ToData(), hardmode->ToData(), mailbox->ToData(), player->ToData());
 }
+
+std::shared_ptr<DataTrevalo> ProfileTrevalo::ToData() const { return std::make_shared<DataTrevalo>(Records()); }
+
+void ProfileTrevalo::ToText(JsonTextWriter& out) const { Records().ToJsonText(out); }
 
 void ProfileTrevalo::Current(LevelType type, int32_t current, const Callback& callback) {
     ProfileLevel* level = Segment<ProfileLevel>();

@@ -29,4 +29,13 @@ public:
     void Victory(const Callback& callback);
     void Restart(bool clear, const Callback& callback);
     void NextStage(const Callback& callback);
+
+protected:
+    // ToData's text, its root written in place over the records the sections hold live.
+    void ToText(Quorvik::Engine::JsonTextWriter& out) const override;
+
+private:
+    // The root over each section's record: the statistics and the record sections give theirs
+    // as they live, the others make theirs from their state. Invalid while a section is missing.
+    DataTrevalo Records() const;
 };

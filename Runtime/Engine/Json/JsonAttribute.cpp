@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <shared_mutex>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Json/JsonObject.h"
@@ -71,10 +73,19 @@ void JsonAttribute::Field::EncodeText(const void* owner, const std::type_info& o
     scratch.Clear();
     EncodeJson(owner, ownerType, scratch);
     for (const auto& [key, value] : scratch) {
-        out.Key(key);
+        // The field's own key is written as prepared, not escaped again.
+        if (key == NameJson()) out.WrittenKey(KeyText());
+        else out.Key(key);
         out.Value(value);
     }
     scratch.Clear();
+}
+
+bool JsonAttribute::Repeats(const Fields& fields) {
+    std::unordered_set<std::string_view> names;
+    for (const auto& field : fields)
+        if (!names.insert(field->NameJson()).second) return true;
+    return false;
 }
 
 std::string JsonAttribute::Field::Written(const std::string& name) {

@@ -85,6 +85,8 @@ public:
         const Fields* fields = nullptr;
         void* self = nullptr;
         const std::type_info* type = nullptr;
+        // The table names a key more than once (see `Repeats`).
+        bool repeats = false;
     };
     // The binding of each record type by its actual type, registered when the program loads by the
     // type's own field table (see `JsonBinder`), so no record names its table by hand.
@@ -102,6 +104,14 @@ public:
         fields = &TryFields<T>();
         return true;
     }
+    // T's table names one key twice (its own fields, or one of its base's again): its text is
+    // written through its tree of values, which holds the key once.
+    template <typename T>
+    static bool Repeats() {
+        static const bool repeats = Repeats(TryFields<T>());
+        return repeats;
+    }
+    static bool Repeats(const Fields& fields);
 };
 
 template <typename T>
@@ -113,7 +123,7 @@ struct JsonBinder {
     static JsonAttribute::Bound Bind(const JsonClass<void>* record) {
         auto* self = const_cast<T*>(dynamic_cast<const T*>(record));
         if (self == nullptr) return {};
-        return {&JsonAttribute::TryFields<T>(), self, &typeid(T)};
+        return {&JsonAttribute::TryFields<T>(), self, &typeid(T), JsonAttribute::Repeats<T>()};
     }
     static inline const bool registered = JsonAttribute::RegisterBinder(typeid(T), &Bind);
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <typeindex>
 #include <unordered_set>
@@ -31,27 +32,28 @@ bool FirstUnbound(const std::type_info& type) {
 
 JsonClass<void>::Binding JsonClass<void>::ActualBinding() const {
     const std::type_info& actual = typeid(*this);
-    // A list of records binds one type over and over: the last binding per thread, its record
-    // kept as an offset (the same for every object of one actual type), until a registration.
-    thread_local const std::type_info* lastType = nullptr;
-    thread_local uint64_t lastGeneration = 0;
-    thread_local Binding last;
-    thread_local std::ptrdiff_t lastOffset = 0;
+    // Records nest a few types over and over (a board, its players, its rewards): the bindings
+    // last found per thread, a slot per type, each record kept as an offset (the same for every
+    // object of one actual type), until a registration.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        uint64_t generation = 0;
+        Binding binding;
+        std::ptrdiff_t offset = 0;
+    };
+    thread_local Slot slots[16];
     const uint64_t generation = JsonAttribute::Generation();
     const char* at = reinterpret_cast<const char*>(this);
-    if (lastType == &actual && lastGeneration == generation) {
-        Binding binding = last;
-        binding.self = const_cast<char*>(at + lastOffset);
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(&actual) >> 4) % std::size(slots)];
+    if (slot.type == &actual && slot.generation == generation) {
+        Binding binding = slot.binding;
+        binding.self = const_cast<char*>(at + slot.offset);
         return binding;
     }
     if (const auto binder = JsonAttribute::FindBinder(actual)) {
         const Binding binding = binder(this);
-        if (binding.fields && binding.self) {
-            lastType = &actual;
-            lastGeneration = generation;
-            last = binding;
-            lastOffset = static_cast<const char*>(binding.self) - at;
-        }
+        if (binding.fields && binding.self)
+            slot = {&actual, generation, binding, static_cast<const char*>(binding.self) - at};
         return binding;
     }
     Binding binding = JsonBinding();
@@ -133,6 +135,16 @@ bool JsonClass<void>::DecodeJson(const JsonObject* object) {
 void JsonClass<void>::EncodeText(JsonTextWriter& out) const {
     const Binding binding = ActualBinding();
     if (!binding.fields) return;
+    if (binding.repeats) {
+        // A key written once, where it first stands, with the last field's value.
+        JsonObject object;
+        for (const auto& field : *binding.fields) field->EncodeJson(binding.self, *binding.type, object);
+        for (const auto& [key, value] : object) {
+            out.Key(key);
+            out.Value(value);
+        }
+        return;
+    }
     for (const auto& field : *binding.fields) field->EncodeText(binding.self, *binding.type, out);
 }
 

@@ -110,7 +110,7 @@ public:
 protected:
     template <typename R>
     Binding BindingOf(const R* self) const {
-        return {&JsonAttribute::TryFields<R>(), const_cast<R*>(self), &typeid(R)};
+        return {&JsonAttribute::TryFields<R>(), const_cast<R*>(self), &typeid(R), JsonAttribute::Repeats<R>()};
     }
     // Only when this record really is a T: a record naming another type as T gets no table here.
     Binding JsonBinding() const override {

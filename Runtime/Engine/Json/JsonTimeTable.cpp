@@ -2,6 +2,7 @@
 
 #include "Runtime/Engine/Json/JsonKeyedText.h"
 #include "Runtime/Engine/Json/JsonTimeSpan.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
 
 namespace Quorvik::Engine {
 
@@ -29,11 +30,22 @@ bool JsonTimeTable::Read(const JsonValue& raw, TimeTable& value, std::string& er
 JsonValue JsonTimeTable::Write(const TimeTable& value) { return JsonValue(ToObject(value)); }
 
 std::string JsonTimeTable::ToObject(const TimeTable& value) {
-    JsonObject object;
-    object.Set(TimeTable::JsonBegin, JsonTimeSpan::ToObject(value.begin));
-    object.Set(TimeTable::JsonInterval, JsonTimeSpan::ToObject(value.interval));
-    object.Set(TimeTable::JsonPass, JsonTimeSpan::ToObject(value.pass));
-    return *JsonKeyedText::WriteObject(object).AsString();
+    // The text JsonKeyedText::WriteObject gives the object of the three spans, written straight:
+    // every board and timer of a profile has one.
+    std::string text;
+    text.reserve(96);
+    const std::pair<const char*, TimeSpan> spans[] = {
+        {TimeTable::JsonBegin, value.begin}, {TimeTable::JsonInterval, value.interval}, {TimeTable::JsonPass, value.pass}};
+    char separator = '{';
+    for (const auto& [key, span] : spans) {
+        text += separator;
+        separator = ',';
+        JsonUtils::Json::Serializer::AppendString(text, key);
+        text += ':';
+        JsonUtils::Json::Serializer::AppendString(text, JsonTimeSpan::ToObject(span));
+    }
+    text += '}';
+    return text;
 }
 
 TimeTable JsonTimeTable::ToValue(std::string_view text) {

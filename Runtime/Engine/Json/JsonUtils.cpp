@@ -388,6 +388,8 @@ public:
     char* Tail() { return data + size; }
     void Grow(size_t length) { size += length; }
     std::string_view View() const { return {data, size}; }
+    void Clear() { size = 0; }
+    size_t Capacity() const { return capacity; }
 
 private:
     char* data = nullptr;
@@ -569,20 +571,32 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
 
 }  // namespace
 
+namespace {
+
+// The buffer of the Append forms, kept per thread instead of one allocation per value: money
+// and time texts append a few values each.
+Output& Scratch() {
+    thread_local Output out;
+    out.Clear();
+    return out;
+}
+
+}  // namespace
+
 void JsonUtils::Json::Serializer::AppendSingle(std::string& text, float value) {
-    Output out;
+    Output& out = Scratch();
     PutRoundTrip(out, value, 7, 9);
     text.append(out.View());
 }
 
 void JsonUtils::Json::Serializer::AppendDouble(std::string& text, double value) {
-    Output out;
+    Output& out = Scratch();
     PutRoundTrip(out, value, 15, 17);
     text.append(out.View());
 }
 
 void JsonUtils::Json::Serializer::AppendString(std::string& text, std::string_view value) {
-    Output out;
+    Output& out = Scratch();
     PutString(out, value);
     text.append(out.View());
 }
@@ -652,7 +666,35 @@ private:
 
 class JsonTextWriter::Buffer {
 public:
-    Output out;
+    // A buffer this thread wrote with before, its room kept: a profile is written again and
+    // again at about the same size, without growing a new buffer (and faulting its pages in)
+    // each time. Writers may nest, so each takes its own.
+    Buffer() = default;
+    ~Buffer() {
+        constexpr size_t Kept = 4;
+        constexpr size_t Largest = size_t{16} << 20;
+        auto& spare = Spare();
+        if (spare.size() < Kept && held->Capacity() <= Largest) spare.push_back(std::move(held));
+    }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    std::unique_ptr<Output> held = Take();
+    Output& out = *held;
+
+private:
+    static std::unique_ptr<Output> Take() {
+        auto& spare = Spare();
+        if (spare.empty()) return std::make_unique<Output>();
+        std::unique_ptr<Output> taken = std::move(spare.back());
+        spare.pop_back();
+        taken->Clear();
+        return taken;
+    }
+    static std::vector<std::unique_ptr<Output>>& Spare() {
+        thread_local std::vector<std::unique_ptr<Output>> spare;
+        return spare;
+    }
 };
 
 JsonTextWriter::JsonTextWriter() : buffer(std::make_unique<Buffer>()) {}
@@ -693,8 +735,30 @@ void JsonTextWriter::Key(std::string_view key) {
 }
 
 void JsonTextWriter::WrittenKey(std::string_view written) {
-    Next();
-    buffer->out.Put(written);
+    // Every field of a record comes here: one room check for the comma and the key.
+    Output& out = buffer->out;
+    out.Ensure(written.size() + 1);
+    if (!first.empty()) {
+        if (!first.back()) out.Raw(',');
+        first.back() = false;
+    }
+    // Keys are short: copied in place in fixed-size steps rather than through a library call.
+    const char* from = written.data();
+    size_t left = written.size();
+    char* to = out.Tail();
+    out.Grow(left);
+    for (; left >= 8; left -= 8, from += 8, to += 8) std::memcpy(to, from, 8);
+    if (left & 4) {
+        std::memcpy(to, from, 4);
+        to += 4;
+        from += 4;
+    }
+    if (left & 2) {
+        std::memcpy(to, from, 2);
+        to += 2;
+        from += 2;
+    }
+    if (left & 1) *to = *from;
 }
 
 void JsonTextWriter::Element() { Next(); }

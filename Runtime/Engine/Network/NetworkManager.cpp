@@ -87,12 +87,13 @@ void NetworkManager::SaveUser(const std::string& uid, Profile profile, bool sile
     const uint64_t serial = ++saves->made;
     if (staged.write || staged.undo) saves->pending.push_back({profile, serial, std::move(staged)});
     // Made here and now: no worker ever reads a profile the main thread goes on changing.
-    std::optional<std::string> text = profile->ToRaw();
+    // Shared, not copied, on its way through the queues: a profile text is large.
+    const auto text = std::make_shared<const std::optional<std::string>>(profile->ToRaw());
     const std::string owner = profile->UserId();
     const std::weak_ptr<ProfileUser<>> held = profile;
-    Async::Background([saves = saves, uid, owner, held, serial, text = std::move(text), silent, callback] {
+    Async::Background([saves = saves, uid, owner, held, serial, text, silent, callback] {
         Async::Foreground([saves, uid, owner, held, serial, text, silent, callback] {
-            Commit(saves, uid, held, serial, text, [owner, silent, callback](bool ok, size_t size) {
+            Commit(saves, uid, held, serial, *text, [owner, silent, callback](bool ok, size_t size) {
                 CheckErrorReload(!silent && !ok, [owner, size, callback] {
                     Log("Save <" + owner + "> = <" + Size(size) + "b>");
                     if (callback) callback();

@@ -1,5 +1,7 @@
 #include "Runtime/Engine/Store/StorePrefs.h"
 
+#include <map>
+
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
@@ -8,6 +10,32 @@
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Quorvik::Engine {
+
+namespace {
+
+// The held transactions by product; main thread only, as the prefs are.
+std::map<std::string, std::map<std::string, std::weak_ptr<const void>>>& Holds() {
+    static std::map<std::string, std::map<std::string, std::weak_ptr<const void>>> holds;
+    return holds;
+}
+
+// The product's held transactions whose holder still lives; the others are let go.
+std::map<std::string, std::weak_ptr<const void>>* Held(const std::string& productIdentifier) {
+    auto& holds = Holds();
+    const auto found = holds.find(productIdentifier);
+    if (found == holds.end()) return nullptr;
+    std::erase_if(found->second, [](const auto& hold) { return hold.second.expired(); });
+    if (!found->second.empty()) return &found->second;
+    holds.erase(found);
+    return nullptr;
+}
+
+bool Held(const std::string& productIdentifier, const std::string& transactionIdentifier) {
+    const auto* held = Held(productIdentifier);
+    return held && held->contains(transactionIdentifier);
+}
+
+}  // namespace
 
 const PrefsValue<std::string>& StorePrefs::PrefsBook() {
     static const PrefsValue<std::string> value = PrefsValue<>::String(BookKey);
@@ -156,11 +184,17 @@ void StorePrefs::Receipts::Set(const std::string& productIdentifier, const std::
 bool StorePrefs::Cheques::Has(const std::string& productIdentifier) {
     for (const auto& [id, transaction] : RawTransactions(productIdentifier))
         if (GetTransaction(*transaction).second) return true;
-    return false;
+    return Held(productIdentifier) != nullptr;
 }
 
 bool StorePrefs::Cheques::Has(const std::string& productIdentifier, const std::string& transactionIdentifier) {
-    return GetTransaction(productIdentifier, transactionIdentifier).second;
+    return GetTransaction(productIdentifier, transactionIdentifier).second || Held(productIdentifier, transactionIdentifier);
+}
+
+void StorePrefs::Cheques::Hold(const std::string& productIdentifier, const std::string& transactionIdentifier,
+                               std::weak_ptr<const void> holder) {
+    if (transactionIdentifier.empty() || holder.expired()) return;
+    Holds()[productIdentifier][transactionIdentifier] = std::move(holder);
 }
 
 void StorePrefs::Cheques::Set(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value) {
@@ -178,7 +212,7 @@ void StorePrefs::Cheques::Write(const std::string& productIdentifier, const std:
 std::vector<std::string> StorePrefs::Cheques::Await(const std::string& productIdentifier) {
     std::vector<std::string> ids;
     for (const auto& [id, transaction] : RawTransactions(productIdentifier))
-        if (!GetTransaction(*transaction).second) ids.push_back(id);
+        if (!GetTransaction(*transaction).second && !Held(productIdentifier, id)) ids.push_back(id);
     return ids;
 }
 

@@ -47,6 +47,11 @@ public:
         // The same write without a commit of its own: the caller commits it with what it stands
         // for (a purchase's goods in the saved profile).
         static void Write(const std::string& productIdentifier, const std::string& transactionIdentifier, bool value);
+        // Goods granted in live state whose mark waits for the commit that carries them: while
+        // `holder` (what holds the goods) lives, the transaction counts as granted, so a replay
+        // before that commit does not grant it again. Not stored: a stop loses both.
+        static void Hold(const std::string& productIdentifier, const std::string& transactionIdentifier,
+                         std::weak_ptr<const void> holder);
         // The product's transactions whose goods are not granted, book order.
         static std::vector<std::string> Await(const std::string& productIdentifier);
     };

@@ -18,6 +18,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreConversion.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Runtime/Engine/Store/StorePrefs.h"
 #include "Runtime/Engine/Store/StorePurchaseReceipt.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Assets/Scripts/GameScene.h"
@@ -161,6 +162,38 @@ TEST_F(CommerceTest, ATwoProductRestoreAnswersTwoMarksAndLeavesNoPurchase) {
     ScriptedStore::live->restores[0](true);
     EXPECT_EQ(restored, std::optional<bool>(true));
     EXPECT_FALSE(layer->SkipBackgroundAdvertisement());
+}
+
+// A restore run again at once or a frame later, before the commit that carries the first
+// grant's mark, finds the purchase granted: its goods come once, and the mark is committed with them.
+TEST_F(CommerceTest, TwoRestoresBeforeTheCommitGrantThePurchaseOnce) {
+    // Saves commit off the main thread as in the game: the mark waits a frame or two.
+    Quorvik::Engine::AsyncLaunched async;
+    ScriptedStore* store = ScriptedStore::live;
+    auto* section = ::ProfileManager::Segment<ProfileStore>();
+    ASSERT_NE(section, nullptr);
+    if (!store->IsPrepare()) store->PrepareStore(section->StoreCatalog());
+    // Seen by an earlier run that stopped before its goods were saved.
+    StorePrefs::Receipts::Set("tv_coins_small", "t-1", true);
+    ASSERT_FALSE(StorePrefs::Cheques::Has("tv_coins_small", "t-1"));
+    // Restores in the same frame and the next, before the save travels to its commit.
+    ASSERT_TRUE(store->RestorePrefs());
+    ASSERT_TRUE(store->RestorePrefs());
+    Vantor::Player::Step();
+    ASSERT_TRUE(store->RestorePrefs());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile) != *Root()->ToRaw() &&
+           std::chrono::steady_clock::now() < until) {
+        Vantor::Player::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Balance(MoneyType::Coins), 100);
+    EXPECT_TRUE(StorePrefs::Cheques::Has("tv_coins_small", "t-1"));
+    EXPECT_EQ(Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile), *Root()->ToRaw());
+    // Once committed, a later restore has nothing to replay.
+    ASSERT_TRUE(store->RestorePrefs());
+    for (int i = 0; i < 5; ++i) Vantor::Player::Step();
+    EXPECT_EQ(Balance(MoneyType::Coins), 100);
 }
 
 // Advertisements.

@@ -120,6 +120,54 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
 }
 
 // Only the root's own keys decide damage; the first instant of 2020 is the earliest kept.
+// The text written straight from the live sections is byte for byte the text of ToData's
+// records, through the record writer and through the tree of values, for a profile with every
+// section filled, texts that need escapes and numbers of each form; and for an unbuilt root.
+TEST_F(ProfileTrevaloTest, TheTextFromTheLiveSectionsIsTheTextOfTheirCopies) {
+    const auto root = JsonUtils::ObjectDecode(Fixture("document.json"));
+    ASSERT_TRUE(root);
+    root->Set("name", std::string("A\"n\u00e9\t\xF0\x9F\x98\x80\x01/"));
+    root->Find("statistics")->AsObject()->Set("carsMoved", int64_t{9007199254740993});
+    auto& users = *root->Find("leaderboard")->AsObject()->Find("leaderBoard")->AsObject()->Find("users")->AsArray();
+    for (int i = 0; i < 40; ++i) {
+        auto user = std::make_shared<JsonObject>(*users.front().AsObject());
+        user->Set("uname", "player \"" + std::to_string(i) + "\"\n\xC3\xA9");
+        user->Set("score", int64_t{-1} * i * 1000003);
+        users.push_back(user);
+    }
+    auto& challenges = *root->Find("seasons")->AsObject()->Find("monthlyChallenges")->AsArray();
+    for (const double progress : {0.1, 1.0 / 3.0, 1e-7, 123456789.0, -0.0}) {
+        auto challenge = std::make_shared<JsonObject>(*challenges.front().AsObject());
+        challenge->Set("progress", progress);
+        challenges.push_back(challenge);
+    }
+    auto& vehicles = *root->Find("garage")->AsObject()->Find("vehicles")->AsArray();
+    auto red = std::make_shared<JsonObject>(*vehicles.front().AsObject());
+    red->Set("type", std::string("RedSedan"));
+    red->Set("equipped", false);
+    vehicles.push_back(red);
+    auto& gifts = *root->Find("store")->AsObject()->Find("gifts")->AsArray();
+    gifts.push_back(std::make_shared<JsonObject>(*gifts.front().AsObject()));
+    const auto profile = Load(JsonUtils::ObjectEncode(*root));
+    ASSERT_FALSE(profile->HasError()) << profile->Errors()[0];
+
+    const std::optional<std::string> text = profile->ToRaw();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, profile->ToData()->ToJsonString());
+    EXPECT_EQ(*text, JsonUtils::ObjectEncode(*profile->ToData()->ToJsonObject()));
+    EXPECT_NE(text->find("player \\\"39\\\"\\n\\u00e9"), std::string::npos);
+    EXPECT_EQ(Load(*text)->ToRaw(), text);
+
+    // A section that did not read writes its defaults the same way.
+    root->Set("bank", std::string("x"));
+    const auto damaged = Load(JsonUtils::ObjectEncode(*root));
+    EXPECT_TRUE(Logged(*damaged, "DataBank corrupted"));
+    EXPECT_EQ(damaged->ToRaw(), damaged->ToData()->ToJsonString());
+
+    const ProfileTrevalo unbuilt;
+    EXPECT_EQ(unbuilt.ToRaw(), unbuilt.ToData()->ToJsonString());
+}
+
 TEST_F(ProfileTrevaloTest, RootDamageReplacesOnlyWhatCannotBeTrusted) {
     const std::string text = Fixture("document.json");
     const struct {

@@ -66,11 +66,12 @@ protected:
             lines.push_back(text);
             // The index also lists the game's settings and the publisher integration's setting and
             // bundle, whose types only the game registers, and
-            // the board's pool asset, whose car templates only the game registers.
+            // the board's and the interface's pool assets, whose car and model templates only the game registers.
             const bool gameType = (text.find("doesn't exist type <") != std::string::npos &&
                                    (text.find("Settings>") != std::string::npos || text.find("MigrateSetting>") != std::string::npos ||
                                     text.find("<Quorvik.Third.Pelvane") != std::string::npos)) ||
-                                  text.find("missing template in <Pools/Board>") != std::string::npos;
+                                  text.find("missing template in <Pools/Board>") != std::string::npos ||
+                                  text.find("missing template in <Pools/GUI>") != std::string::npos;
             if ((type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||
                  text.find("Check logic") != std::string::npos) &&
                 !gameType)

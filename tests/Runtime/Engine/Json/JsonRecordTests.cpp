@@ -338,6 +338,51 @@ TEST_F(JsonRecordTest, DerivedRecordsAndUnconvertedTypes) {
     EXPECT_TRUE(log.Has("JsonAttribute: Can't find encode for <Quorvik.Engine.Testing.DataOdd>:<shade>"));
 }
 
+// Tables naming one key twice: in its own fields, and over a field of its base.
+class DataTwice : public JsonClass<DataTwice> {
+public:
+    DataTwice() : JsonClass(false) {}
+    explicit DataTwice(bool valid) : JsonClass(valid) {}
+    int32_t first = 1;
+    std::string middle = "m";
+    int32_t second = 2;
+    static void JsonFields(JsonAttribute::Table<DataTwice>& table) {
+        table.Json("value", &DataTwice::first);
+        table.Json("middle", &DataTwice::middle);
+        table.Json("value", &DataTwice::second);
+    }
+};
+
+class DataOver : public DataInner {
+public:
+    DataOver() : DataInner(7) {}
+    int32_t over = 9;
+    static void JsonFields(JsonAttribute::Table<DataOver>& table) {
+        table.Json("value", &DataOver::over);
+        table.Json("label", &DataOver::over);
+        table.Inherit<DataInner>();
+    }
+};
+
+TEST_F(JsonRecordTest, AKeyNamedTwiceIsWrittenOnceAsTheTreeHoldsIt) {
+    // Where it first stands, with the value of the field named last; each field reads it.
+    const DataTwice twice(true);
+    const DataOver over;
+    const std::pair<const JsonClass<void>*, std::string> cases[] = {
+        {&twice, R"({"value":2,"middle":"m"})"},
+        {&over, R"({"value":7,"label":9})"},
+    };
+    for (const auto& [record, expected] : cases) {
+        EXPECT_EQ(record->ToJsonString(), expected);
+        EXPECT_EQ(record->ToJsonString(), JsonUtils::ObjectEncode(*record->ToJsonObject()));
+    }
+    DataTwice read;
+    ASSERT_TRUE(read.TryJsonString(R"({"value":5,"middle":"x"})"));
+    EXPECT_EQ(read.first, 5);
+    EXPECT_EQ(read.second, 5);
+    EXPECT_EQ(read.ToJsonString(), R"({"value":5,"middle":"x"})");
+}
+
 TEST_F(JsonRecordTest, ADerivedRecordWithoutATableOfItsOwnIsNamedOnce) {
     JsonLogCapture log;
     DataUntabled untabled;

@@ -51,6 +51,27 @@ TEST_F(StoreBookTest, PurchaseMarksTheReceiptOnceAndTheChequeWithTheGrant) {
     EXPECT_TRUE(StorePrefs::Cheques::Await("p").empty());
 }
 
+// Goods granted in live state count as granted while what holds them lives; the book itself is
+// left as it is, so a stop before their commit replays the purchase.
+TEST_F(StoreBookTest, AHeldTransactionCountsAsGrantedWhileItsHolderLives) {
+    Buy("p", "t");
+    auto holder = std::make_shared<int>(0);
+    StorePrefs::Cheques::Hold("p", "t", holder);
+    StorePrefs::Cheques::Hold("p", "", holder);  // no transaction to tell apart: never held
+    StorePrefs::Cheques::Hold("p", "u", std::make_shared<int>(1));  // its holder already gone
+    EXPECT_TRUE(StorePrefs::Cheques::Has("p", "t"));
+    EXPECT_TRUE(StorePrefs::Cheques::Has("p"));
+    EXPECT_FALSE(Buy("p", "t").UniqueCheque().first);
+    EXPECT_TRUE(StorePrefs::Cheques::Await("p").empty());
+    EXPECT_EQ(Book(), R"({"p":{"t":{"receipt":true,"cheque":false}}})");
+    EXPECT_FALSE(StorePrefs::Cheques::Has("p", "u"));
+    EXPECT_FALSE(StorePrefs::Cheques::Has("p", ""));
+    holder.reset();
+    EXPECT_FALSE(StorePrefs::Cheques::Has("p", "t"));
+    EXPECT_TRUE(Buy("p", "t").UniqueCheque().first);
+    EXPECT_EQ(StorePrefs::Cheques::Await("p"), (std::vector<std::string>{"t", "u", ""}));
+}
+
 TEST_F(StoreBookTest, LegacyKeyAddsOnlyMissingTransactionsAsGrantedAndIsGone) {
     Buy("p", "a");
     Vantor::Prefs::SetString("store.manager.p", R"({"transactions":["a","b"]})");
