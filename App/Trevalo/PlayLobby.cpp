@@ -321,7 +321,7 @@ std::vector<std::string> PlayLobby::KeyCommand(PlayTerminal::Key key) {
 
 bool PlayLobby::Owns(const std::string& verb) {
     // The garage's card presses redraw the lobby like its own buttons.
-    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage";
+    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage" || verb == "daily";
 }
 
 void PlayLobby::Register() {

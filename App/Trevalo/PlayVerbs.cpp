@@ -6,6 +6,7 @@
 #include "App/Trevalo/GarageVerbs.h"
 #include "App/Trevalo/PlayAway.h"
 #include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayDaily.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -69,6 +70,7 @@ void PlayVerbs::RegisterAll() {
     PlayLobby::Register();
     PlayDefeat::Register();
     PlayEvents::Register();
+    PlayDaily::Register();
 }
 
 }  // namespace Trevalo

@@ -81,6 +81,7 @@
 #include "Assets/Scripts/GUI/GUIPopupBundleNoAds.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarter.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
+#include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
 #include "Assets/Scripts/GUI/GUIGarageViews.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoGarage.h"
@@ -514,7 +515,10 @@ void BuildPopupSettings(Vantor::SceneObject* root) {
     // The lobby's feature shortcuts built so far; the lobby form shows those open and available.
     for (auto [type, name, label] : {std::tuple{FeatureType::PlayerProfile, "FeatureProfile", "Profile"},
                                      std::tuple{FeatureType::DailyReward, "FeatureDailyGift", "Daily gift"}}) {
-        auto feature = Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
+        // The daily gift's shortcut opens its popup as the lobby's button does.
+        auto feature = type == FeatureType::DailyReward
+                           ? Vantor::Ref<::GUIFeatureButton>(Control<::GUIFeatureGiftsDailyButton>(settings->contentFeatures->sceneObject(), name).get())
+                           : Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
         feature->TypeFeature(type);
         feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + std::string(name).substr(7));
         Label(feature->button->sceneObject(), "Text", label);
@@ -1021,6 +1025,76 @@ void BuildBankLayer(Vantor::SceneObject* root) {
 
 // The map screen's strip of level nodes for the newer background: eight nodes, each with its
 // three looks, its number and the two gift markers with their money bubbles.
+// A money bubble and its handler: a money widget per currency but cups.
+Vantor::Ref<::GUIBubbleHandler> MoneyBubble(const std::string& name, Vantor::SceneObject* parent) {
+    auto* handler = Rect(name, parent)->AddComponent<::GUIBubbleHandler>();
+    auto* money = Rect("Bubble", handler->sceneObject())->AddComponent<::GUIBubbleMoney>();
+    for (const auto& [type, currency] : BankCurrencies)
+        if (type != MoneyType::Cups) Money(currency, money->sceneObject(), currency, GUIMoney::UpdateType::Manual);
+    money->OnEditorBeforeSerialize();
+    handler->preset = Vantor::Ref<::GUIBubble>(money);
+    return Vantor::Ref<::GUIBubbleHandler>(handler);
+}
+
+// A rectangle the code shows and hides, hidden until then.
+Vantor::Ref<Vantor::RectTransform> Hidden(const std::string& name, Vantor::SceneObject* parent) {
+    auto* object = Rect(name, parent);
+    object->SetActive(false);
+    return Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
+}
+
+// The daily gift popup: the week's seven days, the month bar with its four gifts, the countdown
+// or the ready block, the claim buttons and the close button.
+void BuildPopupDailyGift(Vantor::SceneObject* root) {
+    auto* popup = View<::GUIPopupDailyGift>(root, "GUIPopupDailyGift");
+    auto* at = popup->sceneObject();
+    auto* grid = Rect("Grid", at);
+    for (int i = 1; i <= 7; ++i) {
+        auto* item = Rect("Day" + std::to_string(i), grid)->AddComponent<::GUICalendarItem>();
+        auto* day = item->sceneObject();
+        item->backgroundDefault = Hidden("BackgroundDefault", day);
+        item->backgroundCurrent = Hidden("BackgroundCurrent", day);
+        item->backgroundPassed = Hidden("BackgroundPassed", day);
+        item->textHeader = Written(day, "Header");
+        auto* icon = Rect("Icon", day);
+        icon->AddComponent<Vantor::Image>();
+        item->iconReward = Vantor::Ref<GUIImage>(icon->AddComponent<GUIImage>());
+        item->textReward = Written(day, "Reward");
+        auto* model = Rect("Vehicle", day)->AddComponent<::GUIVehiclePoolModel>();
+        model->root = Vantor::Ref<Vantor::RectTransform>(model->sceneObject()->GetComponent<Vantor::RectTransform>());
+        item->vehiclePoolReward = Vantor::Ref<::GUIVehiclePoolModel>(model);
+        popup->gridItems.emplace_back(item);
+    }
+    auto* gifts = Rect("ContentGifts", at);
+    popup->contentGifts = Vantor::Ref<Vantor::RectTransform>(gifts->GetComponent<Vantor::RectTransform>());
+    auto* bar = Rect("BarCumulative", gifts)->AddComponent<GUIBar>();
+    bar->fill = Vantor::Ref<Vantor::RectTransform>(Rect("Fill", bar->sceneObject())->GetComponent<Vantor::RectTransform>());
+    popup->barCumulative = Vantor::Ref<GUIBar>(bar);
+    for (int i = 1; i <= 4; ++i) {
+        auto* item = Rect("Gift" + std::to_string(i), gifts)->AddComponent<::GUIGiftReward>();
+        auto* gift = item->sceneObject();
+        item->textRequirement = Written(gift, "Requirement");
+        item->contentAvailable = Hidden("ContentAvailable", gift);
+        item->contentClaimed = Hidden("ContentClaimed", gift);
+        item->buttonClaim = Control<GUIButton>(gift, "ButtonClaim");
+        Label(item->buttonClaim->sceneObject(), "Text", "Claim");
+        item->bubbleShow = Control<GUIButton>(gift, "ButtonBubble");
+        item->bubbleHandler = MoneyBubble("BubbleMoney", gift);
+        popup->giftsItems.emplace_back(item);
+    }
+    popup->contentTimer = Hidden("ContentTimer", at);
+    popup->textTimer = Written(popup->contentTimer->sceneObject(), "TextTimer");
+    popup->contentReached = Hidden("ContentReached", at);
+    Label(popup->contentReached->sceneObject(), "Text", "Ready");
+    popup->buttonBackgroundReward = Control<GUIButton>(at, "ButtonBackgroundReward");
+    popup->buttonReward = Control<GUIButton>(at, "ButtonReward");
+    Label(popup->buttonReward->sceneObject(), "Text", "Claim");
+    // The close button is the popup's back button.
+    popup->backButton = Control<GUIButton>(at, "ButtonClose");
+    Label(popup->backButton->sceneObject(), "Text", "Close");
+    popup->closeButton = Vantor::Ref<Vantor::RectTransform>(popup->backButton->sceneObject()->GetComponent<Vantor::RectTransform>());
+}
+
 Vantor::Ref<::GUIMapScroll> BuildMapScroll(Vantor::SceneObject* screen) {
     auto* scroll = Rect("MapScroll", screen)->AddComponent<::GUIMapScroll>();
     auto* rootMap = Rect("RootMap", scroll->sceneObject());
@@ -1030,15 +1104,7 @@ Vantor::Ref<::GUIMapScroll> BuildMapScroll(Vantor::SceneObject* screen) {
         object->SetActive(false);
         return Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
     };
-    auto bubble = [&](const std::string& name, Vantor::SceneObject* parent) {
-        auto* handler = Rect(name, parent)->AddComponent<::GUIBubbleHandler>();
-        auto* money = Rect("Bubble", handler->sceneObject())->AddComponent<::GUIBubbleMoney>();
-        for (const auto& [type, currency] : BankCurrencies)
-            if (type != MoneyType::Cups) Money(currency, money->sceneObject(), currency, GUIMoney::UpdateType::Manual);
-        money->OnEditorBeforeSerialize();
-        handler->preset = Vantor::Ref<::GUIBubble>(money);
-        return Vantor::Ref<::GUIBubbleHandler>(handler);
-    };
+    const auto bubble = MoneyBubble;
     for (int i = 0; i < 8; ++i) {
         auto* node = Rect("Node", rootMap)->AddComponent<::GUIMapNode>();
         node->layoutElementShort = Vantor::Ref<Vantor::LayoutElement>(node->sceneObject()->AddComponent<Vantor::LayoutElement>());
@@ -1386,9 +1452,12 @@ void BuildInterface(Vantor::Scene) {
         hud->buttonSettings = Control<GUIButton>(hud->rootTop->sceneObject(), "ButtonSettings");
         RedirectButton<::GUIButtonRedirectShop>(hud->rootTop->sceneObject(), "RedirectShop", "TopupShop");
         ShopFeatures(hud->rootTop->sceneObject(), nullptr);
-        auto* daily = Control<::GUIFeatureButton>(hud->rootTop->sceneObject(), "FeatureDailyGift").get();
+        auto* daily = Control<::GUIFeatureGiftsDailyButton>(hud->rootTop->sceneObject(), "FeatureDailyGift").get();
         daily->TypeFeature(FeatureType::DailyReward);
         daily->button = Control<GUIButton>(daily->sceneObject(), "Button");
+        daily->timerContent = Hidden("TimerContent", daily->sceneObject());
+        daily->timerText = Written(daily->timerContent->sceneObject(), "TimerText");
+        daily->effectReached = Hidden("EffectReached", daily->sceneObject());
         hud->overlayButton = Control<GUIButton>(hud->sceneObject(), "OverlayButton");
         hud->rootTabs = Vantor::Ref<Vantor::RectTransform>(Rect("RootTabs", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         for (auto [type, name] : {std::pair{::GUITab::TabType::Shop, "TabShop"}, std::pair{::GUITab::TabType::HardMode, "TabHardMode"},
@@ -1408,7 +1477,7 @@ void BuildInterface(Vantor::Scene) {
         hud->textBubble = Text(shown, "Text");
         hud->OnEditorBeforeSerialize();
     }
-    View<::GUIPopupDailyGift>(lobby, "GUIPopupDailyGift");
+    BuildPopupDailyGift(lobby);
     auto* noAds = BundlePopup<::GUIPopupBundleNoAds>(lobby, "GUIPopupBundleNoAds", BundleType::NoAds);
     noAds->timerContainer = Vantor::Ref<Vantor::SceneObject>(Rect("Timer", noAds->sceneObject()));
     noAds->timerText = Written(noAds->timerContainer.get(), "TextTimer");

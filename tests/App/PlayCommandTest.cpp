@@ -52,6 +52,12 @@ protected:
         Vantor::Prefs::Save();
         Vantor::Prefs::Close();
     }
+    // The stored calendar record, "daily":{...} up to the end of its month gifts; empty without one.
+    static std::string DailyRecord(const std::string& text) {
+        const std::size_t from = text.find("\"daily\":{");
+        const std::size_t to = from == std::string::npos ? from : text.find("]}", from);
+        return to == std::string::npos ? std::string() : text.substr(from, to + 2 - from);
+    }
     static int32_t Balance(const std::string& text, MoneyType type) {
         MoneyTypeExtension::Currencies();
         DataTrevalo document;
@@ -218,8 +224,8 @@ TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevel
 TEST_F(PlayCommandTest, ASectionResetIsNamedAndTheStoredTextKept) {
     ASSERT_EQ(Play(0, "quit\n").status, PlayStatus::Playable);
     std::string text = Stored();
-    const std::string from = "\"daily\":null";
-    ASSERT_NE(text.find(from), std::string::npos) << text;
+    const std::string from = DailyRecord(text);
+    ASSERT_FALSE(from.empty()) << text;
     text.replace(text.find(from), from.size(), "\"daily\":{\"dayNumber\":1}");
     const std::string progress = "\"levelsProgression\":1";
     text.replace(text.find(progress), progress.size(), "\"levelsProgression\":2");
@@ -258,7 +264,7 @@ TEST_F(PlayCommandTest, TheSaveReportSaysWhatWasKept) {
     EXPECT_EQ(Stored(backup.c_str()), repaired);
 
     // A second damage while that backup exists: the new damaged text is not kept, and says so.
-    const std::string second = damaged("\"daily\":null", "\"daily\":{\"dayNumber\":1}");
+    const std::string second = damaged(DailyRecord(good), "\"daily\":{\"dayNumber\":1}");
     Store(second);
     run = Play(0, "quit\n");
     EXPECT_NE(run.out.find("Save section reset <DataDaily>; the damaged text was not kept: \"" + backup +

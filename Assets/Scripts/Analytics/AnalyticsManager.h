@@ -124,6 +124,8 @@ public:
     static void GarageOpen();
     static void GarageBuy(const std::string& name);
     static void GarageEquip(const std::string& name);
+    // "gui_popup_daily_gift" with the calendar's day number, kept for the run as the others.
+    static void PopupDailyGift(int32_t day);
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "Assets/Scripts/Profile/VehicleType.h"
-#include "Runtime/Engine/Values/CostValue.h"
+#include "Assets/Scripts/Features/GiftsSettings.h"
+#include "Assets/Scripts/Features/RewardSetting.h"
 
-// The reward kinds the live features hand out: money, or a garage vehicle.
-struct DailyCurrencyReward {
-    Quorvik::Engine::CostValue cost = Quorvik::Engine::CostValue::None;
-    Quorvik::Engine::CostValue CostValue() const { return cost; }
-};
-
-struct VehicleReward {
-    VehicleType vehicleType = VehicleType::YellowSedan;
-};
+// The reward rows by the names the claims use: a day's money of the gift rows, and a vehicle.
+using DailyCurrencyReward = Settings::Gifts::DailyCurrencyReward;
+using VehicleReward = Settings::Rewards::VehicleReward;

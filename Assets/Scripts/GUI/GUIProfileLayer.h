@@ -23,6 +23,12 @@
 #include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"
 
+namespace Settings::Gifts {
+class DailyCurrencyReward;
+}
+namespace Settings::Rewards {
+class VehicleReward;
+}
 class AbstractStoreItem;
 class Level;
 class ProfileGarageVehicle;
@@ -31,8 +37,6 @@ class ProfileHardmodeReward;
 class ProfileSeason;
 class ProfileSeasonGoal;
 class ProfileTaskGift;
-struct DailyCurrencyReward;
-struct VehicleReward;
 class ProfileHardmodeLevel;
 class ProfileLevel;
 class ProfileRace;
@@ -251,7 +255,10 @@ public:
 
     // Feature reward claims: each checks its section first and answers, or calls back, only on
     // the paths it names.
-    void ClaimVehicle(VehicleType vehicleType, Action callback);
+    // The meet-vehicle popup presents the vehicle; `callback` runs once it is taken, or at once
+    // (warned) when the garage has no such vehicle or has it open already; `closed` runs once
+    // when the popup hides with the vehicle not taken.
+    void ClaimVehicle(VehicleType vehicleType, Action callback, Action closed = nullptr);
     void ClaimLeaderboardReward(Action tempHide);
     bool ClaimTasksGiftReward(ProfileTaskGift& gift);
     bool AvailableBonusTaskReward() const;
@@ -259,8 +266,10 @@ public:
     bool ClaimSeasonGoalReward(ProfileSeasonGoal& goal, bool effect);
     void ClaimSeasonVehicle(ProfileSeason& season);
     bool ClaimSeasonAvailableReward(bool effect);
-    void ClaimDailyReward(const DailyCurrencyReward& reward, bool effect);
-    void ClaimDailyReward(const VehicleReward& reward, Action callback);
+    void ClaimDailyReward(const Settings::Gifts::DailyCurrencyReward& reward, bool effect);
+    // `callback` runs once: after the vehicle is taken and the day claimed, or when the popup
+    // hides without it (the day staying claimable).
+    void ClaimDailyReward(const Settings::Rewards::VehicleReward& reward, Action callback);
     void ClaimGiftMonthReward(ProfileGiftMonth& gift, bool effect);
     void ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback);
 

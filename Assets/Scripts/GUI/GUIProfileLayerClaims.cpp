@@ -27,6 +27,8 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -50,23 +52,30 @@ void ShowThen(GUIProfileLayer::Action callback) {
 
 }  // namespace
 
-namespace {
-// The vehicle presentation; `closed` runs at the presentation's next hide, taken or not.
-bool PresentVehicle(VehicleType vehicleType, GUIProfileLayer::Action bought, GUIProfileLayer::Action closed) {
+void GUIProfileLayer::ClaimVehicle(VehicleType vehicleType, Action callback, Action closed) {
     auto* garage = Section<ProfileGarage>();
     ProfileGarageVehicle* vehicle = nullptr;
-    if (garage == nullptr || !garage->TryGetVehicle(vehicleType, vehicle) || Section<ProfileDaily>() == nullptr) return false;
-    GUIPopup::Show<GUIPopupMeetVehicle>(
-        [vehicle, bought = std::move(bought), closed = std::move(closed)](GUIPopupMeetVehicle* popup) {
-            popup->Prepare(vehicle);
-            popup->OnVehicleBought(bought);
-            if (closed) popup->OnHide(closed);
+    if (garage == nullptr || !garage->TryGetVehicle(vehicleType, vehicle) || vehicle == nullptr || vehicle->IsOpen()) {
+        // Nothing to present: a reward of a vehicle the garage lacks or holds already is taken.
+        if (auto* log = Dev::Log())
+            log->Warning(*this, "Check logic, no vehicle to claim " + EnumUtils::Name(vehicleType) + ", the reward is taken");
+        if (callback) callback();
+        return;
+    }
+    // One of the two runs, once: the popup reports the vehicle taken before it hides.
+    auto taken = std::make_shared<bool>(false);
+    GUIPopup::Show<GUIPopupMeetVehicle>([vehicle, taken, callback = std::move(callback),
+                                         closed = std::move(closed)](GUIPopupMeetVehicle* popup) {
+        popup->Prepare(vehicle);
+        popup->OnVehicleBought([taken, callback] {
+            *taken = true;
+            if (callback) callback();
         });
-    return true;
+        popup->OnHide([taken, closed] {
+            if (!*taken && closed) closed();
+        });
+    });
 }
-}  // namespace
-
-void GUIProfileLayer::ClaimVehicle(VehicleType vehicleType, Action callback) { PresentVehicle(vehicleType, std::move(callback), nullptr); }
 
 void GUIProfileLayer::ClaimLeaderboardReward(Action tempHide) {
     auto* profiles = GameLauncher::Manager<::ProfileManager>();
@@ -83,7 +92,7 @@ void GUIProfileLayer::ClaimLeaderboardReward(Action tempHide) {
         const auto once = [pending] {
             if (Action step = std::exchange(*pending, nullptr)) step();
         };
-        PresentVehicle(
+        ClaimVehicle(
             type,
             [current, uid, once] {
                 auto* section = Section<ProfileLeaderboard>();
@@ -167,25 +176,28 @@ bool GUIProfileLayer::ClaimSeasonAvailableReward(bool effect) {
     return result;
 }
 
-void GUIProfileLayer::ClaimDailyReward(const DailyCurrencyReward& reward, bool effect) {
+void GUIProfileLayer::ClaimDailyReward(const Settings::Gifts::DailyCurrencyReward& reward, bool effect) {
     auto* daily = Section<ProfileDaily>();
     if (daily == nullptr) return;
     ClaimReward(reward.CostValue(), ::AnalyticsManager::EventGainGiftDaily(), effect);
     daily->ClaimGiftDaily();
 }
 
-void GUIProfileLayer::ClaimDailyReward(const VehicleReward& reward, Action callback) {
+void GUIProfileLayer::ClaimDailyReward(const Settings::Rewards::VehicleReward& reward, Action callback) {
     if (Section<ProfileDaily>() == nullptr) return;
-    ClaimVehicle(reward.vehicleType, [callback = std::move(callback)] {
-        if (auto* daily = Section<ProfileDaily>()) daily->ClaimGiftDaily();
-        if (callback) callback();
-    });
+    ClaimVehicle(
+        reward.vehicleType,
+        [callback] {
+            if (auto* daily = Section<ProfileDaily>()) daily->ClaimGiftDaily();
+            if (callback) callback();
+        },
+        callback);
 }
 
 void GUIProfileLayer::ClaimGiftMonthReward(ProfileGiftMonth& gift, bool effect) {
     auto* daily = Section<ProfileDaily>();
-    if (daily == nullptr || !daily->CanGiftMonthClaim(gift) || !daily->ClaimGiftMonth(gift)) return;
-    ClaimReward(gift.Value, ::AnalyticsManager::EventGainGiftDailyCumulative(), effect);
+    if (daily == nullptr || !daily->CanGiftMonthClaim(gift) || !daily->ClaimGiftMonth(&gift)) return;
+    ClaimReward(gift.Value(), ::AnalyticsManager::EventGainGiftDailyCumulative(), effect);
 }
 
 void GUIProfileLayer::ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback) {

@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/Features/ProfileDaily.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
@@ -316,7 +317,15 @@ bool ProfileGarage::CanOpenVehicle(const ProfileGarageVehicle* vehicle) const {
             return leaderboard && leaderboard->CanClaimVehicle(claimable) && claimable == vehicle->Type() &&
                    GUIPopupMeetVehicle::Active<GUIPopupMeetVehicle>();
         }
-        // The hard-mode tracks and the daily gift cannot tell their current reward yet.
+        case AccessCondition::DailyBonus: {
+            // Today's gift is this vehicle, claimable, and its presentation is on screen.
+            const auto* daily = Section<ProfileDaily>();
+            ProfileDaily::GiftDaily* today = nullptr;
+            return daily && daily->CurrentDailyGift(today) && daily->CanClaimDailyGift(today) &&
+                   Settings::Rewards::RewardExtensions::ExtIsVehicle(today->setup.Reward.get(), vehicle->Type()) &&
+                   GUIPopupMeetVehicle::Active<GUIPopupMeetVehicle>();
+        }
+        // The hard-mode tracks cannot tell their current reward yet.
         default: return false;
     }
 }

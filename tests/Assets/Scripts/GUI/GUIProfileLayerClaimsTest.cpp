@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Features/FeatureRewards.h"
+#include "Assets/Scripts/Features/ProfileDaily.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileSeason.h"
@@ -178,7 +179,7 @@ TEST_F(ClaimsTest, ARefusedSeasonGoalAnswersFalseAndOpensNoVehicle) {
 
 TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyOnceTaken) {
     ProfileHardmodeReward money;
-    money.reward = DailyCurrencyReward{Cost({{MoneyType::Coins, 25}})};
+    money.reward = DailyCurrencyReward(MoneyType::Coins, 25);
     std::vector<int32_t> seen;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, money, [&] { seen.push_back(Balance(MoneyType::Coins)); });
     EXPECT_EQ(seen, (std::vector<int32_t>{0}));
@@ -186,7 +187,7 @@ TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyO
 
     Vehicle(VehicleType::RedSedan, AccessCondition::HardmodeSuper, "");
     ProfileHardmodeReward vehicle;
-    vehicle.reward = VehicleReward{VehicleType::RedSedan};
+    vehicle.reward = VehicleReward(VehicleType::RedSedan);
     int called = 0;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, vehicle, [&] { ++called; });
     Vantor::Player::Step(2);
@@ -198,6 +199,44 @@ TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyO
     int none = 0;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, ProfileHardmodeReward(), [&] { ++none; });
     EXPECT_EQ(none, 0);
+}
+
+// A daily vehicle ends once either way: taken, the day is claimed and the caller goes on; hidden
+// untaken, the caller goes on and the day stays to claim; without a vehicle to present (none in
+// the garage, or one already open) the day is claimed at once.
+TEST_F(ClaimsTest, ADailyVehicleEndsOnceWithOrWithoutItsVehicle) {
+    auto* daily = Root()->Segment<ProfileDaily>();
+    ASSERT_NE(daily, nullptr);
+    int ended = 0;
+    layer->ClaimDailyReward(VehicleReward(VehicleType::SnowCat), [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(daily->DayClaimed());
+    EXPECT_FALSE(MeetShown());
+
+    ProfileGarageVehicle* car = Vehicle(VehicleType::RoadsterCar, AccessCondition::DailyBonus, "");
+    ended = 0;
+    const bool claimedBefore = daily->DayClaimed();
+    layer->ClaimDailyReward(VehicleReward(VehicleType::RoadsterCar), [&] { ++ended; });
+    Vantor::Player::Step(2);
+    ASSERT_TRUE(MeetShown());
+    EXPECT_EQ(meet->Vehicle(), car);
+    GUIPopup::Hide();
+    Vantor::Player::Step(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(daily->DayClaimed(), claimedBefore);
+
+    ended = 0;
+    int days = 0;
+    const auto handle = ProfileDaily::OnGiftsClaim.Add([&](ProfileDaily*) { ++days; });
+    layer->ClaimDailyReward(VehicleReward(VehicleType::RoadsterCar), [&] { ++ended; });
+    Vantor::Player::Step(2);
+    ASSERT_TRUE(MeetShown());
+    meet->VehicleBought();
+    GUIPopup::Hide();
+    Vantor::Player::Step(2);
+    ProfileDaily::OnGiftsClaim.Remove(handle);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(days, 1);
 }
 
 TEST_F(ClaimsTest, ALockedBundleVehicleOpensTheShopLayerOnlyForTheShopBundles) {

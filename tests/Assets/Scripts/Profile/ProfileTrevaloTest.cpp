@@ -99,12 +99,18 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(root->Find("quests")->AsObject()->Count(), 0u);
     // The sections the game keeps as read are written back unchanged.
     const auto stored = JsonUtils::ObjectDecode(Fixture("document.json"));
-    for (const char* key : {"store", "tasks", "wheel", "seasons", "daily", "monthly", "hardmode", "mailbox"}) {
+    for (const char* key : {"store", "tasks", "wheel", "seasons", "monthly", "hardmode", "mailbox"}) {
         std::string was, now;
         JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
         JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
         EXPECT_EQ(now, was) << key;
     }
+    // The calendar keeps its days; its month gifts follow the month rows, of which these
+    // fixtures have none.
+    std::string daily;
+    JsonUtils::ObjectEncode(*root->Find("daily")->AsObject(), daily);
+    EXPECT_EQ(daily, "{\"dayNumber\":5,\"dayMonth\":3,\"dayClaimed\":true,\"dateBegin\":\"MjAyMC0wMS0wMVQwMDowMDowMC4wMDBa\","
+                     "\"monthGifts\":[]}");
     // The garage is rebuilt on its settings rows: the saved vehicle as it was, the other closed.
     std::string garage;
     JsonUtils::ObjectEncode(*root->Find("garage")->AsObject(), garage);

@@ -1,0 +1,155 @@
+#include "App/Trevalo/PlayDaily.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::DateTime;
+using Quorvik::Engine::StandaloneManager;
+
+constexpr const char* Start = "2026-01-01T09:00:00Z";
+
+// Whole runs on a data folder prepared as a player at level 5 would leave it: the tutorial
+// passed and every feature but the daily gift seen.
+class PlayDailyTest : public OfflineRun {
+protected:
+    std::string Run(const std::string& script, const char* clock = Start) {
+        PlayCommand::Arguments arguments;
+        arguments.data = data.string();
+        PlayClock::TryParseTime(clock, arguments.clock.emplace());
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    std::string Stored() {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
+        text.replace(at, from.size(), to);
+    }
+    // The prepared folder, with the calendar's record when given.
+    void Prepare(const std::shared_ptr<DataDaily>& daily = nullptr) {
+        Run("quit\n");
+        std::string text = Stored();
+        FeatureType seen = FeatureType::None;
+        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members)
+            if (member.value != FeatureType::DailyReward) seen = seen | member.value;
+        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":5,\"seenFeature\":\"" +
+                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
+        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
+        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":5,");
+        if (daily) {
+            const std::size_t from = text.find("\"daily\":{");
+            ASSERT_NE(from, std::string::npos);
+            const std::size_t to = text.find("]}", from);
+            text.replace(from, to + 2 - from, "\"daily\":" + daily->ToJsonString());
+        }
+        Store(text);
+    }
+    static DateTime At(const char* text) {
+        DateTime at;
+        PlayClock::TryParseTime(text, at);
+        return at;
+    }
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+};
+
+}  // namespace
+
+// The first day is claimed at once, the next one a calendar day later, on the shifted clock
+// and in a later run alike; the record keeps the claim's time.
+TEST_F(PlayDailyTest, ADayIsClaimedAndTheNextOneComesADayLater) {
+    Prepare();
+    const std::string first = Run("daily\ndaily claim\nclock +1d\ndaily\nrecord daily\nquit\n");
+    std::size_t at = After(first, "Daily week 1 day 1 claimable\n", 0);
+    at = After(first, "  Day 1  today  50 Coins\n", at);
+    After(first, "  Day 4  coming  gift box\n", at);
+    After(first, "  Day 7  coming  vehicle RoadsterCar\n", at);
+    at = After(first, "Month 1/28\n", at);
+    After(first, "  Gift 1  day 7  locked  100 Coins, 1 Hints\n", at);
+    at = After(first, "Bank  coins 150 ", at);
+    at = After(first, "Clock 2026-01-02T09:00:", at);
+    at = After(first, "Daily week 1 day 2 claimable\n", at);
+    at = After(first, "  Day 1  claimed  50 Coins\n", at);
+    at = After(first, "Month 2/28\n", at);
+    at = After(first, "{\"dayNumber\":2,", at);
+    const std::string record = first.substr(at, first.find('\n', at) - at);
+    EXPECT_NE(record.find("\"dayClaimed\":false"), std::string::npos) << record;
+    EXPECT_NE(record.find("\"dateBegin\":\"MjAyNi0wMS0wMVQwOTow"), std::string::npos) << record;
+
+    const std::string second = Run("daily\nquit\n", "2026-01-02T12:00:00Z");
+    After(second, "Daily week 1 day 2 claimable\n", 0);
+}
+
+// A gift box day: the popup closes, the box opens, the money is banked once the cards are
+// confirmed, and with nothing left the popup stays closed.
+TEST_F(PlayDailyTest, ABoxDayBanksAfterItsBox) {
+    Prepare(std::make_shared<DataDaily>(4, 4, false, At(Start) - std::chrono::hours(24), DataList<DataGiftMonth>()));
+    const std::string text = Run("daily\ndaily claim\nskip\nnext\nrecord daily\nquit\n");
+    std::size_t at = After(text, "  Day 4  today  gift box\n", 0);
+    at = After(text, "Gift box (opens by itself", at);
+    EXPECT_NE(text.find("Bank  coins 100 ", at), std::string::npos) << text;
+    at = After(text, "Bank  coins 200 ", at);
+    EXPECT_EQ(text.find("Popup GUIPopupDailyGift", at), std::string::npos) << text;
+    After(text, "{\"dayNumber\":4,\"dayMonth\":4,\"dayClaimed\":true,", at);
+}
+
+// The day's plain money with a month gift still ready: the popup stays, counting down. The
+// month gift is claimed through its box and, with nothing left, the popup stays closed; a
+// locked gift is refused.
+TEST_F(PlayDailyTest, AReadyMonthGiftKeepsThePopupUntilItIsClaimed) {
+    Prepare(std::make_shared<DataDaily>(8, 8, false, At(Start) - std::chrono::hours(24), DataList<DataGiftMonth>()));
+    const std::string text = Run("daily\ndaily gift 2\ndaily claim\ndaily gift 1\nskip\nnext\nrecord daily\nquit\n");
+    std::size_t at = After(text, "  Gift 1  day 7  ready  100 Coins, 1 Hints\n", 0);
+    at = After(text, "Month gift 2 is not ready\n", at);
+    at = After(text, "Daily week 2 day 8 next day in ", at);
+    at = After(text, "  Gift 1  day 7  ready  100 Coins, 1 Hints\n", at);
+    at = After(text, "Bank  coins 160 ", at);
+    at = After(text, "Gift box (opens by itself", at);
+    at = After(text, "Bank  coins 260  tickets 0  cups 0  hints 2 ", at);
+    EXPECT_EQ(text.find("Popup GUIPopupDailyGift", at), std::string::npos) << text;
+    at = After(text, "\"dayClaimed\":true,", at);
+    After(text, "\"monthGifts\":[{\"number\":7,\"claimed\":true}", at);
+}
+
+TEST_F(PlayDailyTest, BadCommandsSaySo) {
+    Prepare();
+    const std::string text = Run("daily now\ndaily gift 0\ndaily gift 9\nquit\n");
+    const std::string bad = "Bad daily command, use daily [claim|gift N]\n";
+    After(text, bad, After(text, bad, 0) + bad.size());
+    EXPECT_NE(text.find("No month gift 9\n"), std::string::npos) << text;
+}
+
+}  // namespace Trevalo
