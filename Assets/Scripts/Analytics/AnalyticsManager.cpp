@@ -178,6 +178,7 @@ void ::AnalyticsManager::GarageBuy(const std::string& name) {
 }
 void ::AnalyticsManager::GarageEquip(const std::string& name) {
     SendInterface("garage_equip", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
+}
 void ::AnalyticsManager::PopupDailyGift(int32_t day) {
     SendInterface("gui_popup_daily_gift", std::to_string(day), {EventProperty(std::pair<std::string, int32_t>("value", day))});
 }

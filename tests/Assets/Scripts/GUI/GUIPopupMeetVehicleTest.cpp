@@ -9,6 +9,7 @@
 
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
+#include "tests/Assets/Scripts/Features/LeagueBoards.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIGarageViews.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
@@ -204,9 +205,13 @@ TEST_F(MeetTest, AFreeVehicleIsTakenAndEquipped) {
 
 TEST_F(MeetTest, ALeagueVehicleIsClaimedEquippedAndThePopupCloses) {
     ProfileGarageVehicle* car = Add(VehicleType::RedSedan, AccessCondition::Leaderboard, "", 0);
+    // A finished Bronze board with the player first: the league's vehicle is to be won.
     auto* league = Root()->Segment<ProfileLeaderboard>();
-    league->rewardWaiting = true;
-    league->rewardVehicle = VehicleType::RedSedan;
+    league->currentLeague = LeagueType::Bronze;
+    league->leaderBoard = LeagueTests::Board(Root()->UserId(), {{Root()->UserId(), 50}, {"b1", 10}});
+    VehicleType offered{};
+    ASSERT_TRUE(league->CanClaimVehicle(offered));
+    ASSERT_EQ(offered, VehicleType::RedSedan);
     Present({car});
     Tap(meet->claimButton);
     EXPECT_TRUE(car->IsOpen());
