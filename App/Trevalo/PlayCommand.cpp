@@ -203,6 +203,7 @@ public:
         }
         ErrorLines errors;
         Place place = Arrive();
+        PlayAdvertisement::AwaitStart(out, Until);
         if (::ProfileManager::Segment<ProfileStatistics>() == nullptr) {
             reason = "The profile was not prepared";
             return false;

@@ -11,6 +11,7 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -195,6 +196,8 @@ void BuildGame(Vantor::Scene) {
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
         Quorvik::Third::OndrelController::RegisterTemplate();
+        // The fake ad networks fill every unit nobody scripted, at 0.01 USD, and close.
+        Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
         Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
     }
 

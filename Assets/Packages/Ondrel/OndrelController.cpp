@@ -6,6 +6,7 @@
 #include "Assets/Packages/Ondrel/OndrelCondition.h"
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
 #include "QX/Ads/AdUnits.h"
+#include "QX/Ads/AppLovin/ApplovinAdsProviderFactory.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -13,6 +14,7 @@
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
+#include "Vantor/Resources/Resources.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Third {
@@ -49,6 +51,9 @@ void OndrelController::RegisterTemplate() {
     Vantor::Templates::Register(TemplatePath, [] {
         auto* object = Vantor::SceneObject::Create("OndrelController");
         object->AddComponent<Providers::NoAdsProviderFactory>();
+        Providers::ApplovinStaticAdsSettings::Register();
+        auto* max = Vantor::SceneObject::Create("Applovin", object->transform())->AddComponent<Providers::ApplovinAdsProviderFactory>();
+        max->settings = Vantor::Resources::Load<Providers::ApplovinStaticAdsSettings>(Providers::ApplovinStaticAdsSettings::ResourcePath);
         object->AddComponent<OndrelCondition>();
         object->AddComponent<OndrelController>();
         return object;
