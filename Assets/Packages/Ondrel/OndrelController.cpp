@@ -7,6 +7,7 @@
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
 #include "QX/Ads/AdUnits.h"
 #include "QX/Ads/AppLovin/ApplovinAdsProviderFactory.h"
+#include "QX/Ads/Preloader/AmazonAdsPreloaderFactory.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -54,6 +55,10 @@ void OndrelController::RegisterTemplate() {
         Providers::ApplovinStaticAdsSettings::Register();
         auto* max = Vantor::SceneObject::Create("Applovin", object->transform())->AddComponent<Providers::ApplovinAdsProviderFactory>();
         max->settings = Vantor::Resources::Load<Providers::ApplovinStaticAdsSettings>(Providers::ApplovinStaticAdsSettings::ResourcePath);
+        Config::AmazonAdsSettings::Register();
+        auto* amazon = object->AddComponent<Preloader::AmazonAdsPreloaderFactory>();
+        amazon->applovinAdsSettings = max->settings;
+        amazon->amazonAdsSettings = Vantor::Resources::Load<Config::AmazonAdsSettings>(Config::AmazonAdsSettings::ResourcePath);
         object->AddComponent<OndrelCondition>();
         object->AddComponent<OndrelController>();
         return object;

@@ -1,6 +1,7 @@
 #include "QX/Ads/Config/AmazonAdsSettings.h"
 
 #include "QX/Ads/Config/ConfigJson.h"
+#include "Vantor/Resources/AssetRegistry.h"
 
 namespace QX::Ads::Config {
 
@@ -19,12 +20,23 @@ bool AmazonAdsSettings::FromJson(const nlohmann::ordered_json& json, AmazonAdsSe
                                     {"iosBannerPhoneSlotId", &S::iosBannerPhoneSlotId},
                                     {"iosBannerTabletSlotId", &S::iosBannerTabletSlotId}})
             ConfigJson::Field(t, name, member);
+        ConfigJson::Field(t, "prebidTimeoutSeconds", &S::prebidTimeoutSeconds);
         return t;
     }();
     AmazonAdsSettings read = out;
     if (!table.Read(json, read, error)) return false;
     out = std::move(read);
     return true;
+}
+
+bool AmazonAdsSettings::Register() {
+    if (Vantor::AssetRegistry::Has(TypeName)) return true;
+    return Vantor::AssetRegistry::Register(
+        TypeName, [](const nlohmann::ordered_json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
+            auto settings = std::make_shared<AmazonAdsSettings>();
+            if (!FromJson(data, *settings, error)) return nullptr;
+            return settings;
+        });
 }
 
 }  // namespace QX::Ads::Config

@@ -322,12 +322,8 @@ void MediationNetworkFake::ShowFormat(MaxFormat format, const char* call, const 
         std::lock_guard guard(lock_);
         showRequests_[unitId].push_back(placement.value_or("null"));
         auto it = readyAds_.find(unitId);
-        if (it != readyAds_.end()) {
-            info = it->second;
-            readyAds_.erase(it);
-        } else {
-            info.AdUnitIdentifier = unitId;
-        }
+        if (it != readyAds_.end()) info = it->second;
+        else info.AdUnitIdentifier = unitId;
     }
     std::optional<double> scriptedRevenue;
     ShowAnswer answer = NextShow(unitId, scriptedRevenue);
@@ -349,7 +345,17 @@ void MediationNetworkFake::ShowFormat(MaxFormat format, const char* call, const 
     }
     MaxEvents& events = Events(format);
     const bool rewarded = format == MaxFormat::Rewarded;
-    Deliver([&events, unitId, info, answer, revenue, clicks, rewarded] {
+    Deliver([this, &events, unitId, info, answer, revenue, clicks, rewarded] {
+        // The ad is used up when it displays: a second show of the same ad fails to display.
+        bool ready = false;
+        {
+            std::lock_guard guard(lock_);
+            ready = readyAds_.erase(unitId) != 0;
+        }
+        if (!ready) {
+            events.OnAdDisplayFailedEvent.Raise(unitId, MaxErrorInfo{-24, "Ad not ready", std::nullopt}, info);
+            return;
+        }
         if (answer.kind == ShowKind::DisplayFailed) {
             events.OnAdDisplayFailedEvent.Raise(unitId, MaxErrorInfo{answer.errorCode, "Display failed", std::nullopt}, info);
             return;
