@@ -12,6 +12,7 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 
 namespace Trevalo {
@@ -103,6 +104,7 @@ void PlayAdvertisement::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
         OndrelController::RegisterTemplate();
         for (auto* fake : Fakes()) fake->SetDefault(Vantor::AdScript{});
+        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers)->AddComponent<PlayOndrelManager>();
     });
     PlayVerbs::Add(

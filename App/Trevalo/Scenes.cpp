@@ -11,6 +11,7 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -198,6 +199,7 @@ void BuildGame(Vantor::Scene) {
         Quorvik::Third::OndrelController::RegisterTemplate();
         // The fake ad networks fill every unit nobody scripted, at 0.01 USD, and close.
         Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
+        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
     }
 

@@ -115,8 +115,9 @@ void AmazonAdsPreloader::Request(Kind kind, std::function<void()> adPreloaded) {
 void AmazonAdsPreloader::Finish(Kind kind, bool warn, const std::string& line, const std::function<void()>& adPreloaded) {
     if (warn) Utilities::DevLog::Warn(line);
     else Utilities::DevLog::Info(line);
-    if (adPreloaded) adPreloaded();
+    // The callback last: the preload step may drop this preloader from it.
     FlagsOf(kind).preparing = false;
+    if (adPreloaded) adPreloaded();
 }
 
 }  // namespace QX::Ads::Preloader
