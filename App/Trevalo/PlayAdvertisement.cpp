@@ -1,5 +1,6 @@
 #include "App/Trevalo/PlayAdvertisement.h"
 
+#include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 
@@ -14,6 +15,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
 
 namespace Trevalo {
 
@@ -29,7 +31,9 @@ PlayOndrelManager* Manager() {
     return object != nullptr ? object->GetComponent<PlayOndrelManager>() : nullptr;
 }
 
-std::vector<Vantor::AdScriptTable*> Fakes() { return {&Vantor::MediationNetworkFake::Max()->Scripts()}; }
+std::vector<Vantor::AdScriptTable*> Fakes() {
+    return {&Vantor::MediationNetworkFake::Max()->Scripts(), &Vantor::OdeeoFake::Instance().Scripts()};
+}
 
 // Every unit of the registry, in its lists' order.
 template <class Visit>
@@ -84,6 +88,12 @@ void PlayOndrelManager::IImpression_FireOnRevenue(Quorvik::Engine::Advertisement
         *out << "Revenue <" << revenue.adId << "> " << Number(revenue.value) << " " << revenue.currency << " "
              << revenue.mediation << "\n";
     OndrelManagerProject::IImpression_FireOnRevenue(manager, revenue);
+}
+
+bool PlayAdvertisement::Busy() {
+    PlayOndrelManager* manager = Manager();
+    OndrelController* controller = manager != nullptr ? manager->Instance() : nullptr;
+    return controller != nullptr && controller->AdUnits() != nullptr && controller->IsAdsBusy();
 }
 
 void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until) {
@@ -165,8 +175,8 @@ void PlayAdvertisement::Register() {
                 }
                 context.until([&done] { return done; });
                 if (!done) context.out << "The ad <" << type << "> did not end\n";
-                // The revenue records reach the engine a few frames after the close.
-                context.frames(3);
+                // The engine drains revenue records every 1.25 s: long enough for the ad's to arrive.
+                context.frames(static_cast<int32_t>(1.5 * PlayCommand::FramesPerSecond));
                 return;
             }
             if (what == "audio" && args.size() == 2) {

@@ -24,6 +24,8 @@ public:
     static void Register();
     // Where each watched ad is told, with its unit types and whether it showed; none: untold.
     static std::ostream*& Out();
+    // An ad is on screen or being fetched for a show: the interface waits for it to end.
+    static bool Busy();
     // Runs frames (through `until`) until the ad controller has started or failed, and tells a
     // failure.
     static void AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until);

@@ -7,6 +7,7 @@
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
 #include "QX/Ads/AdUnits.h"
 #include "QX/Ads/AppLovin/ApplovinAdsProviderFactory.h"
+#include "QX/Ads/Odeeo/OdeeoAdsProviderFactory.h"
 #include "QX/Ads/Preloader/AmazonAdsPreloaderFactory.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Dev/Dev.h"
@@ -55,6 +56,9 @@ void OndrelController::RegisterTemplate() {
         Providers::ApplovinStaticAdsSettings::Register();
         auto* max = Vantor::SceneObject::Create("Applovin", object->transform())->AddComponent<Providers::ApplovinAdsProviderFactory>();
         max->settings = Vantor::Resources::Load<Providers::ApplovinStaticAdsSettings>(Providers::ApplovinStaticAdsSettings::ResourcePath);
+        Providers::OdeeoSdkSettings::Register();
+        auto* odeeo = Vantor::SceneObject::Create("Odeeo", object->transform())->AddComponent<Providers::OdeeoAdsProviderFactory>();
+        odeeo->Settings = Vantor::Resources::Load<Providers::OdeeoSdkSettings>(Providers::OdeeoSdkSettings::ResourcePath);
         Config::AmazonAdsSettings::Register();
         auto* amazon = object->AddComponent<Preloader::AmazonAdsPreloaderFactory>();
         amazon->applovinAdsSettings = max->settings;

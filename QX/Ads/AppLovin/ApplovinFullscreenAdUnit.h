@@ -81,6 +81,10 @@ public:
         autoRetryOverride_ = autoRetry;
         return true;
     }
+    void ReleaseCallbacks() override {
+        auto dropped = std::exchange(showCallback_, nullptr);
+        OnReleaseCallbacks();
+    }
     void Show(const Placement& placement, AdCallback callback) override {
         OnShowStart();
         auto& sdk = *Sdk::Max();
@@ -137,6 +141,7 @@ protected:
 
     // Hooks of the final classes.
     virtual void OnShowStart() {}
+    virtual void OnReleaseCallbacks() {}
     virtual void OnFilled() {}
     virtual void OnReward(const Sdk::MaxReward&) {}
     virtual AdCallbackResult HiddenResult() const { return AdCallbackResult::Completed(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "QX/Ads/AppLovin/ApplovinFullscreenAdUnit.h"
@@ -20,6 +21,7 @@ public:
 
 protected:
     void OnShowStart() override { isRewarded = false; }
+    void OnReleaseCallbacks() override { auto dropped = std::exchange(cachedLoadCallback, {}); }
     void OnFilled() override;
     void OnReward(const Sdk::MaxReward& reward) override;
     AdCallbackResult HiddenResult() const override {
