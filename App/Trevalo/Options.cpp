@@ -44,7 +44,7 @@ std::string Options::Usage() {
            "       trevalo board CODE|IDENTITY\n"
            "       trevalo level encode FILE\n"
            "       trevalo levels check [--data DIR]\n"
-           "       trevalo play [LEVEL] [--data DIR] [--device FILE]\n"
+           "       trevalo play [LEVEL] [--data DIR] [--device FILE] [--clock TIME]\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
            "\n"
@@ -69,7 +69,9 @@ std::string Options::Usage() {
            "  levels check         search every shipped level for a winning tap order\n"
            "  play [LEVEL]         play a level (1 by default): a cursor in a terminal (arrows,\n"
            "                       space taps, h hint, s siren, w wait, r restart, q quit); else\n"
-           "                       one command a line: X Y, hint, siren, wait S, restart, quit\n";
+           "                       one command a line: X Y, hint, siren, wait S, restart, quit;\n"
+           "                       --clock TIME starts the device clock at a UTC time such as\n"
+           "                       2026-01-01T09:00:00Z, moving with the virtual clock\n";
 }
 
 }  // namespace Trevalo

@@ -20,6 +20,7 @@
 #include "App/Trevalo/PlayAlerts.h"
 #include "App/Trevalo/PlayLinks.h"
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
@@ -678,6 +679,17 @@ bool PlayCommand::TryParse(const std::vector<std::string>& args, Arguments& out,
             (arg == "--data" ? out.data : out.device) = args[++i];
             continue;
         }
+        if (arg == "--clock") {
+            Quorvik::Engine::DateTime at;
+            if (i + 1 >= args.size() || !PlayClock::TryParseTime(args[i + 1], at)) {
+                error = std::string("--clock needs ") + PlayClock::TimeUsage +
+                        (i + 1 < args.size() ? ": " + args[i + 1] : std::string());
+                return false;
+            }
+            out.clock = at;
+            ++i;
+            continue;
+        }
         if (level || (arg.size() > 1 && arg[0] == '-' && !std::isdigit(static_cast<unsigned char>(arg[1])))) {
             error = "unknown argument: " + arg;
             return false;
@@ -698,7 +710,9 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     // Every frame tells the alerts that came on screen and the links and mails opened.
     PlayAlerts::Reset();
     PlayLinks::Reset();
-    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / FramesPerSecond), [&out] {
+    auto frames = std::make_shared<PlayClock::Frames>(1.0 / FramesPerSecond);
+    PlayClock::Start(arguments.clock, frames);
+    Program::Boot(options, frames, [&out] {
         PlayAlerts::Take(out);
         PlayLinks::Take(out);
     });
@@ -718,6 +732,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     PlayAdvertisement::Out() = nullptr;
     Vantor::Player::Quit(0);
     Program::Shutdown(status);
+    PlayClock::Stop();
     PlayAlerts::Reset();
     Scenes::ClearManagers();
     return status;

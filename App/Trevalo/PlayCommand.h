@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Runtime/Engine/Values/TimeSpan.h"
+
 namespace Trevalo {
 
-// `trevalo play [LEVEL] [--data DIR] [--device FILE]`: boots the game, whose flow controller brings
+// `trevalo play [LEVEL] [--data DIR] [--device FILE] [--clock TIME]`: boots the game, whose flow controller brings
 // the player into the saved main level or the lobby (for LEVEL, play starts that level as the
 // map's play button does). The lobby is drawn from its views and its commands press their
 // buttons (PlayLobby). Taps reach the board through the game screen's touch field, the
@@ -23,6 +26,8 @@ public:
         int32_t level = 0;
         std::string data;
         std::string device;
+        // `--clock TIME`: the device clock starts at this UTC instant and runs on the frame clock.
+        std::optional<Quorvik::Engine::DateTime> clock;
     };
     static constexpr int32_t FramesPerSecond = 60;
     static constexpr int32_t SettleSeconds = 30;  // the longest a command's drives may take

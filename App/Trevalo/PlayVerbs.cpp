@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "App/Trevalo/GarageVerbs.h"
+#include "App/Trevalo/PlayAway.h"
+#include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
 #include "App/Trevalo/PlayInterface.h"
@@ -54,7 +57,11 @@ void PlayVerbs::Clear() { Verbs().clear(); }
 
 void PlayVerbs::RegisterAll() {
     Clear();
-    // Each feature's terminal registers its verbs and scene managers here, one line each.
+    // Each feature's terminal registers its verbs and scene managers here, one line each; the
+    // shared verbs first, as features add to them.
+    PlayClock::Register();
+    PlayAway::Register();
+    PlayRecord::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

@@ -14,6 +14,7 @@
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/Board/VehicleTemplates.h"
+#include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/App/AppScene.h"
@@ -118,6 +119,7 @@ void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock,
     MoneyTypeExtension::Currencies();  // the game's money types, before any money is made
     // The board's car templates, before the pool service builds the pools its asset lists.
     VehicleTemplates::Register();
+    GUIVehicleModelTemplates::Register();  // the interface models, in the same pool service
     // The engine's four start-up hooks, then the first scene; the logo scene loads the rest.
     App::SetAnnounce([&device] {
         Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");

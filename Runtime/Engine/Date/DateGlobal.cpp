@@ -72,6 +72,7 @@ struct State {
     float frameTime = 0.0f;
     DateTime lastRealTime{};
     TimeSpan spanRealTime{};
+    std::atomic<bool> syncOff{false};
     bool isSync = false;
     bool isError = false;
     DateTime utcInternetTime{};
@@ -136,6 +137,8 @@ void DateGlobal::SetDeviceClock(std::function<Clock::time_point()> device) {
     std::lock_guard guard(s.lock);
     s.device = std::move(device);
 }
+
+void DateGlobal::SetSyncOff(bool off) { Shared().syncOff.store(off); }
 
 void DateGlobal::SetDeviceZone(std::function<TimeSpan(DateTime utc)> zone) {
     State& s = Shared();
@@ -254,7 +257,7 @@ void DateGlobal::OnDebug(IDevDebug& debug) {
 }
 
 Vantor::Routine DateGlobal::RequestGlobal(DateServer server, int32_t timeoutSec) {
-    return RequestGlobal(ServerAddress(server), timeoutSec);
+    return RequestGlobal(Shared().syncOff.load() ? std::string() : ServerAddress(server), timeoutSec);
 }
 
 Vantor::Routine DateGlobal::RequestGlobal(std::string urlServer, int32_t timeoutSec) {

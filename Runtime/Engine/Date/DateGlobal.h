@@ -57,6 +57,9 @@ public:
     // device clock wrong through it.
     static void SetDeviceClock(std::function<Clock::time_point()> device);
     static DateTime DeviceUtc();
+    // A device clock set on purpose is not to be corrected: while off, the launch's sync asks
+    // no server and ends as a failed one, with the offset zero.
+    static void SetSyncOff(bool off);
     // The device zone's offset from UTC at an instant; the process time zone by default.
     static void SetDeviceZone(std::function<TimeSpan(DateTime utc)> zone);
     static TimeSpan LocalOffset(DateTime utc);

@@ -119,6 +119,21 @@ void Pad(std::string& text, int64_t value, size_t width) {
 
 bool InRange(int64_t ticks) { return ticks >= MinTicks && ticks <= MaxTicks; }
 
+// "yyyy-MM-ddTHH:mm:ss", the date and clock of the RFC 3339 forms.
+void AppendClock(std::string& text, const Civil& c) {
+    Pad(text, c.year, 4);
+    text += '-';
+    Pad(text, c.month, 2);
+    text += '-';
+    Pad(text, c.day, 2);
+    text += 'T';
+    Pad(text, c.hour, 2);
+    text += ':';
+    Pad(text, c.minute, 2);
+    text += ':';
+    Pad(text, c.second, 2);
+}
+
 // The instant a local wall time names: the offset at the wall time itself, then at the instant
 // it gives (zone changes).
 int64_t LocalToUtc(int64_t wall) {
@@ -249,20 +264,31 @@ std::string DateUtils::StringFromDatetime(DateTime date) {
     const Civil c = ToCivil(ticks);
     std::string text;
     text.reserve(24);
-    Pad(text, c.year, 4);
-    text += '-';
-    Pad(text, c.month, 2);
-    text += '-';
-    Pad(text, c.day, 2);
-    text += 'T';
-    Pad(text, c.hour, 2);
-    text += ':';
-    Pad(text, c.minute, 2);
-    text += ':';
-    Pad(text, c.second, 2);
+    AppendClock(text, c);
     text += '.';
     Pad(text, c.ticks / TicksPerMillisecond, 3);
     text += 'Z';
+    return text;
+}
+
+std::string DateUtils::StringFromDatetimeSeconds(DateTime date) {
+    const int64_t ticks = date.time_since_epoch().count();
+    if (!InRange(ticks)) return std::string();
+    const Civil c = ToCivil(ticks);
+    std::string text;
+    text.reserve(25);
+    AppendClock(text, c);
+    if (date.Kind() == DateTimeKind::Utc) {
+        text += 'Z';
+        return text;
+    }
+    // The zone's offset is whole minutes.
+    const int64_t minutes = (ticks - ExtToUniversalTime(date).time_since_epoch().count()) / TicksPerMinute;
+    text += minutes < 0 ? '-' : '+';
+    const int64_t size = minutes < 0 ? -minutes : minutes;
+    Pad(text, size / 60, 2);
+    text += ':';
+    Pad(text, size % 60, 2);
     return text;
 }
 

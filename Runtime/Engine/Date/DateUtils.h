@@ -64,6 +64,9 @@ public:
     // A date that is not UTC is converted first; always UTC with three fraction digits
     // ("2024-05-01T12:00:00.000Z"); the empty text for a date outside years 1 to 9999.
     static std::string StringFromDatetime(DateTime date);
+    // Whole seconds: a UTC date as "2026-01-01T09:00:00Z", a local one on its face with the
+    // device zone's offset ("2026-01-01T10:00:00+01:00"); empty outside years 1 to 9999.
+    static std::string StringFromDatetimeSeconds(DateTime date);
     // English names, the day name matching the date, the time taken as UTC.
     static bool NettimeFromString(std::string_view text, DateTime& date);
     static std::string StringFromNettime(DateTime date);

@@ -22,6 +22,7 @@
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/CurlWebTransport.h"
+#include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
 namespace Quorvik::Engine {
@@ -118,6 +119,7 @@ protected:
         Vantor::Debug::SetConsoleWriter(nullptr);
         Vantor::WebTransport::Set(nullptr);
         DateGlobal::SetDeviceClock(nullptr);
+        DateGlobal::SetSyncOff(false);
         DateGlobal::SetOffset(Clock::duration::zero());
     }
 
@@ -243,6 +245,22 @@ TEST_F(DateGlobalTest, TheServiceLaunchesAtOnceOrAfterTheSync) {
     }
     // Waiting for the sync holds the launch back by the sync's frame.
     EXPECT_EQ(launchedAt[1], launchedAt[0] + 1);
+}
+
+// A device clock set on purpose stays as set: the launch's sync asks no server and keeps it.
+TEST_F(DateGlobalTest, WithTheSyncOffTheLaunchAsksNoServer) {
+    auto transport = std::make_shared<Vantor::FakeWebTransport>();
+    Vantor::WebTransport::Set(transport);
+    const DateTime device = DateUtils::ExtUnixTimestamp(int64_t{1767258000});
+    DateGlobal::SetDeviceClock([device] { return Clock::time_point(device.time_since_epoch()); });
+    DateGlobal::SetSyncOff(true);
+    Vantor::SceneObject::Create("DateGlobal")->AddComponent<DateGlobal>();
+    Vantor::Player::Step(10);
+    EXPECT_TRUE(DateGlobal::IsSyncPass());
+    EXPECT_TRUE(DateGlobal::IsSyncError());
+    EXPECT_TRUE(transport->Requests().empty());
+    EXPECT_EQ(DateGlobal::AdjustUtc(), TimeSpan::zero());
+    EXPECT_EQ(DateGlobal::UtcNow(), device);
 }
 
 TEST_F(DateGlobalTest, FrameTimesFollowTheScaleAndCapAfterAStall) {

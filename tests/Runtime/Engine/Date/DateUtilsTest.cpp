@@ -107,6 +107,15 @@ TEST_F(DateUtilsTest, IsoTextIsUtcWithMillisecondsAndRoundTrips) {
     EXPECT_EQ(back, Utc(May1Noon, 4560000));
 }
 
+// Whole seconds: UTC with its "Z", a local date on its face with the device zone's offset.
+TEST_F(DateUtilsTest, SecondsTextsCarryTheirZone) {
+    EXPECT_EQ(DateUtils::StringFromDatetimeSeconds(Utc(May1Noon, 9999999)), "2024-05-01T12:00:00Z");
+    EXPECT_EQ(DateUtils::StringFromDatetimeSeconds(DateUtils::ExtToLocalTime(Utc(May1Noon))), "2024-05-01T14:00:00+02:00");
+    DateGlobal::SetDeviceZone([](DateTime) { return TimeSpan(-(5 * Hour + 30 * 60 * Second)); });
+    EXPECT_EQ(DateUtils::StringFromDatetimeSeconds(DateUtils::ExtToLocalTime(Utc(May1Noon))), "2024-05-01T06:30:00-05:30");
+    EXPECT_EQ(DateUtils::StringFromDatetimeSeconds(DateUtils::MaxValue + TimeSpan(1)), "");
+}
+
 // A date carries its kind: the local clock face is converted before it is written, so the one
 // instant gives one text whichever clock reading it came from.
 TEST_F(DateUtilsTest, LocalDatesAreWrittenAsTheirUtcInstant) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Runtime/Engine/Values/TimeSpan.h"
+#include "Vantor/Frame/VirtualClock.h"
+
+namespace Trevalo {
+
+// Play's clocks. The frame clock is virtual, so a script replays exactly; the device clock the
+// game reads (DateGlobal's UTC source) is the system clock, or with `--clock TIME` that instant
+// plus the frame clock's time since the run began, and then no clock sync corrects it. A stay in
+// the background (`away`) moves the frame clock and the device clock follows it either way.
+// `clock` prints both faces of the game clock; `clock +SPAN` moves the game clock's offset.
+class PlayClock {
+public:
+    // The frame clock, whose time other threads may read while the main thread steps it.
+    class Frames : public Vantor::VirtualClock {
+    public:
+        using Vantor::VirtualClock::VirtualClock;
+        double NextFrame() override;
+        // A span without frames, as the background passes.
+        void Skip(double seconds);
+        double Seen() const { return seen.load(); }
+
+    private:
+        std::atomic<double> seen{0.0};
+    };
+
+    static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
+    static constexpr const char* TimeUsage = "a UTC time such as 2026-01-01T09:00:00Z";
+
+    // A time with its zone ("2026-01-01T09:00:00Z", "...+02:00"), as UTC; false for any other text.
+    static bool TryParseTime(std::string_view text, Quorvik::Engine::DateTime& utc);
+    // Whole seconds ("90"), or days, hours, minutes and seconds in that order, each once ("90s",
+    // "3h", "1d6h", "2h30m"), from 1 s to 400 d; false for any other text.
+    static bool TryParseSpan(std::string_view text, Quorvik::Engine::TimeSpan& span);
+
+    // The device clock of a run on `frames`; Stop gives the game back the system clock.
+    static void Start(const std::optional<Quorvik::Engine::DateTime>& origin, std::shared_ptr<Frames> frames);
+    static void Stop();
+    // The background passes `span`: the frame clock skips it and the device clock follows.
+    static void Pass(Quorvik::Engine::TimeSpan span);
+    // "Clock 2026-01-01T09:00:00Z local 2026-01-01T10:00:00+01:00": the game clock's UTC and its
+    // face in the device's zone.
+    static std::string Line();
+
+    static void Register();
+};
+
+}  // namespace Trevalo
