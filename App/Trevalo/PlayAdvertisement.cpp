@@ -63,6 +63,15 @@ void ListUnits(OndrelController& controller, std::ostream& out) {
             << (details && details->Revenue ? Number(*details->Revenue) : std::string("none")) << " failure "
             << (failure ? EnumUtils::Name(failure->Reason) : std::string("none")) << "\n";
     });
+    for (const auto& audio : units->AudioAds) {
+        if (!audio) continue;
+        auto icon = Vantor::OdeeoFake::Instance().IconRect(audio->AdUnitId());
+        out << "Audio icon " << audio->AdUnitId() << " ";
+        if (icon)
+            out << Number(icon->x) << " " << Number(icon->y) << " " << Number(icon->width) << "x" << Number(icon->height) << "\n";
+        else
+            out << "none\n";
+    }
 }
 
 }  // namespace
@@ -136,7 +145,15 @@ void PlayAdvertisement::Register() {
                 Vantor::AdScript script;
                 script.kind = what == "none" ? Vantor::AdScript::Kind::NoFill : Vantor::AdScript::Kind::Fill;
                 for (auto* fake : Fakes()) fake->SetDefault(script);
-                context.frames(1);
+                if (what == "none") {
+                    Vantor::MediationNetworkFake::Max()->WithdrawAds();
+                } else {
+                    for (auto channel : {QX::Ads::AdChannel::Main, QX::Ads::AdChannel::Reserve, QX::Ads::AdChannel::Postbid}) {
+                        controller->LoadInterstitial(channel);
+                        controller->LoadRewarded(channel);
+                    }
+                }
+                context.frames(3);
                 context.out << (what == "loaded" ? "Ads load again\n" : "No ad loads\n");
                 return;
             }

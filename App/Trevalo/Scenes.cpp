@@ -21,6 +21,7 @@
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIAudioAdsAnchor.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
 #include "Assets/Scripts/GUI/GUILoadingLayer.h"
 #include "Assets/Scripts/GUI/GUILogoBar.h"
@@ -1079,6 +1080,14 @@ void BuildInterface(Vantor::Scene) {
 
     // Over everything, and never in the way of a touch.
     Layer<::GUIAudioAdsLayer>(root, "GUIAudioAdsLayer", Behaviour::Show);
+    // Where the audio-ad icon sits: the views' icon positions move it, the ad SDK draws there.
+    auto* anchor = Rect("GUIAudioAdsAnchor", root);
+    auto* anchorRect = anchor->GetComponent<Vantor::RectTransform>();
+    anchorRect->SetAnchorMin({1.0f, 1.0f});
+    anchorRect->SetAnchorMax({1.0f, 1.0f});
+    anchorRect->SetSizeDelta({120.0f, 120.0f});
+    anchorRect->SetAnchoredPosition({-100.0f, -300.0f});
+    anchor->AddComponent<::GUIAudioAdsAnchor>();
 
     AddFeedback(root);
     Reachable(root);

@@ -299,10 +299,11 @@ void MediationNetworkFake::LoadFormat(MaxFormat format, const char* call, const 
     info.NetworkName = answer.network;
     info.Revenue = answer.revenue;
     info.WaterfallInfo = MaxWaterfall{"default", std::nullopt, {{answer.network, 100}}, 100};
-    Deliver([this, &events, unitId, info] {
+    Deliver([this, &events, format, unitId, info] {
         {
             std::lock_guard guard(lock_);
             readyAds_[unitId] = info;
+            readyFormats_[unitId] = format;
         }
         events.OnAdLoadedEvent.Raise(unitId, info);
     });
@@ -486,6 +487,20 @@ std::optional<std::string> MediationNetworkFake::LocalExtraParameter(const std::
     return it->second;
 }
 
+void MediationNetworkFake::WithdrawAds() {
+    std::map<std::string, MaxFormat> withdrawn;
+    {
+        std::lock_guard guard(lock_);
+        for (const auto& [unitId, info] : readyAds_) withdrawn[unitId] = readyFormats_[unitId];
+        readyAds_.clear();
+    }
+    for (const auto& [unitId, format] : withdrawn) {
+        MaxEvents& events = Events(format);
+        const std::string id = unitId;
+        Deliver([&events, id] { events.OnAdLoadFailedEvent.Raise(id, MaxErrorInfo{204, "No Fill", std::nullopt}); });
+    }
+}
+
 void MediationNetworkFake::Reset() {
     worker_.Join();
     scripts_.Clear();
@@ -501,6 +516,7 @@ void MediationNetworkFake::Reset() {
     sdkCalls_.clear();
     bannerLayouts_.clear();
     readyAds_.clear();
+    readyFormats_.clear();
     extras_.clear();
     localExtras_.clear();
     consentDialogState_ = "Unknown";

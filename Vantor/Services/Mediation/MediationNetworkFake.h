@@ -209,6 +209,9 @@ public:
     // set to null), and the last local extra parameter.
     std::optional<std::optional<std::string>> ExtraParameter(const std::string& unitId, const std::string& key) const;
     std::optional<std::string> LocalExtraParameter(const std::string& unitId, const std::string& key) const;
+    // The network takes back every ready full-screen ad: each unit hears a no-fill load failure
+    // a frame later, as when its ad expired and no other came.
+    void WithdrawAds();
     // Forgets every script, record, ready ad and pending answer (tests; the instance is shared).
     void Reset();
     // The one instance standing in for the MAX SDK of the build.
@@ -244,6 +247,7 @@ private:
     AdScriptTable scripts_;
     MaxEvents events_[4];
     std::map<std::string, MaxAdInfo> readyAds_;  // by unit id
+    std::map<std::string, MaxFormat> readyFormats_;
     std::map<std::string, std::map<std::string, std::optional<std::string>>> extras_;
     std::map<std::string, std::map<std::string, std::string>> localExtras_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
