@@ -98,7 +98,8 @@ void GUIAudioAdsAnchor::OnEnable() {
     State().anchor = Vantor::Ref<GUIAudioAdsAnchor>(this);
     Subscribe();
     SeedActiveLayers();
-    RefreshSelf();
+    // After the interface's layout settled: an anchor enabled with its canvas is placed then.
+    ScheduleLayoutRefresh();
 }
 
 void GUIAudioAdsAnchor::OnDisable() {

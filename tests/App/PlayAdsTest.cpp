@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// Play's ads over the ad SDK and its fake networks.
+class PlayAdsTest : public OfflineRun {
+protected:
+    void SetUp() override {
+        OfflineRun::SetUp();
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+    }
+    void TearDown() override {
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+        OfflineRun::TearDown();
+    }
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+};
+
+TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) {
+    const std::string out = PlayLevelOne("ads\nads show reward_default\nquit\n");
+    std::size_t at = After(out, "Ads stage AllReady\n", 0);
+    at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
+    After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
+    at = After(out, "Rewarded <reward_default> shown\n", at);
+    After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
+}
+
+TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
+    const std::string out =
+        PlayLevelOne("ads script inter_main nofill\nads show inter_default\nads show inter_default\nads\nquit\n");
+    std::size_t at = After(out, "Unit <inter_main> answers nofill\n", 0);
+    at = After(out, "Interstitial <inter_default> shown\n", at);
+    at = After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
+    After(out, "Unit inter_main Interstitial Main Applovin ", at);
+    EXPECT_NE(out.find(" failure NoFill\n", at), std::string::npos) << out;
+}
+
+TEST_F(PlayAdsTest, BadScriptsAndTypesAreOneLineEach) {
+    const std::string out = PlayLevelOne("ads script inter_main fill\nads script inter_main fill -1\nads script x maybe\n"
+                                         "ads show nothing_default\nads bogus\nquit\n");
+    const std::string usage = "Ads script needs UNIT and fill R (USD, 0 or more), nofill, offline, never, dismiss or showfail\n";
+    std::size_t count = 0;
+    for (std::size_t at = out.find(usage); at != std::string::npos; at = out.find(usage, at + 1)) ++count;
+    EXPECT_EQ(count, 3u) << out;
+    EXPECT_NE(out.find("No interstitial or rewarded ad type <nothing_default>\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE or audio\n"), std::string::npos) << out;
+}
+
+// `away` pauses the app: every ad provider hears it, Odeeo through its pause hook.
+TEST_F(PlayAdsTest, AwayTellsTheAudioProviderOfThePauseAndTheReturn) {
+    PlayLevelOne("away 1m\nquit\n");
+    std::vector<std::string> pauses;
+    for (const auto& call : Vantor::OdeeoFake::Instance().Calls())
+        if (call.name == "onApplicationPause") pauses.push_back(call.argument);
+    EXPECT_EQ(pauses, (std::vector<std::string>{"true", "false"}));
+}
+
+TEST_F(PlayAdsTest, AudioAdsStaySkippedAsShipped) {
+    const std::string out = PlayLevelOne("ads audio\nquit\n");
+    EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace Trevalo
