@@ -5,12 +5,18 @@
 #include "App/Trevalo/Scenes.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <cmath>
 #include <memory>
 
 #include "Assets/Packages/Ondrel/OndrelController.h"
+#include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "QX/Ads/AdUnits.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Setting/ISettingBundle.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
@@ -74,6 +80,47 @@ void ListUnits(OndrelController& controller, std::ostream& out) {
     }
 }
 
+// The documents of one file, as the settings read a configuration bundle's.
+class AdsFileBundle : public Quorvik::Engine::ISettingBundle {
+public:
+    explicit AdsFileBundle(nlohmann::ordered_json documents) : documents(std::move(documents)) {}
+    std::string SourceBundle() const override { return "play --ads"; }
+    int32_t PriorityBundle() const override { return 1000; }
+    bool TryBundleJson(const std::string& key, std::string& json) const override {
+        auto it = documents.find(key);
+        if (it == documents.end() || !it->is_object()) return false;
+        json = it->dump();
+        return true;
+    }
+
+private:
+    nlohmann::ordered_json documents;
+};
+
+// Imports the file's documents into the ad settings; one line when it does not read, and the
+// shipped documents stay.
+void ImportAdsFile(const std::string& path) {
+    constexpr std::uintmax_t MaxBytes = 1u << 20;
+    std::ostream* out = PlayAdvertisement::Out();
+    auto fail = [&](const std::string& why) {
+        if (out) *out << "Ads file <" << path << "> not read: " << why << "; the shipped ad settings stay\n";
+    };
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (code) return fail("no such file");
+    if (size > MaxBytes) return fail("larger than 1 MiB");
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto documents = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (documents.is_discarded() || !documents.is_object()) return fail("not a JSON object");
+    Quorvik::Third::OndrelSettings* settings = nullptr;
+    if (Quorvik::Engine::SettingGlobal::Instance() == nullptr ||
+        !Quorvik::Engine::SettingGlobal::Is<Quorvik::Third::OndrelSettings>(settings))
+        return fail("no ad settings loaded");
+    settings->ImportBundle(AdsFileBundle(std::move(documents)));
+}
+
 }  // namespace
 
 void PlayOndrelManager::RewardWatch(const TypesInfo& types, const std::string& placement, RewardResult callback) {
@@ -122,6 +169,7 @@ void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(c
 void PlayAdvertisement::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
         OndrelController::RegisterTemplate();
+        if (!PlayAdvertisement::AdsFile().empty()) ImportAdsFile(PlayAdvertisement::AdsFile());
         for (auto* fake : Fakes()) fake->SetDefault(Vantor::AdScript{});
         Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers)->AddComponent<PlayOndrelManager>();
@@ -213,6 +261,11 @@ void PlayAdvertisement::Register() {
             }
             context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE or audio\n";
         });
+}
+
+std::string& PlayAdvertisement::AdsFile() {
+    static std::string path;
+    return path;
 }
 
 std::ostream*& PlayAdvertisement::Out() {

@@ -24,6 +24,9 @@ public:
     static void Register();
     // Where each watched ad is told, with its unit types and whether it showed; none: untold.
     static std::ostream*& Out();
+    // `--ads FILE`: a JSON object with any of "ondrel_config", "postbid_config",
+    // "early_inters_config" and "audio_ads_config", imported before the ads start; empty: none.
+    static std::string& AdsFile();
     // An ad is on screen or being fetched for a show: the interface waits for it to end.
     static bool Busy();
     // Runs frames (through `until`) until the ad controller has started or failed, and tells a

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
@@ -22,6 +24,18 @@ protected:
         Vantor::MediationNetworkFake::Max()->Reset();
         Vantor::OdeeoFake::Instance().Reset();
         OfflineRun::TearDown();
+    }
+    // Level 1 with `--ads FILE`.
+    std::string PlayWithAds(const std::string& file, const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.data = data.string();
+        arguments.ads = file;
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
     }
     static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
         const std::size_t at = text.find(part, from);
@@ -71,6 +85,19 @@ TEST_F(PlayAdsTest, AwayTellsTheAudioProviderOfThePauseAndTheReturn) {
 
 TEST_F(PlayAdsTest, AudioAdsStaySkippedAsShipped) {
     const std::string out = PlayLevelOne("ads audio\nquit\n");
+    EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
+}
+
+TEST_F(PlayAdsTest, AnAdsFileEnablesAudioAndAnUnreadableOneLeavesTheShippedSettings) {
+    std::filesystem::create_directories(data);
+    const auto audio = (data / "audio.json").string();
+    std::ofstream(audio) << R"({"audio_ads_config": {"enabled": true, "startLevel": 0, "levelStartDelaySeconds": 0}})";
+    EXPECT_NE(PlayWithAds(audio, "ads audio\nquit\n").find("Audio ad Completed\n"), std::string::npos);
+    const auto broken = (data / "broken.json").string();
+    std::ofstream(broken) << "[1, 2";
+    const std::string out = PlayWithAds(broken, "ads audio\nquit\n");
+    EXPECT_NE(out.find("Ads file <" + broken + "> not read: not a JSON object; the shipped ad settings stay\n"),
+              std::string::npos) << out;
     EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
 }
 

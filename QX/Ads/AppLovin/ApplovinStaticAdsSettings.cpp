@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "QX/Ads/Config/ConfigJson.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Resources/AssetFieldTable.h"
-#include "Vantor/Resources/AssetRegistry.h"
 
 namespace QX::Ads::Providers {
 
@@ -73,14 +73,6 @@ bool ApplovinStaticAdsSettings::FromJson(const nlohmann::ordered_json& json, App
     return true;
 }
 
-bool ApplovinStaticAdsSettings::Register() {
-    if (Vantor::AssetRegistry::Has(TypeName)) return true;
-    return Vantor::AssetRegistry::Register(
-        TypeName, [](const nlohmann::ordered_json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
-            auto settings = std::make_shared<ApplovinStaticAdsSettings>();
-            if (!FromJson(data, *settings, error)) return nullptr;
-            return settings;
-        });
-}
+bool ApplovinStaticAdsSettings::Register() { return Config::ConfigJson::RegisterAsset<ApplovinStaticAdsSettings>(TypeName); }
 
 }  // namespace QX::Ads::Providers

@@ -1,7 +1,6 @@
 #include "QX/Ads/Config/AmazonAdsSettings.h"
 
 #include "QX/Ads/Config/ConfigJson.h"
-#include "Vantor/Resources/AssetRegistry.h"
 
 namespace QX::Ads::Config {
 
@@ -29,14 +28,6 @@ bool AmazonAdsSettings::FromJson(const nlohmann::ordered_json& json, AmazonAdsSe
     return true;
 }
 
-bool AmazonAdsSettings::Register() {
-    if (Vantor::AssetRegistry::Has(TypeName)) return true;
-    return Vantor::AssetRegistry::Register(
-        TypeName, [](const nlohmann::ordered_json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
-            auto settings = std::make_shared<AmazonAdsSettings>();
-            if (!FromJson(data, *settings, error)) return nullptr;
-            return settings;
-        });
-}
+bool AmazonAdsSettings::Register() { return ConfigJson::RegisterAsset<AmazonAdsSettings>(TypeName); }
 
 }  // namespace QX::Ads::Config

@@ -1,7 +1,7 @@
 #include "QX/Ads/Odeeo/OdeeoSdkSettings.h"
 
+#include "QX/Ads/Config/ConfigJson.h"
 #include "Vantor/Resources/AssetFieldTable.h"
-#include "Vantor/Resources/AssetRegistry.h"
 
 namespace QX::Ads::Providers {
 
@@ -15,14 +15,6 @@ bool OdeeoSdkSettings::FromJson(const nlohmann::ordered_json& json, OdeeoSdkSett
     return table.Read(json, out, error);
 }
 
-bool OdeeoSdkSettings::Register() {
-    if (Vantor::AssetRegistry::Has(TypeName)) return true;
-    return Vantor::AssetRegistry::Register(
-        TypeName, [](const nlohmann::ordered_json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
-            auto settings = std::make_shared<OdeeoSdkSettings>();
-            if (!FromJson(data, *settings, error)) return nullptr;
-            return settings;
-        });
-}
+bool OdeeoSdkSettings::Register() { return Config::ConfigJson::RegisterAsset<OdeeoSdkSettings>(TypeName); }
 
 }  // namespace QX::Ads::Providers
