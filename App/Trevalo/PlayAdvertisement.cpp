@@ -21,6 +21,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
 #include "Vantor/Services/Mediation/OdeeoFake.h"
 
 namespace Trevalo {
@@ -38,7 +39,8 @@ PlayOndrelManager* Manager() {
 }
 
 std::vector<Vantor::AdScriptTable*> Fakes() {
-    return {&Vantor::MediationNetworkFake::Max()->Scripts(), &Vantor::OdeeoFake::Instance().Scripts()};
+    return {&Vantor::MediationNetworkFake::Max()->Scripts(), &Vantor::OdeeoFake::Instance().Scripts(),
+            &Vantor::MobileAdsFake::Instance().Scripts()};
 }
 
 // Every unit of the registry, in its lists' order.

@@ -13,6 +13,7 @@
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
 #include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
@@ -202,6 +203,7 @@ void BuildGame(Vantor::Scene) {
         // The fake ad networks fill every unit nobody scripted, at 0.01 USD, and close.
         Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
         Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+        Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
         Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
     }
