@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
 #include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "tests/App/OfflineRun.h"
 
@@ -19,10 +20,12 @@ protected:
         OfflineRun::SetUp();
         Vantor::MediationNetworkFake::Max()->Reset();
         Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
     }
     void TearDown() override {
         Vantor::MediationNetworkFake::Max()->Reset();
         Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
         OfflineRun::TearDown();
     }
     // Level 1 with `--ads FILE`.
@@ -50,7 +53,8 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
     at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
     After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
     at = After(out, "Rewarded <reward_default> shown\n", at);
-    After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
+    // The postbid unit filled at the main unit's revenue, so it shows first.
+    After(out, "Revenue <rew_postbid> 0.01 USD AppLovin\n", at);
 }
 
 TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
