@@ -214,15 +214,18 @@ TEST_F(OndrelBootTest, TheAdsProgressFollowsThePreparedProfile) {
     Boot();
     ASSERT_TRUE(StepUntil(Launched)) << "the ad SDK manager never launched";
     // The ads progress is the level minus one once the flow has prepared the saved profile, after
-    // each update. The test ends here: the prepare replaces the profile a running level reads.
-    bool prepared = false;
-    Quorvik::Engine::ILoginManager::LoginSilent([&prepared](bool ok, const Quorvik::Engine::ILoginManager::User& user) {
-        if (ok)
-            Quorvik::Engine::IProfileManager::PrepareAutomatic(
-                user, [&prepared](const Quorvik::Engine::ILoginManager::User&) { prepared = true; });
-    });
-    ASSERT_TRUE(StepUntil([&prepared] { return prepared; }, 10));
+    // each update. The test ends here: the prepare replaces the profile a running level reads, so
+    // it is only asked for when the flow has not prepared one yet.
     auto statistics = [] { return Quorvik::Engine::ProfileManager::Segment<ProfileStatistics>(); };
+    if (statistics() == nullptr) {
+        bool prepared = false;
+        Quorvik::Engine::ILoginManager::LoginSilent([&prepared](bool ok, const Quorvik::Engine::ILoginManager::User& user) {
+            if (ok)
+                Quorvik::Engine::IProfileManager::PrepareAutomatic(
+                    user, [&prepared](const Quorvik::Engine::ILoginManager::User&) { prepared = true; });
+        });
+        ASSERT_TRUE(StepUntil([&prepared] { return prepared; }, 10));
+    }
     ASSERT_NE(statistics(), nullptr);
     Manager()->UpdateGameProgress();
     EXPECT_EQ(Quorvik::Third::OndrelManager::AdsGameProgress(), std::max(statistics()->LevelsProgression() - 1, 0));
