@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
 #include "Vantor/Services/Mediation/OdeeoFake.h"
@@ -21,11 +22,13 @@ protected:
         Vantor::MediationNetworkFake::Max()->Reset();
         Vantor::OdeeoFake::Instance().Reset();
         Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
     }
     void TearDown() override {
         Vantor::MediationNetworkFake::Max()->Reset();
         Vantor::OdeeoFake::Instance().Reset();
         Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
         OfflineRun::TearDown();
     }
     // Level 1 with `--ads FILE`.
@@ -48,7 +51,8 @@ protected:
 };
 
 TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) {
-    const std::string out = PlayLevelOne("ads\nads show reward_default\nquit\n");
+    // The networks answer the first loads a few frames after the start.
+    const std::string out = PlayLevelOne("wait 1\nads\nads show reward_default\nquit\n");
     std::size_t at = After(out, "Ads stage AllReady\n", 0);
     at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
     After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
@@ -96,7 +100,7 @@ TEST_F(PlayAdsTest, AnAdsFileEnablesAudioAndAnUnreadableOneLeavesTheShippedSetti
     std::filesystem::create_directories(data);
     const auto audio = (data / "audio.json").string();
     std::ofstream(audio) << R"({"audio_ads_config": {"enabled": true, "startLevel": 0, "levelStartDelaySeconds": 0}})";
-    EXPECT_NE(PlayWithAds(audio, "ads audio\nquit\n").find("Audio ad Completed\n"), std::string::npos);
+    EXPECT_NE(PlayWithAds(audio, "wait 1\nads audio\nquit\n").find("Audio ad Completed\n"), std::string::npos);
     const auto broken = (data / "broken.json").string();
     std::ofstream(broken) << "[1, 2";
     const std::string out = PlayWithAds(broken, "ads audio\nquit\n");

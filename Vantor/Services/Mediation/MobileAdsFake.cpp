@@ -30,29 +30,8 @@ void MobileAdsFake::FullScreenAd::Show(std::function<void(const Reward&)> onRewa
     sdk_.ShowAd(shared_from_this(), std::move(onReward));
 }
 
-MobileAdsFake::~MobileAdsFake() { *alive_ = false; }
 
-void MobileAdsFake::Record(std::string name, std::string argument) {
-    std::lock_guard guard(lock_);
-    calls_.push_back({std::move(name), std::move(argument)});
-}
 
-void MobileAdsFake::Deliver(std::function<void()> answer) {
-    std::weak_ptr<bool> alive;
-    {
-        std::lock_guard guard(lock_);
-        alive = alive_;
-    }
-    FakeDelivery::AfterFrames(alive, 1, [this, answer = std::move(answer)]() mutable {
-        bool worker = false;
-        {
-            std::lock_guard guard(lock_);
-            worker = workerThread_;
-        }
-        if (worker) worker_.Run(std::move(answer));
-        else answer();
-    });
-}
 
 void MobileAdsFake::Initialize(std::function<void()> onInitialized) {
     Record("Initialize", "");
@@ -129,27 +108,14 @@ void MobileAdsFake::ShowAd(const Ad& ad, std::function<void(const Reward&)> onRe
     });
 }
 
-void MobileAdsFake::SetWorkerThread(bool worker) {
-    std::lock_guard guard(lock_);
-    workerThread_ = worker;
-}
 
-void MobileAdsFake::JoinWorkers() { worker_.Join(); }
 
-std::vector<MobileAdsFake::Call> MobileAdsFake::Calls() const {
-    std::lock_guard guard(lock_);
-    return calls_;
-}
 
 void MobileAdsFake::Reset() {
-    worker_.Join();
+    ResetSdk();
     scripts_.Clear();
     std::lock_guard guard(lock_);
-    *alive_ = false;
-    alive_ = std::make_shared<bool>(true);
-    calls_.clear();
     requestConfiguration_.reset();
-    workerThread_ = false;
 }
 
 MobileAdsFake& MobileAdsFake::Instance() {

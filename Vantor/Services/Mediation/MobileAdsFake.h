@@ -18,13 +18,8 @@ namespace Vantor {
 // A stand-in for the Google Mobile Ads SDK: calls are recorded in order; its answers come a
 // frame later, on the main thread or, when asked, from the fake's worker thread. Units answer by
 // their script, else by the default (none unless set: no answer).
-class MobileAdsFake {
+class MobileAdsFake : public FakeSdk {
 public:
-    struct Call {
-        std::string name;
-        std::string argument;
-        bool operator==(const Call&) const = default;
-    };
 
     // The SDK side of one adapter's answer; valid only while its native response lives.
     struct AdapterResponseInfo {
@@ -94,10 +89,6 @@ public:
     // Either an ad or an error.
     using LoadCallback = std::function<void(Ad, std::optional<AdError>)>;
 
-    MobileAdsFake() = default;
-    ~MobileAdsFake();
-    MobileAdsFake(const MobileAdsFake&) = delete;
-    MobileAdsFake& operator=(const MobileAdsFake&) = delete;
 
     void Initialize(std::function<void()> onInitialized);
     std::optional<RequestConfiguration> GetRequestConfiguration() const;
@@ -108,9 +99,6 @@ public:
     void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
 
     AdScriptTable& Scripts() { return scripts_; }
-    void SetWorkerThread(bool worker);
-    void JoinWorkers();
-    std::vector<Call> Calls() const;
     void Reset();
     static MobileAdsFake& Instance();
 
@@ -118,18 +106,11 @@ public:
     static constexpr int32_t ErrorInternal = 0, ErrorNetwork = 2, ErrorNoFill = 3;
 
 private:
-    void Record(std::string name, std::string argument);
-    void Deliver(std::function<void()> answer);
     void Load(const std::string& kind, const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
     void ShowAd(const Ad& ad, std::function<void(const Reward&)> onReward);
 
-    mutable std::mutex lock_;
-    std::vector<Call> calls_;
     std::optional<RequestConfiguration> requestConfiguration_;
-    bool workerThread_ = false;
     AdScriptTable scripts_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    FakeWorker worker_;
 };
 
 }  // namespace Vantor

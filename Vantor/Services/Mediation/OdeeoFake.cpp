@@ -14,29 +14,8 @@ std::string Number(float value) {
 constexpr int32_t CloseCompleted = 0, CloseUserCancel = 4, ShowGeneralError = 6;
 }  // namespace
 
-OdeeoFake::~OdeeoFake() { *alive_ = false; }
 
-void OdeeoFake::Record(std::string name, std::string argument) {
-    std::lock_guard guard(lock_);
-    calls_.push_back({std::move(name), std::move(argument)});
-}
 
-void OdeeoFake::Deliver(std::function<void()> answer) {
-    std::weak_ptr<bool> alive;
-    {
-        std::lock_guard guard(lock_);
-        alive = alive_;
-    }
-    FakeDelivery::AfterFrames(alive, 1, [this, answer = std::move(answer)]() mutable {
-        bool worker = false;
-        {
-            std::lock_guard guard(lock_);
-            worker = workerThread_;
-        }
-        if (worker) worker_.Run(std::move(answer));
-        else answer();
-    });
-}
 
 void OdeeoFake::Initialize(const std::string& appKey) {
     Record("Initialize", appKey);
@@ -99,17 +78,8 @@ void OdeeoFake::SetInitializeFailure(std::optional<std::pair<int32_t, std::strin
     initializeFailure_ = std::move(failure);
 }
 
-void OdeeoFake::SetWorkerThread(bool worker) {
-    std::lock_guard guard(lock_);
-    workerThread_ = worker;
-}
 
-void OdeeoFake::JoinWorkers() { worker_.Join(); }
 
-std::vector<OdeeoFake::Call> OdeeoFake::Calls() const {
-    std::lock_guard guard(lock_);
-    return calls_;
-}
 
 std::optional<Rect> OdeeoFake::IconRect(const std::string& placementId) const {
     std::lock_guard guard(lock_);
@@ -119,15 +89,11 @@ std::optional<Rect> OdeeoFake::IconRect(const std::string& placementId) const {
 }
 
 void OdeeoFake::Reset() {
-    worker_.Join();
+    ResetSdk();
     scripts_.Clear();
     std::lock_guard guard(lock_);
-    *alive_ = false;
-    alive_ = std::make_shared<bool>(true);
-    calls_.clear();
     icons_.clear();
     initializeFailure_.reset();
-    workerThread_ = false;
 }
 
 OdeeoFake& OdeeoFake::Instance() {

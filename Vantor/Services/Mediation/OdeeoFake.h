@@ -18,21 +18,12 @@ namespace Vantor {
 // A stand-in for the Odeeo audio-ad SDK: calls are recorded in order; its events come a frame
 // later, on the main thread or, when asked, from the fake's worker thread. Placements answer by
 // their script (none unless set: no answer).
-class OdeeoFake {
+class OdeeoFake : public FakeSdk {
 public:
     struct AdData {
         double eCPM = 0.0;  // US dollars per thousand impressions
     };
-    struct Call {
-        std::string name;
-        std::string argument;
-        bool operator==(const Call&) const = default;
-    };
 
-    OdeeoFake() = default;
-    ~OdeeoFake();
-    OdeeoFake(const OdeeoFake&) = delete;
-    OdeeoFake& operator=(const OdeeoFake&) = delete;
 
     Event<> OnInitializationSuccess;
     Event<int32_t, const std::string&> OnInitializationFailed;
@@ -61,25 +52,15 @@ public:
 
     AdScriptTable& Scripts() { return scripts_; }
     void SetInitializeFailure(std::optional<std::pair<int32_t, std::string>> failure);
-    void SetWorkerThread(bool worker);
-    void JoinWorkers();
-    std::vector<Call> Calls() const;
     std::optional<Rect> IconRect(const std::string& placementId) const;
     void Reset();
     static OdeeoFake& Instance();
 
 private:
-    void Record(std::string name, std::string argument);
-    void Deliver(std::function<void()> answer);
 
-    mutable std::mutex lock_;
-    std::vector<Call> calls_;
     std::map<std::string, Rect> icons_;
     std::optional<std::pair<int32_t, std::string>> initializeFailure_;
-    bool workerThread_ = false;
     AdScriptTable scripts_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    FakeWorker worker_;
 };
 
 }  // namespace Vantor
