@@ -197,6 +197,13 @@ void PlayAdvertisement::Register() {
                 for (auto* fake : Fakes()) fake->SetDefault(script);
                 if (what == "none") {
                     Vantor::MediationNetworkFake::Max()->WithdrawAds();
+                    // AdMob never takes an ad back: its units give theirs up and load none.
+                    if (auto* units = controller->AdUnits())
+                        EachUnit(*units, [](QX::Ads::Providers::IAdUnit* unit) {
+                            if (unit && unit->Settings() &&
+                                unit->Settings()->Provider == QX::Ads::Providers::AdsProviderId::AdMob)
+                                unit->Burn();
+                        });
                 } else {
                     for (auto channel : {QX::Ads::AdChannel::Main, QX::Ads::AdChannel::Reserve, QX::Ads::AdChannel::Postbid}) {
                         controller->LoadInterstitial(channel);
