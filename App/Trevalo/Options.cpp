@@ -44,7 +44,7 @@ std::string Options::Usage() {
            "       trevalo board CODE|IDENTITY\n"
            "       trevalo level encode FILE\n"
            "       trevalo levels check [--data DIR]\n"
-           "       trevalo play [LEVEL] [--data DIR] [--device FILE] [--clock TIME]\n"
+           "       trevalo play [LEVEL] [--data DIR] [--device FILE] [--clock TIME] [--ads FILE]\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
            "\n"

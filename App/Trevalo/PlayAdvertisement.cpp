@@ -1,129 +1,280 @@
 #include "App/Trevalo/PlayAdvertisement.h"
 
+#include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <cmath>
+#include <memory>
+
+#include "Assets/Packages/Ondrel/OndrelController.h"
+#include "Assets/Packages/Ondrel/OndrelSettings.h"
+#include "QX/Ads/AdUnits.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Setting/ISettingBundle.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
-
-#include <type_traits>
-#include <utility>
-
-#include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
 
 namespace Trevalo {
+
+using Quorvik::Engine::EnumUtils;
+using Quorvik::Third::OndrelController;
+
 namespace {
 
-using Format = Vantor::AdNetworkFake::Format;
+std::string Number(double value) { return Quorvik::Engine::StringExtension::ExtToString(value); }
 
-// The unit type names the game requests, one network unit per kind.
-const std::vector<std::string> RewardTypes{"reward_default", "reward_days_0", "reward_days_1", "reward_days_2",
-                                           "reward_postbid"};
-const std::vector<std::string> InterTypes{"inter_default", "inter_days_0", "inter_days_1", "inter_days_2",
-                                          "inter_postbid", "inter_first"};
-const std::vector<std::string> ExtraTypes{"inter_extra"};
-const std::vector<std::string> BannerTypes{"banner_default"};
+PlayOndrelManager* Manager() {
+    Vantor::SceneObject* object = Vantor::SceneObject::Find("OndrelManager");
+    return object != nullptr ? object->GetComponent<PlayOndrelManager>() : nullptr;
+}
+
+std::vector<Vantor::AdScriptTable*> Fakes() {
+    return {&Vantor::MediationNetworkFake::Max()->Scripts(), &Vantor::OdeeoFake::Instance().Scripts(),
+            &Vantor::MobileAdsFake::Instance().Scripts()};
+}
+
+// Every unit of the registry, in its lists' order.
+template <class Visit>
+void EachUnit(QX::Ads::AdUnits& units, Visit visit) {
+    for (const auto* list : {&units.MainInterstitial, &units.ReserveInterstitial, &units.SecondInterstitial,
+                             &units.PostbidInterstitial})
+        for (const auto& unit : *list) visit(unit.get());
+    for (const auto* list : {&units.MainRewardedAd, &units.ReserveRewardedAd, &units.PostbidRewarded})
+        for (const auto& unit : *list) visit(unit.get());
+    for (const auto& unit : units.Banner) visit(unit.get());
+    for (const auto& unit : units.AppOpen) visit(unit.get());
+    for (const auto& unit : units.AudioAds) visit(unit.get());
+}
+
+void ListUnits(OndrelController& controller, std::ostream& out) {
+    out << "Ads stage " << EnumUtils::Name(controller.InitializationStage()) << "\n";
+    auto* units = controller.AdUnits();
+    if (units == nullptr) return;
+    EachUnit(*units, [&out](QX::Ads::Providers::IAdUnit* unit) {
+        if (unit == nullptr) return;
+        auto settings = unit->Settings();
+        auto details = unit->LoadedAdDetails();
+        auto failure = unit->LastFailure();
+        out << "Unit " << unit->AdUnitId() << " " << EnumUtils::Name(unit->Type()) << " "
+            << EnumUtils::Name(unit->Channel()) << " " << (settings ? EnumUtils::Name(settings->Provider) : "Unknown")
+            << " " << EnumUtils::Name(unit->Status()) << " revenue "
+            << (details && details->Revenue ? Number(*details->Revenue) : std::string("none")) << " failure "
+            << (failure ? EnumUtils::Name(failure->Reason) : std::string("none")) << "\n";
+    });
+    for (const auto& audio : units->AudioAds) {
+        if (!audio) continue;
+        auto icon = Vantor::OdeeoFake::Instance().IconRect(audio->AdUnitId());
+        out << "Audio icon " << audio->AdUnitId() << " ";
+        if (icon)
+            out << Number(icon->x) << " " << Number(icon->y) << " " << Number(icon->width) << "x" << Number(icon->height) << "\n";
+        else
+            out << "none\n";
+    }
+}
+
+// The documents of one file, as the settings read a configuration bundle's.
+class AdsFileBundle : public Quorvik::Engine::ISettingBundle {
+public:
+    explicit AdsFileBundle(nlohmann::ordered_json documents) : documents(std::move(documents)) {}
+    std::string SourceBundle() const override { return "play --ads"; }
+    int32_t PriorityBundle() const override { return 1000; }
+    bool TryBundleJson(const std::string& key, std::string& json) const override {
+        auto it = documents.find(key);
+        if (it == documents.end() || !it->is_object()) return false;
+        json = it->dump();
+        return true;
+    }
+
+private:
+    nlohmann::ordered_json documents;
+};
+
+// Imports the file's documents into the ad settings; one line when it does not read, and the
+// shipped documents stay.
+void ImportAdsFile(const std::string& path) {
+    constexpr std::uintmax_t MaxBytes = 1u << 20;
+    std::ostream* out = PlayAdvertisement::Out();
+    auto fail = [&](const std::string& why) {
+        if (out) *out << "Ads file <" << path << "> not read: " << why << "; the shipped ad settings stay\n";
+    };
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (code) return fail("no such file");
+    if (size > MaxBytes) return fail("larger than 1 MiB");
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto documents = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (documents.is_discarded() || !documents.is_object()) return fail("not a JSON object");
+    Quorvik::Third::OndrelSettings* settings = nullptr;
+    if (Quorvik::Engine::SettingGlobal::Instance() == nullptr ||
+        !Quorvik::Engine::SettingGlobal::Is<Quorvik::Third::OndrelSettings>(settings))
+        return fail("no ad settings loaded");
+    settings->ImportBundle(AdsFileBundle(std::move(documents)));
+}
 
 }  // namespace
 
-AdvertisementNetwork::AdvertisementNetwork() : network(std::make_unique<Vantor::AdNetworkFake>()) {
-    network->AddUnit(Format::Reward, RewardTypes);
-    network->AddUnit(Format::Interstitial, InterTypes);
-    network->AddUnit(Format::Interstitial, ExtraTypes);
-    network->AddUnit(Format::Banner, BannerTypes);
-    for (const auto* list : {&RewardTypes, &InterTypes, &ExtraTypes, &BannerTypes})
-        for (const auto& type : *list) {
-            // Every unit may load from the start, without the game first asking for it.
-            network->SetAllow(type, true);
-            network->SetLoaded(type, true);
-        }
+void PlayOndrelManager::RewardWatch(const TypesInfo& types, const std::string& placement, RewardResult callback) {
+    OndrelManagerProject::RewardWatch(types, placement, [info = types.Info(), callback](bool shown, bool status) {
+        if (std::ostream* out = PlayAdvertisement::Out())
+            *out << "Rewarded <" << info << "> " << (shown ? "shown" : "not shown") << "\n";
+        if (callback) callback(shown, status);
+    });
 }
 
-template <typename Descriptor>
-void AdvertisementNetwork::Describe(Descriptor& descriptor, const std::vector<std::string>& served, AdFormat format) {
-    Vantor::AdNetworkFake* fake = network.get();
-    descriptor.types = [served] { return TypesInfo(served); };
-    descriptor.info = [format](const TypesInfo& types) {
-        UnitInfo info;
-        info.system = "AdNetworkFake";
-        info.format = format;
-        info.adType = types.Info();
-        return info;
+void PlayOndrelManager::InterWatch(const TypesInfo& types, const std::string& placement, InterResult callback) {
+    OndrelManagerProject::InterWatch(types, placement, [info = types.Info(), callback](bool shown) {
+        if (std::ostream* out = PlayAdvertisement::Out())
+            *out << "Interstitial <" << info << "> " << (shown ? "shown" : "not shown") << "\n";
+        if (callback) callback(shown);
+    });
+}
+
+void PlayOndrelManager::IImpression_FireOnRevenue(Quorvik::Engine::AdvertisementManager* manager, const RevenueInfo& revenue) {
+    if (std::ostream* out = PlayAdvertisement::Out())
+        *out << "Revenue <" << revenue.adId << "> " << Number(revenue.value) << " " << revenue.currency << " "
+             << revenue.mediation << "\n";
+    OndrelManagerProject::IImpression_FireOnRevenue(manager, revenue);
+}
+
+bool PlayAdvertisement::Busy() {
+    PlayOndrelManager* manager = Manager();
+    OndrelController* controller = manager != nullptr ? manager->Instance() : nullptr;
+    return controller != nullptr && controller->AdUnits() != nullptr && controller->IsAdsBusy();
+}
+
+void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until) {
+    PlayOndrelManager* manager = Manager();
+    if (manager == nullptr) return;
+    auto started = [manager] {
+        OndrelController* controller = manager->Instance();
+        return controller != nullptr && controller->InitializationStage() == QX::Ads::AdsInitializationStage::AllReady;
     };
-    descriptor.exist = [fake](const TypesInfo& types) { return fake->Loaded(types.Values()); };
-    if constexpr (!std::is_same_v<Descriptor, BannerInfo>) {
-        descriptor.allowGet = [fake](const TypesInfo& types) { return fake->Allow(types.Values()); };
-        descriptor.allowSet = [fake](const TypesInfo& types, bool allow) { fake->Want(types.Values(), allow); };
-    }
-}
-
-std::vector<AdvertisementNetwork::BannerInfo> AdvertisementNetwork::ProcessBanner() {
-    BannerInfo banner;
-    Describe(banner, BannerTypes, AdFormat::Banner);
-    Vantor::AdNetworkFake* fake = network.get();
-    banner.active = [fake](const TypesInfo& types, const std::string& placement, bool state) {
-        fake->Banner(types.Values(), placement, state);
-    };
-    return {banner};
-}
-
-std::vector<AdvertisementNetwork::InterInfo> AdvertisementNetwork::ProcessInter() {
-    std::vector<InterInfo> list;
-    Vantor::AdNetworkFake* fake = network.get();
-    for (const auto* served : {&InterTypes, &ExtraTypes}) {
-        InterInfo inter;
-        Describe(inter, *served, AdFormat::Interstitial);
-        // The next ad is loaded as soon as one ends.
-        inter.watch = [fake, served](const TypesInfo& types, const std::string& placement, InterResult done) {
-            fake->Watch(types.Values(), placement, [fake, served, done, info = types.Info()](bool shown, bool) {
-                for (const auto& type : *served) fake->SetLoaded(type, true);
-                if (std::ostream* out = PlayAdvertisement::Out())
-                    *out << "Interstitial <" << info << "> " << (shown ? "shown" : "not shown") << "\n";
-                if (done) done(shown);
-            });
-        };
-        list.push_back(inter);
-    }
-    return list;
-}
-
-std::vector<AdvertisementNetwork::RewardInfo> AdvertisementNetwork::ProcessReward() {
-    RewardInfo reward;
-    Describe(reward, RewardTypes, AdFormat::Reward);
-    Vantor::AdNetworkFake* fake = network.get();
-    reward.watch = [fake](const TypesInfo& types, const std::string& placement, RewardResult done) {
-        fake->Watch(types.Values(), placement, [fake, done, info = types.Info()](bool shown, bool status) {
-            for (const auto& type : RewardTypes) fake->SetLoaded(type, true);
-            if (std::ostream* out = PlayAdvertisement::Out())
-                *out << "Rewarded <" << info << "> " << (shown ? "shown" : "not shown") << "\n";
-            if (done) done(shown, status);
-        });
-    };
-    return {reward};
+    until(started);
+    if (started()) return;
+    OndrelController* controller = manager->Instance();
+    out << "Ads did not start: stage "
+        << (controller ? EnumUtils::Name(controller->InitializationStage()) : std::string("none")) << "\n";
 }
 
 void PlayAdvertisement::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
-        Vantor::SceneObject::Create("AdvertisementManager", managers)->AddComponent<AdvertisementNetwork>();
+        OndrelController::RegisterTemplate();
+        if (!PlayAdvertisement::AdsFile().empty()) ImportAdsFile(PlayAdvertisement::AdsFile());
+        for (auto* fake : Fakes()) fake->SetDefault(Vantor::AdScript{});
+        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
+        Vantor::SceneObject::Create("OndrelManager", managers)->AddComponent<PlayOndrelManager>();
     });
-    // The network may stop loading ads, as a phone without a connection does.
-    PlayVerbs::Add("ads", "ads none|loaded", [](const std::vector<std::string>& args, PlayVerbs::Context& context) {
-        const std::string state = args.size() == 2 ? args[1] : "";
-        Vantor::SceneObject* object = Vantor::SceneObject::Find("AdvertisementManager");
-        auto* ads = object != nullptr ? object->GetComponent<AdvertisementNetwork>() : nullptr;
-        if (state != "none" && state != "loaded") {
-            context.out << "Ads needs none or loaded\n";
-            return;
-        }
-        if (ads == nullptr) {
-            context.out << "No ad network in the game\n";
-            return;
-        }
-        for (const auto* list : {&RewardTypes, &InterTypes, &ExtraTypes, &BannerTypes})
-            for (const auto& type : *list) ads->Network().SetLoaded(type, state == "loaded");
-        context.frames(1);
-        context.out << (state == "loaded" ? "Ads load again\n" : "No ad loads\n");
-    });
+    PlayVerbs::Add(
+        "ads", "ads [none|loaded|script UNIT fill R|nofill|offline|never|dismiss|showfail|show TYPE|audio]",
+        [](const std::vector<std::string>& args, PlayVerbs::Context& context) {
+            PlayOndrelManager* manager = Manager();
+            OndrelController* controller = manager != nullptr ? manager->Instance() : nullptr;
+            if (controller == nullptr) {
+                context.out << "No ad SDK in the game\n";
+                return;
+            }
+            const std::string what = args.size() >= 2 ? args[1] : "";
+            if (args.size() == 1) {
+                ListUnits(*controller, context.out);
+                return;
+            }
+            if ((what == "none" || what == "loaded") && args.size() == 2) {
+                // The networks stop (or go back to) answering every unit not scripted.
+                Vantor::AdScript script;
+                script.kind = what == "none" ? Vantor::AdScript::Kind::NoFill : Vantor::AdScript::Kind::Fill;
+                for (auto* fake : Fakes()) fake->SetDefault(script);
+                if (what == "none") {
+                    Vantor::MediationNetworkFake::Max()->WithdrawAds();
+                    // AdMob never takes an ad back: its units give theirs up and load none.
+                    if (auto* units = controller->AdUnits())
+                        EachUnit(*units, [](QX::Ads::Providers::IAdUnit* unit) {
+                            if (unit && unit->Settings() &&
+                                unit->Settings()->Provider == QX::Ads::Providers::AdsProviderId::AdMob)
+                                unit->Burn();
+                        });
+                } else {
+                    for (auto channel : {QX::Ads::AdChannel::Main, QX::Ads::AdChannel::Reserve, QX::Ads::AdChannel::Postbid}) {
+                        controller->LoadInterstitial(channel);
+                        controller->LoadRewarded(channel);
+                    }
+                }
+                context.frames(3);
+                context.out << (what == "loaded" ? "Ads load again\n" : "No ad loads\n");
+                return;
+            }
+            if (what == "script") {
+                Vantor::AdScript script;
+                double revenue = 0.0;
+                const bool kind = args.size() >= 4 && Vantor::AdScript::TryParseKind(args[3], script.kind);
+                const bool fill = kind && script.kind == Vantor::AdScript::Kind::Fill;
+                bool valid = kind && args.size() == (fill ? 5u : 4u);
+                if (valid && fill) {
+                    const std::string& text = args[4];
+                    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), revenue);
+                    valid = ec == std::errc() && end == text.data() + text.size() && std::isfinite(revenue) && revenue >= 0.0;
+                    script.revenue = revenue;
+                }
+                if (!valid) {
+                    context.out << "Ads script needs UNIT and fill R (USD, 0 or more), nofill, offline, never, dismiss "
+                                   "or showfail\n";
+                    return;
+                }
+                for (auto* fake : Fakes()) fake->Set(args[2], script);
+                context.out << "Unit <" << args[2] << "> answers " << Vantor::AdScript::Name(script.kind)
+                            << (fill ? " " + Number(script.revenue) : std::string()) << "\n";
+                return;
+            }
+            if (what == "show" && args.size() == 3) {
+                const std::string type = args[2];
+                bool done = false;
+                if (manager->InterTypes().Contains(type)) {
+                    manager->InterWatch({type}, "play", [&done](bool) { done = true; });
+                } else if (manager->RewardTypes().Contains(type)) {
+                    manager->RewardWatch({type}, "play", [&done](bool, bool) { done = true; });
+                } else {
+                    context.out << "No interstitial or rewarded ad type <" << type << ">\n";
+                    return;
+                }
+                context.until([&done] { return done; });
+                if (!done) context.out << "The ad <" << type << "> did not end\n";
+                // The engine drains revenue records every 1.25 s: long enough for the ad's to arrive.
+                context.frames(static_cast<int32_t>(1.5 * PlayCommand::FramesPerSecond));
+                return;
+            }
+            if (what == "audio" && args.size() == 2) {
+                bool done = false;
+                QX::Ads::AdCallbackResult outcome;
+                controller->ShowAudioIcon(std::string("play"), [&](const QX::Ads::AdCallbackResult& result) {
+                    outcome = result;
+                    done = true;
+                });
+                context.until([&done] { return done; });
+                context.out << "Audio ad "
+                            << (!done ? std::string("did not end")
+                                : outcome.Success ? std::string("Completed")
+                                                  : EnumUtils::Name(outcome.Failure.Reason))
+                            << "\n";
+                return;
+            }
+            context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE or audio\n";
+        });
+}
+
+std::string& PlayAdvertisement::AdsFile() {
+    static std::string path;
+    return path;
 }
 
 std::ostream*& PlayAdvertisement::Out() {

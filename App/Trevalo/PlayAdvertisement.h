@@ -1,44 +1,37 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "Runtime/Engine/Advertisement/AdvertisementManager.h"
-#include "Vantor/Services/Ads/AdNetworkFake.h"
+#include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 
 namespace Trevalo {
 
-// The front-end's ad SDK bridge: the advertisement facade over the fake ad network. It serves
-// every unit type the game asks for, always has an ad loaded, and every ad runs to its end; the
-// network logs each watch.
-class AdvertisementNetwork : public Quorvik::Engine::AdvertisementManager {
+// The game's ad SDK manager as play runs it: each requested ad tells its outcome and each
+// revenue record its line.
+class PlayOndrelManager : public OndrelManagerProject {
 public:
-    AdvertisementNetwork();
-
-    Vantor::AdNetworkFake& Network() { return *network; }
-
-    std::vector<BannerInfo> ProcessBanner() override;
-    std::vector<InterInfo> ProcessInter() override;
-    std::vector<RewardInfo> ProcessReward() override;
-
-private:
-    template <typename Descriptor>
-    void Describe(Descriptor& descriptor, const std::vector<std::string>& served, AdFormat format);
-
-    std::unique_ptr<Vantor::AdNetworkFake> network;
+    void RewardWatch(const TypesInfo& types, const std::string& placement, RewardResult callback) override;
+    void InterWatch(const TypesInfo& types, const std::string& placement, InterResult callback) override;
+    void IImpression_FireOnRevenue(Quorvik::Engine::AdvertisementManager* manager, const RevenueInfo& revenue) override;
 };
 
-// The ads of `trevalo play`: the fake network's facade in the game scene, each watch one line.
+// The ads of `trevalo play`: the ad SDK over the fake networks, each watch and revenue one line.
 class PlayAdvertisement {
 public:
-    // Puts the fake network's facade into the game scene of play's run, in place of the ad SDK's
-    // manager the plain `trevalo` run starts.
+    // Puts play's manager into the game scene and adds the `ads` verb.
     static void Register();
     // Where each watched ad is told, with its unit types and whether it showed; none: untold.
     static std::ostream*& Out();
+    // `--ads FILE`: a JSON object with any of "ondrel_config", "postbid_config",
+    // "early_inters_config" and "audio_ads_config", imported before the ads start; empty: none.
+    static std::string& AdsFile();
+    // An ad is on screen or being fetched for a show: the interface waits for it to end.
+    static bool Busy();
+    // Runs frames (through `until`) until the ad controller has started or failed, and tells a
+    // failure.
+    static void AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until);
 };
 
 }  // namespace Trevalo

@@ -204,6 +204,7 @@ public:
         }
         ErrorLines errors;
         Place place = Arrive();
+        PlayAdvertisement::AwaitStart(out, Until);
         if (::ProfileManager::Segment<ProfileStatistics>() == nullptr) {
             reason = "The profile was not prepared";
             return false;
@@ -670,12 +671,12 @@ bool PlayCommand::TryParse(const std::vector<std::string>& args, Arguments& out,
     bool level = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--data" || arg == "--device") {
+        if (arg == "--data" || arg == "--device" || arg == "--ads") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = arg + " needs a value";
                 return false;
             }
-            (arg == "--data" ? out.data : out.device) = args[++i];
+            (arg == "--data" ? out.data : arg == "--device" ? out.device : out.ads) = args[++i];
             continue;
         }
         if (arg == "--clock") {
@@ -721,6 +722,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     {
         Session session(arguments, out, terminal);
         PlayAdvertisement::Out() = &out;
+        PlayAdvertisement::AdsFile() = arguments.ads;
         std::string reason;
         if (!session.Start(reason)) {
             err << reason << "\n";
@@ -729,6 +731,7 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
         }
     }
     PlayAdvertisement::Out() = nullptr;
+    PlayAdvertisement::AdsFile().clear();
     Vantor::Player::Quit(0);
     Program::Shutdown(status);
     PlayClock::Stop();

@@ -26,6 +26,8 @@ public:
         int32_t level = 0;
         std::string data;
         std::string device;
+        // `--ads FILE`: ad documents imported over the shipped ones before the ads start.
+        std::string ads;
         // `--clock TIME`: the device clock starts at this UTC instant and runs on the frame clock.
         std::optional<Quorvik::Engine::DateTime> clock;
     };

@@ -1,5 +1,7 @@
 #include "App/Trevalo/PlayInterface.h"
 
+#include "App/Trevalo/PlayAdvertisement.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -294,7 +296,7 @@ void PlayInterface::Settle(const Frames& frames) {
     int32_t frame = 0;
     do {
         frames(1);
-    } while (++frame < SettleFrames && InTransition());
+    } while (++frame < SettleFrames && (InTransition() || PlayAdvertisement::Busy()));
 }
 
 int32_t PlayInterface::Pick::Index(const View& view) const {

@@ -11,6 +11,10 @@
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
@@ -18,6 +22,7 @@
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/GUIAudioAdsAnchor.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
 #include "Assets/Scripts/GUI/GUILoadingLayer.h"
 #include "Assets/Scripts/GUI/GUILogoBar.h"
@@ -222,6 +227,11 @@ void BuildGame(Vantor::Scene) {
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
         Quorvik::Third::OndrelController::RegisterTemplate();
+        // The fake ad networks fill every unit nobody scripted, at 0.01 USD, and close.
+        Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
+        Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+        Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
     }
 
@@ -1516,6 +1526,14 @@ void BuildInterface(Vantor::Scene) {
 
     // Over everything, and never in the way of a touch.
     Layer<::GUIAudioAdsLayer>(root, "GUIAudioAdsLayer", Behaviour::Show);
+    // Where the audio-ad icon sits: the views' icon positions move it, the ad SDK draws there.
+    auto* anchor = Rect("GUIAudioAdsAnchor", root);
+    auto* anchorRect = anchor->GetComponent<Vantor::RectTransform>();
+    anchorRect->SetAnchorMin({1.0f, 1.0f});
+    anchorRect->SetAnchorMax({1.0f, 1.0f});
+    anchorRect->SetSizeDelta({120.0f, 120.0f});
+    anchorRect->SetAnchoredPosition({-100.0f, -300.0f});
+    anchor->AddComponent<::GUIAudioAdsAnchor>();
 
     AddFeedback(root);
     Reachable(root);

@@ -37,6 +37,14 @@ AdsController::AdsController()
       sessionValues_(std::make_shared<AdsSessionValues>()) {}
 
 AdsController::~AdsController() {
+    // A show or load still waiting on a unit ends here, while the controller it reports to is
+    // whole: units that outlive it never resume a command on a freed controller.
+    if (adUnits_) {
+        for (const auto& unit : adUnits_->AllFullscreenAdUnits())
+            if (unit) unit->ReleaseCallbacks();
+        for (const auto& unit : adUnits_->AudioAds)
+            if (unit) unit->ReleaseCallbacks();
+    }
     *alive_ = false;
     // The handler subscribes to members declared after it.
     audioAds_.reset();
@@ -257,6 +265,7 @@ void AdsController::CreateUnits() {
                 unit->ShowFailed += [this](Providers::IAudioAdUnit&, const Placement& placement,
                                            const AdCallbackResult& r) { AudioAdDidFail.Raise(placement, r); };
                 unit->RevenuePaid += [this](const Info::RevenuePaidInfo& info) { RevenuePaid.Raise(info); };
+                unit->Clicked += [this](const Info::ClickInfo& info) { AdClicked.Raise(info); };
                 adUnits_->AudioAds.push_back(unit);
             }
         }

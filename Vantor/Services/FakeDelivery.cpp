@@ -56,4 +56,49 @@ void FakeWorker::Join() {
     idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
 }
 
+FakeSdk::~FakeSdk() { *alive_ = false; }
+
+void FakeSdk::Record(std::string name, std::string argument) {
+    std::lock_guard guard(lock_);
+    calls_.push_back({std::move(name), std::move(argument)});
+}
+
+void FakeSdk::Deliver(std::function<void()> answer) {
+    std::weak_ptr<bool> alive;
+    {
+        std::lock_guard guard(lock_);
+        alive = alive_;
+    }
+    FakeDelivery::AfterFrames(alive, 1, [this, answer = std::move(answer)]() mutable {
+        bool worker = false;
+        {
+            std::lock_guard guard(lock_);
+            worker = workerThread_;
+        }
+        if (worker) worker_.Run(std::move(answer));
+        else answer();
+    });
+}
+
+void FakeSdk::SetWorkerThread(bool worker) {
+    std::lock_guard guard(lock_);
+    workerThread_ = worker;
+}
+
+void FakeSdk::JoinWorkers() { worker_.Join(); }
+
+std::vector<FakeSdk::Call> FakeSdk::Calls() const {
+    std::lock_guard guard(lock_);
+    return calls_;
+}
+
+void FakeSdk::ResetSdk() {
+    worker_.Join();
+    std::lock_guard guard(lock_);
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    calls_.clear();
+    workerThread_ = false;
+}
+
 }  // namespace Vantor

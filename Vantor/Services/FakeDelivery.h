@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Vantor {
 
@@ -41,6 +43,41 @@ private:
     std::condition_variable idle_;
     bool stop_ = false;
     bool busy_ = false;
+};
+
+// What the ad SDK fakes share: their calls recorded in order, and answers a frame later on the
+// main thread or, when asked, from the fake's worker thread.
+class FakeSdk {
+public:
+    struct Call {
+        std::string name;
+        std::string argument;
+        bool operator==(const Call&) const = default;
+    };
+
+    FakeSdk(const FakeSdk&) = delete;
+    FakeSdk& operator=(const FakeSdk&) = delete;
+
+    void SetWorkerThread(bool worker);
+    void JoinWorkers();
+    std::vector<Call> Calls() const;
+
+protected:
+    FakeSdk() = default;
+    ~FakeSdk();
+    void Record(std::string name, std::string argument);
+    void Deliver(std::function<void()> answer);
+    // Joins the worker, forgets the calls and drops every answer still on its way.
+    void ResetSdk();
+
+    // Guards the fake's own state too.
+    mutable std::mutex lock_;
+
+private:
+    std::vector<Call> calls_;
+    bool workerThread_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    FakeWorker worker_;
 };
 
 }  // namespace Vantor

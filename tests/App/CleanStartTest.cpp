@@ -27,7 +27,7 @@ const Allowed Expected[] = {
     {"the remote configuration: no server answers it",
      "[LogoLauncherProject]:Failed to get RemoteConfig, skipping privacy policy update flow"},
     {"the ad SDK waits for the game server's init",
-     "[OndrelManagerProject]:Failed to wait InitCallFetched, skip waiting"},
+     "]:Failed to wait InitCallFetched, skip waiting"},
     {"the clock sync: the test's network answers no connection", "[DateUtils]:Date error:<>"},
     {"the developer log server: tests running at once share its port",
      "[DevSocket]:Start failed: Failed to setup server ports"},

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include "QX/Ads/AdUnits.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,9 +144,19 @@ protected:
     static OndrelManagerProject* Manager() { return GameLauncher::Manager<OndrelManagerProject>(); }
     static bool Launched() { return Manager() != nullptr && Manager()->IsThirdLaunch(); }
 
-    // The shipped no-op units through the engine's facade: a rewarded ad grants, an
-    // interstitial ends shown.
+    // The shipped MAX units through the engine's facade, the fake network filling them: a
+    // rewarded ad grants, an interstitial ends shown.
     void WatchTheShippedUnits() {
+        ASSERT_TRUE(StepUntil([] {
+            auto* controller = Manager()->Instance();
+            auto ready = [](const auto& list) {
+                return std::any_of(list.begin(), list.end(), [](const auto& unit) { return unit && unit->IsReady(); });
+            };
+            return controller && controller->IsInitialized() && ready(controller->AdUnits()->MainInterstitial) &&
+                   ready(controller->AdUnits()->MainRewardedAd);
+        }, 10)) << "the shipped units never loaded: stage "
+                << (Manager()->Instance() ? Quorvik::Engine::EnumUtils::Name(Manager()->Instance()->InitializationStage())
+                                          : std::string("none"));
         std::optional<std::pair<bool, bool>> reward;
         AdvertisementManager::WatchReward(Types({"reward_default"}), "test",
                                           [&reward](bool shown, bool granted) { reward = {shown, granted}; });
@@ -194,17 +207,25 @@ TEST_F(OndrelBootTest, WithThePublisherServerTheAdSdkStartsAfterTheInitCallAndSe
               (std::vector<std::string>{"Ready=True", "Points", "Native"}));
     EXPECT_TRUE(recorder.Click("Ondrel", "BANNER-banner_default", "Native"));
     EXPECT_TRUE(Logged("Native=<"));
+}
 
+TEST_F(OndrelBootTest, TheAdsProgressFollowsThePreparedProfile) {
+    Serve();
+    Boot();
+    ASSERT_TRUE(StepUntil(Launched)) << "the ad SDK manager never launched";
     // The ads progress is the level minus one once the flow has prepared the saved profile, after
-    // each update.
-    bool prepared = false;
-    Quorvik::Engine::ILoginManager::LoginSilent([&prepared](bool ok, const Quorvik::Engine::ILoginManager::User& user) {
-        if (ok)
-            Quorvik::Engine::IProfileManager::PrepareAutomatic(
-                user, [&prepared](const Quorvik::Engine::ILoginManager::User&) { prepared = true; });
-    });
-    ASSERT_TRUE(StepUntil([&prepared] { return prepared; }, 10));
+    // each update. The test ends here: the prepare replaces the profile a running level reads, so
+    // it is only asked for when the flow has not prepared one yet.
     auto statistics = [] { return Quorvik::Engine::ProfileManager::Segment<ProfileStatistics>(); };
+    if (statistics() == nullptr) {
+        bool prepared = false;
+        Quorvik::Engine::ILoginManager::LoginSilent([&prepared](bool ok, const Quorvik::Engine::ILoginManager::User& user) {
+            if (ok)
+                Quorvik::Engine::IProfileManager::PrepareAutomatic(
+                    user, [&prepared](const Quorvik::Engine::ILoginManager::User&) { prepared = true; });
+        });
+        ASSERT_TRUE(StepUntil([&prepared] { return prepared; }, 10));
+    }
     ASSERT_NE(statistics(), nullptr);
     Manager()->UpdateGameProgress();
     EXPECT_EQ(Quorvik::Third::OndrelManager::AdsGameProgress(), std::max(statistics()->LevelsProgression() - 1, 0));
@@ -221,9 +242,9 @@ TEST_F(OndrelBootTest, WithoutThePublisherTheLaunchScreensSkipLetsTheStartUpGoOn
     ASSERT_LT(skip, Lines().size());
     EXPECT_LT(Find("[OndrelManagerProject]:Waiting for ConfigResponse to complete..."), Lines().size());
     EXPECT_LT(skip, Find("[OndrelManagerProject]:Complete ThirdManagerInit"));
-    // The authored configuration: one unit of each kind under the game's type names.
-    EXPECT_EQ(Manager()->RewardTypes().Values(), std::vector<std::string>{"reward_default"});
-    EXPECT_EQ(Manager()->InterTypes().Values(), std::vector<std::string>{"inter_default"});
+    // The authored configuration: the game's type names, postbid ones included.
+    EXPECT_EQ(Manager()->RewardTypes().Values(), (std::vector<std::string>{"reward_default", "reward_postbid"}));
+    EXPECT_EQ(Manager()->InterTypes().Values(), (std::vector<std::string>{"inter_default", "inter_postbid"}));
     EXPECT_EQ(Manager()->BannerTypes().Values(), std::vector<std::string>{"banner_default"});
     WatchTheShippedUnits();
 }

@@ -304,8 +304,9 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     EXPECT_NE(text.find("Press needs a button: its name or label, as ui shows it\n"), std::string::npos);
     EXPECT_NE(text.find("No button \"Nowhere\" on the interface\n"), std::string::npos);
     EXPECT_NE(text.find("level 1  moves 4"), std::string::npos);  // the board's tap between them
-    // The test's popup has no feedback companions: no feedback line; the areas head the view.
-    EXPECT_NE(text.find("Pressed Back\nSafe 0,0 1,1\nBanner 0,0 1,0\nLayers open: GUIAudioAdsLayer, GUILayerDev\nPopup none\nScreen GUIScreenGame\n"),
+    // The test's popup has no feedback companions: no feedback line; the areas head the view, the
+    // shown banner's band at the bottom and the safe area above it.
+    EXPECT_NE(text.find("Pressed Back\nSafe 0,0.026041666 1,1\nBanner 0,0 1,0.026041666\nLayers open: GUIAudioAdsLayer, GUILayerDev\nPopup none\nScreen GUIScreenGame\n"),
               std::string::npos) << text;
 }
 

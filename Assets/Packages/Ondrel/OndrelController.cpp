@@ -5,7 +5,11 @@
 
 #include "Assets/Packages/Ondrel/OndrelCondition.h"
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
+#include "QX/Ads/AdMob/AdMobAdsProviderFactory.h"
 #include "QX/Ads/AdUnits.h"
+#include "QX/Ads/AppLovin/ApplovinAdsProviderFactory.h"
+#include "QX/Ads/Odeeo/OdeeoAdsProviderFactory.h"
+#include "QX/Ads/Preloader/AmazonAdsPreloaderFactory.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
@@ -13,6 +17,8 @@
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
+#include "Vantor/Resources/Resources.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Third {
@@ -49,6 +55,17 @@ void OndrelController::RegisterTemplate() {
     Vantor::Templates::Register(TemplatePath, [] {
         auto* object = Vantor::SceneObject::Create("OndrelController");
         object->AddComponent<Providers::NoAdsProviderFactory>();
+        Providers::ApplovinStaticAdsSettings::Register();
+        auto* max = Vantor::SceneObject::Create("Applovin", object->transform())->AddComponent<Providers::ApplovinAdsProviderFactory>();
+        max->settings = Vantor::Resources::Load<Providers::ApplovinStaticAdsSettings>(Providers::ApplovinStaticAdsSettings::ResourcePath);
+        Vantor::SceneObject::Create("AdMob", object->transform())->AddComponent<Providers::AdMobAdsProviderFactory>();
+        Providers::OdeeoSdkSettings::Register();
+        auto* odeeo = Vantor::SceneObject::Create("Odeeo", object->transform())->AddComponent<Providers::OdeeoAdsProviderFactory>();
+        odeeo->Settings = Vantor::Resources::Load<Providers::OdeeoSdkSettings>(Providers::OdeeoSdkSettings::ResourcePath);
+        Config::AmazonAdsSettings::Register();
+        auto* amazon = object->AddComponent<Preloader::AmazonAdsPreloaderFactory>();
+        amazon->applovinAdsSettings = max->settings;
+        amazon->amazonAdsSettings = Vantor::Resources::Load<Config::AmazonAdsSettings>(Config::AmazonAdsSettings::ResourcePath);
         object->AddComponent<OndrelCondition>();
         object->AddComponent<OndrelController>();
         return object;
@@ -66,7 +83,8 @@ bool OndrelController::Holds(const Ids& units, const std::string& id) {
 
 void OndrelController::Initialize(const OndrelManager::ConfigJson& value, const std::string& prefix,
                                   std::function<void(bool)> callback, Vantor::Task<std::string> userId) {
-    // The Google Mobile Ads step is left out: no AdMob adapter in this build.
+    // Google Mobile Ads raises its ad events on the main thread from here on.
+    Vantor::MobileAdsFake::Instance().SetRaiseAdEventsOnMainThread(true);
     cacheAds = std::make_unique<Table>(prefix);
     const auto& units = value.adUnits;
     for (const auto& unit : units.banners) cacheAds->CacheBanner({unit.type, unit.settings ? unit.settings->AndroidId : ""});

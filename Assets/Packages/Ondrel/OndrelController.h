@@ -33,8 +33,9 @@ public:
     // The resource path of the controller template the manager instantiates.
     static constexpr const char* TemplatePath = "Ondrel/OndrelController";
 
-    // The shipped template: the controller with its show conditions and the no-op provider
-    // factory, so every unit configured for provider Unknown loads and shows at once. Registered
+    // The shipped template: the controller with its show conditions, the no-op provider factory
+    // (units of provider Unknown load and show at once), the MAX and Odeeo provider factories
+    // below it with their settings assets, and the Amazon pre-bid preloader factory. Registered
     // again after the templates were reset.
     static void RegisterTemplate();
 

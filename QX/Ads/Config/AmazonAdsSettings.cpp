@@ -19,6 +19,7 @@ bool AmazonAdsSettings::FromJson(const nlohmann::ordered_json& json, AmazonAdsSe
                                     {"iosBannerPhoneSlotId", &S::iosBannerPhoneSlotId},
                                     {"iosBannerTabletSlotId", &S::iosBannerTabletSlotId}})
             ConfigJson::Field(t, name, member);
+        ConfigJson::Field(t, "prebidTimeoutSeconds", &S::prebidTimeoutSeconds);
         return t;
     }();
     AmazonAdsSettings read = out;
@@ -26,5 +27,7 @@ bool AmazonAdsSettings::FromJson(const nlohmann::ordered_json& json, AmazonAdsSe
     out = std::move(read);
     return true;
 }
+
+bool AmazonAdsSettings::Register() { return ConfigJson::RegisterAsset<AmazonAdsSettings>(TypeName); }
 
 }  // namespace QX::Ads::Config

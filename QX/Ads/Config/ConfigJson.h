@@ -12,6 +12,7 @@
 
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Resources/AssetFieldTable.h"
+#include "Vantor/Resources/AssetRegistry.h"
 
 namespace QX::Ads::Config {
 
@@ -50,6 +51,17 @@ public:
             }
         error = "enumeration value out of range";
         return false;
+    }
+
+    // Registers the asset type `T` read by its FromJson (once: a second call finds it).
+    template <class T>
+    static bool RegisterAsset(const std::string& typeName) {
+        if (Vantor::AssetRegistry::Has(typeName)) return true;
+        return Vantor::AssetRegistry::Register(typeName, [](const Json& data, std::string& error) -> std::shared_ptr<Vantor::Asset> {
+            auto asset = std::make_shared<T>();
+            if (!T::FromJson(data, *asset, error)) return nullptr;
+            return asset;
+        });
     }
 
     static Json Write(bool v) { return v; }

@@ -40,6 +40,8 @@ public:
     virtual bool SetPriceFloor(std::optional<double> cpi);
     // Absent = back to the configured AutoRetry. False when unsupported.
     virtual bool OverrideAutoRetry(std::optional<bool> autoRetry);
+    // Drops every pending show and load callback unanswered (their controller is going).
+    virtual void ReleaseCallbacks() {}
 
     Vantor::Event<const Info::RevenuePaidInfo&> RevenuePaid;
     // Raised after the status became Filled and the details were set.

@@ -15,6 +15,7 @@ public:
     virtual void Resume() = 0;
     virtual void Stop() = 0;
 
+    Vantor::Event<const Info::ClickInfo&> Clicked;
     Vantor::Event<IAudioAdUnit&, const Placement&, const AdCallbackResult&> Shown;
     Vantor::Event<IAudioAdUnit&, const Placement&, const AdCallbackResult&> ShowFailed;
 };

@@ -38,38 +38,31 @@ void MediationNetworkFake::SetWorkerThread(bool worker) {
 
 void MediationNetworkFake::Load(const std::string& unitId, std::optional<double> priceFloor,
                                 std::function<void(const LoadAnswer&)> done) {
-    LoadAnswer answer = LoadAnswer::Never();
     {
         std::lock_guard guard(lock_);
         loadRequests_.push_back({unitId, priceFloor});
-        auto& queue = loads_[unitId];
-        if (!queue.empty()) {
-            answer = queue.front();
-            queue.pop_front();
-        }
     }
+    LoadAnswer answer = NextLoad(unitId);
     if (answer.kind == LoadKind::Never || !done) return;
     Deliver([done = std::move(done), answer] { done(answer); });
 }
 
 void MediationNetworkFake::Show(const std::string& unitId, const std::optional<std::string>& placement,
                                 ShowHandlers handlers) {
-    ShowAnswer answer;
+    std::optional<double> scriptedRevenue;
+    ShowAnswer answer = NextShow(unitId, scriptedRevenue);
     std::optional<Revenue> revenue;
     int32_t clicks = 0;
     {
         std::lock_guard guard(lock_);
         showRequests_[unitId].push_back(placement.value_or("null"));
-        auto& queue = shows_[unitId];
-        if (!queue.empty()) {
-            answer = queue.front();
-            queue.pop_front();
-        }
         if (answer.kind != ShowKind::DisplayFailed) {
             auto& paid = revenues_[unitId];
             if (!paid.empty()) {
                 revenue = paid.front();
                 paid.pop_front();
+            } else if (scriptedRevenue) {
+                revenue = Revenue{*scriptedRevenue};
             }
             clicks = clicks_[unitId];
             clicks_[unitId] = 0;
@@ -85,11 +78,13 @@ void MediationNetworkFake::Show(const std::string& unitId, const std::optional<s
 
 void MediationNetworkFake::Deliver(std::function<void()> answer) {
     int32_t frames = 1;
+    std::weak_ptr<bool> alive;
     {
         std::lock_guard guard(lock_);
         frames = delayFrames_;
+        alive = alive_;
     }
-    FakeDelivery::AfterFrames(alive_, frames, [this, answer = std::move(answer)]() mutable {
+    FakeDelivery::AfterFrames(alive, frames, [this, answer = std::move(answer)]() mutable {
         bool worker = false;
         {
             std::lock_guard guard(lock_);
@@ -152,16 +147,6 @@ void MediationNetworkFake::StopBannerAutoRefresh(const std::string& unitId) {
     sdkCalls_.push_back({"StopBannerAutoRefresh", unitId});
 }
 
-void MediationNetworkFake::LoadInterstitial(const std::string& unitId) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"LoadInterstitial", unitId});
-}
-
-void MediationNetworkFake::LoadRewardedAd(const std::string& unitId) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"LoadRewardedAd", unitId});
-}
-
 void MediationNetworkFake::SetVerboseLogging(bool enabled) {
     std::lock_guard guard(lock_);
     sdkCalls_.push_back({"SetVerboseLogging", enabled ? "true" : "false"});
@@ -209,9 +194,343 @@ void MediationNetworkFake::ClearSdkCalls() {
     sdkCalls_.clear();
 }
 
+MediationNetworkFake::LoadAnswer MediationNetworkFake::NextLoad(const std::string& unitId) {
+    {
+        std::lock_guard guard(lock_);
+        auto& queue = loads_[unitId];
+        if (!queue.empty()) {
+            LoadAnswer answer = queue.front();
+            queue.pop_front();
+            return answer;
+        }
+    }
+    auto script = scripts_.Find(unitId);
+    if (!script) return LoadAnswer::Never();
+    switch (script->kind) {
+        case AdScript::Kind::NoFill: return LoadAnswer::NoFill();
+        case AdScript::Kind::Offline: return LoadAnswer::NoConnection();
+        case AdScript::Kind::Never: return LoadAnswer::Never();
+        default: return LoadAnswer::Filled(script->revenue);
+    }
+}
+
+MediationNetworkFake::ShowAnswer MediationNetworkFake::NextShow(const std::string& unitId,
+                                                                std::optional<double>& scriptedRevenue) {
+    {
+        std::lock_guard guard(lock_);
+        auto& queue = shows_[unitId];
+        if (!queue.empty()) {
+            ShowAnswer answer = queue.front();
+            queue.pop_front();
+            return answer;
+        }
+    }
+    auto script = scripts_.Find(unitId);
+    if (!script) return {};
+    if (script->kind == AdScript::Kind::ShowFail) return {ShowKind::DisplayFailed, -1};
+    scriptedRevenue = script->revenue;
+    return {script->kind == AdScript::Kind::Dismiss ? ShowKind::Dismissed : ShowKind::Closed, 0};
+}
+
+void MediationNetworkFake::Record(std::string name, std::string argument) {
+    std::lock_guard guard(lock_);
+    sdkCalls_.push_back({std::move(name), std::move(argument)});
+}
+
+namespace {
+std::string Text(const std::optional<std::string>& value) { return value ? *value : "null"; }
+}  // namespace
+
+MediationNetworkFake::MaxEvents& MediationNetworkFake::Events(MaxFormat format) {
+    return events_[static_cast<int>(format)];
+}
+
+void MediationNetworkFake::SetSdkInitializeSuccess(bool success) {
+    std::lock_guard guard(lock_);
+    sdkInitializeSuccess_ = success;
+}
+
+void MediationNetworkFake::SetTablet(bool tablet) {
+    std::lock_guard guard(lock_);
+    tablet_ = tablet;
+}
+
+void MediationNetworkFake::SetSdkKey(const std::string& key) { Record("SetSdkKey", key); }
+
+void MediationNetworkFake::InitializeSdk(const std::vector<std::string>& adUnitIds) {
+    std::string ids;
+    for (const auto& id : adUnitIds) ids += (ids.empty() ? "" : ",") + id;
+    Record("InitializeSdk", ids);
+    bool success = true;
+    {
+        std::lock_guard guard(lock_);
+        success = sdkInitializeSuccess_;
+    }
+    Deliver([this, success] { OnSdkInitializedEvent.Raise(MaxSdkConfiguration{success}); });
+}
+
+void MediationNetworkFake::SetExtraParameter(const std::string& key, const std::optional<std::string>& value) {
+    Record("SetExtraParameter", key + "=" + Text(value));
+}
+
+void MediationNetworkFake::SetMuted(bool muted) { Record("SetMuted", muted ? "true" : "false"); }
+void MediationNetworkFake::SetUserId(const std::string& userId) { Record("SetUserId", userId); }
+void MediationNetworkFake::SetHasUserConsent(bool consent) { Record("SetHasUserConsent", consent ? "true" : "false"); }
+void MediationNetworkFake::SetDoNotSell(bool doNotSell) { Record("SetDoNotSell", doNotSell ? "true" : "false"); }
+
+bool MediationNetworkFake::IsTablet() {
+    Record("IsTablet", "");
+    std::lock_guard guard(lock_);
+    return tablet_;
+}
+
+void MediationNetworkFake::LoadFormat(MaxFormat format, const char* call, const std::string& unitId) {
+    Record(call, unitId);
+    LoadAnswer answer = NextLoad(unitId);
+    if (answer.kind == LoadKind::Never) return;
+    MaxEvents& events = Events(format);
+    if (answer.kind != LoadKind::Fill) {
+        MaxErrorInfo error{answer.errorCode, answer.kind == LoadKind::NoFill ? "No Fill" : "No Network", std::nullopt};
+        Deliver([&events, unitId, error] { events.OnAdLoadFailedEvent.Raise(unitId, error); });
+        return;
+    }
+    MaxAdInfo info;
+    info.AdUnitIdentifier = unitId;
+    info.NetworkName = answer.network;
+    info.Revenue = answer.revenue;
+    info.WaterfallInfo = MaxWaterfall{"default", std::nullopt, {{answer.network, 100}}, 100};
+    Deliver([this, &events, format, unitId, info] {
+        {
+            std::lock_guard guard(lock_);
+            readyAds_[unitId] = info;
+            readyFormats_[unitId] = format;
+        }
+        events.OnAdLoadedEvent.Raise(unitId, info);
+    });
+}
+
+bool MediationNetworkFake::IsReady(MaxFormat, const char* call, const std::string& unitId) {
+    Record(call, unitId);
+    std::lock_guard guard(lock_);
+    return readyAds_.count(unitId) != 0;
+}
+
+void MediationNetworkFake::ShowFormat(MaxFormat format, const char* call, const std::string& unitId,
+                                      const std::optional<std::string>& placement) {
+    Record(call, unitId + " " + Text(placement));
+    MaxAdInfo info;
+    {
+        std::lock_guard guard(lock_);
+        showRequests_[unitId].push_back(placement.value_or("null"));
+        auto it = readyAds_.find(unitId);
+        if (it != readyAds_.end()) info = it->second;
+        else info.AdUnitIdentifier = unitId;
+    }
+    std::optional<double> scriptedRevenue;
+    ShowAnswer answer = NextShow(unitId, scriptedRevenue);
+    std::optional<double> revenue;
+    int32_t clicks = 0;
+    {
+        std::lock_guard guard(lock_);
+        auto& paid = revenues_[unitId];
+        if (answer.kind != ShowKind::DisplayFailed) {
+            if (!paid.empty()) {
+                revenue = paid.front().value;
+                paid.pop_front();
+            } else if (scriptedRevenue) {
+                revenue = info.Revenue;
+            }
+            clicks = clicks_[unitId];
+            clicks_[unitId] = 0;
+        }
+    }
+    MaxEvents& events = Events(format);
+    const bool rewarded = format == MaxFormat::Rewarded;
+    Deliver([this, &events, unitId, info, answer, revenue, clicks, rewarded] {
+        // The ad is used up when it displays: a second show of the same ad fails to display.
+        bool ready = false;
+        {
+            std::lock_guard guard(lock_);
+            ready = readyAds_.erase(unitId) != 0;
+        }
+        if (!ready) {
+            events.OnAdDisplayFailedEvent.Raise(unitId, MaxErrorInfo{-24, "Ad not ready", std::nullopt}, info);
+            return;
+        }
+        if (answer.kind == ShowKind::DisplayFailed) {
+            events.OnAdDisplayFailedEvent.Raise(unitId, MaxErrorInfo{answer.errorCode, "Display failed", std::nullopt}, info);
+            return;
+        }
+        events.OnAdDisplayedEvent.Raise(unitId, info);
+        for (int32_t i = 0; i < clicks; ++i) events.OnAdClickedEvent.Raise(unitId, info);
+        if (revenue) {
+            MaxAdInfo paid = info;
+            paid.Revenue = *revenue;
+            events.OnAdRevenuePaidEvent.Raise(unitId, paid);
+        }
+        if (rewarded && answer.kind == ShowKind::Closed) events.OnAdReceivedRewardEvent.Raise(unitId, MaxReward{}, info);
+        events.OnAdHiddenEvent.Raise(unitId, info);
+    });
+}
+
+void MediationNetworkFake::SetUnitExtra(const char* call, const std::string& unitId, const std::string& key,
+                                        const std::optional<std::string>& value) {
+    Record(call, unitId + " " + key + "=" + Text(value));
+    std::lock_guard guard(lock_);
+    extras_[unitId][key] = value;
+}
+
+void MediationNetworkFake::SetUnitLocalExtra(const char* call, const std::string& unitId, const std::string& key,
+                                             const std::string& value) {
+    Record(call, unitId + " " + key + "=" + value);
+    std::lock_guard guard(lock_);
+    localExtras_[unitId][key] = value;
+}
+
+void MediationNetworkFake::LoadInterstitial(const std::string& unitId) {
+    LoadFormat(MaxFormat::Interstitial, "LoadInterstitial", unitId);
+}
+bool MediationNetworkFake::IsInterstitialReady(const std::string& unitId) {
+    return IsReady(MaxFormat::Interstitial, "IsInterstitialReady", unitId);
+}
+void MediationNetworkFake::ShowInterstitial(const std::string& unitId, const std::optional<std::string>& placement) {
+    ShowFormat(MaxFormat::Interstitial, "ShowInterstitial", unitId, placement);
+}
+void MediationNetworkFake::SetInterstitialExtraParameter(const std::string& unitId, const std::string& key,
+                                                         const std::optional<std::string>& value) {
+    SetUnitExtra("SetInterstitialExtraParameter", unitId, key, value);
+}
+void MediationNetworkFake::SetInterstitialLocalExtraParameter(const std::string& unitId, const std::string& key,
+                                                              const std::string& value) {
+    SetUnitLocalExtra("SetInterstitialLocalExtraParameter", unitId, key, value);
+}
+void MediationNetworkFake::LoadRewardedAd(const std::string& unitId) {
+    LoadFormat(MaxFormat::Rewarded, "LoadRewardedAd", unitId);
+}
+bool MediationNetworkFake::IsRewardedAdReady(const std::string& unitId) {
+    return IsReady(MaxFormat::Rewarded, "IsRewardedAdReady", unitId);
+}
+void MediationNetworkFake::ShowRewardedAd(const std::string& unitId, const std::optional<std::string>& placement) {
+    ShowFormat(MaxFormat::Rewarded, "ShowRewardedAd", unitId, placement);
+}
+void MediationNetworkFake::SetRewardedAdExtraParameter(const std::string& unitId, const std::string& key,
+                                                       const std::optional<std::string>& value) {
+    SetUnitExtra("SetRewardedAdExtraParameter", unitId, key, value);
+}
+void MediationNetworkFake::SetRewardedAdLocalExtraParameter(const std::string& unitId, const std::string& key,
+                                                            const std::string& value) {
+    SetUnitLocalExtra("SetRewardedAdLocalExtraParameter", unitId, key, value);
+}
+void MediationNetworkFake::LoadAppOpenAd(const std::string& unitId) {
+    LoadFormat(MaxFormat::AppOpen, "LoadAppOpenAd", unitId);
+}
+bool MediationNetworkFake::IsAppOpenAdReady(const std::string& unitId) {
+    return IsReady(MaxFormat::AppOpen, "IsAppOpenAdReady", unitId);
+}
+void MediationNetworkFake::ShowAppOpenAd(const std::string& unitId, const std::optional<std::string>& placement) {
+    ShowFormat(MaxFormat::AppOpen, "ShowAppOpenAd", unitId, placement);
+}
+void MediationNetworkFake::SetAppOpenAdExtraParameter(const std::string& unitId, const std::string& key,
+                                                      const std::optional<std::string>& value) {
+    SetUnitExtra("SetAppOpenAdExtraParameter", unitId, key, value);
+}
+void MediationNetworkFake::CreateBanner(const std::string& unitId, const std::string& position) {
+    Record("CreateBanner", unitId + " " + position);
+    LoadAnswer answer = NextLoad(unitId);
+    if (answer.kind == LoadKind::Never) return;
+    MaxEvents& events = Events(MaxFormat::Banner);
+    if (answer.kind != LoadKind::Fill) {
+        MaxErrorInfo error{answer.errorCode, "No Fill", std::nullopt};
+        Deliver([&events, unitId, error] { events.OnAdLoadFailedEvent.Raise(unitId, error); });
+        return;
+    }
+    MaxAdInfo info;
+    info.AdUnitIdentifier = unitId;
+    info.NetworkName = answer.network;
+    info.Revenue = answer.revenue;
+    Deliver([&events, unitId, info] { events.OnAdLoadedEvent.Raise(unitId, info); });
+}
+void MediationNetworkFake::SetBannerBackgroundColor(const std::string& unitId, float r, float g, float b, float a) {
+    Record("SetBannerBackgroundColor", unitId + " " + std::to_string(r) + "," + std::to_string(g) + "," +
+                                           std::to_string(b) + "," + std::to_string(a));
+}
+void MediationNetworkFake::SetBannerPlacement(const std::string& unitId, const std::optional<std::string>& placement) {
+    Record("SetBannerPlacement", unitId + " " + Text(placement));
+}
+void MediationNetworkFake::ShowBanner(const std::string& unitId) { Record("ShowBanner", unitId); }
+void MediationNetworkFake::HideBanner(const std::string& unitId) { Record("HideBanner", unitId); }
+void MediationNetworkFake::SetBannerExtraParameter(const std::string& unitId, const std::string& key,
+                                                   const std::optional<std::string>& value) {
+    SetUnitExtra("SetBannerExtraParameter", unitId, key, value);
+}
+void MediationNetworkFake::SetBannerLocalExtraParameter(const std::string& unitId, const std::string& key,
+                                                        const std::string& value) {
+    SetUnitLocalExtra("SetBannerLocalExtraParameter", unitId, key, value);
+}
+
+std::optional<std::optional<std::string>> MediationNetworkFake::ExtraParameter(const std::string& unitId,
+                                                                               const std::string& key) const {
+    std::lock_guard guard(lock_);
+    auto unit = extras_.find(unitId);
+    if (unit == extras_.end()) return std::nullopt;
+    auto it = unit->second.find(key);
+    if (it == unit->second.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> MediationNetworkFake::LocalExtraParameter(const std::string& unitId, const std::string& key) const {
+    std::lock_guard guard(lock_);
+    auto unit = localExtras_.find(unitId);
+    if (unit == localExtras_.end()) return std::nullopt;
+    auto it = unit->second.find(key);
+    if (it == unit->second.end()) return std::nullopt;
+    return it->second;
+}
+
+void MediationNetworkFake::WithdrawAds() {
+    std::map<std::string, MaxFormat> withdrawn;
+    {
+        std::lock_guard guard(lock_);
+        for (const auto& [unitId, info] : readyAds_) withdrawn[unitId] = readyFormats_[unitId];
+        readyAds_.clear();
+    }
+    for (const auto& [unitId, format] : withdrawn) {
+        MaxEvents& events = Events(format);
+        const std::string id = unitId;
+        Deliver([&events, id] { events.OnAdLoadFailedEvent.Raise(id, MaxErrorInfo{204, "No Fill", std::nullopt}); });
+    }
+}
+
+void MediationNetworkFake::Reset() {
+    worker_.Join();
+    scripts_.Clear();
+    std::lock_guard guard(lock_);
+    *alive_ = false;
+    alive_ = std::make_shared<bool>(true);
+    loads_.clear();
+    shows_.clear();
+    revenues_.clear();
+    clicks_.clear();
+    loadRequests_.clear();
+    showRequests_.clear();
+    sdkCalls_.clear();
+    bannerLayouts_.clear();
+    readyAds_.clear();
+    readyFormats_.clear();
+    extras_.clear();
+    localExtras_.clear();
+    consentDialogState_ = "Unknown";
+    initialized_ = true;
+    delayFrames_ = 1;
+    workerThread_ = false;
+    sdkInitializeSuccess_ = true;
+    tablet_ = false;
+}
+
 const std::shared_ptr<MediationNetworkFake>& MediationNetworkFake::Max() {
-    static const std::shared_ptr<MediationNetworkFake> max = std::make_shared<MediationNetworkFake>();
-    return max;
+    // Never destroyed: units and providers still leave its events while the process exits.
+    static const auto* max = new std::shared_ptr<MediationNetworkFake>(std::make_shared<MediationNetworkFake>());
+    return *max;
 }
 
 }  // namespace Vantor

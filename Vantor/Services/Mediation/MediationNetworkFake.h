@@ -12,8 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "Vantor/Events/Event.h"
 #include "Vantor/Math/Rect.h"
 #include "Vantor/Services/FakeDelivery.h"
+#include "Vantor/Services/Mediation/AdScript.h"
 
 namespace Vantor {
 
@@ -103,8 +105,6 @@ public:
     void LoadBanner(const std::string& unitId);
     void StartBannerAutoRefresh(const std::string& unitId);
     void StopBannerAutoRefresh(const std::string& unitId);
-    void LoadInterstitial(const std::string& unitId);
-    void LoadRewardedAd(const std::string& unitId);
     void SetVerboseLogging(bool enabled);
     void ShowMediationDebugger();
     // "Unknown", "Applies" or "DoesNotApply".
@@ -116,11 +116,118 @@ public:
     void SetInitialized(bool initialized);
     std::vector<SdkCall> SdkCalls() const;
     void ClearSdkCalls();
+
+    // ---- The MAX SDK's own calls and events (the instance Max() stands for the SDK) ----
+    struct MaxNetworkResponse {
+        std::string MediatedNetworkName;
+        int64_t LatencyMillis = 0;
+    };
+    struct MaxWaterfall {
+        std::optional<std::string> Name;
+        std::optional<std::string> TestName;
+        std::vector<MaxNetworkResponse> NetworkResponses;
+        int64_t LatencyMillis = 0;
+    };
+    struct MaxAdInfo {
+        std::string AdUnitIdentifier;
+        std::string NetworkName;
+        std::string NetworkPlacement;
+        std::string Placement;
+        double Revenue = 0.0;  // US dollars for the impression
+        std::optional<MaxWaterfall> WaterfallInfo;
+    };
+    struct MaxErrorInfo {
+        int32_t Code = 0;
+        std::string Message;
+        std::optional<MaxWaterfall> WaterfallInfo;
+    };
+    struct MaxSdkConfiguration {
+        bool IsSuccessfullyInitialized = true;
+    };
+    struct MaxReward {
+        std::string Label = "coins";
+        int32_t Amount = 1;
+        std::string ToString() const { return "Reward: " + std::to_string(Amount) + " " + Label; }
+    };
+    enum class MaxFormat { Interstitial, Rewarded, AppOpen, Banner };
+    // The events of one format; each carries the unit id first. Raised on the main thread or,
+    // when asked, on the fake's worker thread.
+    struct MaxEvents {
+        Event<const std::string&, const MaxAdInfo&> OnAdLoadedEvent;
+        Event<const std::string&, const MaxErrorInfo&> OnAdLoadFailedEvent;
+        Event<const std::string&, const MaxAdInfo&> OnAdDisplayedEvent;
+        Event<const std::string&, const MaxAdInfo&> OnAdHiddenEvent;
+        Event<const std::string&, const MaxErrorInfo&, const MaxAdInfo&> OnAdDisplayFailedEvent;
+        Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
+        Event<const std::string&, const MaxAdInfo&> OnAdClickedEvent;
+        Event<const std::string&, const std::string&, const MaxAdInfo&> OnAdReviewCreativeIdGeneratedEvent;
+        Event<const std::string&, const MaxReward&, const MaxAdInfo&> OnAdReceivedRewardEvent;  // rewarded only
+    };
+    MaxEvents& Events(MaxFormat format);
+    Event<const MaxSdkConfiguration&> OnSdkInitializedEvent;
+
+    // Answers of units not scripted by the queues above: per unit, else the default (none unless
+    // set). A filled ad pays its revenue when shown.
+    AdScriptTable& Scripts() { return scripts_; }
+    // The configuration InitializeSdk reports (a frame later).
+    void SetSdkInitializeSuccess(bool success);
+    void SetTablet(bool tablet);
+
+    void SetSdkKey(const std::string& key);
+    void InitializeSdk(const std::vector<std::string>& adUnitIds);
+    void SetExtraParameter(const std::string& key, const std::optional<std::string>& value);
+    void SetMuted(bool muted);
+    void SetUserId(const std::string& userId);
+    void SetHasUserConsent(bool consent);
+    void SetDoNotSell(bool doNotSell);
+    bool IsTablet();
+
+    void LoadInterstitial(const std::string& unitId);
+    bool IsInterstitialReady(const std::string& unitId);
+    void ShowInterstitial(const std::string& unitId, const std::optional<std::string>& placement);
+    void SetInterstitialExtraParameter(const std::string& unitId, const std::string& key, const std::optional<std::string>& value);
+    void SetInterstitialLocalExtraParameter(const std::string& unitId, const std::string& key, const std::string& value);
+    void LoadRewardedAd(const std::string& unitId);
+    bool IsRewardedAdReady(const std::string& unitId);
+    void ShowRewardedAd(const std::string& unitId, const std::optional<std::string>& placement);
+    void SetRewardedAdExtraParameter(const std::string& unitId, const std::string& key, const std::optional<std::string>& value);
+    void SetRewardedAdLocalExtraParameter(const std::string& unitId, const std::string& key, const std::string& value);
+    void LoadAppOpenAd(const std::string& unitId);
+    bool IsAppOpenAdReady(const std::string& unitId);
+    void ShowAppOpenAd(const std::string& unitId, const std::optional<std::string>& placement);
+    void SetAppOpenAdExtraParameter(const std::string& unitId, const std::string& key, const std::optional<std::string>& value);
+    // A created banner loads once (its answer a frame later).
+    void CreateBanner(const std::string& unitId, const std::string& position);
+    void SetBannerBackgroundColor(const std::string& unitId, float r, float g, float b, float a);
+    void SetBannerPlacement(const std::string& unitId, const std::optional<std::string>& placement);
+    void ShowBanner(const std::string& unitId);
+    void HideBanner(const std::string& unitId);
+    void SetBannerExtraParameter(const std::string& unitId, const std::string& key, const std::optional<std::string>& value);
+    void SetBannerLocalExtraParameter(const std::string& unitId, const std::string& key, const std::string& value);
+
+    // The last value a per-unit extra parameter was set to (outer none: never set; inner none:
+    // set to null), and the last local extra parameter.
+    std::optional<std::optional<std::string>> ExtraParameter(const std::string& unitId, const std::string& key) const;
+    std::optional<std::string> LocalExtraParameter(const std::string& unitId, const std::string& key) const;
+    // The network takes back every ready full-screen ad: each unit hears a no-fill load failure
+    // a frame later, as when its ad expired and no other came.
+    void WithdrawAds();
+    // Forgets every script, record, ready ad and pending answer (tests; the instance is shared).
+    void Reset();
     // The one instance standing in for the MAX SDK of the build.
     static const std::shared_ptr<MediationNetworkFake>& Max();
 
 private:
     void Deliver(std::function<void()> answer);
+    void Record(std::string name, std::string argument);
+    void LoadFormat(MaxFormat format, const char* call, const std::string& unitId);
+    bool IsReady(MaxFormat format, const char* call, const std::string& unitId);
+    void ShowFormat(MaxFormat format, const char* call, const std::string& unitId, const std::optional<std::string>& placement);
+    void SetUnitExtra(const char* call, const std::string& unitId, const std::string& key, const std::optional<std::string>& value);
+    void SetUnitLocalExtra(const char* call, const std::string& unitId, const std::string& key, const std::string& value);
+    // The queued answer, else the scripted one, else Never.
+    LoadAnswer NextLoad(const std::string& unitId);
+    ShowAnswer NextShow(const std::string& unitId, std::optional<double>& scriptedRevenue);
 
     mutable std::mutex lock_;
     std::map<std::string, std::deque<LoadAnswer>> loads_;
@@ -135,6 +242,14 @@ private:
     bool initialized_ = true;
     int32_t delayFrames_ = 1;
     bool workerThread_ = false;
+    bool sdkInitializeSuccess_ = true;
+    bool tablet_ = false;
+    AdScriptTable scripts_;
+    MaxEvents events_[4];
+    std::map<std::string, MaxAdInfo> readyAds_;  // by unit id
+    std::map<std::string, MaxFormat> readyFormats_;
+    std::map<std::string, std::map<std::string, std::optional<std::string>>> extras_;
+    std::map<std::string, std::map<std::string, std::string>> localExtras_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     FakeWorker worker_;
 };

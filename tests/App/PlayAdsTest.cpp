@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Vantor/Services/Mediation/ApsFake.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// Play's ads over the ad SDK and its fake networks.
+class PlayAdsTest : public OfflineRun {
+protected:
+    void SetUp() override {
+        OfflineRun::SetUp();
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
+    }
+    void TearDown() override {
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
+        OfflineRun::TearDown();
+    }
+    // Level 1 with `--ads FILE`.
+    std::string PlayWithAds(const std::string& file, const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.data = data.string();
+        arguments.ads = file;
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+};
+
+TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) {
+    // The networks answer the first loads a few frames after the start.
+    const std::string out = PlayLevelOne("wait 1\nads\nads show reward_default\nquit\n");
+    std::size_t at = After(out, "Ads stage AllReady\n", 0);
+    at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
+    After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
+    at = After(out, "Rewarded <reward_default> shown\n", at);
+    // The postbid unit filled at the main unit's revenue, so it shows first.
+    After(out, "Revenue <rew_postbid> 0.01 USD AppLovin\n", at);
+}
+
+TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
+    const std::string out =
+        PlayLevelOne("ads script inter_main nofill\nads show inter_default\nads show inter_default\nads\nquit\n");
+    std::size_t at = After(out, "Unit <inter_main> answers nofill\n", 0);
+    at = After(out, "Interstitial <inter_default> shown\n", at);
+    at = After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
+    After(out, "Unit inter_main Interstitial Main Applovin ", at);
+    EXPECT_NE(out.find(" failure NoFill\n", at), std::string::npos) << out;
+}
+
+TEST_F(PlayAdsTest, BadScriptsAndTypesAreOneLineEach) {
+    const std::string out = PlayLevelOne("ads script inter_main fill\nads script inter_main fill -1\nads script x maybe\n"
+                                         "ads show nothing_default\nads bogus\nquit\n");
+    const std::string usage = "Ads script needs UNIT and fill R (USD, 0 or more), nofill, offline, never, dismiss or showfail\n";
+    std::size_t count = 0;
+    for (std::size_t at = out.find(usage); at != std::string::npos; at = out.find(usage, at + 1)) ++count;
+    EXPECT_EQ(count, 3u) << out;
+    EXPECT_NE(out.find("No interstitial or rewarded ad type <nothing_default>\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE or audio\n"), std::string::npos) << out;
+}
+
+// `away` pauses the app: every ad provider hears it, Odeeo through its pause hook.
+TEST_F(PlayAdsTest, AwayTellsTheAudioProviderOfThePauseAndTheReturn) {
+    PlayLevelOne("away 1m\nquit\n");
+    std::vector<std::string> pauses;
+    for (const auto& call : Vantor::OdeeoFake::Instance().Calls())
+        if (call.name == "onApplicationPause") pauses.push_back(call.argument);
+    EXPECT_EQ(pauses, (std::vector<std::string>{"true", "false"}));
+}
+
+TEST_F(PlayAdsTest, AudioAdsStaySkippedAsShipped) {
+    const std::string out = PlayLevelOne("ads audio\nquit\n");
+    EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
+}
+
+TEST_F(PlayAdsTest, AnAdsFileEnablesAudioAndAnUnreadableOneLeavesTheShippedSettings) {
+    std::filesystem::create_directories(data);
+    const auto audio = (data / "audio.json").string();
+    std::ofstream(audio) << R"({"audio_ads_config": {"enabled": true, "startLevel": 0, "levelStartDelaySeconds": 0}})";
+    EXPECT_NE(PlayWithAds(audio, "wait 1\nads audio\nquit\n").find("Audio ad Completed\n"), std::string::npos);
+    const auto broken = (data / "broken.json").string();
+    std::ofstream(broken) << "[1, 2";
+    const std::string out = PlayWithAds(broken, "ads audio\nquit\n");
+    EXPECT_NE(out.find("Ads file <" + broken + "> not read: not a JSON object; the shipped ad settings stay\n"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace Trevalo
