@@ -5,6 +5,8 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -26,13 +28,15 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
-    // A new profile, then raised to the level with the welcomes of the lobby seen.
+    // A new profile, then raised to the level with the welcomes of the lobby seen; the daily gift's
+    // calendar still opens first while its day is to be claimed.
     void Prepare(int level) {
         Play("quit\n");
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
         std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        const std::string seen = Quorvik::Engine::EnumUtils::Name(FeatureType::Garage | FeatureType::DailyReward);
         text = std::regex_replace(text, std::regex("\"levelsProgression\":1"),
-                                  "\"tutorialPass\":true,\"seenFeature\":\"Garage\",\"levelsProgression\":" + std::to_string(level));
+                                  "\"tutorialPass\":true,\"seenFeature\":\"" + seen + "\",\"levelsProgression\":" + std::to_string(level));
         Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
         Vantor::Prefs::Save();
         Vantor::Prefs::Close();
@@ -41,7 +45,7 @@ protected:
 
 TEST_F(PlayGarageTest, AVehicleBoughtAndEquippedOnItsCardIsWornByTheNextLevel) {
     Prepare(4);
-    const std::string first = Play("press ButtonBack\ngarage buy YellowSedan\ngarage equip YellowSedan\ntab map\nplay\nquit\n");
+    const std::string first = Play("daily claim\nwait 3\npress ButtonBack\ngarage buy YellowSedan\ngarage equip YellowSedan\ntab map\nplay\nquit\n");
     // The arrival presents the vehicle newly reached; closed, nothing is paid.
     const std::size_t meet = first.find("Popup GUIPopupMeetVehicle\n  mark vehicle YellowSedan shadow\n  button ButtonBuy \"Coins100\"\n");
     ASSERT_NE(meet, std::string::npos) << first;
@@ -64,13 +68,13 @@ TEST_F(PlayGarageTest, AVehicleBoughtAndEquippedOnItsCardIsWornByTheNextLevel) {
 
     const std::string next = Play("garage\nquit\n");
     EXPECT_NE(next.find("  WhiteSedan (5)  equipped\n  YellowSedan (0)  equipped\n"), std::string::npos) << next;
-    EXPECT_NE(next.find("coins 0"), std::string::npos);
+    EXPECT_NE(next.find("coins 50"), std::string::npos);
 }
 
 TEST_F(PlayGarageTest, TheCardsRefuseWhatTheirVehiclesCannotDo) {
     Prepare(4);
     const std::string run = Play(
-        "press ButtonBack\ngarage unequip WhiteSedan\ngarage buy BlueSedan\ngarage open InappSportCar\n"
+        "daily claim\nwait 3\npress ButtonBack\ngarage unequip WhiteSedan\ngarage buy BlueSedan\ngarage open InappSportCar\n"
         "ui\ngarage unlock RedSedan\nquit\n");
     const std::size_t refused = run.find("The garage needs at least one vehicle equipped\n");
     ASSERT_NE(refused, std::string::npos) << run;
@@ -89,15 +93,16 @@ TEST_F(PlayGarageTest, TheCardsRefuseWhatTheirVehiclesCannotDo) {
 // button opens the shop layer and the popup stays.
 TEST_F(PlayGarageTest, TheMeetPopupSendsAShortPlayerToTheShop) {
     Prepare(9);
-    const std::string run = Play("ui\npress ButtonBuy\nui\nquit\n");
+    const std::string run = Play("daily claim\nwait 3\nui\npress ButtonBuy\nui\nquit\n");
     const std::size_t meet = run.find("Popup GUIPopupMeetVehicle\n  mark vehicle RedSedan shadow\n  button ButtonBuy \"Coins200\"\n");
     ASSERT_NE(meet, std::string::npos) << run;
     const std::size_t pressed = run.find("Pressed ButtonBuy\n", meet);
     ASSERT_NE(pressed, std::string::npos) << run;
-    EXPECT_NE(run.find("Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer\nPopup GUIPopupMeetVehicle", pressed),
-              std::string::npos)
-        << run;
-    EXPECT_NE(run.find("coins 100"), std::string::npos);
+    // The shop layer draws above the popup, which stays.
+    const std::size_t layer = run.find("Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer\nLayer GUIShopLayer\n", pressed);
+    ASSERT_NE(layer, std::string::npos) << run;
+    EXPECT_NE(run.find("Popup GUIPopupMeetVehicle", layer), std::string::npos) << run;
+    EXPECT_NE(run.find("coins 150"), std::string::npos);
 }
 
 }  // namespace

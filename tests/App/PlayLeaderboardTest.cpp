@@ -112,13 +112,14 @@ TEST_F(PlayLeaderboardTest, TheTabShowsTheFirstBronzeBoardWithItsUpDivider) {
 // popup: up a league, place 4's coins and the bank. The claim banks them and the next board is
 // Silver with both dividers and a fresh week.
 TEST_F(PlayLeaderboardTest, ABoardThatRunsOutAwayIsClaimedFromItsPopupAndTheSilverBoardFollows) {
-    // Past level 10, whose gift box would come first.
+    // Past level 10, whose gift box would come first; the daily gift's calendar, open on arrival,
+    // is claimed first (+50 coins).
     Prepare(std::chrono::seconds(60), 11);
     int status = -1;
-    const std::string text = Run("tab map\naway 120\ntab leaderboard\npress ButtonClaim\ntab map\ntab leaderboard\nquit\n", status);
+    const std::string text = Run("daily claim\nwait 3\ntab map\naway 120\ntab leaderboard\npress ButtonClaim\ntab map\ntab leaderboard\nquit\n", status);
     const std::size_t away = text.find("Away 120 s");
     ASSERT_NE(away, std::string::npos) << text;
-    const std::size_t popup = text.find("League up\n+200 [Coins]\nBank  coins 110  tickets 0\n", away);
+    const std::size_t popup = text.find("League up\n+200 [Coins]\nBank  coins 160  tickets 0\n", away);
     ASSERT_NE(popup, std::string::npos) << text.substr(away);
     EXPECT_NE(text.find("> 4  Player357  [Cups] 100  +200 [Coins]\n", popup), std::string::npos) << text;
     const std::size_t pressed = text.find("Pressed ButtonClaim", popup);
@@ -127,7 +128,7 @@ TEST_F(PlayLeaderboardTest, ABoardThatRunsOutAwayIsClaimedFromItsPopupAndTheSilv
     ASSERT_NE(silver, std::string::npos) << text.substr(pressed);
     EXPECT_NE(text.find("-- up --\n", silver), std::string::npos);
     EXPECT_NE(text.find("-- down --\n", silver), std::string::npos);
-    EXPECT_NE(text.find("Bank  coins 310  ", pressed), std::string::npos) << text.substr(pressed);
+    EXPECT_NE(text.find("Bank  coins 360  ", pressed), std::string::npos) << text.substr(pressed);
     EXPECT_NE(Stored().find("\"currentLeague\":\"Silver\""), std::string::npos);
 }
 
