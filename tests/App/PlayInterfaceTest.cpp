@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevMenu.h"
 
@@ -325,7 +327,10 @@ TEST_F(PlayInterfaceRunTest, ANotchedProfileFitsTheSafeAreaAndAPressPrintsItsFee
     std::ostringstream out, err;
     PlayCommand::Run(arguments, in, out, err, false);
     const std::string text = out.str();
-    EXPECT_NE(text.find("Safe 0,0.04 1,0.9625\nBanner 0,0.04 1,0.04\nLayers open:"), std::string::npos) << text;
+    // The notch's insets bound the safe area; the banner's band, once its ad has come, sits on the
+    // bottom inset with the safe area above it.
+    EXPECT_TRUE(std::regex_search(text, std::regex("Safe 0,(0\\.04|0\\.060833335) 1,0\\.9625\nBanner 0,0\\.04 1,(0\\.04|0\\.060833335)\nLayers open:")))
+        << text;
     EXPECT_NE(text.find("Pressed ButtonSettings\nFeedback sound gui_button_click, haptic LightImpact\n"), std::string::npos)
         << text;
 }

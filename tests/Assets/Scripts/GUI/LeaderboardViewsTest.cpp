@@ -10,11 +10,13 @@
 #include "Assets/Scripts/GUI/GUILeaderBoard.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueVehicle.h"
+#include "Assets/Scripts/GUI/GUILeaderboardSeasonItem.h"
 #include "Assets/Scripts/GUI/GUILeagueItem.h"
 #include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/UI/Image.h"
 #include "Vantor/UI/ScrollRect.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"
 
@@ -163,6 +165,45 @@ TEST_F(LeaderboardViewsTest, ARowShowsMarkupAsTextAndCapsAHugeScore) {
     GUILeaderBoardItem* top = Row(list, 0);
     EXPECT_EQ(top->Data().Score, 2147483647);
     EXPECT_EQ(top->textName->Text(), "<noparse><</noparse>b>Bold<noparse><</noparse>/b>");
+}
+
+// A season row shows the score's low 32 bits as season points, the player's background, and keeps
+// its avatar when the identifier has no picture.
+TEST_F(LeaderboardViewsTest, ASeasonRowShowsItsEntryAndKeepsAnUnknownAvatar) {
+    auto* object = View("SeasonRow");
+    made.push_back(object);
+    auto* row = object->AddComponent<GUILeaderboardSeasonItem>();
+    row->textRank = TextOf("Rank", object);
+    row->textScore = TextOf("Score", object);
+    row->textName = TextOf("Name", object);
+    row->textReward = TextOf("Reward", object);
+    auto* avatar = Vantor::SceneObject::Create<Vantor::RectTransform>("Avatar", object->transform());
+    avatar->AddComponent<Vantor::Image>();
+    row->avatarImage = Vantor::Ref<GUIImage>(avatar->AddComponent<GUIImage>());
+    auto rect = [object](const char* name) {
+        return Vantor::Ref<Vantor::RectTransform>(Vantor::SceneObject::Create<Vantor::RectTransform>(name, object->transform())->GetComponent<Vantor::RectTransform>());
+    };
+    row->contentPlayer = rect("Content");
+    row->backgroundPlayer = rect("Player");
+    row->backgroundOthers = rect("Others");
+    auto kept = std::make_shared<Vantor::Sprite>();
+    row->avatarImage->Sprite(kept);
+    const auto user = ScoreBoardUser::New("Season", 0s, "b1", "<i>Ann</i>", "no-such-avatar", (int64_t{1} << 32) + 7);
+    const auto reward = ScoreBoardReward::New(2, CostValue::New({MoneyValue::New(MoneyType::Coins, 30)}));
+    row->Prepare({2, reward, user}, false);
+    EXPECT_EQ(row->textRank->Text(), "2");
+    EXPECT_NE(row->textScore->Text().find('7'), std::string::npos) << row->textScore->Text();
+    EXPECT_EQ(row->textScore->Text().find("4294967303"), std::string::npos) << row->textScore->Text();
+    EXPECT_EQ(row->textName->Text(), GUILeaderBoardItem::PlainName("<i>Ann</i>"));
+    EXPECT_EQ(row->textReward->Text().rfind('+', 0), 0u) << row->textReward->Text();
+    EXPECT_NE(row->textReward->Text().find("30"), std::string::npos) << row->textReward->Text();
+    EXPECT_EQ(row->avatarImage->Sprite(), kept);
+    EXPECT_TRUE(row->backgroundOthers->sceneObject()->activeSelf());
+    EXPECT_FALSE(row->backgroundPlayer->sceneObject()->activeSelf());
+    row->Prepare({1, nullptr, ScoreBoardUser::New("Season", 0s, Root()->UserId(), "Me", "", 5)}, true);
+    EXPECT_TRUE(row->backgroundPlayer->sceneObject()->activeSelf());
+    EXPECT_FALSE(row->backgroundOthers->sceneObject()->activeSelf());
+    EXPECT_TRUE(row->contentPlayer->sceneObject()->activeSelf());
 }
 
 // The player gains from place 6 to 3: the list scrolls, the rows swap, the player's row shows
