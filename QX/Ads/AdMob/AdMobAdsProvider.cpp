@@ -34,7 +34,7 @@ void AdMobAdsProvider::Initialize(std::shared_ptr<AdsControllerConfig>, std::fun
             Sdk::RequestConfiguration configuration = sdk.GetRequestConfiguration().value_or(Sdk::RequestConfiguration{});
             if (isAgeRestrictedUser)
                 configuration.TagForUnderAgeOfConsent =
-                    *isAgeRestrictedUser ? Sdk::TagForUnderAgeOfConsent::True : Sdk::TagForUnderAgeOfConsent::False;
+                    *isAgeRestrictedUser ? Sdk::UnderAgeTag::True : Sdk::UnderAgeTag::False;
             sdk.SetRequestConfiguration(configuration);
             if (callback) callback(true);
         });

@@ -49,9 +49,9 @@ public:
         std::string Type;
         double Amount = 0.0;
     };
-    enum class TagForUnderAgeOfConsent { Unspecified, True, False };
+    enum class UnderAgeTag { Unspecified, True, False };
     struct RequestConfiguration {
-        TagForUnderAgeOfConsent TagForUnderAgeOfConsent = TagForUnderAgeOfConsent::Unspecified;
+        UnderAgeTag TagForUnderAgeOfConsent = UnderAgeTag::Unspecified;
     };
     struct AdRequest {
         std::map<std::string, std::string> Extras;
