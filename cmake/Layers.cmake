@@ -23,7 +23,8 @@ function(trevalo_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # The shipped-levels check runs its hardest levels for minutes under the sanitizers.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 function(trevalo_benchmarks)
