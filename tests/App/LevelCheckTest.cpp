@@ -37,7 +37,7 @@ protected:
 // The shipped levels in parts, each its own test, so each stays short under the sanitizers.
 class ShippedLevelCheckTest : public LevelCheckTest, public testing::WithParamInterface<int> {
 protected:
-    static constexpr int Parts = 12;
+    static constexpr int Parts = 24;
 };
 
 TEST_P(ShippedLevelCheckTest, EveryShippedLevelHasAWinningOrder) {
@@ -61,7 +61,7 @@ TEST_P(ShippedLevelCheckTest, EveryShippedLevelHasAWinningOrder) {
     EXPECT_NE(report.find("Every level checks: " + std::to_string(slice.size())), std::string::npos) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ShippedLevelCheckTest, testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Parts, ShippedLevelCheckTest, testing::Range(0, 24));
 
 // The level order gives the checker a board for every shipped level, from level 1 on.
 TEST_F(LevelCheckTest, TheLevelOrderGivesABoardForEveryLevel) {
