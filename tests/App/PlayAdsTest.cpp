@@ -101,6 +101,14 @@ TEST_F(PlayAdsTest, AWinsNextAtLevelTwelveShowsTheInterstitialAndPaysItsRevenue)
     After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
 }
 
+// The start-up hook gave the manager its mediation object: its verbose switch reaches the MAX SDK.
+TEST_F(PlayAdsTest, TheManagerReachesTheMaxSdkThroughTheMediationObjectOfTheStartUpHook) {
+    PlayLevelOne("quit\n");
+    const auto calls = Vantor::MediationNetworkFake::Max()->SdkCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Vantor::MediationNetworkFake::SdkCall{"SetVerboseLogging", "false"}),
+              calls.end());
+}
+
 TEST_F(PlayAdsTest, BadScriptsAndTypesAreOneLineEach) {
     const std::string out = PlayLevelOne("ads script inter_main fill\nads script inter_main fill -1\nads script x maybe\n"
                                          "ads show nothing_default\nads bogus\nquit\n");
