@@ -321,52 +321,31 @@ void MediationNetworkFake::SetUnitLocalExtra(const char* call, const std::string
     localExtras_[unitId][key] = value;
 }
 
-void MediationNetworkFake::LoadInterstitial(const std::string& unitId) {
-    LoadFormat(MaxFormat::Interstitial, "LoadInterstitial", unitId);
-}
-bool MediationNetworkFake::IsInterstitialReady(const std::string& unitId) {
-    return IsReady(MaxFormat::Interstitial, "IsInterstitialReady", unitId);
-}
-void MediationNetworkFake::ShowInterstitial(const std::string& unitId, const std::optional<std::string>& placement) {
-    ShowFormat(MaxFormat::Interstitial, "ShowInterstitial", unitId, placement);
-}
-void MediationNetworkFake::SetInterstitialExtraParameter(const std::string& unitId, const std::string& key,
-                                                         const std::optional<std::string>& value) {
-    SetUnitExtra("SetInterstitialExtraParameter", unitId, key, value);
-}
+// The calls of one full-screen format, named as the SDK names them.
+#define MAX_FULLSCREEN_CALLS(FORMAT, LOAD, READY, SHOW, EXTRA)                                                  \
+    void MediationNetworkFake::LOAD(const std::string& unitId) { LoadFormat(MaxFormat::FORMAT, #LOAD, unitId); } \
+    bool MediationNetworkFake::READY(const std::string& unitId) {                                               \
+        return IsReady(MaxFormat::FORMAT, #READY, unitId);                                                      \
+    }                                                                                                           \
+    void MediationNetworkFake::SHOW(const std::string& unitId, const std::optional<std::string>& placement) {   \
+        ShowFormat(MaxFormat::FORMAT, #SHOW, unitId, placement);                                                \
+    }                                                                                                           \
+    void MediationNetworkFake::EXTRA(const std::string& unitId, const std::string& key,                         \
+                                     const std::optional<std::string>& value) {                                 \
+        SetUnitExtra(#EXTRA, unitId, key, value);                                                               \
+    }
+MAX_FULLSCREEN_CALLS(Interstitial, LoadInterstitial, IsInterstitialReady, ShowInterstitial, SetInterstitialExtraParameter)
+MAX_FULLSCREEN_CALLS(Rewarded, LoadRewardedAd, IsRewardedAdReady, ShowRewardedAd, SetRewardedAdExtraParameter)
+MAX_FULLSCREEN_CALLS(AppOpen, LoadAppOpenAd, IsAppOpenAdReady, ShowAppOpenAd, SetAppOpenAdExtraParameter)
+#undef MAX_FULLSCREEN_CALLS
+
 void MediationNetworkFake::SetInterstitialLocalExtraParameter(const std::string& unitId, const std::string& key,
                                                               const std::string& value) {
     SetUnitLocalExtra("SetInterstitialLocalExtraParameter", unitId, key, value);
 }
-void MediationNetworkFake::LoadRewardedAd(const std::string& unitId) {
-    LoadFormat(MaxFormat::Rewarded, "LoadRewardedAd", unitId);
-}
-bool MediationNetworkFake::IsRewardedAdReady(const std::string& unitId) {
-    return IsReady(MaxFormat::Rewarded, "IsRewardedAdReady", unitId);
-}
-void MediationNetworkFake::ShowRewardedAd(const std::string& unitId, const std::optional<std::string>& placement) {
-    ShowFormat(MaxFormat::Rewarded, "ShowRewardedAd", unitId, placement);
-}
-void MediationNetworkFake::SetRewardedAdExtraParameter(const std::string& unitId, const std::string& key,
-                                                       const std::optional<std::string>& value) {
-    SetUnitExtra("SetRewardedAdExtraParameter", unitId, key, value);
-}
 void MediationNetworkFake::SetRewardedAdLocalExtraParameter(const std::string& unitId, const std::string& key,
                                                             const std::string& value) {
     SetUnitLocalExtra("SetRewardedAdLocalExtraParameter", unitId, key, value);
-}
-void MediationNetworkFake::LoadAppOpenAd(const std::string& unitId) {
-    LoadFormat(MaxFormat::AppOpen, "LoadAppOpenAd", unitId);
-}
-bool MediationNetworkFake::IsAppOpenAdReady(const std::string& unitId) {
-    return IsReady(MaxFormat::AppOpen, "IsAppOpenAdReady", unitId);
-}
-void MediationNetworkFake::ShowAppOpenAd(const std::string& unitId, const std::optional<std::string>& placement) {
-    ShowFormat(MaxFormat::AppOpen, "ShowAppOpenAd", unitId, placement);
-}
-void MediationNetworkFake::SetAppOpenAdExtraParameter(const std::string& unitId, const std::string& key,
-                                                      const std::optional<std::string>& value) {
-    SetUnitExtra("SetAppOpenAdExtraParameter", unitId, key, value);
 }
 void MediationNetworkFake::CreateBanner(const std::string& unitId, const std::string& position) {
     Record("CreateBanner", unitId + " " + position);
