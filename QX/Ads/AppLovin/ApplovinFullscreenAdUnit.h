@@ -192,7 +192,8 @@ private:
     // After the review creative id's wait when one is configured and the id has not come.
     void AfterCreativeIdWait(std::function<void()> report) {
         const float timeout = settingsAsset_ ? settingsAsset_->AdReviewCreativeIdTimeout() : -1.0f;
-        if (!WaitsForCreativeId() || adReviewCreativeId_ || timeout <= 0.0f) {
+        // A stored timeout that is not a time (not a number, infinite) means no wait, as 0 does.
+        if (!WaitsForCreativeId() || adReviewCreativeId_ || !(timeout > 0.0f) || !std::isfinite(timeout)) {
             report();
             return;
         }
