@@ -186,10 +186,8 @@ void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(c
 
 void PlayAdvertisement::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
-        OndrelController::RegisterTemplate();
+        Scenes::PrepareAds();
         if (!PlayAdvertisement::AdsFile().empty()) ImportAdsFile(PlayAdvertisement::AdsFile());
-        for (auto* fake : Fakes()) fake->SetDefault(Vantor::AdScript{});
-        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers)->AddComponent<PlayOndrelManager>();
     });
     PlayVerbs::Add(

@@ -1,6 +1,9 @@
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 
+#include <cmath>
 #include <utility>
+
+#include "Vantor/Device/Device.h"
 
 
 namespace Vantor {
@@ -191,7 +194,7 @@ void MediationNetworkFake::SetSdkInitializeSuccess(bool success) {
     sdkInitializeSuccess_ = success;
 }
 
-void MediationNetworkFake::SetTablet(bool tablet) {
+void MediationNetworkFake::SetTablet(std::optional<bool> tablet) {
     std::lock_guard guard(lock_);
     tablet_ = tablet;
 }
@@ -221,8 +224,15 @@ void MediationNetworkFake::SetDoNotSell(bool doNotSell) { Record("SetDoNotSell",
 
 bool MediationNetworkFake::IsTablet() {
     Record("IsTablet", "");
-    std::lock_guard guard(lock_);
-    return tablet_;
+    {
+        std::lock_guard guard(lock_);
+        if (tablet_) return *tablet_;
+    }
+    // As the SDK judges the device: a screen 7 inches across or more is a tablet's.
+    const DeviceProfile& device = Device::Profile();
+    if (!(device.dpi > 0.0f)) return false;
+    const double inches = std::hypot(static_cast<double>(device.screenWidth), static_cast<double>(device.screenHeight)) / device.dpi;
+    return inches >= 7.0;
 }
 
 void MediationNetworkFake::LoadFormat(MaxFormat format, const char* call, const std::string& unitId) {
@@ -420,7 +430,7 @@ void MediationNetworkFake::Reset() {
     consentDialogState_ = "Unknown";
     initialized_ = true;
     sdkInitializeSuccess_ = true;
-    tablet_ = false;
+    tablet_.reset();
 }
 
 const std::shared_ptr<MediationNetworkFake>& MediationNetworkFake::Max() {

@@ -160,7 +160,8 @@ public:
     AdScriptTable& Scripts() { return scripts_; }
     // The configuration InitializeSdk reports (a frame later).
     void SetSdkInitializeSuccess(bool success);
-    void SetTablet(bool tablet);
+    // IsTablet's answer; unset, the device profile's screen decides (7 inches across or more).
+    void SetTablet(std::optional<bool> tablet);
 
     void SetSdkKey(const std::string& key);
     void InitializeSdk(const std::vector<std::string>& adUnitIds);
@@ -235,7 +236,7 @@ private:
     std::string consentDialogState_ = "Unknown";
     bool initialized_ = true;
     bool sdkInitializeSuccess_ = true;
-    bool tablet_ = false;
+    std::optional<bool> tablet_;
     AdScriptTable scripts_;
     MaxEvents events_[4];
     std::map<std::string, MaxAdInfo> readyAds_;  // by unit id
