@@ -228,12 +228,7 @@ void BuildGame(Vantor::Scene) {
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
-        Quorvik::Third::OndrelController::RegisterTemplate();
-        // The fake ad networks fill every unit nobody scripted, at 0.01 USD, and close.
-        Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
-        Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
-        Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
-        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
+        Scenes::PrepareAds();
         Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
     }
 
@@ -1550,6 +1545,14 @@ void Scenes::AddManagers(ManagersHook hook) {
 }
 
 void Scenes::ClearManagers() { Hooks().clear(); }
+
+void Scenes::PrepareAds() {
+    Quorvik::Third::OndrelController::RegisterTemplate();
+    Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
+    Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+    Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+    Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
+}
 
 void Scenes::Register() {
     Vantor::SceneManager::Register(Logo, 0, BuildLogo);
