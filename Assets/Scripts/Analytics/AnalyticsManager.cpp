@@ -172,6 +172,11 @@ void ::AnalyticsManager::PopupBoostSpeedShow() { SendInterface("gui_popup_boost_
 void ::AnalyticsManager::PopupBoostSpeedClose() { SendInterface("gui_popup_boost_close", "", {}); }
 void ::AnalyticsManager::BoostSpeed() { SendInterface("boost_speed", "", {}); }
 void ::AnalyticsManager::BoostSeasonReward() { SendInterface("boost_season_reward", "", {}); }
+void ::AnalyticsManager::PopupRaceChallengeShow() { SendInterface("gui_popup_race_show", "", {}); }
+void ::AnalyticsManager::PopupRaceChallengeClose() { SendInterface("gui_popup_race_close", "", {}); }
+void ::AnalyticsManager::RaceChallenge(const std::string& source) {
+    SendInterface("race_challenge", source, {EventProperty(std::pair<std::string, std::string>("source", source))});
+}
 void ::AnalyticsManager::GarageOpen() { SendInterface("gui_garage_open", "", {}); }
 void ::AnalyticsManager::GarageBuy(const std::string& name) {
     SendInterface("garage_buy", name, {EventProperty(std::pair<std::string, std::string>("name", name))});

@@ -38,6 +38,7 @@ public:
     static std::string EventGainCoreBonus(const std::string& name) { return "core_bonus_" + name; }
     static std::string EventGainLeaderboardReward() { return "leaderboard_reward"; }
     static std::string EventGainSeasonReward() { return "season_reward"; }
+    static std::string EventGainRaceReward() { return "race_reward"; }
     static std::string EventGainQuestsGift() { return "quests_gift"; }
     static std::string EventGainGiftDaily() { return "gift_daily"; }
     static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
@@ -126,6 +127,11 @@ public:
     static void GarageEquip(const std::string& name);
     // "gui_popup_daily_gift" with the calendar's day number, kept for the run as the others.
     static void PopupDailyGift(int32_t day);
+    // "gui_popup_race_show", "gui_popup_race_close"; "race_challenge" with the join source
+    // ("coins" or "rewarded"). Each kept for the run as the others.
+    static void PopupRaceChallengeShow();
+    static void PopupRaceChallengeClose();
+    static void RaceChallenge(const std::string& source);
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
