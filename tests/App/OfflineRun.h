@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -40,6 +42,19 @@ protected:
         Vantor::Player::Reset();
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
+    }
+    // The save document the run left in the data folder's prefs, and one written there.
+    std::string StoredProfile() {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void StoreProfile(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
     }
     // The text's last line, without its line break.
     static std::string LastLine(const std::string& text) {
