@@ -17,6 +17,7 @@
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/IProfileBank.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Vantor/Async/MainThread.h"
 
 using namespace Quorvik::Engine;
 
@@ -252,7 +253,9 @@ void GUIPopupRace::Claim() {
         flow->ClaimReward(reward, ::AnalyticsManager::EventGainRaceReward(), false);
         GUIBankLayer::PopupGiftMoney(reward, [reward, saved] {
             if (GUIProfileLayer* layer = GUIProfileLayer::Instance()) layer->EffectClaimReward(reward);
-            GUIPopup::Show<GUIPopupRace>([saved](GUIPopupRace* popup) { popup->OnHide(saved); });
+            // Shown again from the queue: a presentation that ends at once would otherwise reopen
+            // the popup inside its own hide, whose end would run the caller's action at once.
+            Vantor::MainThread::Post([saved] { GUIPopup::Show<GUIPopupRace>([saved](GUIPopupRace* popup) { popup->OnHide(saved); }); });
         });
     });
 }
