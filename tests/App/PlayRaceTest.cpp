@@ -38,7 +38,8 @@ protected:
     }
     // The save at level 8; with `score`, a first race of 4 already joined, 15 minutes with
     // `left` to go, the player at that score and the bots at `bots`.
-    void Prepare(std::optional<int64_t> score = std::nullopt, TimeSpan left = 10min, std::vector<int64_t> bots = {1, 0, 0}) {
+    void Prepare(std::optional<int64_t> score = std::nullopt, TimeSpan left = 10min, std::vector<int64_t> bots = {1, 0, 0},
+                 bool raceSeen = true) {
         const std::string first = PlayLevelOne("0 1\n2 1\npress ButtonNext\nquit\n");
         ASSERT_NE(first.find("Lobby  level 2"), std::string::npos) << first;
         MoneyTypeExtension::Currencies();
@@ -47,7 +48,7 @@ protected:
         document.statistics->SetLong("levelsProgression", 8);
         const FeatureType seen = FeatureType::DailyReward | FeatureType::Garage | FeatureType::BonusHint |
                                  FeatureType::BonusSiren | FeatureType::OfferNoAds | FeatureType::BoosterSpeed |
-                                 FeatureType::RaceChallenge;
+                                 (raceSeen ? FeatureType::RaceChallenge : FeatureType::None);
         document.statistics->SetFeatures("seenFeature", seen);
         document.statistics->SetFeatures("guidedFeature", seen);
         if (score) {
@@ -161,6 +162,18 @@ TEST_F(PlayRaceTest, ARefusedJoinOpensTheShopAndAnUnrewardedAdBeginsNothing) {
     EXPECT_EQ(text.find("Race  [Time]", ad), std::string::npos) << text.substr(ad);
     EXPECT_NE(text.find("Race  join\n", ad), std::string::npos);
     EXPECT_NE(StoredProfile().find("\"racesJoined\":1"), std::string::npos);
+}
+
+// At level 8 with races not yet seen, the arrival presents them: the rules first, then the
+// popup on its join page.
+TEST_F(PlayRaceTest, TheArrivalPresentsTheRulesThenTheRacePopup) {
+    Prepare(std::nullopt, 10min, {1, 0, 0}, false);
+    const std::string text = Run("daily claim\nwait 3\nui\npress ButtonBack\nui\nquit\n");
+    const std::size_t info = text.find("Popup GUIPopupInfoRace\n");
+    ASSERT_NE(info, std::string::npos) << text;
+    const std::size_t popup = text.find("Popup GUIPopupRace\n", info);
+    ASSERT_NE(popup, std::string::npos) << text.substr(info);
+    EXPECT_NE(text.find("Race  join\nJoin free\n", popup), std::string::npos) << text.substr(popup);
 }
 
 }  // namespace
