@@ -192,7 +192,8 @@ void ProfileRace::RewindTimes(TimeSpan now) {
     const std::string& player = raceBoard->Player();
     std::vector<std::string> late;
     for (const auto& user : raceBoard->Users())
-        if (user->Uid() != player && user->Time() > now + RaceSettings::TimeAddProgressUser(user->Uid())) late.push_back(user->Uid());
+        if (user->Uid() != player && user->Time() > now && user->Time() > now + RaceSettings::TimeAddProgressUser(user->Uid()))
+            late.push_back(user->Uid());
     // A level pause reaches at most its own hold past the clock; anything later came from a
     // clock that went back.
     for (const std::string& uid : late) {
