@@ -197,6 +197,7 @@ void PlayInterface::Draw(const View& view, std::ostream& out, int32_t picked) {
     out << "\n";
     int32_t index = 0;
     for (const Section& section : view.sections) DrawSection(section, out, picked, index);
+    PlayVerbs::DrawViews(out);
     out.flush();
 }
 

@@ -275,6 +275,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
         out << "Gift box (opens by itself in " << static_cast<int32_t>(std::ceil(box->DelayLeft()))
             << " s; skip opens it now)\n";
     else DrawPopup(out);
+    PlayVerbs::DrawViews(out);
     out << "Lobby commands: play, tab NAME, settings, skip, next\n";
     out.flush();
 }

@@ -12,6 +12,7 @@
 #include "App/Trevalo/PlayEvents.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
+#include "App/Trevalo/PlayRace.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayShop.h"
 
@@ -27,6 +28,11 @@ struct Verb {
 std::vector<Verb>& Verbs() {
     static std::vector<Verb> verbs;
     return verbs;
+}
+
+std::vector<PlayVerbs::Drawer>& Drawers() {
+    static std::vector<PlayVerbs::Drawer> drawers;
+    return drawers;
 }
 
 }  // namespace
@@ -54,7 +60,18 @@ std::string PlayVerbs::Usage() {
     return text;
 }
 
-void PlayVerbs::Clear() { Verbs().clear(); }
+void PlayVerbs::Clear() {
+    Verbs().clear();
+    Drawers().clear();
+}
+
+void PlayVerbs::AddDrawer(Drawer drawer) {
+    if (drawer) Drawers().push_back(std::move(drawer));
+}
+
+void PlayVerbs::DrawViews(std::ostream& out) {
+    for (const Drawer& drawer : Drawers()) drawer(out);
+}
 
 void PlayVerbs::RegisterAll() {
     Clear();
@@ -71,6 +88,7 @@ void PlayVerbs::RegisterAll() {
     PlayDefeat::Register();
     PlayEvents::Register();
     PlayDaily::Register();
+    PlayRace::Register();
 }
 
 }  // namespace Trevalo

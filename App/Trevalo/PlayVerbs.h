@@ -28,6 +28,11 @@ public:
     // "garage, shop, buy ID": every verb's usage in the order added; empty without verbs.
     static std::string Usage();
     static void Clear();
+    // A feature's drawing of its views, printed under every interface and lobby view; cleared
+    // with the verbs.
+    using Drawer = std::function<void(std::ostream& out)>;
+    static void AddDrawer(Drawer drawer);
+    static void DrawViews(std::ostream& out);
     // Every feature's verbs, after a clear; play calls it before reading input.
     static void RegisterAll();
 };

@@ -95,6 +95,9 @@
 #include "Assets/Scripts/GUI/GUIPopupVehicleUnlock.h"
 #include "Assets/Scripts/GUI/GUIPopupProposal.h"
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
+#include "Assets/Scripts/GUI/GUIElementRace.h"
+#include "Assets/Scripts/GUI/GUIFeatureRaceButton.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoRace.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
@@ -981,6 +984,8 @@ T* BuildVictoryReward(Vantor::SceneObject* root, const std::string& name) {
 }
 
 // The victory board popup: the reward part, the league parts and the character.
+void BuildElementRace(Vantor::SceneObject* parent, int32_t rows, bool victoryProgress);
+
 void BuildVictoryBoard(Vantor::SceneObject* root) {
     auto* popup = BuildVictoryReward<::GUIPopupVictoryBoardNew>(root, "GUIPopupVictoryBoardNew");
     auto* object = popup->sceneObject();
@@ -995,6 +1000,7 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
     popup->contentLeaderboard->sceneObject()->SetActive(false);
     popup->contentCharacter = part("ContentCharacter", object);
     popup->featureProfileButton = part("FeatureProfileButton", object);
+    BuildElementRace(object, 3, true);
 }
 
 // The mechanic preview: the reward part under its reward area, the progress bar over the
@@ -1100,6 +1106,86 @@ void BuildPopupDailyGift(Vantor::SceneObject* root) {
     popup->backButton = Control<GUIButton>(at, "ButtonClose");
     Label(popup->backButton->sceneObject(), "Text", "Close");
     popup->closeButton = Vantor::Ref<Vantor::RectTransform>(popup->backButton->sceneObject()->GetComponent<Vantor::RectTransform>());
+}
+
+// A racer's row: both names, the progress, an icon per place, the three cars and the bar.
+Vantor::Ref<::GUIRacePlayerItem> RaceRow(Vantor::SceneObject* parent, const std::string& name, int32_t places) {
+    auto* row = Rect(name, parent)->AddComponent<::GUIRacePlayerItem>();
+    auto* at = row->sceneObject();
+    row->textNamePlayer = Written(at, "NamePlayer");
+    row->textNameBot = Written(at, "NameBot");
+    row->textProgress = Written(at, "Progress");
+    for (int32_t place = 1; place <= places; ++place) row->iconsPlace.push_back(Hidden("Place" + std::to_string(place), at));
+    row->effectPlayer = Control<GUIEffectParticleSystem>(at, "EffectPlayer");
+    row->carPlayer = Hidden("CarPlayer", at);
+    row->carOpponent = Hidden("CarOpponent", at);
+    row->carLose = Hidden("CarLose", at);
+    return Vantor::Ref<::GUIRacePlayerItem>(row);
+}
+
+// The race panel placed in other views: its root with a row per place, from the last place up.
+void BuildElementRace(Vantor::SceneObject* parent, int32_t rows, bool victoryProgress) {
+    auto* element = Rect("GUIElementRace", parent)->AddComponent<::GUIElementRace>();
+    element->victoryProgress = victoryProgress;
+    element->root = Hidden("Root", element->sceneObject());
+    for (int32_t i = 1; i <= rows; ++i) element->guiPlayers.push_back(RaceRow(element->root->sceneObject(), "Row" + std::to_string(i), rows));
+}
+
+// The race popup: the join page with its buttons, the race page with its headers, timer, rows,
+// gifts and buttons; the information popup with its text.
+void BuildPopupRace(Vantor::SceneObject* root, int32_t racers, int32_t gifts) {
+    auto* popup = View<::GUIPopupRace>(root, "GUIPopupRace");
+    auto* at = popup->sceneObject();
+    const auto group = [](const std::string& name, Vantor::SceneObject* parent) {
+        return Vantor::Ref<Vantor::CanvasGroup>(Rect(name, parent)->AddComponent<Vantor::CanvasGroup>());
+    };
+    popup->buttonInfo = Control<GUIButton>(at, "ButtonInfo");
+    Label(popup->buttonInfo->sceneObject(), "Text", "Rules");
+    popup->contentAvailable = group("ContentAvailable", at);
+    auto* join = popup->contentAvailable->sceneObject();
+    popup->buttonFreeBegin = Control<GUIButton>(join, "ButtonFreeBegin");
+    Label(popup->buttonFreeBegin->sceneObject(), "Text", "Join free");
+    popup->buttonBuyBegin = Control<GUIButton>(join, "ButtonBuyBegin");
+    popup->buttonBuyContentCost = Hidden("ContentCost", popup->buttonBuyBegin->sceneObject());
+    popup->textBuyCost = Written(popup->buttonBuyContentCost->sceneObject(), "TextCost");
+    popup->buttonJoinContentFree = Hidden("ContentFree", popup->buttonBuyBegin->sceneObject());
+    Label(popup->buttonJoinContentFree->sceneObject(), "Text", "Free");
+    popup->buttonAdBegin = AdButton<::GUIButtonAd>(join, "ButtonAdBegin");
+    popup->contentProgress = group("ContentProgress", at);
+    auto* page = popup->contentProgress->sceneObject();
+    for (auto [field, name, text] : {std::tuple{&::GUIPopupRace::contentProgressActive, "HeaderActive", "Race on"},
+                                     std::tuple{&::GUIPopupRace::contentProgressWin, "HeaderWin", "You won a reward"},
+                                     std::tuple{&::GUIPopupRace::contentProgressLose, "HeaderLose", "No reward this time"}}) {
+        popup->*field = Hidden(name, page);
+        Label((popup->*field)->sceneObject(), "Text", text);
+    }
+    popup->contentTimer = Hidden("ContentTimer", page);
+    popup->textTimer = Written(popup->contentTimer->sceneObject(), "TextTimer");
+    popup->groupPlayers = RectRef("GroupPlayers", page);
+    for (int32_t i = 1; i <= racers; ++i)
+        popup->guiPlayers.push_back(RaceRow(popup->groupPlayers->sceneObject(), "Racer" + std::to_string(i), racers));
+    auto* items = Rect("Gifts", page);
+    for (int32_t i = 1; i <= gifts; ++i) {
+        auto* gift = Rect("Gift" + std::to_string(i), items)->AddComponent<::GUIGiftRace>();
+        gift->bubbleShow = Control<GUIButton>(gift->sceneObject(), "ButtonBubble");
+        gift->bubbleHandler = MoneyBubble("BubbleMoney", gift->sceneObject());
+        gift->animator = Control<GUIAnimator>(gift->sceneObject(), "Animator");
+        gift->effectReach = Control<GUIEffectParticleSystem>(gift->sceneObject(), "EffectReach");
+        popup->giftsItems.emplace_back(gift);
+    }
+    popup->effectVictoryIdle = Hidden("EffectVictoryIdle", page);
+    popup->buttonProgress = Control<GUIButton>(page, "ButtonProgress");
+    Label(popup->buttonProgress->sceneObject(), "Text", "Play");
+    popup->buttonReward = Control<GUIButton>(page, "ButtonReward");
+    popup->contentButtonRewardWin = Hidden("ContentWin", popup->buttonReward->sceneObject());
+    Label(popup->contentButtonRewardWin->sceneObject(), "Text", "Claim");
+    popup->contentButtonRewardLose = Hidden("ContentLose", popup->buttonReward->sceneObject());
+    Label(popup->contentButtonRewardLose->sceneObject(), "Text", "Close race");
+    popup->backButton = Control<GUIButton>(at, "ButtonClose");
+    Label(popup->backButton->sceneObject(), "Text", "Close");
+    auto* info = View<::GUIPopupInfoRace>(root, "GUIPopupInfoRace");
+    Label(info->sceneObject(), "Text", "Win levels to score: the first to the goal, or the best when the time is up, wins.");
+    info->backButton = Control<GUIButton>(info->sceneObject(), "ButtonBack");
 }
 
 Vantor::Ref<::GUIMapScroll> BuildMapScroll(Vantor::SceneObject* screen) {
@@ -1465,6 +1551,12 @@ void BuildInterface(Vantor::Scene) {
         daily->timerContent = Hidden("TimerContent", daily->sceneObject());
         daily->timerText = Written(daily->timerContent->sceneObject(), "TimerText");
         daily->effectReached = Hidden("EffectReached", daily->sceneObject());
+        auto* race = Control<::GUIFeatureRaceButton>(hud->rootTop->sceneObject(), "FeatureRace").get();
+        race->TypeFeature(FeatureType::RaceChallenge);
+        // Its own object is the button, so `press FeatureRace` names it.
+        race->button = Vantor::Ref<GUIButton>(race->sceneObject()->AddComponent<GUIButton>());
+        race->contentTimer = Hidden("ContentTimer", race->sceneObject());
+        race->textTimer = Written(race->contentTimer->sceneObject(), "TextTimer");
         hud->overlayButton = Control<GUIButton>(hud->sceneObject(), "OverlayButton");
         hud->rootTabs = Vantor::Ref<Vantor::RectTransform>(Rect("RootTabs", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         for (auto [type, name] : {std::pair{::GUITab::TabType::Shop, "TabShop"}, std::pair{::GUITab::TabType::HardMode, "TabHardMode"},
@@ -1501,7 +1593,7 @@ void BuildInterface(Vantor::Scene) {
         proposal->backButton = Control<GUIButton>(proposal->sceneObject(), "ButtonBack");
     }
     BuildPopupRateUs(lobby);
-    View<::GUIPopupRace>(lobby, "GUIPopupRace");
+    BuildPopupRace(lobby, 5, 3);
     ::GUIGarageViews::Meet(*View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle"));
     ::GUIGarageViews::InfoGarage(*View<::GUIPopupInfoGarage>(lobby, "GUIPopupInfoGarage"));
     ::GUIGarageViews::Unlock(*View<::GUIPopupVehicleUnlock>(lobby, "GUIPopupVehicleUnlock"), ::GUIGarageViews::Types());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
@@ -43,6 +44,8 @@ protected:
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
         document.statistics->SetLong("levelsProgression", level);
+        // The races, open from level 8, have been presented.
+        document.statistics->SetFeatures("seenFeature", document.statistics->Features("seenFeature") | FeatureType::RaceChallenge);
         if (left) {
             const std::string uid = document.uid;
             ScoreBoard::UserList users;

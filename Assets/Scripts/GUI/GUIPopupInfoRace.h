@@ -2,5 +2,5 @@
 
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 
-// The race's introduction. So far only its type, which the lobby arrival shows.
+// The race's rules: its texts are in the scene.
 class GUIPopupInfoRace : public GUIAbstractPopup<GUIPopupInfoRace> {};

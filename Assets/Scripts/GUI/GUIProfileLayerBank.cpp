@@ -110,6 +110,9 @@ void GUIProfileLayer::BankBuyHardmodeLevel(const ProfileHardmodeLevel& level, Ca
 bool GUIProfileLayer::BankEnoughBuyRace(const ProfileRace& race) const { return BankEnoughBuy(race.ValueCost()); }
 
 bool GUIProfileLayer::BankBuyRace(ProfileRace& race) {
-    if (!BankEnoughBuyRace(race) || !BankBuy(race.ValueCost(), ::AnalyticsManager::EventSpendRaceEnterBuy())) return false;
+    // No entry is paid for a race that cannot begin.
+    if (!race.CanBegin() || !BankEnoughBuyRace(race) ||
+        !BankBuy(race.ValueCost(), ::AnalyticsManager::EventSpendRaceEnterBuy()))
+        return false;
     return race.BeginRace();
 }

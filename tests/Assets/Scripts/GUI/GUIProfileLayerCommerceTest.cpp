@@ -379,16 +379,22 @@ TEST_F(CommerceTest, BuyOrWatchOfAnAdsPricePaysByAGrantedAdAndAnswersOnce) {
     EXPECT_EQ(layer->watched, std::vector<std::string>{"reward_buy_hardmode"});
 }
 
+// After the first race the entry has its price (50 coins here); it is paid only when the race
+// begins: not while short of it, and not again while the race runs.
 TEST_F(CommerceTest, ARaceWhoseEntryCannotBePaidDoesNotBegin) {
     auto* race = Root()->Segment<ProfileRace>();
     ASSERT_NE(race, nullptr);
-    race->valueCost = Cost({{MoneyType::Coins, 50}});
+    Statistics()->RacesJoined(1);
     EXPECT_FALSE(layer->BankBuyRace(*race));
-    EXPECT_FALSE(race->began);
+    EXPECT_FALSE(race->IsOpen());
     Give(MoneyType::Coins, 60);
     EXPECT_TRUE(layer->BankBuyRace(*race));
-    EXPECT_TRUE(race->began);
+    EXPECT_TRUE(race->IsOpen());
     EXPECT_EQ(Balance(MoneyType::Coins), 10);
+    Give(MoneyType::Coins, 50);
+    EXPECT_FALSE(layer->BankBuyRace(*race));
+    EXPECT_EQ(Balance(MoneyType::Coins), 60);
+    EXPECT_EQ(Statistics()->RacesJoined(), 2);
 }
 
 TEST_F(CommerceTest, ClaimsRaiseTheLeagueAndTheSeason) {
