@@ -14,6 +14,7 @@
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayShop.h"
+#include "App/Trevalo/PlayType.h"
 
 namespace Trevalo {
 namespace {
@@ -63,6 +64,7 @@ void PlayVerbs::RegisterAll() {
     PlayClock::Register();
     PlayAway::Register();
     PlayRecord::Register();
+    PlayType::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

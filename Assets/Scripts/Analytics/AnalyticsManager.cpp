@@ -182,6 +182,19 @@ void ::AnalyticsManager::GarageEquip(const std::string& name) {
 void ::AnalyticsManager::PopupDailyGift(int32_t day) {
     SendInterface("gui_popup_daily_gift", std::to_string(day), {EventProperty(std::pair<std::string, int32_t>("value", day))});
 }
+void ::AnalyticsManager::LogPlayerProfileOpenManual() { SendInterface("player_profile_open", "", {}); }
+void ::AnalyticsManager::LogPlayerProfileShare() { SendInterface("player_profile_share", "", {}); }
+void ::AnalyticsManager::LogPlayerProfileClose() { SendInterface("player_profile_close", "", {}); }
+void ::AnalyticsManager::LogPlayerNameEdit(bool isNameChanged) {
+    const int32_t changed = isNameChanged ? 1 : 0;
+    SendInterface("player_profile_name_edit", std::to_string(changed), {EventProperty(std::pair<std::string, int32_t>("value", changed))});
+}
+void ::AnalyticsManager::LogPlayerAvatarEdit(bool isAvatarChanged, const std::string& avatarId) {
+    const int32_t changed = isAvatarChanged ? 1 : 0;
+    SendInterface("player_profile_avatar_edit", std::to_string(changed) + " " + avatarId,
+                  {EventProperty(std::pair<std::string, int32_t>("value", changed)),
+                   EventProperty(std::pair<std::string, std::string>("avatar", avatarId))});
+}
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 

@@ -126,6 +126,14 @@ public:
     static void GarageEquip(const std::string& name);
     // "gui_popup_daily_gift" with the calendar's day number, kept for the run as the others.
     static void PopupDailyGift(int32_t day);
+    // The player profile: "player_profile_open", "player_profile_share", "player_profile_close";
+    // "player_profile_name_edit" with 1 or 0 (value "1"); "player_profile_avatar_edit" with 1 or 0
+    // and the avatar identifier (value "1 fox"). Kept for the run as the others.
+    static void LogPlayerProfileOpenManual();
+    static void LogPlayerProfileShare();
+    static void LogPlayerProfileClose();
+    static void LogPlayerNameEdit(bool isNameChanged);
+    static void LogPlayerAvatarEdit(bool isAvatarChanged, const std::string& avatarId);
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
