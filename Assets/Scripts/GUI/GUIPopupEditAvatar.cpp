@@ -70,8 +70,9 @@ void GUIPopupEditAvatar::ButtonApply_OnClick() {
     GUIAvatarIcon* selected = selectedAvatar.get();
     auto* player = ::ProfileManager::Segment<ProfilePlayer>();
     if (selected == nullptr || player == nullptr) return;
-    // A locked avatar is not taken: the icon keeps showing what opens it.
-    if (!selected->Profile() || !selected->Profile()->IsOpen()) return;
+    // A locked avatar is not taken: the icon keeps showing what opens it. The current one stays.
+    const std::shared_ptr<ProfileAvatar>& chosen = selected->Profile();
+    if (!chosen || (!chosen->IsOpen() && !chosen->IsPlayer())) return;
     player->UpdateAvatar(selected->Profile());
     ClosePopup(nullptr);
 }
