@@ -109,6 +109,10 @@ TEST_F(PlayStandingTest, ARenameTypedOnTheProfileShowsOnTheBoardAndStays) {
     EXPECT_NE(text.find("No text input has the keyboard: nothing typed\n"), std::string::npos) << text;
     const std::size_t screen = text.find("Screen GUIScreenProfile\n");
     ASSERT_NE(screen, std::string::npos) << text;
+    // The HUD gives way to the profile: its top row hidden, the overlay over the tabs.
+    const std::size_t hud = text.find("HUD GUIHudLobby\n", screen);
+    ASSERT_NE(hud, std::string::npos) << text.substr(screen);
+    EXPECT_EQ(text.find("  button OverlayButton refused\n  button TabShop\n", hud), text.find('\n', hud) + 1) << text.substr(hud);
     EXPECT_NE(text.find("  text Name \"Player357\"\n", screen), std::string::npos) << text.substr(screen);
     const std::size_t typed = text.find("Typed \"Ana\"\n", screen);
     ASSERT_NE(typed, std::string::npos) << text.substr(screen);

@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIAvatarIcon.h"
+#include "Assets/Scripts/GUI/GUIFeatureProfileButton.h"
 #include "Assets/Scripts/GUI/GUILeaderboardItem.h"
 #include "Assets/Scripts/GUI/GUIPopupEditAvatar.h"
 #include "Assets/Scripts/GUI/GUIPopupEditName.h"
@@ -553,6 +554,31 @@ TEST_F(ProfileViewsTest, WithoutThePlayerSectionTheScreenShowsBronzeAndNoStatist
     EXPECT_EQ(screen->textLevelsPassed->Text(), "");
     EXPECT_EQ(screen->textCoinsEarned->Text(), "");
     EXPECT_EQ(screen->textName->Text(), "Driver");
+}
+
+// The profile button opens the screen and says so; the screen's hide sends its close.
+TEST_F(ProfileViewsTest, TheButtonOpensTheScreenAndItsHideSendsTheClose) {
+    auto* object = View("GUIScreenProfile");
+    made.push_back(object);
+    auto* screen = object->AddComponent<GUIScreenProfile>();
+    screen->textName = Words("Name", object);
+    auto* holder = View("FeatureProfile");
+    made.push_back(holder);
+    auto* button = holder->AddComponent<GUIFeatureProfileButton>();
+    button->button = Vantor::Ref<GUIButton>(holder->AddComponent<GUIButton>());
+    Vantor::Player::Step(2);
+    button->Button_OnClick(nullptr);
+    StepUntil([screen] { return screen->IsOpen() && !screen->InTransition(); }, 240);
+    EXPECT_EQ(Events("player_profile_open").size(), 1u);
+    EXPECT_EQ(screen->textName->Text(), "Driver");
+    player->UpdateName("Ana");
+    EXPECT_EQ(screen->textName->Text(), "Ana");
+    EXPECT_TRUE(Events("player_profile_close").empty());
+    screen->HideScreen(nullptr);
+    StepUntil([screen] { return !screen->InTransition(); }, 240);
+    EXPECT_EQ(Events("player_profile_close").size(), 1u);
+    player->UpdateName("Bea");
+    EXPECT_EQ(screen->textName->Text(), "Ana");
 }
 
 }  // namespace
