@@ -145,13 +145,14 @@ void PlayLeaderboard::Draw(std::ostream& out) {
 
 void PlayLeaderboard::DrawVictory(std::ostream& out) {
     // The excerpt outlives its popup's showing: a climb ends as the popup goes.
-    static const void* drawn = nullptr;
+    // A handle, not an address: a later run's excerpt may be built where a gone one stood.
+    static Vantor::Ref<GUIVictoryLeaderboard> drawn;
     static int32_t revision = -1;
     for (int32_t i = 0; i < Vantor::SceneManager::sceneCount(); ++i)
         for (Vantor::SceneObject* root : Vantor::SceneManager::GetSceneAt(i).GetRootObjects())
             for (GUIVictoryLeaderboard* standings : root->GetComponentsInChildren<GUIVictoryLeaderboard>(true)) {
-                if (standings->Revision() == 0 || (standings == drawn && standings->Revision() == revision)) continue;
-                drawn = standings;
+                if (standings->Revision() == 0 || (standings == drawn.get() && standings->Revision() == revision)) continue;
+                drawn = Vantor::Ref<GUIVictoryLeaderboard>(standings);
                 revision = standings->Revision();
                 out << "Standings\n";
                 const auto& rows = standings->leaderboardItems;
