@@ -8,6 +8,7 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
@@ -55,6 +56,8 @@ protected:
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
         document.statistics->SetLong("levelsProgression", level);
+        // The profile's welcome (its name popup) seen, so the league's own steps come in view.
+        document.statistics->SetFeatures("seenFeature", FeatureType::PlayerProfile);
         if (left) {
             const std::string uid = document.uid;
             ScoreBoard::UserList users;

@@ -68,9 +68,8 @@ protected:
         const TimeTable active(TimeSpan::zero(), interval, TimeSpan::zero());
         ScoreTournament board("Bronze", TimeSpan::zero(), active, uid, users, rewards, true);
         document.leaderboard = std::make_shared<DataLeaderboard>(TimeSpan::zero(), "Bronze", board.ToData(), 10);
-        std::string text = document.ToJsonString();
-        text = std::regex_replace(text, std::regex("\"levelsProgression\":11"),
-                                  "\"seenFeature\":\"" + EnumUtils::Name(seen) + "\",\"levelsProgression\":11");
+        document.statistics->SetFeatures("seenFeature", seen);
+        const std::string text = document.ToJsonString();
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
         Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
         Vantor::Prefs::Save();

@@ -51,18 +51,18 @@ protected:
     void SetUp() override {
         ResetViews();
         ScriptedNotifications::Reset();
-        ::AnalyticsManager::ClearInterfaceEvents();
         Vantor::InputField::ResetKeyboard();
         Vantor::ScreenCapture::Clear();
         FlowFixture::SetUp();
+        bus.Clear();
     }
     void TearDown() override {
         Vantor::Player::virtualClock()->SetFrameSeconds(0.0);
         for (Vantor::SceneObject* object : made) Vantor::Object::DestroyImmediate(object);
         FlowFixture::TearDown();
+        extraManagers = nullptr;
         ResetViews();
         ScriptedNotifications::Reset();
-        ::AnalyticsManager::ClearInterfaceEvents();
         Vantor::InputField::ResetKeyboard();
         Vantor::ScreenCapture::Clear();
     }
@@ -332,6 +332,8 @@ TEST_F(StandingTest, TopRowsShowTheLeaguesVehicleAndAHugeScoreIsHeldAtItsBound) 
 // The profile's views as the scene lays them out, shown through the containers.
 class ProfileViewsTest : public StandingTest {
 protected:
+    // The flow fixtures, whose analytics reach the bus.
+    ProfileViewsTest() { resources = "flow/Resources"; }
     void SetUp() override {
         StandingTest::SetUp();
         player = Root()->Segment<ProfilePlayer>();
@@ -386,10 +388,10 @@ protected:
         view->ClosePopup(nullptr);
         StepUntil([view] { return !view->IsOpen() && !view->InTransition(); }, 240);
     }
-    static std::vector<::AnalyticsManager::InterfaceEvent> Events(const std::string& name) {
-        std::vector<::AnalyticsManager::InterfaceEvent> found;
-        for (const auto& event : ::AnalyticsManager::InterfaceEvents())
-            if (event.name == name) found.push_back(event);
+    // The values of each event of that name the bus carried, as one text ("1 cat"; "" for none).
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& line : bus.Lines(name)) found.push_back(line.size() > name.size() ? line.substr(name.size() + 1) : "");
         return found;
     }
     GUIAvatarIcon* Icon(GUIPopupEditAvatar* popup, const std::string& identifier) {
@@ -424,7 +426,7 @@ TEST_F(ProfileViewsTest, SavingTheNamePopupStoresOnlyARealChange) {
     for (const Case& c : cases) {
         player->name = "Driver";
         nameEvents = 0;
-        ::AnalyticsManager::ClearInterfaceEvents();
+        bus.Clear();
         Show(popup);
         ASSERT_EQ(Vantor::InputField::Focused(), popup->inputField.get());
         EXPECT_EQ(popup->inputField->text(), "Driver");
@@ -438,7 +440,7 @@ TEST_F(ProfileViewsTest, SavingTheNamePopupStoresOnlyARealChange) {
         EXPECT_EQ(nameEvents, c.events) << c.typed.value_or("(none)");
         const auto reported = Events("player_profile_name_edit");
         ASSERT_EQ(reported.size(), 1u);
-        EXPECT_EQ(reported[0].value, c.reported) << c.typed.value_or("(none)");
+        EXPECT_EQ(reported[0], c.reported) << c.typed.value_or("(none)");
     }
 }
 
@@ -455,7 +457,7 @@ TEST_F(ProfileViewsTest, ClosingTheNamePopupWithoutSaveLeavesTheName) {
     Close(popup);
     EXPECT_EQ(player->PlayerName(), "Driver");
     EXPECT_EQ(nameEvents, 0);
-    EXPECT_EQ(Events("player_profile_name_edit").at(0).value, "0");
+    EXPECT_EQ(Events("player_profile_name_edit").at(0), "0");
 }
 
 // The avatar popup: the current avatar's icon selected; applying it changes nothing, a locked one
@@ -474,7 +476,7 @@ TEST_F(ProfileViewsTest, TheAvatarPopupAppliesOnlyAnOpenOtherAvatar) {
     StepUntil([popup] { return !popup->InTransition(); }, 240);
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(avatarEvents, 0);
-    EXPECT_EQ(Events("player_profile_avatar_edit").at(0).value, "0 " + current);
+    EXPECT_EQ(Events("player_profile_avatar_edit").at(0), "0 " + current);
     // Only the icons shown, every one of them, were marked seen.
     EXPECT_EQ(ScriptedNotifications::seen.size(), player->Avatars().size());
 
@@ -505,7 +507,7 @@ TEST_F(ProfileViewsTest, TheAvatarPopupAppliesOnlyAnOpenOtherAvatar) {
     StepUntil([popup] { return !popup->IsOpen() && !popup->InTransition(); }, 240);
     EXPECT_EQ(player->PlayerAvatar()->Identifier(), open->Identifier());
     EXPECT_EQ(avatarEvents, 1);
-    EXPECT_EQ(Events("player_profile_avatar_edit").back().value, "1 " + open->Identifier());
+    EXPECT_EQ(Events("player_profile_avatar_edit").back(), "1 " + open->Identifier());
 }
 
 // The share's file drops the milliseconds and zone mark; the capture and the share sheet get the
