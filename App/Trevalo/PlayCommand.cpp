@@ -24,6 +24,7 @@
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayLeaderboard.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayLuckyBox.h"
 #include "App/Trevalo/PlayTerminal.h"
@@ -282,9 +283,11 @@ public:
             case PlayInput::Kind::Verb: {
                 const PlayVerbs::Handler* handler = PlayVerbs::Find(command.words.front());
                 if (handler == nullptr) return true;
-                PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); }};
+                PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); },
+                                           command.rest};
                 const int32_t before = shows;
                 (*handler)(command.words, context);
+                TakeDeveloperPopups();
                 Pressed(before, PlayLobby::Owns(command.words.front()));
                 return true;
             }
@@ -319,6 +322,7 @@ public:
     // the level, whose next end is then reported again.
     void Pressed(int32_t before, bool lobbyVerb = false) {
         const Place place = Follow(before);
+        PlayLeaderboard::DrawVictory(out);
         if (place == Place::Lobby) {
             if (shows != before || lobbyVerb) Onward(place);
         } else if (shows != before && place == Place::Level && Bind()) {
@@ -358,7 +362,8 @@ public:
     // The developer popups opened since the last command, one line each; the interface answers
     // again a frame after they are down.
     void TakeDeveloperPopups() {
-        if (DeveloperPopups::Take([this](const std::string& text) { out << "Developer popup " << text << "\n"; }) > 0)
+        if (DeveloperPopups::Take([this](const std::string& text) { out << "Developer popup " << text << "\n"; },
+                                  [this](const std::string& file) { out << "Shared " << PlayInterface::Quoted(file).substr(1, file.size()) << "\n"; }) > 0)
             Frames(1);
     }
 
@@ -473,6 +478,7 @@ private:
         if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
             out << "Reward " << Reward(popup->Bank()) << "\n";
         PlayInterface::Draw(PlayInterface::Read(), out);
+        PlayLeaderboard::DrawVictory(out);
         PlayDefeat::Draw(out);
         return true;
     }

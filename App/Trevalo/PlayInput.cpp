@@ -76,6 +76,10 @@ bool PlayInput::TryParse(std::string_view line, Command& command, std::string& e
     if (PlayVerbs::Find(verb) != nullptr) {
         command.kind = Kind::Verb;
         command.words.assign(words.begin(), words.end());
+        std::string_view rest = line.substr(static_cast<std::size_t>(verb.data() + verb.size() - line.data()));
+        if (!rest.empty()) rest.remove_prefix(1);
+        while (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+        command.rest = std::string(rest);
         return true;
     }
     const std::string verbs = PlayVerbs::Usage();

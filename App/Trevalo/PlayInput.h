@@ -21,6 +21,7 @@ public:
         int32_t y = 0;
         double seconds = 0.0;
         std::vector<std::string> words;  // Verb: the verb, then its arguments
+        std::string rest = {};  // Verb: the line after the verb and its space, as typed
     };
 
     // False with the message for bad input.

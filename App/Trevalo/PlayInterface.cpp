@@ -9,6 +9,7 @@
 #include "App/Trevalo/PlayFeedback.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
+#include "Assets/Scripts/GUI/GUIAvatarIcon.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Assets/Scripts/GUI/GUIVehicleModel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -31,6 +32,7 @@
 #include "Vantor/Core/Transform.h"
 #include "Vantor/UI/EventSystem.h"
 #include "Vantor/UI/GraphicRaycaster.h"
+#include "Vantor/UI/InputField.h"
 #include "Vantor/UI/RectTransform.h"
 
 namespace Trevalo {
@@ -76,6 +78,18 @@ std::string StageState(const GUIStageLevelIndicatorCell& cell) {
     return "none";
 }
 
+// "fox current selected", "owl locked new": the avatar an icon shows and its marks.
+std::string AvatarState(const GUIAvatarIcon& icon) {
+    const auto on = [](const Vantor::Ref<Vantor::RectTransform>& part) { return part.get() != nullptr && part->sceneObject()->activeSelf(); };
+    const GUINotificationTemp* badge = icon.notificationBadge.get();
+    std::string state = icon.Identifier().empty() ? "none" : icon.Identifier();
+    if (on(icon.contentActive)) state += " current";
+    if (on(icon.contentSelected)) state += " selected";
+    if (on(icon.contentLocked)) state += " locked";
+    if (badge != nullptr && on(badge->content)) state += " new";
+    return state;
+}
+
 // Another container's object: its contents belong to that container.
 bool Container(Vantor::SceneObject* object) {
     return object->GetComponent<GUIScreen>() != nullptr || object->GetComponent<GUIPopup>() != nullptr ||
@@ -99,6 +113,8 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
             if (value.empty()) continue;
             if (!holder) items.push_back({Item::Kind::Text, Name(text), value, false, {}, {}});
             else if (items[*holder].text.empty()) items[*holder].text = value;
+        } else if (auto* icon = dynamic_cast<GUIAvatarIcon*>(element)) {
+            items.push_back({Item::Kind::Mark, Name(icon), AvatarState(*icon), false, {}, {}});
         } else if (auto* cell = dynamic_cast<GUIStageLevelIndicatorCell*>(element)) {
             items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}, {}});
         } else if (auto* vehicle = dynamic_cast<GUIVehicleModel*>(element)) {
@@ -117,6 +133,10 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
                              false, {}, {}});
         }
     }
+    // A text input: its text, and whether the keyboard types into it.
+    if (auto* input = object->GetComponent<Vantor::InputField>(); input != nullptr && input->isActiveAndEnabled())
+        items.push_back({Item::Kind::Mark, Name(input), PlayInterface::Quoted(input->text()) + (input->isFocused() ? " focused" : ""),
+                         false, {}, {}});
     // The siren's dimming is an image faded in over the board.
     if (auto* dim = object->GetComponent<GUI::BonusSirenBackground>(); dim != nullptr && dim->background.get() != nullptr &&
                                                                       dim->background->color().a > 0.0f)

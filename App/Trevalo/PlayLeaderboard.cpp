@@ -6,6 +6,8 @@
 #include "Assets/Scripts/GUI/GUILeaderBoardVehicleItem.h"
 #include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
 #include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
+#include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
+#include "Vantor/Core/SceneManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -50,6 +52,23 @@ void DrawList(GUILeaderBoard* list, std::ostream& out) {
         else out << Shown(row->textReward);
         out << "\n";
     }
+}
+
+// "  5  Leo  [Cups] 40  +100 [Coins]", the league's vehicle instead of a reward, or a divider.
+void DrawStanding(const GUILeaderboardItem& row, std::ostream& out) {
+    const ItemSetup& setup = row.Shown();
+    if (setup.isRankUpItem || setup.isRankDownItem) {
+        out << (setup.isRankUpItem ? "-- up --\n" : "-- down --\n");
+        return;
+    }
+    // Read whether or not the popup is still up.
+    const auto written = [](const Vantor::Ref<GUIText>& text) {
+        return text.get() != nullptr && text->sceneObject()->activeSelf() ? PlayLeaderboard::Text(text->Text()) : std::string();
+    };
+    out << (setup.isPlayer ? "> " : "  ") << written(row.textRank) << "  " << written(row.textName) << "  " << written(row.textScore);
+    if (setup.isVehicle) out << "  Vehicle " << EnumUtils::Name(setup.leagueVehicle);
+    else if (const std::string reward = written(row.textReward); reward.size() > 1) out << "  " << reward;
+    out << "\n";
 }
 
 void DrawPopup(GUIPopupLeaderboardReward& popup, std::ostream& out) {
@@ -122,6 +141,30 @@ void PlayLeaderboard::Draw(std::ostream& out) {
         if (Visible(screen->leaderBoardRoot.get())) DrawList(screen->leaderBoard.get(), out);
     }
     if (Quorvik::Engine::GUIPopup::Active(popup) && popup != nullptr && popup->IsOpen()) DrawPopup(*popup, out);
+}
+
+void PlayLeaderboard::DrawVictory(std::ostream& out) {
+    // The excerpt outlives its popup's showing: a climb ends as the popup goes.
+    // A handle, not an address: a later run's excerpt may be built where a gone one stood.
+    static Vantor::Ref<GUIVictoryLeaderboard> drawn;
+    static int32_t revision = -1;
+    for (int32_t i = 0; i < Vantor::SceneManager::sceneCount(); ++i)
+        for (Vantor::SceneObject* root : Vantor::SceneManager::GetSceneAt(i).GetRootObjects())
+            for (GUIVictoryLeaderboard* standings : root->GetComponentsInChildren<GUIVictoryLeaderboard>(true)) {
+                if (standings->Revision() == 0 || (standings == drawn.get() && standings->Revision() == revision)) continue;
+                drawn = Vantor::Ref<GUIVictoryLeaderboard>(standings);
+                revision = standings->Revision();
+                out << "Standings\n";
+                const auto& rows = standings->leaderboardItems;
+                for (std::size_t at = 0; at <= rows.size(); ++at) {
+                    if (at == static_cast<std::size_t>(standings->centerItemIndex))
+                        if (const GUILeaderboardItem* player = standings->playerItem.get(); player != nullptr && standings->HasPlayer())
+                            DrawStanding(*player, out);
+                    if (at < rows.size())
+                        if (const GUILeaderboardItem* row = rows[at].get(); row != nullptr && row->sceneObject()->activeSelf())
+                            DrawStanding(*row, out);
+                }
+            }
 }
 
 bool PlayLeaderboard::Busy() {

@@ -17,6 +17,10 @@ public:
     // A rich text as the terminal shows it: "[Name]" for an inline sprite, no-parse spans as
     // written, other tags dropped.
     static std::string Text(const std::string& rich);
+    // The victory popup's league excerpt ("Standings", then a line per shown row, the player's
+    // floating row marked "> "), once each time it was prepared or its climb ended since it was
+    // last drawn; nothing otherwise.
+    static void DrawVictory(std::ostream& out);
 };
 
 }  // namespace Trevalo

@@ -15,6 +15,7 @@
 #include "App/Trevalo/PlayRace.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayShop.h"
+#include "App/Trevalo/PlayType.h"
 
 namespace Trevalo {
 namespace {
@@ -80,6 +81,7 @@ void PlayVerbs::RegisterAll() {
     PlayClock::Register();
     PlayAway::Register();
     PlayRecord::Register();
+    PlayType::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

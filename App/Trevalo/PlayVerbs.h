@@ -19,6 +19,7 @@ public:
         std::ostream& out;
         std::function<void(int32_t)> frames;  // runs this many frames
         std::function<void(const std::function<bool()>&)> until;  // frames until done, bounded in time
+        std::string rest = {};  // the line after the verb and its space, as typed
     };
     using Handler = std::function<void(const std::vector<std::string>& args, Context& context)>;
 

@@ -1,4 +1,5 @@
 #include "App/Trevalo/Scenes.h"
+#include "App/Trevalo/StandingScenes.h"
 
 #include <iterator>
 #include <memory>
@@ -528,7 +529,7 @@ void BuildPopupSettings(Vantor::SceneObject* root) {
         // The daily gift's shortcut opens its popup as the lobby's button does.
         auto feature = type == FeatureType::DailyReward
                            ? Vantor::Ref<::GUIFeatureButton>(Control<::GUIFeatureGiftsDailyButton>(settings->contentFeatures->sceneObject(), name).get())
-                           : Control<::GUIFeatureButton>(settings->contentFeatures->sceneObject(), name);
+                           : StandingScenes::ProfileButton(settings->contentFeatures->sceneObject(), name, false);
         feature->TypeFeature(type);
         feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + std::string(name).substr(7));
         Label(feature->button->sceneObject(), "Text", label);
@@ -995,8 +996,7 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
     popup->contentLeaderboard = part("ContentLeaderboard", object);
     popup->leaderboardHeader = Vantor::Ref<::GUILeaderboardLeagueHeader>(
         Rect("Header", popup->contentLeaderboard->sceneObject())->AddComponent<::GUILeaderboardLeagueHeader>());
-    popup->leaderboard = Vantor::Ref<::GUIVictoryLeaderboard>(
-        Rect("Leaderboard", popup->contentLeaderboard->sceneObject())->AddComponent<::GUIVictoryLeaderboard>());
+    StandingScenes::VictoryStandings(*popup);
     popup->contentLeaderboard->sceneObject()->SetActive(false);
     popup->contentCharacter = part("ContentCharacter", object);
     popup->featureProfileButton = part("FeatureProfileButton", object);
@@ -1530,13 +1530,11 @@ void BuildInterface(Vantor::Scene) {
         map->touchBlock->sceneObject()->SetActive(false);
         map->stageRoot = Vantor::Ref<Vantor::RectTransform>(Rect("StageRoot", map->sceneObject())->GetComponent<Vantor::RectTransform>());
         map->mapScroll = BuildMapScroll(map->sceneObject());
-        auto* profileButton = Control<::GUIFeatureButton>(map->sceneObject(), "FeatureProfile").get();
-        profileButton->TypeFeature(FeatureType::PlayerProfile);
-        profileButton->button = Control<GUIButton>(profileButton->sceneObject(), "Button");
-        map->features.emplace_back(profileButton);
+        map->features.push_back(StandingScenes::ProfileButton(map->sceneObject(), "FeatureProfile"));
         BuildShopScreen(lobby);
         View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
         BuildScreenLeaderboard(lobby);
+        StandingScenes::Profile(lobby);
         // The garage: a card per garage vehicle in each grid, a model per vehicle type.
         const auto types = ::GUIGarageViews::Types();
         ::GUIGarageViews::Garage(*View<::GUIScreenGarage>(lobby, "GUIScreenGarage"), static_cast<int32_t>(types.size()), types);

@@ -44,8 +44,9 @@ protected:
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
         document.statistics->SetLong("levelsProgression", level);
-        // The races, open from level 8, have been presented.
-        document.statistics->SetFeatures("seenFeature", document.statistics->Features("seenFeature") | FeatureType::RaceChallenge);
+        // The races, open from level 8, and the profile's welcome (its name popup) have been presented.
+        document.statistics->SetFeatures("seenFeature", document.statistics->Features("seenFeature") | FeatureType::RaceChallenge |
+                                                            FeatureType::PlayerProfile);
         if (left) {
             const std::string uid = document.uid;
             ScoreBoard::UserList users;

@@ -5,6 +5,7 @@
 
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
+#include "Assets/Scripts/GUI/GUILeaderboardLeagueVehicle.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
@@ -17,7 +18,8 @@ GUIPopupVictoryBoardNew::GUIPopupVictoryBoardNew(const GUIPopupVictoryBoardNew& 
       contentCharacter(other.contentCharacter),
       featureProfileButton(other.featureProfileButton),
       leaderboardHeader(other.leaderboardHeader),
-      leaderboard(other.leaderboard) {}
+      leaderboard(other.leaderboard),
+      leaderboardVehicle(other.leaderboardVehicle) {}
 
 void GUIPopupVictoryBoardNew::SetupProfile() {
     if (Vantor::RectTransform* button = featureProfileButton.get())
@@ -34,6 +36,11 @@ void GUIPopupVictoryBoardNew::ShowContent() {
     if (section->AvailableBoard(board) && board != nullptr) {
         TimeTable table;
         const bool active = board->IsActive(table);
+        // Set before the content comes up: the element shows its league's vehicle when activated.
+        if (auto* vehicle = leaderboardVehicle.get()) {
+            vehicle->league = section->currentLeague;
+            if (vehicle->IsActive()) vehicle->UpdateVehicleModel();
+        }
         GUIExtensions::GuiSetActive(contentLeaderboard.get(), active);
         GUIExtensions::GuiSetActive(contentCharacter.get(), !active);
         if (active) {

@@ -8,6 +8,9 @@ class GUILeaderboardLeagueHeader;
 class GUIRewardValue;
 class GUIVictoryLeaderboard;
 class ProfileLeaderboard;
+namespace Gui::Elements::Leaderboard {
+class GUILeaderboardLeagueVehicle;
+}
 
 // The usual victory popup: the reward part with the league standings (or the character) and
 // the player-profile feature button. After the fly-ins the standings play their update.
@@ -26,6 +29,8 @@ public:
     Vantor::Ref<Vantor::RectTransform> featureProfileButton;
     Vantor::Ref<GUILeaderboardLeagueHeader> leaderboardHeader;
     Vantor::Ref<GUIVictoryLeaderboard> leaderboard;
+    // The model of the vehicle the current league offers, beside the standings.
+    Vantor::Ref<Gui::Elements::Leaderboard::GUILeaderboardLeagueVehicle> leaderboardVehicle;
 
     void SetupProfile();
     void SequenceLeaderboard(GUIRewardValue* reward, Action callback) override;
