@@ -38,6 +38,7 @@ public:
     static std::string EventGainCoreBonus(const std::string& name) { return "core_bonus_" + name; }
     static std::string EventGainLeaderboardReward() { return "leaderboard_reward"; }
     static std::string EventGainSeasonReward() { return "season_reward"; }
+    static std::string EventGainSeasonVictory() { return "season_victory"; }
     static std::string EventGainQuestsGift() { return "quests_gift"; }
     static std::string EventGainGiftDaily() { return "gift_daily"; }
     static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
