@@ -17,6 +17,9 @@ public:
     // A rich text as the terminal shows it: "[Name]" for an inline sprite, no-parse spans as
     // written, other tags dropped.
     static std::string Text(const std::string& rich);
+    // One board row: "> " marks the player's; the name is quoted safe for the terminal.
+    static void Row(std::ostream& out, bool player, const std::string& rank, const std::string& name, const std::string& score,
+                    const std::string& reward);
 };
 
 }  // namespace Trevalo

@@ -94,6 +94,11 @@
 #include "Assets/Scripts/GUI/GUIPopupVehicleUnlock.h"
 #include "Assets/Scripts/GUI/GUIPopupProposal.h"
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEventVictory.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonReward.h"
+#include "Assets/Scripts/GUI/GUISeasonViews.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
@@ -1451,6 +1456,7 @@ void BuildInterface(Vantor::Scene) {
         profileButton->TypeFeature(FeatureType::PlayerProfile);
         profileButton->button = Control<GUIButton>(profileButton->sceneObject(), "Button");
         map->features.emplace_back(profileButton);
+        ::GUISeasonViews::Map(*map);
         BuildShopScreen(lobby);
         View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
         BuildScreenLeaderboard(lobby);
@@ -1505,6 +1511,10 @@ void BuildInterface(Vantor::Scene) {
     }
     BuildPopupRateUs(lobby);
     View<::GUIPopupRace>(lobby, "GUIPopupRace");
+    ::GUISeasonViews::Popup(*View<::GUIPopupSeasonEvent>(lobby, "GUIPopupSeasonEvent"));
+    ::GUISeasonViews::Info(*View<::GUIPopupInfoSeasonEvent>(lobby, "GUIPopupInfoSeasonEvent"));
+    ::GUISeasonViews::Victory(*View<::GUIPopupSeasonEventVictory>(lobby, "GUIPopupSeasonEventVictory"));
+    ::GUISeasonViews::Reward(*View<::GUIPopupSeasonReward>(lobby, "GUIPopupSeasonReward"));
     ::GUIGarageViews::Meet(*View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle"));
     ::GUIGarageViews::InfoGarage(*View<::GUIPopupInfoGarage>(lobby, "GUIPopupInfoGarage"));
     ::GUIGarageViews::Unlock(*View<::GUIPopupVehicleUnlock>(lobby, "GUIPopupVehicleUnlock"), ::GUIGarageViews::Types());
