@@ -107,7 +107,7 @@ TEST_F(PlaySeasonTest, AReachedGoalIsPresentedThenClaimedIntoTheBank) {
     at = After(text, "Bank  coins 200  ", at);
     EXPECT_EQ(text.find("Season reward", at), std::string::npos) << text.substr(at);
     // Goal 1 claimed: the bar empty, its reward now goal 2's.
-    After(text, "Season  [Time] 1674d 13h  goals 1/3  bar 0/20\n", at);
+    After(text, "Season  [Time] 1674d 13h  goals 1/3  bar 0/10\n", at);
     EXPECT_NE(Stored().find("\"progress\":10,\"leaderboardProgress\":12,\"goals\":[{\"identifier\":\"1\",\"claimed\":true}"),
               std::string::npos)
         << Stored();
