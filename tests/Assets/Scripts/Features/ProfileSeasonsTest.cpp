@@ -333,3 +333,27 @@ TEST_F(ProfileSeasonsTest, DebugClearSeasonStartsTheSeasonOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each cleared event car of the running season adds one season point to the level's reward;
+// plain cars add none, and without the running season the same look adds none.
+TEST_F(ProfileSeasonsTest, ClearingAnEventCarAddsASeasonPoint) {
+    auto* level = Root()->Segment<ProfileLevel>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(seasons->OpenSeason(first));
+    level->RestartLevelWithBuilder(std::make_shared<BuilderSettings::Builder>(Cars(3)), true, false, nullptr);
+    const auto items = level->Items<ProfileElement>();
+    ASSERT_EQ(Looks(items, VehicleType::ChristmasCar), 2);
+    int32_t points = 0;
+    for (const auto& item : items) {
+        level->PlayerTouch(item.get(), true, false);
+        if (item->Vehicle() == VehicleType::ChristmasCar) ++points;
+        EXPECT_EQ(level->season.Precision(), points);
+    }
+    ASSERT_TRUE(first->UpdateProgress(60));
+    level->PlayerTouch(items[0].get(), true, false);
+    EXPECT_EQ(level->season.Precision(), 2) << "a won season credits nothing";
+}
+
+}  // namespace
