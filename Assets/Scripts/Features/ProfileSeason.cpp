@@ -38,11 +38,6 @@ int32_t LevelsCount(const ProfileUser<void>* user) {
 }
 
 
-int64_t Multiply(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
-}
 
 }  // namespace
 
@@ -201,7 +196,7 @@ void ProfileSeason::UpdateBoard(ProfileUser<void>* profile, TimeSpan date, TimeS
             const int64_t steps = (millis - entry.Timestamp() * 1000) / (static_cast<int64_t>(bot->seasonUpdateTime) * 60000);
             if (steps < 1) return std::nullopt;
             gained = true;
-            return Multiply(steps, bot->seasonUpdateReward);
+            return BotsSettings::Gains(steps, bot->seasonUpdateReward);
         });
         lastShuffle = now;
         if (gained) OnLeaderboardUpdate.Raise(this);

@@ -8,9 +8,7 @@ using namespace Quorvik::Engine;
 
 namespace {
 void StopClear(GUIEffectParticleSystem* effect) {
-    if (effect == nullptr) return;
-    effect->Stop(EffectStopBehavior::StopEmitting);
-    effect->Clear();
+    if (effect != nullptr) effect->Stop(EffectStopBehavior::StopAndClear);
 }
 }  // namespace
 

@@ -35,8 +35,7 @@ void GUIPopupSeasonReward::Unsubscribe() {
 
 void GUIPopupSeasonReward::StopVehicleEffect() {
     if (GUIEffectParticleSystem* effect = effectClaimVehicle.get()) {
-        effect->Stop(EffectStopBehavior::StopEmitting);
-        effect->Clear();
+        effect->Stop(EffectStopBehavior::StopAndClear);
     }
 }
 

@@ -10,8 +10,7 @@ using namespace Quorvik::Engine;
 void GUISeasonCounter::Reset() {
     if (GUIText* text = seasonTextCounter.get()) text->Text("");
     if (GUIEffectParticleSystem* effect = seasonEffectCounter.get()) {
-        effect->Stop(EffectStopBehavior::StopEmitting);
-        effect->Clear();
+        effect->Stop(EffectStopBehavior::StopAndClear);
     }
 }
 

@@ -26,8 +26,7 @@ void GUISeasonEventItem::OnEditorBeforeSerialize() {
 
 void GUISeasonEventItem::StopEffect() {
     if (GUIEffectParticleSystem* effect = effectRewardClaim.get()) {
-        effect->Stop(EffectStopBehavior::StopEmitting);
-        effect->Clear();
+        effect->Stop(EffectStopBehavior::StopAndClear);
     }
 }
 
