@@ -109,7 +109,9 @@ void GUIPopupSeasonEventVictory::SequenceReward(Action callback) {
     for (MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) {
         Vantor::Ref<GUIRewardValue> held = guiRewardValue;
         joint.Action([held, type](CallbackValue::Done done) {
-            if (GUIRewardValue* reward = held.get()) reward->PlayRewardEffect(type, nullptr, done, true);
+            // An effect that cannot play (its widget put away) lets the count end all the same.
+            GUIRewardValue* reward = held.get();
+            if (reward != nullptr && reward->sceneObject()->activeInHierarchy()) reward->PlayRewardEffect(type, nullptr, done, true);
             else done();
         });
     }

@@ -147,6 +147,12 @@ void GUIPopupSeasonReward::HidePopup(Action callback) {
     }
 }
 
+// A popup put away during its delay hides at once, so the map's chain goes on.
+void GUIPopupSeasonReward::OnLifecycleDisable(bool refresh) {
+    if (auto timer = std::exchange(exitTimer, nullptr); timer && !timer->Reach()) timer->Append(timer->Left());
+    GUIAbstractPopup::OnLifecycleDisable(refresh);
+}
+
 void GUIPopupSeasonReward::OnEventUpdate(float, float unscaledDeltaTime) {
     if (!exitTimer) return;
     auto timer = exitTimer;

@@ -47,6 +47,7 @@ public:
 
 protected:
     Event OnLifecycleAwake() override;
+    void OnLifecycleDisable(bool refresh) override;
     void OnEventUpdate(float deltaTime, float unscaledDeltaTime) override;
 
 private:

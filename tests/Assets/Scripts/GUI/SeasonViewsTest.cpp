@@ -157,6 +157,33 @@ TEST_F(SeasonViewsTest, TheDeferredBarWaitsForItsWidgetAndAFillCallsBackOnce) {
     EXPECT_EQ(done, 2);
 }
 
+// The counter flies one particle a point, each begin and arrival told once; put away midway it
+// still calls back once; nothing to fly calls back at once.
+TEST_F(SeasonViewsTest, TheCounterCallsBackOnceEvenWhenPutAwayMidway) {
+    GUIScreenMap* map = Map();
+    GUISeasonCounter* counter = map->seasonEffectCounter.get();
+    counter->sceneObject()->SetActive(true);
+    Frames(2);
+    int begins = 0, ends = 0, done = 0;
+    const auto prepare = [&] {
+        counter->CallbackParticleBegin([&] { ++begins; });
+        counter->CallbackParticleEnd([&] { ++ends; });
+    };
+    counter->Play(3, prepare, [&] { ++done; });
+    Frames(120, [&] { return done > 0; });
+    EXPECT_EQ(begins, 3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(done, 1);
+    counter->Play(50, prepare, [&] { ++done; });
+    Frames(3);
+    counter->sceneObject()->SetActive(false);
+    EXPECT_EQ(done, 2);
+    Frames(60);
+    EXPECT_EQ(done, 2);
+    counter->Play(0, nullptr, [&] { ++done; });
+    EXPECT_EQ(done, 3);
+}
+
 // A board reward of 500 coins on a bank of 1000: claimed as the popup shows, the bank widget at
 // 1000 until Next counts it to 1500, then the popup closes and runs its hide step once.
 TEST_F(SeasonViewsTest, TheVictoryPopupClaimsTheBoardAndCountsItIntoTheBank) {
