@@ -184,6 +184,40 @@ TEST_F(SeasonViewsTest, TheCounterCallsBackOnceEvenWhenPutAwayMidway) {
     EXPECT_EQ(done, 3);
 }
 
+// The map's victory step after a win of 2 points from 8: the counter counts them into the bar, the
+// reached goal's money is presented, and once that popup has hidden the map claims it and calls
+// back once; a win of no points skips the count.
+TEST_F(SeasonViewsTest, TheMapCountsTheWonPointsThenPresentsAndClaimsTheReachedGoal) {
+    GUIScreenMap* map = Map();
+    auto* popup = Made<GUIPopupSeasonReward>("GUIPopupSeasonReward");
+    GUISeasonViews::Reward(*popup);
+    Frames(3);
+    Open(8);
+    map->SetupSeasonBarValues(layer);
+    ASSERT_TRUE(Shown(map->seasonBarProgress.get()));
+    ASSERT_TRUE(season->UpdateProgress(2));
+    std::vector<std::string> counts;
+    const auto handle = GUIText::OnChange().Add([&](GUIText* text) {
+        if (text == map->seasonEffectCounter->seasonTextCounter.get() && !text->Text().empty()) counts.push_back(text->Text());
+    });
+    int done = 0;
+    map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 8}}), Cost({{MoneyType::Season, 10}}), "test"), [&] { ++done; });
+    Frames(240, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    GUIText::OnChange().Remove(handle);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(counts, (std::vector<std::string>{FormatUtils::FormatMultiplier(2), FormatUtils::FormatMultiplier(1)}));
+    EXPECT_FLOAT_EQ(map->seasonBarProgress->bar->Value(), 10.0f);
+    EXPECT_EQ(done, 0);
+    popup->NextButton_OnClick();
+    Frames(600, [&] { return done > 0; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Balance(MoneyType::Coins), 100);
+    EXPECT_TRUE(season->Goals()[0].Claimed());
+    map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 10}}), Cost({{MoneyType::Season, 10}}), "test"), [&] { ++done; });
+    Frames(5);
+    EXPECT_EQ(done, 2);
+}
+
 // A board reward of 500 coins on a bank of 1000: claimed as the popup shows, the bank widget at
 // 1000 until Next counts it to 1500, then the popup closes and runs its hide step once.
 TEST_F(SeasonViewsTest, TheVictoryPopupClaimsTheBoardAndCountsItIntoTheBank) {
