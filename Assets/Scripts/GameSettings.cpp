@@ -11,6 +11,7 @@
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
+#include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Features/SeasonsSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
@@ -32,7 +33,7 @@ bool GameSettings::RegisterTypes() {
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
-               GiftsSettings::RegisterTypes() &&
+               GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() &&
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && SeasonsSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&

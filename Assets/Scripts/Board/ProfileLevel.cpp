@@ -34,41 +34,52 @@ std::shared_ptr<ProfileElement> ProfileElement::New(const BuilderSettings::Eleme
 
 namespace {
 // The running season's event vehicle takes the place of between its fewest and most looks.
-void PlaceSeasonVehicles(ProfileUser<void>* user, std::vector<VehicleType>& pool) {
+// Looks before `from` (the month's vehicle) stay.
+void PlaceSeasonVehicles(ProfileUser<void>* user, std::vector<VehicleType>& pool, size_t from) {
     ProfileSeasons* seasons = nullptr;
     ProfileSeason* season = nullptr;
-    if (user == nullptr || pool.empty() || !user->TrySegment(seasons) || !seasons->Season(season) || !season->IsAvailable() ||
+    if (user == nullptr || pool.size() <= from || !user->TrySegment(seasons) || !seasons->Season(season) || !season->IsAvailable() ||
         season->IsWin())
         return;
     const auto [least, most] = season->AmountVehicle();
     // A range written upside down places its fewest.
-    const int32_t count = least >= most ? least : Quorvik::Engine::RandomUtils::Range(least, most < INT32_MAX ? most + 1 : most);
+    int32_t count = least >= most ? least : Quorvik::Engine::RandomUtils::Range(least, most < INT32_MAX ? most + 1 : most);
     if (count <= 0) return;
     const auto size = static_cast<int32_t>(pool.size());
     if (count >= size) {
-        std::fill(pool.begin(), pool.end(), season->TypeVehicle());
+        std::fill(pool.begin() + static_cast<std::ptrdiff_t>(from), pool.end(), season->TypeVehicle());
         return;
     }
-    const std::vector<int32_t> positions = Quorvik::Engine::RandomUtils::Shuffle(0, size);
+    const std::vector<int32_t> positions = Quorvik::Engine::RandomUtils::Shuffle(static_cast<int32_t>(from), size);
+    count = std::min(count, static_cast<int32_t>(positions.size()));
     for (int32_t i = 0; i < count; ++i) pool[static_cast<size_t>(positions[static_cast<size_t>(i)])] = season->TypeVehicle();
 }
 }  // namespace
 
 ProfileElement::List ProfileElement::New(const BuilderSettings::Builder& builder, ProfileUser<void>* user,
-                                         const List& previous, LevelType) {
+                                         const List& previous, LevelType levelType) {
     const auto cars = static_cast<size_t>(std::count_if(builder.elements.begin(), builder.elements.end(),
                                                         [](const auto& e) { return e.element == ElementType::Vehicle; }));
     // The equipped looks in cyclic garage order, topped up with the default look.
     std::vector<VehicleType> pool;
+    size_t reserved = 0;
     ProfileGarage* garage = nullptr;
     if (user != nullptr && user->TrySegment(garage)) {
+        // A monthly level shows the month's vehicle first.
+        ProfileMonthly* monthly = nullptr;
+        VehicleType reward{};
+        ProfileGarageVehicle* held = nullptr;
+        if (levelType == LevelType::Monthly && cars > 0 && user->TrySegment(monthly) &&
+            monthly->CurrentMonthlyVehicleReward(reward) && garage->TryGetVehicle(reward, held))
+            pool.push_back(reward);
+        reserved = pool.size();
         std::vector<VehicleType> equipped;
         for (const auto& vehicle : garage->Vehicles())
             if (vehicle->IsEquipped()) equipped.push_back(vehicle->Type());
-        for (size_t i = 0; !equipped.empty() && i < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
+        for (size_t i = 0; !equipped.empty() && i + reserved < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
     }
     while (pool.size() < cars) pool.push_back(GarageSettings::DefaultVehicle());
-    PlaceSeasonVehicles(user, pool);
+    PlaceSeasonVehicles(user, pool, reserved);
     ListExtension::ExtShuffler(pool);
 
     List result;
@@ -154,7 +165,16 @@ void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const 
     // The monthly and hard-mode tracks give their setups through their own sections; without
     // them every type reads the progress list.
     ProgressSettings::LevelSetupValue setup;
-    if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
+    ProfileMonthly* monthly = nullptr;
+    if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly)) {
+        const MonthlySettings::Builder build = monthly->SetupBuilder(levelNumber);
+        // An empty build has no board: the level restarts into nothing but its callback.
+        if (!build.levelBuilder.empty()) setup.builder = {build.levelBuilder};
+        setup.turns = build.levelTurns;
+        setup.cups = build.levelCups;
+        setup.coins = build.levelCoins;
+        setup.lives = build.levelLives;
+    } else if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
         if (callback) callback();
         return;
     }
@@ -400,7 +420,7 @@ std::string ProfileLevel::LevelNameFromType(LevelType levelType) const {
     ProfileMonthlyMonth* month = nullptr;
     if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly) &&
         monthly->ActiveMonth(month) && month != nullptr)
-        name += "_" + month->identifier;
+        name += "_" + month->Identifier();
     return name;
 }
 
