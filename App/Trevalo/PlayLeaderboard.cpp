@@ -43,14 +43,11 @@ void DrawList(GUILeaderBoard* list, std::ostream& out) {
             case GUILeaderBoardItem::Kind::User: break;
         }
         const LeaderboardItemData& data = row->Data();
-        const std::string name = PlayInterface::Quoted(data.Name);
-        out << (data.IsPlayer ? "> " : "  ") << Shown(row->textRank) << "  " << name.substr(1, name.size() - 2);
-        out << "  " << Shown(row->textScore) << "  ";
         VehicleType vehicle{};
         const auto* vehicleRow = dynamic_cast<const Gui::Elements::GUILeaderBoardVehicleItem*>(row);
-        if (vehicleRow != nullptr && vehicleRow->ShowsVehicle(vehicle)) out << "Vehicle " << EnumUtils::Name(vehicle);
-        else out << Shown(row->textReward);
-        out << "\n";
+        const bool shows = vehicleRow != nullptr && vehicleRow->ShowsVehicle(vehicle);
+        PlayLeaderboard::Row(out, data.IsPlayer, Shown(row->textRank), data.Name, Shown(row->textScore),
+                             shows ? "Vehicle " + EnumUtils::Name(vehicle) : Shown(row->textReward));
     }
 }
 
@@ -98,6 +95,12 @@ void DrawPopup(GUIPopupLeaderboardReward& popup, std::ostream& out) {
 }
 
 }  // namespace
+
+void PlayLeaderboard::Row(std::ostream& out, bool player, const std::string& rank, const std::string& name, const std::string& score,
+                          const std::string& reward) {
+    const std::string quoted = PlayInterface::Quoted(name);
+    out << (player ? "> " : "  ") << rank << "  " << quoted.substr(1, quoted.size() - 2) << "  " << score << "  " << reward << "\n";
+}
 
 std::string PlayLeaderboard::Text(const std::string& rich) {
     static constexpr std::string_view open = "<noparse>", close = "</noparse>", name = "name=\"";

@@ -21,6 +21,9 @@ public:
     // floating row marked "> "), once each time it was prepared or its climb ended since it was
     // last drawn; nothing otherwise.
     static void DrawVictory(std::ostream& out);
+    // One board row: "> " marks the player's; the name is quoted safe for the terminal.
+    static void Row(std::ostream& out, bool player, const std::string& rank, const std::string& name, const std::string& score,
+                    const std::string& reward);
 };
 
 }  // namespace Trevalo

@@ -7,6 +7,7 @@
 #include "App/Trevalo/PlayAway.h"
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayDaily.h"
+#include "App/Trevalo/PlaySeason.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -91,6 +92,7 @@ void PlayVerbs::RegisterAll() {
     PlayEvents::Register();
     PlayDaily::Register();
     PlayRace::Register();
+    PlaySeason::Register();
 }
 
 }  // namespace Trevalo

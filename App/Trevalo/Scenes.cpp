@@ -99,6 +99,11 @@
 #include "Assets/Scripts/GUI/GUIElementRace.h"
 #include "Assets/Scripts/GUI/GUIFeatureRaceButton.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoRace.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEventVictory.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonReward.h"
+#include "Assets/Scripts/GUI/GUISeasonViews.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
@@ -1531,6 +1536,7 @@ void BuildInterface(Vantor::Scene) {
         map->stageRoot = Vantor::Ref<Vantor::RectTransform>(Rect("StageRoot", map->sceneObject())->GetComponent<Vantor::RectTransform>());
         map->mapScroll = BuildMapScroll(map->sceneObject());
         map->features.push_back(StandingScenes::ProfileButton(map->sceneObject(), "FeatureProfile"));
+        ::GUISeasonViews::Map(*map);
         BuildShopScreen(lobby);
         View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
         BuildScreenLeaderboard(lobby);
@@ -1592,6 +1598,10 @@ void BuildInterface(Vantor::Scene) {
     }
     BuildPopupRateUs(lobby);
     BuildPopupRace(lobby, 5, 3);
+    ::GUISeasonViews::Popup(*View<::GUIPopupSeasonEvent>(lobby, "GUIPopupSeasonEvent"));
+    ::GUISeasonViews::Info(*View<::GUIPopupInfoSeasonEvent>(lobby, "GUIPopupInfoSeasonEvent"));
+    ::GUISeasonViews::Victory(*View<::GUIPopupSeasonEventVictory>(lobby, "GUIPopupSeasonEventVictory"));
+    ::GUISeasonViews::Reward(*View<::GUIPopupSeasonReward>(lobby, "GUIPopupSeasonReward"));
     ::GUIGarageViews::Meet(*View<::GUIPopupMeetVehicle>(lobby, "GUIPopupMeetVehicle"));
     ::GUIGarageViews::InfoGarage(*View<::GUIPopupInfoGarage>(lobby, "GUIPopupInfoGarage"));
     ::GUIGarageViews::Unlock(*View<::GUIPopupVehicleUnlock>(lobby, "GUIPopupVehicleUnlock"), ::GUIGarageViews::Types());

@@ -13,6 +13,7 @@
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
+#include "Assets/Scripts/Features/SeasonsSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
@@ -34,7 +35,7 @@ bool GameSettings::RegisterTypes() {
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
                GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() &&
-               BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && RaceSettings::RegisterTypes() &&
+               BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && RaceSettings::RegisterTypes() && SeasonsSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&

@@ -8,7 +8,9 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Audio/AudioManager.h"
@@ -535,11 +537,17 @@ bool ElementVehicle::FireAway(Vector3 position) {
     return Element::FireAway(position);
 }
 
-// Season looks come with the garage and the season; until then a pass shows its coin reward.
+// A running season's event vehicle shows the season point it earned instead of its coins.
 void ElementVehicle::EffectPass(Vector3 worldPosition, const Quorvik::Engine::CostValue& reward) {
-    if (reward.IsEmpty()) return;
+    Quorvik::Engine::CostValue shown = reward;
+    if (const ProfileElement* profile = RuntimeProfile();
+        profile != nullptr && profile->Type() == ElementType::Vehicle && VehicleTypeExtension::IsSeason(profile->Vehicle()))
+        if (const auto* seasons = ::ProfileManager::Segment<ProfileSeasons>();
+            seasons != nullptr && seasons->IsVehicleSeasonActive(profile->Vehicle()))
+            shown = Quorvik::Engine::CostValue::New({Quorvik::Engine::MoneyValue::New(MoneyType::Season, 1)});
+    if (shown.IsEmpty()) return;
     Quorvik::Engine::AudioManager::TryPlay("car_pass");
-    if (auto* hint = passHint.get()) hint->Show(worldPosition, FormatUtils::FormatVehicleHint(reward), nullptr);
+    if (auto* hint = passHint.get()) hint->Show(worldPosition, FormatUtils::FormatVehicleHint(shown), nullptr);
 }
 
 // Boosters.

@@ -1,15 +1,18 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
+#include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Collections/ListExtension.h"
+#include "Runtime/Engine/Utils/RandomUtils.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -29,12 +32,37 @@ std::shared_ptr<ProfileElement> ProfileElement::New(const BuilderSettings::Eleme
                                             builderElement.param, builderElement.intParams);
 }
 
+namespace {
+// The running season's event vehicle takes the place of between its fewest and most looks.
+// Looks before `from` (the month's vehicle) stay.
+void PlaceSeasonVehicles(ProfileUser<void>* user, std::vector<VehicleType>& pool, size_t from) {
+    ProfileSeasons* seasons = nullptr;
+    ProfileSeason* season = nullptr;
+    if (user == nullptr || pool.size() <= from || !user->TrySegment(seasons) || !seasons->Season(season) || !season->IsAvailable() ||
+        season->IsWin())
+        return;
+    const auto [least, most] = season->AmountVehicle();
+    // A range written upside down places its fewest.
+    int32_t count = least >= most ? least : Quorvik::Engine::RandomUtils::Range(least, most < INT32_MAX ? most + 1 : most);
+    if (count <= 0) return;
+    const auto size = static_cast<int32_t>(pool.size());
+    if (count >= size) {
+        std::fill(pool.begin() + static_cast<std::ptrdiff_t>(from), pool.end(), season->TypeVehicle());
+        return;
+    }
+    const std::vector<int32_t> positions = Quorvik::Engine::RandomUtils::Shuffle(static_cast<int32_t>(from), size);
+    count = std::min(count, static_cast<int32_t>(positions.size()));
+    for (int32_t i = 0; i < count; ++i) pool[static_cast<size_t>(positions[static_cast<size_t>(i)])] = season->TypeVehicle();
+}
+}  // namespace
+
 ProfileElement::List ProfileElement::New(const BuilderSettings::Builder& builder, ProfileUser<void>* user,
                                          const List& previous, LevelType levelType) {
     const auto cars = static_cast<size_t>(std::count_if(builder.elements.begin(), builder.elements.end(),
                                                         [](const auto& e) { return e.element == ElementType::Vehicle; }));
     // The equipped looks in cyclic garage order, topped up with the default look.
     std::vector<VehicleType> pool;
+    size_t reserved = 0;
     ProfileGarage* garage = nullptr;
     if (user != nullptr && user->TrySegment(garage)) {
         // A monthly level shows the month's vehicle first.
@@ -44,13 +72,14 @@ ProfileElement::List ProfileElement::New(const BuilderSettings::Builder& builder
         if (levelType == LevelType::Monthly && cars > 0 && user->TrySegment(monthly) &&
             monthly->CurrentMonthlyVehicleReward(reward) && garage->TryGetVehicle(reward, held))
             pool.push_back(reward);
-        const size_t reserved = pool.size();
+        reserved = pool.size();
         std::vector<VehicleType> equipped;
         for (const auto& vehicle : garage->Vehicles())
             if (vehicle->IsEquipped()) equipped.push_back(vehicle->Type());
         for (size_t i = 0; !equipped.empty() && i + reserved < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
     }
     while (pool.size() < cars) pool.push_back(GarageSettings::DefaultVehicle());
+    PlaceSeasonVehicles(user, pool, reserved);
     ListExtension::ExtShuffler(pool);
 
     List result;
@@ -251,7 +280,10 @@ void ProfileLevel::PlayerTouch(ProfileElement* element, bool pass, bool penalty)
         const CostValue reward = element->Reward();
         if (!reward.IsEmpty()) SetMoney(Money() + reward);
     }
-    // Season points for season looks come with the season features.
+    if (pass && VehicleTypeExtension::IsSeason(element->Vehicle()))
+        if (ProfileSeasons* seasons = nullptr;
+            User() != nullptr && User()->TrySegment(seasons) && seasons->IsVehicleSeasonActive(element->Vehicle()))
+            season = MoneyValue::New(MoneyType::Season, season.Precision() < INT32_MAX ? season.Precision() + 1 : season.Precision());
     if (penalty) {
         if (ElementTypeExtension::IsCar(element->Type())) ++moveAttemptsCar;
         PlayerPenalty(element);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <unordered_map>
 #include <utility>
 
@@ -60,6 +61,12 @@ std::unordered_map<std::string, BotsSettings::Bot>& Cache() {
     return cache;
 }
 }  // namespace
+
+int64_t BotsSettings::Gains(int64_t steps, int64_t each) {
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(steps, each, &product)) return product;
+    return (steps < 0) != (each < 0) ? INT64_MIN : INT64_MAX;
+}
 
 bool BotsSettings::RegisterTypes() {
     static const bool once = [] {

@@ -58,6 +58,8 @@ public:
     static const std::vector<std::string>& Names();
     // The row of that uid, cached for the run once found; a miss is not cached.
     static bool TryBot(const std::string& uid, const Bot*& bot);
+    // `steps` gains of `each` points, held at the 64-bit range.
+    static int64_t Gains(int64_t steps, int64_t each);
     // Forgets the rows found so far (tests start each from the settings in force).
     static void ClearCache();
 

@@ -30,11 +30,6 @@ namespace {
 
 constexpr const char* Sender = "ProfileLeaderboard";
 
-int64_t Multiply(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-}
 
 void Warn(const std::string& text) {
     if (auto* log = Dev::Log()) log->Warning(Sender, text);
@@ -242,7 +237,7 @@ void ProfileLeaderboard::MoveBots() {
             const int64_t gain = static_cast<int64_t>(std::min(bot->levelProgressMax, level)) -
                                  std::max(from, bot->levelProgressRequired);
             if (gain <= 0) return std::nullopt;
-            return Multiply(gain, bot->levelTrophy);
+            return BotsSettings::Gains(gain, bot->levelTrophy);
         });
         progressLevel = level;
     }
@@ -256,7 +251,7 @@ void ProfileLeaderboard::MoveBots() {
         if (!(step >= 1.0) || step > 9.0e15) return std::nullopt;
         const int64_t steps = (millis - user.Timestamp() * 1000) / static_cast<int64_t>(step);
         if (steps < 1) return std::nullopt;
-        return Multiply(steps, bot->progressTrophy);
+        return BotsSettings::Gains(steps, bot->progressTrophy);
     });
     lastShuffle = now;
 }

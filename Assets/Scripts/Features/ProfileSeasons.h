@@ -3,46 +3,46 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "Assets/Scripts/Features/ProfileRecordSection.h"
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/VehicleType.h"
+#include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Values/StackLog.h"
 
-// The seasons' section. Until it is built it keeps its record as read, holds no season and has
-// given no vehicle.
-class ProfileSeasons : public ProfileRecordSection<DataSeasons> {
+// The season events: one season per season row, in table order. Saved seasons whose row is gone
+// are kept as read and written back after the known ones.
+class ProfileSeasons : public Quorvik::Engine::ProfileSegment {
 public:
-    static std::shared_ptr<ProfileSeasons> New(Quorvik::Engine::StackLog&, const std::shared_ptr<DataSeasons>& data) {
-        return Keep<ProfileSeasons>(data);
-    }
-    virtual bool TrySeason(const std::string& identifier, ProfileSeason*& season) const {
-        season = current && current->Identifier() == identifier ? current.get() : nullptr;
-        return season != nullptr;
-    }
-    // The current season: the open one.
-    virtual bool Season(ProfileSeason*& season) const {
-        season = current && current->open ? current.get() : nullptr;
-        return season != nullptr;
-    }
-    virtual bool IsVehicleReceived(VehicleType /*type*/) const { return false; }
-    // A season that may open now; none until seasons are built.
-    virtual bool TryAvailableOpenSeason(ProfileSeason*& season) const {
-        season = nullptr;
-        return false;
-    }
-    virtual void OpenSeason(ProfileSeason* season) {
-        if (season) season->open = true;
-    }
-    virtual bool AvailableCloseSeason(const ProfileSeason* /*season*/) const { return false; }
-    virtual void CloseSeason(ProfileSeason* season) {
-        if (season) season->open = false;
-    }
-    // Points of the open season; kept as given until seasons are built.
-    virtual void UpdateActiveProgress(int32_t points) { activeProgress += points; }
+    static std::shared_ptr<ProfileSeasons> New(Quorvik::Engine::StackLog& log, const std::shared_ptr<DataSeasons>& data);
+    std::shared_ptr<DataSeasons> ToData() const;
 
-    int64_t activeProgress = 0;
-    // The season of the calendar; none until seasons are built.
-    std::shared_ptr<ProfileSeason> current;
+    void Load(Callback callback) override;
+    void Update(Quorvik::Engine::ProfileUser<void>* profile, Quorvik::Engine::TimeSpan date, Quorvik::Engine::TimeSpan delta,
+                bool offline) override;
+
+    const std::vector<std::shared_ptr<ProfileSeason>>& Seasons() const { return items; }
+    virtual bool TrySeason(const std::string& identifier, ProfileSeason*& season) const;
+    // The open season: the one remembered, or else the first open one in table order.
+    virtual bool Season(ProfileSeason*& season) const;
+    virtual bool IsVehicleReceived(VehicleType type) const;
+    bool IsVehicleSeasonActive(VehicleType type) const;
+    // The first season that is available and not won, open or not.
+    virtual bool TryAvailableOpenSeason(ProfileSeason*& season) const;
+    bool AvailableOpenSeason(const ProfileSeason* season) const;
+    virtual bool AvailableCloseSeason(const ProfileSeason* season) const;
+    virtual bool OpenSeason(ProfileSeason* season);
+    virtual void CloseSeason(ProfileSeason* season);
+    // Points of the open season; false when there is none.
+    virtual bool UpdateActiveProgress(int32_t points);
+
+    std::vector<std::shared_ptr<ProfileSeason>> items;
+    // Saved seasons without a row.
+    std::vector<std::shared_ptr<DataSeasonEvent>> unknown;
+    // The remembered open season.
+    mutable ProfileSeason* season = nullptr;
+
+private:
+    bool Owns(const ProfileSeason* season) const;
 };

@@ -10,7 +10,16 @@
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEventVictory.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonReward.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Runtime/Engine/Taptic/TapticManager.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
@@ -63,6 +72,8 @@ void GUIScreenMap::ShowScreen(Action callback) {
     removers.push_back(Hold(touchField, &Field::OnHold, [this](Pointer a, Pointer b) { TouchField_OnHold(a, b); }));
     removers.push_back(Hold(touchField, &Field::OnUp, [this](Pointer a, Pointer b) { TouchField_OnUp(a, b); }));
     removers.push_back(Hold(touchField, &Field::OnScroll, [this](Vantor::Vector2 delta) { TouchField_OnScroll(delta); }));
+    Vantor::EventHandle closed = ProfileSeason::OnClose.Add([this](ProfileSeason*) { SetupFeatures(GUIProfileLayer::Instance()); });
+    removers.push_back([closed] { ProfileSeason::OnClose.Remove(closed); });
     Vantor::EventHandle complete = AbstractStoreItem::OnComplete.Add(
         [this](AbstractStoreItem*, CostValue) { SetupFeatures(GUIProfileLayer::Instance()); });
     removers.push_back([complete] { AbstractStoreItem::OnComplete.Remove(complete); });
@@ -121,27 +132,36 @@ bool SeasonAvailable(GUIProfileLayer* layer) {
 }
 }  // namespace
 
-// The season area shows only while a current season is open and available; its bar and counter
-// come with the season views.
-void GUIScreenMap::SetupSeasonBarValues(GUIProfileLayer* layer) {
-    const bool available = SeasonAvailable(layer);
+int32_t SeasonAmount(const CostValue& bank) { return bank[Quorvik::Engine::EnumUtils::Name(MoneyType::Season)].Precision(); }
+
+void GUIScreenMap::ShowSeason(bool available) {
     Shown(seasonBarContent.get(), available);
     Shown(seasonContent.get(), available);
+    if (GUIFeatureSeasonBar* bar = seasonBarProgress.get()) bar->sceneObject()->SetActive(available);
+}
+
+void GUIScreenMap::SetupSeasonBarValues(GUIProfileLayer* layer) {
+    if (GUISeasonCounter* counter = seasonEffectCounter.get()) counter->sceneObject()->SetActive(false);
+    const bool available = SeasonAvailable(layer);
+    ShowSeason(available);
+    if (!available) return;
+    ProfileSeason* season = CurrentSeason();
+    if (GUIFeatureSeasonBar* bar = seasonBarProgress.get()) bar->UpdateProgress(season->Progress(), season, false);
 }
 
 void GUIScreenMap::Prepare(const VictoryBank& victoryBank) {
     bank = victoryBank;
     if (victoryBank.IsEmpty() || ::ProfileManager::Segment<ProfileSeasons>() == nullptr) {
         // The show then sets the bar as usual.
-        Shown(seasonBarContent.get(), false);
-        Shown(seasonContent.get(), false);
+        ShowSeason(false);
         return;
     }
     const bool available = SeasonAvailable(GUIProfileLayer::Instance());
-    Shown(seasonBarContent.get(), available);
-    Shown(seasonContent.get(), available);
+    ShowSeason(available);
+    if (!available) return;
     // The bar keeps the points held before the level for the count-up.
-    if (available) tempVictoryPrepare = true;
+    if (GUIFeatureSeasonBar* bar = seasonBarProgress.get()) bar->UpdateProgress(SeasonAmount(victoryBank.BankInitial()), CurrentSeason(), false);
+    tempVictoryPrepare = true;
 }
 
 void GUIScreenMap::Victory(const VictoryBank& victoryBank, Action callback) {
@@ -166,14 +186,77 @@ void GUIScreenMap::Victory(const VictoryBank& victoryBank, Action callback) {
     });
 }
 
-// Without a current season there is nothing to count.
-void GUIScreenMap::FillSeasonRewards(const VictoryBank&, Action callback) {
-    if (callback) callback();
+void GUIScreenMap::FillSeasonRewards(const VictoryBank& victoryBank, Action callback) {
+    const int32_t from = SeasonAmount(victoryBank.BankInitial());
+    const int32_t target = SeasonAmount(victoryBank.BankVictory());
+    ProfileSeason* season = CurrentSeason();
+    GUISeasonCounter* counter = seasonEffectCounter.get();
+    GUIFeatureSeasonBar* bar = seasonBarProgress.get();
+    // Nothing won (or less than nothing) counts nothing.
+    if (target <= from || season == nullptr || counter == nullptr || bar == nullptr) {
+        if (callback) callback();
+        return;
+    }
+    const int32_t amount = target - from;
+    auto down = std::make_shared<int32_t>(amount);
+    auto up = std::make_shared<int32_t>(from);
+    counter->sceneObject()->SetActive(true);
+    bar->UpdateProgress(from, season, false);
+    counter->EnableTextCounter(true);
+    counter->UpdateTextCounter(amount);
+    std::weak_ptr<bool> weak = alive;
+    Vantor::Ref<GUISeasonCounter> heldCounter(counter);
+    Vantor::Ref<GUIFeatureSeasonBar> heldBar(bar);
+    if (auto* audio = Quorvik::Engine::GameLauncher::Manager<Quorvik::Engine::AudioManager>()) audio->ClearAudioAssetData(AudioSettings::GuiGoalCounting);
+    counter->Play(
+        amount,
+        [heldCounter, heldBar, down, up] {
+            GUISeasonCounter* live = heldCounter.get();
+            if (live == nullptr) return;
+            live->CallbackParticleBegin([heldCounter, down] {
+                GUISeasonCounter* at = heldCounter.get();
+                if (at == nullptr) return;
+                if ((*down)-- == 1) at->EnableTextCounter(false);
+                else at->UpdateTextCounter(*down);
+            });
+            live->CallbackParticleEnd([heldBar, up] {
+                ++*up;
+                if (GUIFeatureSeasonBar* at = heldBar.get()) at->UpdateProgress(*up, CurrentSeason(), true);
+                Quorvik::Engine::AudioManager::TryPlay(AudioSettings::GuiGoalCounting);
+                Quorvik::Engine::TapticManager::TryVibrate(Quorvik::Engine::VibrateNative::Type::SelectionGUI);
+            });
+        },
+        [this, weak, target, callback = std::move(callback)] {
+            if (auto live = weak.lock(); live && *live) {
+                if (GUIFeatureSeasonBar* at = seasonBarProgress.get()) at->UpdateProgress(target, CurrentSeason(), false);
+                if (GUISeasonCounter* at = seasonEffectCounter.get()) {
+                    at->EnableTextCounter(false);
+                    at->sceneObject()->SetActive(false);
+                }
+            }
+            if (callback) callback();
+        });
 }
 
-// Without a current season there is no reward to claim.
 void GUIScreenMap::ClaimSeasonsRewards(Action callback) {
-    if (callback) callback();
+    ProfileSeason* season = CurrentSeason();
+    if (season == nullptr || !season->HasAvailableRewards()) {
+        if (callback) callback();
+        return;
+    }
+    auto once = std::make_shared<Action>(std::move(callback));
+    const Action next = [once] {
+        if (GUIProfileLayer* flow = GUIProfileLayer::Instance()) flow->ClaimSeasonAvailableReward(false);
+        if (Action run = std::exchange(*once, nullptr)) run();
+    };
+    Quorvik::Engine::GUIPopup::Show<GUIPopupSeasonReward>(
+        [season, next](GUIPopupSeasonReward* popup) {
+            popup->OnHide(next);
+            popup->Prepare(season);
+        },
+        [next](GUIPopupSeasonReward* shown) {
+            if (shown == nullptr) next();
+        });
 }
 
 void GUIScreenMap::Progress(Action callback) {
@@ -216,19 +299,38 @@ void GUIScreenMap::Welcome(bool sessionEntry, Action callback) {
                 NotificationsManager::UpdateNotification("avatar");
         }
     std::weak_ptr<bool> weak = alive;
-    // A season keeps no league board and the monthly section no reward until those features are
-    // built: the season-result and monthly-reward steps go straight on.
+    // The monthly section keeps no reward until that feature is built: its step goes straight on.
     (void)sessionEntry;
-    GUIProfileLayer::TryNewMonthlyChallenge();
-    GUIProfileLayer::CheckCloseFeature(FeatureType::SeasonEvent, [this, weak, callback = std::move(callback)] {
-        if (auto live = weak.lock(); live && *live) {
-            GUIProfileLayer* flow = GUIProfileLayer::Instance();
-            SetupFeatures(flow);
-            GuideFeatures(flow);
-            SetupSeasonBarValues(flow);
-        }
-        if (callback) callback();
-    });
+    Action finish = [this, weak, callback = std::move(callback)] {
+        GUIProfileLayer::TryNewMonthlyChallenge();
+        GUIProfileLayer::CheckCloseFeature(FeatureType::SeasonEvent, [this, weak, callback] {
+            if (auto live = weak.lock(); live && *live) {
+                GUIProfileLayer* flow = GUIProfileLayer::Instance();
+                SetupFeatures(flow);
+                GuideFeatures(flow);
+                SetupSeasonBarValues(flow);
+            }
+            if (callback) callback();
+        });
+    };
+    ProfileSeason* season = CurrentSeason();
+    const auto& board = season != nullptr ? season->Leaderboard() : nullptr;
+    if (season == nullptr || !board || !board->CanClaim() || (season->IsAvailable() && !season->IsWin())) {
+        finish();
+        return;
+    }
+    auto once = std::make_shared<Action>(std::move(finish));
+    const Action next = [once] {
+        if (Action run = std::exchange(*once, nullptr)) run();
+    };
+    Quorvik::Engine::GUIPopup::Show<GUIPopupSeasonEventVictory>(
+        [season, next](GUIPopupSeasonEventVictory* popup) {
+            popup->OnHide(next);
+            popup->Prepare(season);
+        },
+        [next](GUIPopupSeasonEventVictory* shown) {
+            if (shown == nullptr) next();
+        });
 }
 
 void GUIScreenMap::ButtonNext_OnClick(Pointer) {

@@ -7,7 +7,9 @@
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureSeasonBar.h"
 #include "Assets/Scripts/GUI/GUIMapScroll.h"
+#include "Assets/Scripts/GUI/GUISeasonCounter.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Vantor/Core/Ref.h"
@@ -29,6 +31,8 @@ public:
     Vantor::Ref<GUIMapScroll> mapScroll;
     Vantor::Ref<Vantor::RectTransform> stageRoot;
     Vantor::Ref<Vantor::RectTransform> seasonContent, seasonBarContent;
+    Vantor::Ref<GUIFeatureSeasonBar> seasonBarProgress;
+    Vantor::Ref<GUISeasonCounter> seasonEffectCounter;
     std::vector<Vantor::Ref<GUIFeatureButton>> features;
 
     GUIScreenMap() = default;
@@ -42,6 +46,8 @@ public:
           stageRoot(other.stageRoot),
           seasonContent(other.seasonContent),
           seasonBarContent(other.seasonBarContent),
+          seasonBarProgress(other.seasonBarProgress),
+          seasonEffectCounter(other.seasonEffectCounter),
           features(other.features) {}
     ~GUIScreenMap() override;
 
@@ -73,6 +79,7 @@ protected:
 private:
     void FillSeasonRewards(const VictoryBank& victoryBank, Action callback);
     void ClaimSeasonsRewards(Action callback);
+    void ShowSeason(bool available);
     void Unsubscribe();
 
     VictoryBank bank;

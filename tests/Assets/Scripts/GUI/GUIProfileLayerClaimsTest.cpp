@@ -14,6 +14,7 @@
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
+#include "tests/Assets/Scripts/Features/SeasonFixture.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -28,6 +29,7 @@ using namespace Quorvik::Engine;
 // A season whose claims of the listed goal numbers fail.
 class RefusingSeason : public ProfileSeason {
 public:
+    using ProfileSeason::ProfileSeason;
     bool ClaimGoalReward(ProfileSeasonGoal& goal) override {
         if (refused.count(goal.Number()) > 0) return false;
         return ProfileSeason::ClaimGoalReward(goal);
@@ -52,7 +54,10 @@ protected:
     void TearDown() override {
         for (Vantor::Component* view : {static_cast<Vantor::Component*>(meet), static_cast<Vantor::Component*>(shop)})
             Vantor::Object::DestroyImmediate(view->sceneObject());
-        if (auto* seasons = Root()->Segment<ProfileSeasons>()) seasons->current = nullptr;
+        if (auto* seasons = Root()->Segment<ProfileSeasons>()) {
+            std::erase_if(seasons->items, [](const auto& item) { return item->Identifier() == "season_1"; });
+            seasons->season = nullptr;
+        }
         FlowFixture::TearDown();
         ResetViews();
     }
@@ -74,12 +79,13 @@ protected:
         return goal;
     }
     static RefusingSeason* Season(std::vector<ProfileSeasonGoal> goals, int32_t progress) {
-        auto season = std::make_shared<RefusingSeason>();
-        season->identifier = "season_1";
+        // A window around today, so its vehicle can be opened once won.
+        auto season = std::make_shared<RefusingSeason>(SeasonTests::Setup("season_1", 1), nullptr);
         season->open = true;
         season->progress = progress;
         season->goals = std::move(goals);
-        Root()->Segment<ProfileSeasons>()->current = season;
+        auto& items = Root()->Segment<ProfileSeasons>()->items;
+        items.insert(items.begin(), season);
         return season.get();
     }
     bool MeetShown() const { return meet->IsOpen(); }

@@ -13,6 +13,7 @@
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
+#include "tests/Assets/Scripts/Features/SeasonFixture.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
@@ -404,11 +405,16 @@ TEST_F(CommerceTest, ClaimsRaiseTheLeagueAndTheSeason) {
     ASSERT_NE(seasons, nullptr);
     const std::string uid = Root()->UserId();
     league->leaderBoard = LeagueTests::Board(uid, {{uid, 1}}, {}, std::chrono::seconds(60));
+    auto season = std::make_shared<ProfileSeason>(SeasonTests::Setup("season_1", 1), nullptr);
+    season->open = true;
+    seasons->items.insert(seasons->items.begin(), season);
     EXPECT_TRUE(layer->ClaimReward(Cost({{MoneyType::Cups, 7}, {MoneyType::Season, 3}, {MoneyType::Coins, 5}}), "test", true));
     Quorvik::Engine::ScoreBoard::Leader leader;
     ASSERT_TRUE(league->leaderBoard->User(uid, leader));
     EXPECT_EQ(std::get<2>(leader)->Score(), 8);
-    EXPECT_EQ(seasons->activeProgress, 3);
+    EXPECT_EQ(season->progress, 3);
+    seasons->items.erase(seasons->items.begin());
+    seasons->season = nullptr;
     EXPECT_EQ(Balance(MoneyType::Coins), 5);
 }
 

@@ -8,6 +8,7 @@
 
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
+#include "tests/Assets/Scripts/Features/SeasonFixture.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIGarageVehicleItem.h"
@@ -57,7 +58,10 @@ protected:
         GUIGarageViews::InfoGarage(*info);
     }
     void TearDown() override {
-        if (auto* seasons = Root()->Segment<ProfileSeasons>()) seasons->current = nullptr;
+        if (auto* seasons = Root()->Segment<ProfileSeasons>()) {
+            std::erase_if(seasons->items, [](const auto& item) { return item->Identifier() == "season_1"; });
+            seasons->season = nullptr;
+        }
         FlowFixture::TearDown();
         ResetViews();
         ScriptedNotifications::Reset();
@@ -171,12 +175,10 @@ TEST_F(GarageTest, TheOpenButtonFollowsTheVehiclesConditionAndTheBank) {
     ProfileGarageVehicle* later = Add(VehicleType::BlueSedan, AccessCondition::Progress, "9", 150);
     ProfileGarageVehicle* bundle = Add(VehicleType::InappSportCar, AccessCondition::Bundle, "Starter", 0);
     ProfileGarageVehicle* winter = Add(VehicleType::ChristmasCar, AccessCondition::Season, "season_1", 0);
-    auto running = std::make_shared<ProfileSeason>();
-    running->identifier = "season_1";
+    auto running = std::make_shared<ProfileSeason>(SeasonTests::Setup("season_1", 1, -1, 10, {{1, 10, MoneyType::None, 0, false}}), nullptr);
     running->open = true;
-    running->goals = {ProfileSeasonGoal()};
-    running->goals.back().target = 10;
-    Root()->Segment<ProfileSeasons>()->current = running;
+    auto& items = Root()->Segment<ProfileSeasons>()->items;
+    items.insert(items.begin(), running);
     Build();
     Show();
     Give(MoneyType::Coins, 40);

@@ -104,6 +104,13 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
         std::string was, now;
         JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
         JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
+        // The seasons' legacy monthly list is the one part never written back.
+        if (std::string(key) == "seasons") {
+            const std::string list = "\"monthlyChallenges\":[";
+            const std::size_t from = was.find(list);
+            ASSERT_NE(from, std::string::npos);
+            was.erase(from + list.size(), was.find(']', from) - from - list.size());
+        }
         EXPECT_EQ(now, was) << key;
     }
     // The monthly section drops the month whose row is gone, with its track, and keeps its attempts.

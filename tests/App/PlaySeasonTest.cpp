@@ -1,0 +1,117 @@
+#include "App/Trevalo/PlaySeason.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::StandaloneManager;
+
+constexpr const char* Start = "2026-06-01T10:00:00Z";
+
+// Whole runs on a data folder of a player at level 12, where the season opens: the tutorial
+// passed and every earlier feature's welcome seen; the daily gift's calendar opens on arrival.
+class PlaySeasonTest : public OfflineRun {
+protected:
+    std::string Run(const std::string& script, int32_t level = 0) {
+        PlayCommand::Arguments arguments;
+        arguments.level = level;
+        arguments.data = data.string();
+        PlayClock::TryParseTime(Start, arguments.clock.emplace());
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    std::string Stored() {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
+        text.replace(at, from.size(), to);
+    }
+    // The season "christmas" opened with `points`, as the welcome leaves it, and seen.
+    void PrepareOpen(int32_t points) {
+        Prepare(FeatureType::SeasonEvent);
+        std::string text = Stored();
+        Replace(text, "{\"identifier\":\"christmas\",\"open\":false,\"progress\":0,",
+                "{\"identifier\":\"christmas\",\"open\":true,\"progress\":" + std::to_string(points) + ",");
+        // Today's gift taken: no calendar in the way of the level's result.
+        Replace(text, "\"dayClaimed\":false", "\"dayClaimed\":true");
+        Store(text);
+    }
+    void Prepare(FeatureType also = FeatureType::None) {
+        Run("quit\n");
+        std::string text = Stored();
+        FeatureType seen = FeatureType::None;
+        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members)
+            if ((member.value != FeatureType::SeasonEvent || also == FeatureType::SeasonEvent) && member.value != FeatureType::DailyReward)
+                seen = seen | member.value;
+        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":12,\"seenFeature\":\"" +
+                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
+        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
+        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":12,");
+        Store(text);
+    }
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text.substr(from);
+        return at == std::string::npos ? from : at;
+    }
+};
+
+// The welcome at level 12 opens the season: its introduction, then the popup with the board of
+// ten (the player first at 0 points) and the goals, none claimable yet; the open flag is saved.
+TEST_F(PlaySeasonTest, TheWelcomeOpensTheSeasonWithItsBoardAndGoals) {
+    Prepare();
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\nseason\npress TabGoals\nseason\nseason claim 1\nseason claim 9\nquit\n");
+    std::size_t at = After(text, "Popup GUIPopupInfoSeasonEvent", 0);
+    at = After(text, "Season popup  [Time] 1674d 13h  goals 0/3  bar 0/10\nTabs  [TabBoard]  TabGoals\n> 1  Player357  [Season] 0  +500 [Coins]\n", at);
+    at = After(text, "  10  ", at);
+    at = After(text, "Tabs  TabBoard  [TabGoals]\ngoal 1  next  100 Coins\ngoal 2  locked  2 Tickets\ngoal 3  locked  300 Coins + vehicle\n", at);
+    at = After(text, "Goal 1 is not claimable\n", at);
+    After(text, "No goal 9 on the season popup: press TabGoals\n", at);
+    EXPECT_NE(Stored().find("{\"identifier\":\"christmas\",\"open\":true,\"progress\":0,"), std::string::npos) << Stored();
+}
+
+// With 10 points saved and goal 1 unclaimed, the lobby's arrival presents the goal's money; when
+// the popup has hidden after Next the map claims it into the bank, and the claim is saved.
+TEST_F(PlaySeasonTest, AReachedGoalIsPresentedThenClaimedIntoTheBank) {
+    PrepareOpen(10);
+    const std::string text = Run("season\npress ButtonNext\nwait 3\nseason\nquit\n");
+    std::size_t at = After(text, "Season  [Time] 1674d 13h  goals 1/3  bar 10/10\nSeason reward  100 Coins\n", 0);
+    at = After(text, "Pressed ButtonNext", at);
+    at = After(text, "Bank  coins 200  ", at);
+    EXPECT_EQ(text.find("Season reward", at), std::string::npos) << text.substr(at);
+    // Goal 1 claimed: the bar empty, its reward now goal 2's.
+    After(text, "Season  [Time] 1674d 13h  goals 1/3  bar 0/10\n", at);
+    EXPECT_NE(Stored().find("\"progress\":10,\"leaderboardProgress\":12,\"goals\":[{\"identifier\":\"1\",\"claimed\":true}"),
+              std::string::npos)
+        << Stored();
+}
+
+}  // namespace
+}  // namespace Trevalo

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Assets/Scripts/Features/ProfileSeasons.h"
+#include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIBarSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIFeatureSeasonButton.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonEventVictory.h"
+#include "Assets/Scripts/GUI/GUIPopupSeasonReward.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/GUI/GUISeasonEventItem.h"
+#include "Assets/Scripts/GUI/GUISeasonViews.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Vantor/Frame/Player.h"
+
+namespace {
+
+using namespace Quorvik::Engine;
+
+bool Shown(const Vantor::Component* part) { return part != nullptr && part->sceneObject()->activeSelf(); }
+
+// The seasons fixture's "s1" (goals 10, 30, 60: 100 coins, 2 tickets, 300 coins with the
+// vehicle; a board of 4 paying 500 coins to the first) over the flow controller, with the
+// season's views built as the scene builds them.
+class SeasonViewsTest : public FlowTests::FlowFixture {
+protected:
+    SeasonViewsTest() { resources = "seasons/Resources"; }
+    void SetUp() override {
+        ResetViews();
+        FlowFixture::SetUp();
+        seasons = Root()->Segment<ProfileSeasons>();
+        ASSERT_NE(seasons, nullptr);
+        season = seasons->Seasons()[0].get();
+        Take(MoneyType::Coins);
+    }
+    void TearDown() override {
+        Vantor::Player::virtualClock()->SetFrameSeconds(0.0);
+        DateGlobal::SetDeviceClock(nullptr);
+        for (Vantor::SceneObject* object : made) Vantor::Object::DestroyImmediate(object);
+        FlowFixture::TearDown();
+        ResetViews();
+    }
+    static void Frames(int n, const std::function<bool()>& done = nullptr) {
+        constexpr double seconds = 1.0 / 60.0;
+        Vantor::Player::virtualClock()->SetFrameSeconds(seconds);
+        for (int i = 0; i < n && !(done && done()); ++i) {
+            Vantor::Player::Step(1);
+            GUILauncher::OnUpdate().Raise(static_cast<float>(seconds), static_cast<float>(seconds));
+        }
+    }
+    void Open(int32_t points) {
+        ASSERT_TRUE(seasons->OpenSeason(season));
+        ASSERT_TRUE(season->UpdateProgress(points));
+    }
+    template <class T>
+    T* Made(const std::string& name) {
+        Vantor::SceneObject* object = View(name);
+        made.push_back(object);
+        return object->AddComponent<T>();
+    }
+    GUIScreenMap* Map() {
+        auto* map = Made<GUIScreenMap>("GUIScreenMap");
+        GUISeasonViews::Map(*map);
+        map->seasonBarContent->sceneObject()->SetActive(true);
+        return map;
+    }
+
+    ProfileSeasons* seasons = nullptr;
+    ProfileSeason* season = nullptr;
+    std::vector<Vantor::SceneObject*> made;
+};
+
+// The bar spans the goal ahead; a claimed goal just reached empties it towards the next one,
+// except past the last goal.
+TEST_F(SeasonViewsTest, TheBarShowsTheSpanAndTheRewardOfTheGoalAhead) {
+    GUIScreenMap* map = Map();
+    Vantor::Player::Step(2);
+    GUIFeatureSeasonBar* bar = map->seasonBarProgress.get();
+    ASSERT_TRUE(seasons->OpenSeason(season));
+    struct Case {
+        int32_t points;
+        std::vector<int32_t> claimed;
+        float value, max;
+        std::string text;
+        bool money, vehicle;
+    };
+    for (const Case& c : std::vector<Case>{{0, {}, 0, 10, "0/3", true, false},
+                                           {20, {}, 10, 20, "1/3", true, false},
+                                           {30, {}, 20, 20, "2/3", true, false},
+                                           {30, {2}, 0, 20, "2/3", true, true},
+                                           {60, {3}, 30, 30, "3/3", true, true}}) {
+        season->progress = c.points;
+        for (auto& goal : season->Goals()) goal.claimed = std::find(c.claimed.begin(), c.claimed.end(), goal.Number()) != c.claimed.end();
+        bar->UpdateProgress(c.points, season, false);
+        EXPECT_FLOAT_EQ(bar->bar->Value(), c.value) << c.points;
+        EXPECT_FLOAT_EQ(bar->bar->Max(), c.max) << c.points;
+        EXPECT_EQ(bar->barText->Text(), FormatUtils::FormatValueMinMax(c.text.substr(0, 1), c.text.substr(2))) << c.points;
+        EXPECT_EQ(Shown(bar->guiRewardMoney.get()), c.money) << c.points;
+        EXPECT_EQ(Shown(bar->guiRewardVehicle.get()), c.vehicle) << c.points;
+        EXPECT_FALSE(Shown(bar->guiRewardGift.get()));
+    }
+    bar->UpdateProgress(5, nullptr, false);
+    EXPECT_EQ(bar->barText->Text(), "");
+    EXPECT_FALSE(Shown(bar->guiRewardMoney.get()));
+}
+
+// Only the goal ahead lights the button's marker: at 35 goals 1 and 2 wait unclaimed, yet 60 is
+// ahead; at 30 goal 2 itself is the goal ahead.
+TEST_F(SeasonViewsTest, TheButtonsMarkerFollowsOnlyTheGoalAhead) {
+    GUIScreenMap* map = Map();
+    auto* button = dynamic_cast<GUIFeatureSeasonButton*>(map->features.back().get());
+    ASSERT_NE(button, nullptr);
+    Open(35);
+    button->Setup(season);
+    EXPECT_FALSE(Shown(button->effectReward.get()));
+    season->progress = 30;
+    button->Setup(season);
+    EXPECT_TRUE(Shown(button->effectReward.get()));
+    button->Setup(nullptr);
+    EXPECT_FALSE(Shown(button->root.get()));
+    EXPECT_FALSE(button->Interact());
+}
+
+// A value set while the widget is inactive waits for its enable; a fill calls back once at its
+// end, and at once when the widget is inactive.
+TEST_F(SeasonViewsTest, TheDeferredBarWaitsForItsWidgetAndAFillCallsBackOnce) {
+    auto* widget = Made<GUIBarSeasonEvent>("BarSeason");
+    auto* bar = Vantor::SceneObject::Create<Vantor::RectTransform>("Bar", widget->sceneObject()->transform())->AddComponent<GUIBar>();
+    bar->fill = Vantor::Ref<Vantor::RectTransform>(
+        Vantor::SceneObject::Create<Vantor::RectTransform>("Fill", bar->sceneObject()->transform())->GetComponent<Vantor::RectTransform>());
+    widget->bar = Vantor::Ref<GUIBar>(bar);
+    Frames(2);
+    widget->sceneObject()->SetActive(false);
+    widget->Set(4.0f, 10.0f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+    widget->sceneObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(bar->Value(), 4.0f);
+    EXPECT_FLOAT_EQ(bar->Max(), 10.0f);
+    int done = 0;
+    widget->Play(8.0f, 10.0f, [&] { ++done; });
+    Frames(240, [&] { return done > 0; });
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(bar->Value(), 8.0f);
+    widget->sceneObject()->SetActive(false);
+    widget->Play(2.0f, 10.0f, [&] { ++done; });
+    EXPECT_EQ(done, 2);
+}
+
+// The counter flies one particle a point, each begin and arrival told once; put away midway it
+// still calls back once; nothing to fly calls back at once.
+TEST_F(SeasonViewsTest, TheCounterCallsBackOnceEvenWhenPutAwayMidway) {
+    GUIScreenMap* map = Map();
+    GUISeasonCounter* counter = map->seasonEffectCounter.get();
+    counter->sceneObject()->SetActive(true);
+    Frames(2);
+    int begins = 0, ends = 0, done = 0;
+    const auto prepare = [&] {
+        counter->CallbackParticleBegin([&] { ++begins; });
+        counter->CallbackParticleEnd([&] { ++ends; });
+    };
+    counter->Play(3, prepare, [&] { ++done; });
+    Frames(120, [&] { return done > 0; });
+    EXPECT_EQ(begins, 3);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(done, 1);
+    counter->Play(50, prepare, [&] { ++done; });
+    Frames(3);
+    counter->sceneObject()->SetActive(false);
+    EXPECT_EQ(done, 2);
+    Frames(60);
+    EXPECT_EQ(done, 2);
+    counter->Play(0, nullptr, [&] { ++done; });
+    EXPECT_EQ(done, 3);
+}
+
+// The map's victory step after a win of 2 points from 8: the counter counts them into the bar, the
+// reached goal's money is presented, and once that popup has hidden the map claims it and calls
+// back once; a win of no points skips the count.
+TEST_F(SeasonViewsTest, TheMapCountsTheWonPointsThenPresentsAndClaimsTheReachedGoal) {
+    GUIScreenMap* map = Map();
+    auto* popup = Made<GUIPopupSeasonReward>("GUIPopupSeasonReward");
+    GUISeasonViews::Reward(*popup);
+    Frames(3);
+    Open(8);
+    map->SetupSeasonBarValues(layer);
+    ASSERT_TRUE(Shown(map->seasonBarProgress.get()));
+    ASSERT_TRUE(season->UpdateProgress(2));
+    std::vector<std::string> counts;
+    const auto handle = GUIText::OnChange().Add([&](GUIText* text) {
+        if (text == map->seasonEffectCounter->seasonTextCounter.get() && !text->Text().empty()) counts.push_back(text->Text());
+    });
+    int done = 0;
+    map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 8}}), Cost({{MoneyType::Season, 10}}), "test"), [&] { ++done; });
+    Frames(240, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    GUIText::OnChange().Remove(handle);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(counts, (std::vector<std::string>{FormatUtils::FormatMultiplier(2), FormatUtils::FormatMultiplier(1)}));
+    EXPECT_FLOAT_EQ(map->seasonBarProgress->bar->Value(), 10.0f);
+    EXPECT_EQ(done, 0);
+    popup->NextButton_OnClick();
+    Frames(600, [&] { return done > 0; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Balance(MoneyType::Coins), 100);
+    EXPECT_TRUE(season->Goals()[0].Claimed());
+    map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 10}}), Cost({{MoneyType::Season, 10}}), "test"), [&] { ++done; });
+    Frames(5);
+    EXPECT_EQ(done, 2);
+}
+
+// A board reward of 500 coins on a bank of 1000: claimed as the popup shows, the bank widget at
+// 1000 until Next counts it to 1500, then the popup closes and runs its hide step once.
+TEST_F(SeasonViewsTest, TheVictoryPopupClaimsTheBoardAndCountsItIntoTheBank) {
+    auto* popup = Made<GUIPopupSeasonEventVictory>("GUIPopupSeasonEventVictory");
+    GUISeasonViews::Victory(*popup);
+    Frames(3);
+    Give(MoneyType::Coins, 1000);
+    Open(60);
+    ASSERT_TRUE(season->Leaderboard()->CanClaim());
+    int hidden = 0;
+    GUIPopup::Show<GUIPopupSeasonEventVictory>([&](GUIPopupSeasonEventVictory* shown) {
+        shown->OnHide([&] { ++hidden; });
+        shown->Prepare(season);
+    });
+    Frames(60, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Balance(MoneyType::Coins), 1500);
+    EXPECT_FALSE(season->Leaderboard()->CanClaim());
+    EXPECT_EQ(popup->guiBankCoins->Value().Precision(), 1000);
+    EXPECT_TRUE(Shown(popup->guiLeader.get()));
+    popup->ButtonNext_OnClick();
+    Frames(600, [&] { return hidden > 0; });
+    EXPECT_EQ(popup->guiBankCoins->Value().Precision() + 0, 0) << "reset after the hide";
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Balance(MoneyType::Coins), 1500);
+}
+
+// Two currencies and a vehicle: the money step with both cards, Next, the vehicle, Next; the hide
+// waits its delay and claims nothing itself.
+TEST_F(SeasonViewsTest, TheRewardPopupStepsThroughMoneyThenTheVehicle) {
+    auto* popup = Made<GUIPopupSeasonReward>("GUIPopupSeasonReward");
+    GUISeasonViews::Reward(*popup);
+    Frames(3);
+    Open(60);
+    int hidden = 0;
+    GUIPopup::Show<GUIPopupSeasonReward>([&](GUIPopupSeasonReward* shown) {
+        shown->OnHide([&] { ++hidden; });
+        shown->Prepare(season);
+    });
+    Frames(60, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(Shown(popup->contentMoney.get()));
+    int cards = 0;
+    for (const auto& card : popup->guiMoney) cards += Shown(card.get());
+    EXPECT_EQ(cards, 2);
+    popup->NextButton_OnClick();
+    EXPECT_TRUE(Shown(popup->contentVehicle.get()));
+    EXPECT_FALSE(Shown(popup->contentMoney.get()));
+    popup->NextButton_OnClick();
+    Frames(30);
+    EXPECT_EQ(hidden, 0) << "the hide waits its delay";
+    Frames(600, [&] { return hidden > 0; });
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(season->HasAvailableRewards());
+    EXPECT_EQ(Balance(MoneyType::Coins), 0);
+}
+
+// A goal's claim closes the popup first, then claims it; the info detour keeps the caller's
+// hide step for the popup's last close, once.
+TEST_F(SeasonViewsTest, TheSeasonPopupClaimsAfterClosingAndKeepsItsHideStepAcrossTheInfo) {
+    auto* popup = Made<GUIPopupSeasonEvent>("GUIPopupSeasonEvent");
+    GUISeasonViews::Popup(*popup);
+    auto* info = Made<GUIPopupInfoSeasonEvent>("GUIPopupInfoSeasonEvent");
+    GUISeasonViews::Info(*info);
+    Frames(3);
+    Open(12);
+    int hidden = 0;
+    GUIPopup::Show<GUIPopupSeasonEvent>([&](GUIPopupSeasonEvent* shown) { shown->OnHide([&] { ++hidden; }); });
+    Frames(60, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    ASSERT_TRUE(popup->IsOpen());
+    popup->ButtonInfo_OnClick();
+    Frames(60, [&] { return info->IsOpen() && !info->InTransition(); });
+    ASSERT_TRUE(info->IsOpen());
+    EXPECT_EQ(hidden, 0);
+    info->ClosePopup(nullptr);
+    Frames(120, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(hidden, 0);
+    popup->OpenTabGoals(seasons);
+    GUISeasonEventItem* row = nullptr;
+    for (const auto& [index, item] : popup->scrollGoals->ActiveItems<GUISeasonEventItem>())
+        if (item->profileGoal != nullptr && item->profileGoal->Number() == 1) row = item;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Claimable());
+    int claimedWhileOpen = -1;
+    const auto handle = ProfileSeason::OnGoalClaim.Add([&](ProfileSeason*, ProfileSeasonGoal*) { claimedWhileOpen = popup->IsOpen(); });
+    GUISeasonEventItem::OnClaim.Raise(row, row->profileGoal);
+    Frames(120, [&] { return hidden > 0 && Balance(MoneyType::Coins) > 0; });
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(Balance(MoneyType::Coins), 100);
+    EXPECT_TRUE(season->Goals()[0].Claimed());
+    ProfileSeason::OnGoalClaim.Remove(handle);
+    EXPECT_EQ(claimedWhileOpen, 0) << "the claim comes after the close";
+    Frames(60);
+    EXPECT_EQ(hidden, 1);
+}
+
+// Past the end day a reached goal's row offers no claim, yet the map's claim still takes it
+// while the season stays open.
+TEST_F(SeasonViewsTest, PastTheEndDayRowsOfferNoClaimButTheMapStillClaims) {
+    auto* popup = Made<GUIPopupSeasonEvent>("GUIPopupSeasonEvent");
+    GUISeasonViews::Popup(*popup);
+    Frames(3);
+    Open(12);
+    DateGlobal::SetDeviceClock([] { return DateGlobal::Clock::time_point(std::chrono::seconds(2300000000)); });
+    ASSERT_FALSE(season->IsAvailable());
+    GUIPopup::Show<GUIPopupSeasonEvent>();
+    Frames(60, [&] { return popup->IsOpen() && !popup->InTransition(); });
+    popup->OpenTabGoals(seasons);
+    int rows = 0;
+    for (const auto& [index, item] : popup->scrollGoals->ActiveItems<GUISeasonEventItem>()) {
+        ++rows;
+        EXPECT_FALSE(item->Claimable()) << index;
+        EXPECT_FALSE(item->buttonClaim->Interact()) << index;
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(layer->ClaimSeasonAvailableReward(false));
+    EXPECT_EQ(Balance(MoneyType::Coins), 100);
+}
+
+}  // namespace
