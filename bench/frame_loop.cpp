@@ -32,4 +32,23 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Arg(100)->Arg(1000);
 
+// Leaving a scene: every behaviour of a large interface is unregistered in one step, so the cost
+// per behaviour must not grow with how many there are.
+void BM_SceneTeardown(benchmark::State& state) {
+    Vantor::Player::Reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* root = Vantor::SceneObject::Create("Interface");
+        for (int64_t i = 0; i < state.range(0); ++i)
+            Vantor::SceneObject::Create("Widget", root->transform())->AddComponent<Mover>();
+        Vantor::Player::Step(1);
+        state.ResumeTiming();
+        Vantor::Object::Destroy(root);
+        Vantor::Player::Step(1);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Vantor::Player::Reset();
+}
+BENCHMARK(BM_SceneTeardown)->Arg(1000)->Arg(10000);
+
 }  // namespace
