@@ -1,3 +1,4 @@
+#include "App/Trevalo/PlayAnalytics.h"
 #include "App/Trevalo/PlayVerbs.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void PlayVerbs::RegisterAll() {
     PlayClock::Register();
     PlayAway::Register();
     PlayRecord::Register();
+    PlayAnalytics::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();
