@@ -44,8 +44,8 @@ public:
     bool ConfigSendEventProgress(const EventData& event, EventData& proxy) override;
     bool ConfigSendEventPurchase(const Quorvik::Engine::StoreItemPurchase& product, std::string& eventName) override;
 
-    // 0 without the ad SDK's manager.
-    static int32_t WatchedRewards();
+    // The ad SDK's lifetime count of watched rewarded ads; 0 without its manager.
+    virtual int32_t WatchedRewards();
 
     AdjustTokens tokens;
 };
