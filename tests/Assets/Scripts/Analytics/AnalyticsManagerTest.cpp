@@ -235,3 +235,16 @@ TEST_F(AnalyticsHooksTest, UserPropertiesCarryTheBankAndTheLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalyticsHooksTest, TheMoveRecordLivesWithTheLevel) {
+    ::AnalyticsManager::UpdateMovesData(1234, 1.5f);
+    ::AnalyticsManager::UpdateMovesData(2, 0.25f);
+    EXPECT_EQ(::AnalyticsManager::JsonLevelMovesData(),
+              R"({"moves":[{"move_number":"1,234","time_spent":"1.500"},{"move_number":"2","time_spent":"0.250"}]})");
+    Quorvik::Engine::LevelManager::OnDestroyLevel().Raise(nullptr);
+    EXPECT_EQ(::AnalyticsManager::JsonLevelMovesData(), "");
+}
+
+}  // namespace
