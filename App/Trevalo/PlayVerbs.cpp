@@ -1,3 +1,4 @@
+#include "App/Trevalo/PlayAnalytics.h"
 #include "App/Trevalo/PlayVerbs.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void PlayVerbs::RegisterAll() {
     PlayAway::Register();
     PlayRecord::Register();
     PlayType::Register();
+    PlayAnalytics::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

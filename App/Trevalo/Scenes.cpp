@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
+#include "Assets/Scripts/Adjust/AdjustManager.h"
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
@@ -228,6 +229,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("AnalyticsManager", managers->transform())->AddComponent<::AnalyticsManager>();
+    Vantor::SceneObject::Create("AdjustManager", managers->transform())->AddComponent<::AdjustManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();

@@ -1,17 +1,27 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Board/Level.h"
+#include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Features/ProfileDaily.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
+#include "Assets/Scripts/GUI/GUIPopupSettings.h"
+#include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Extensions/ObjectExtension.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Json/JsonArray.h"
+#include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
@@ -195,11 +205,48 @@ void AnalyticsManager::Unsubscribe() {
 void AnalyticsManager::StartManager() {
     Quorvik::Engine::AnalyticsManager::StartManager();
     Unsubscribe();
+    using Impression = Quorvik::Engine::AdvertisementManager::IImpression;
+    using Quorvik::Engine::AdvertisementManager;
+    Subscribe(GUIPopupSettings::OnRestartClick, [this] { ButtonCore(GuiButtonCoreRestart); });
+    Subscribe(GUIPopupSettings::OnLobbyClick, [this] { ButtonCore(GuiButtonCoreLobby); });
+    Subscribe(ProfileDaily::OnGiftsClaim, [this](ProfileDaily* daily) {
+        Profile* user = nullptr;
+        if (daily != nullptr && AnalyticsReady(&user))
+            EventGlobal::SendAction({EventDailyGift, OnlineSeconds(user)}, {daily->DayNumber()});
+    });
+    Subscribe(Impression::OnRevenue(), [this](AdvertisementManager*, const AdvertisementConst::RevenueInfo& revenue) {
+        Revenue(revenue);
+    });
+    Subscribe(Impression::OnError(), [this](AdvertisementManager*, const AdvertisementConst::ErrorInfo& info) { AdError(info); });
+    Subscribe(Quorvik::Engine::LevelManager::OnCreateLevel(), [this](Quorvik::Engine::LevelManager* manager) {
+        ProfileLevel* level = nullptr;
+        enableStat = manager != nullptr && manager->TryProfile(level);
+        timeStat = 0.0f;
+        movesStat = 0;
+        movesData = enableStat ? std::make_unique<std::vector<LevelMove>>() : nullptr;
+    });
+    Subscribe(Quorvik::Engine::LevelManager::OnDestroyLevel(), [this](Quorvik::Engine::LevelManager*) {
+        movesData.reset();
+        enableStat = false;
+        timeStat = 0.0f;
+        movesStat = 0;
+    });
+    Subscribe(ProfileBank::OnAdd, [this](ProfileBank*, const Quorvik::Engine::CostValue& cost, const std::string& source) {
+        Currency(EventCurrencyGain, cost, source, true);
+    });
+    Subscribe(ProfileBank::OnBuy, [this](ProfileBank*, const Quorvik::Engine::CostValue& cost, const std::string& source) {
+        Currency(EventCurrencySpend, cost, source, false);
+    });
     Subscribe(ProfileLeaderboard::OnBoardOpen,
               [this](ProfileLeaderboard* section, LeagueType league, int32_t) { LeaderboardOpen(section, league); });
     Subscribe(ProfileLeaderboard::OnBoardClose, [this](ProfileLeaderboard* section, LeagueType league, int32_t place) {
         LeaderboardClose(section, league, place);
     });
+    Subscribe(GameLauncher::OnGameBackground(), [this] { LevelStats(); });
+    Subscribe(GameLauncher::OnGameForeground(), [this] { LevelStats(); });
+    Subscribe(GameLauncher::OnGameTerminate(), [this] { LevelStats(); });
+    Subscribe(Quorvik::Engine::ProfileManager::OnWillRestartUser(), [this](Profile*) { LuckyBoxCheck(true); });
+    Subscribe(Quorvik::Engine::ProfileManager::OnWillProgressUser(), [this](Profile*) { LuckyBoxCheck(false); });
 }
 
 void AnalyticsManager::StopManager() {
@@ -207,12 +254,183 @@ void AnalyticsManager::StopManager() {
     Unsubscribe();
 }
 
-void AnalyticsManager::LeaderboardOpen(ProfileLeaderboard*, LeagueType league) {
+// User properties.
+
+bool AnalyticsManager::AnalyticsUser(Profile* user) {
+    if (!Quorvik::Engine::AnalyticsManager::AnalyticsUser(user)) return false;
+    if (auto* bank = user->Segment<ProfileBank>()) {
+        auto amount = [bank](MoneyType type) {
+            return bank->Get(Quorvik::Engine::CurrencyValue::Type(EnumUtils::Name(type))).Precision();
+        };
+        EventGlobal::SendUser({{UserCoins, amount(MoneyType::Coins)},
+                               {UserTickets, amount(MoneyType::Tickets)},
+                               {UserSirens, amount(MoneyType::Sirens)},
+                               {UserHints, amount(MoneyType::Hints)}});
+    }
+    if (auto* statistics = user->Segment<ProfileStatistics>())
+        EventGlobal::SendUser({{UserLevelsProgress, statistics->LevelsProgression()},
+                               {UserLevelsHard, statistics->LevelsHard()},
+                               {UserLevelsSuperHard, statistics->LevelsSuperHard()},
+                               {UserLevelsChallenge, statistics->LevelsChallenge()},
+                               {UserRaces, statistics->RacesJoined()}});
+    return true;
+}
+
+// Level progress.
+
+int32_t AnalyticsManager::GetStageNumber(const Quorvik::Engine::IProfileProgress* progress) {
+    const auto* level = dynamic_cast<const ProfileLevel*>(progress);
+    return level != nullptr ? level->StageIndex() + 1 : 1;
+}
+
+void AnalyticsManager::ProfileManager_OnDidProgressUser(Profile* user) { ProgressStart(user); }
+void AnalyticsManager::Progress_ProfileManager_OnWillPlayUser(Profile*) {}
+void AnalyticsManager::Progress_ProfileManager_OnDidPlayUser(Profile* user) { ProgressStart(user); }
+void AnalyticsManager::Progress_ProfileManager_OnWillRestartUser(Profile*) { ProgressFinish(true); }
+void AnalyticsManager::Progress_ProfileManager_OnDidRestartUser(Profile* user) { ProgressStart(user); }
+void AnalyticsManager::Progress_ProfileManager_OnWillProgressUser(Profile*) { ProgressFinish(false); }
+
+void AnalyticsManager::ProgressStart(Profile* user) {
+    Quorvik::Engine::IProfileProgress* progress = nullptr;
+    if (!AnalyticsProgress(progress) || !EventGlobal::SupportProgress(progress->Identity())) return;
+    EventGlobal::SendAction({ProgressLevelStart, OnlineSeconds(user)},
+                            {std::to_string(progress->Number()), progress->Info(), progress->Category(),
+                             GetStageNumber(progress)});
+}
+
+void AnalyticsManager::ProgressFinish(bool restart) {
+    Quorvik::Engine::LevelManager* levels = nullptr;
+    ProfileLevel* level = nullptr;
+    if (!AnalyticsProgress(levels, level) || !EventGlobal::SupportProgress(level->Identity())) return;
+    LevelStats();
+    if (std::exchange(skipFinish, false)) return;
+    Profile* user = nullptr;
+    level->TryUser(user);
+    const bool success = !restart || level->IsCompleted();
+    EventGlobal::SendAction(
+        {ProgressLevelFinish, OnlineSeconds(user)},
+        {std::to_string(level->Number()), level->Info(), level->levelName, level->StageIndex() + 1,
+         static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(levels->TimeLevel()).count()),
+         level->MoveAttemptsCar(), level->LivesAttemptsTotal(),
+         success ? ProgressLevelFinishSuccess : ProgressLevelFinishFail});
+}
+
+void AnalyticsManager::LevelStats() {
+    Quorvik::Engine::LevelManager* levels = nullptr;
+    ProfileLevel* level = nullptr;
+    if (!enableStat || !GameLauncher::Manager(levels) || !levels->TryProfile(level)) return;
+    const float total = std::chrono::duration<float>(levels->TimeLevel()).count();
+    Profile* user = nullptr;
+    level->TryUser(user);
+    EventGlobal::SendAction({ProgressLevelStats, OnlineSeconds(user)},
+                            {std::to_string(level->Number()), level->Info(), level->levelName, level->StageIndex() + 1,
+                             static_cast<int32_t>(total - timeStat), level->MoveAttemptsCar() - movesStat});
+    timeStat = total;
+    movesStat = level->MoveAttemptsCar();
+}
+
+void AnalyticsManager::ButtonCore(const char* name) {
+    Profile* user = nullptr;
+    ProfileLevel* level = nullptr;
+    if (!AnalyticsReady(user, level) || Quorvik::Engine::StringExtension::ExtIsBlank(level->levelName)) return;
+    EventGlobal::SendAction({name, OnlineSeconds(user)},
+                            {std::to_string(level->Number()), level->Info(), level->levelName, level->StageIndex() + 1});
+    skipFinish = true;
+}
+
+void AnalyticsManager::LuckyBoxCheck(bool restart) {
+    ::LevelManager* levels = nullptr;
+    ::Level* level = nullptr;
+    Element* element = nullptr;
+    if (!GameLauncher::Manager(levels) || !levels->TryLevel(level) || level == nullptr || !level->TryLuckyBox(element))
+        return;
+    auto* box = dynamic_cast<ElementLuckyBox*>(element);
+    ProfileLevel* profile = level->RuntimeProfile();
+    if (box == nullptr || profile == nullptr || !box->Spawned()) return;
+    if (restart) {
+        if (box->Alive() || box->Collected()) LuckyBoxResult(*profile, EventLuckyBoxResultFailed, *box);
+    } else if (box->Collected()) {
+        LuckyBoxResult(*profile, EventLuckyBoxResultCollected, *box);
+    } else if (box->Alive()) {
+        LuckyBoxResult(*profile, EventLuckyBoxResultMissed, *box);
+    }
+}
+
+void AnalyticsManager::UpdateMovesData(int32_t number, float time) {
+    ::AnalyticsManager* manager = Running();
+    if (manager == nullptr || !manager->movesData) return;
+    manager->movesData->push_back({Quorvik::Engine::StringExtension::ExtFormat("{0:N0}", {number}),
+                                   Quorvik::Engine::StringExtension::ExtFormat("{0:F3}", {time})});
+}
+
+std::string AnalyticsManager::JsonLevelMovesData() {
+    ::AnalyticsManager* manager = Running();
+    if (manager == nullptr || !manager->movesData) return {};
+    auto moves = Quorvik::Engine::JsonArray::New();
+    for (const LevelMove& move : *manager->movesData) {
+        auto entry = Quorvik::Engine::JsonObject::New();
+        entry->Set("move_number", move.move_number);
+        entry->Set("time_spent", move.time_spent);
+        moves->push_back(entry);
+    }
+    auto data = Quorvik::Engine::JsonObject::New();
+    data->Set("moves", moves);
+    return Quorvik::Engine::ObjectExtension::ExtToJson(data);
+}
+
+// The ad facade's reports.
+
+AnalyticsManager::Place AnalyticsManager::Where(ProfileStatistics& statistics, const std::string& placement) {
+    Place place{statistics.Number(), statistics.Category(), 1};
+    Quorvik::Engine::IProfileProgress* progress = nullptr;
+    ::AnalyticsManager* manager = Running();
+    if (manager != nullptr && manager->AnalyticsProgress(progress)) {
+        place.number = progress->Number();
+        if (!Quorvik::Engine::StringExtension::ExtIsBlank(progress->Category())) place.category = progress->Category();
+        place.stage = GetStageNumber(progress);
+    }
+    if (placement == AnalyticsSettings::PlacementInterVictory()) --place.number;
+    return place;
+}
+
+void AnalyticsManager::Revenue(const AdvertisementConst::RevenueInfo& revenue) {
+    Profile* user = nullptr;
+    ProfileStatistics* statistics = nullptr;
+    if (!AnalyticsReady(user, statistics) || !revenue.IsValid()) return;
+    const Place place = Where(*statistics, revenue.adPlacement);
+    const bool blank = Quorvik::Engine::StringExtension::ExtIsBlank(revenue.adCreative);
+    EventGlobal::SendAction({EventMonetizationRevenue, OnlineSeconds(user)},
+                            {std::to_string(place.number), place.category, place.stage, revenue.adFormat, revenue.adId,
+                             revenue.adNetwork, revenue.adPlacement, revenue.value, revenue.currency,
+                             blank ? std::string("0") : revenue.adCreative, revenue.mediation});
+}
+
+void AnalyticsManager::AdError(const AdvertisementConst::ErrorInfo& info) {
+    Profile* user = nullptr;
+    if (!AnalyticsReady(&user) || !info.IsValid()) return;
+    EventGlobal::SendAction({EventAdsError, OnlineSeconds(user)},
+                            {info.adNetwork, AnalyticsManagerExtension::ExtAnalytics(info.format), info.adId,
+                             AnalyticsManagerExtension::ExtAnalytics(info.reason), info.error});
+}
+
+void AnalyticsManager::Currency(const char* name, const Quorvik::Engine::CostValue& cost, const std::string& source,
+                                bool bankOnly) {
+    for (const auto& money : cost.Values()) {
+        if (money.IsEmpty() || (bankOnly && !MoneyTypeExtension::IsBankValue(money.Type<MoneyType>()))) continue;
+        Profile* user = nullptr;
+        if (!AnalyticsReady(&user)) return;
+        EventGlobal::SendAction({name, OnlineSeconds(user)},
+                                {AnalyticsManagerExtension::ExtAnalytics(money.Type<MoneyType>()), money.Precision(), source});
+    }
+}
+
+// The leaderboard.
+
+void AnalyticsManager::LeaderboardOpen(ProfileLeaderboard* section, LeagueType league) {
     Quorvik::Engine::IProfileProgress* progress = nullptr;
     if (!AnalyticsProgress(progress)) return;
     Profile* user = nullptr;
-    ::ProfileManager* profiles = nullptr;
-    if (GameLauncher::Manager(profiles)) profiles->TryUser(user);
+    if (section != nullptr) section->TryUser(user);
     EventGlobal::SendAction({EventLeaderboardOpen, OnlineSeconds(user)},
                             {AnalyticsManagerExtension::ExtAnalytics(league), std::to_string(progress->Number())});
 }

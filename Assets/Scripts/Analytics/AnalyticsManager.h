@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class LevelManager;
 class ProfileBank;
 class ProfileDaily;
 class ProfileLeaderboard;
+class ProfileStatistics;
 
 // The game's analytics manager: the game's own events and user properties on the analytics bus.
 // Every sender is one short static function: it names its event and its values, and `Send`
@@ -224,6 +226,25 @@ public:
     // Whole seconds, halves to the even neighbour.
     static int32_t Rounded(float seconds);
 
+    // The per-level move record: a move's number ("{0:N0}") and time ("{0:F3}").
+    struct LevelMove {
+        std::string move_number;
+        std::string time_spent;
+    };
+    static void UpdateMovesData(int32_t number, float time);
+    // {"moves":[{"move_number":…,"time_spent":…},…]}; empty without the manager or a level.
+    static std::string JsonLevelMovesData();
+    // stageIndex + 1 for a level, else 1.
+    static int32_t GetStageNumber(const Quorvik::Engine::IProfileProgress* progress);
+
+    bool AnalyticsUser(Profile* user) override;
+    void ProfileManager_OnDidProgressUser(Profile* user) override;
+    void Progress_ProfileManager_OnWillPlayUser(Profile* user) override;
+    void Progress_ProfileManager_OnDidPlayUser(Profile* user) override;
+    void Progress_ProfileManager_OnWillRestartUser(Profile* user) override;
+    void Progress_ProfileManager_OnDidRestartUser(Profile* user) override;
+    void Progress_ProfileManager_OnWillProgressUser(Profile* user) override;
+
 protected:
     using Values = std::vector<Quorvik::Engine::EventActionAsset::Value>;
     // The path of every positional sender: the running manager, a loaded user, the user's
@@ -251,8 +272,30 @@ private:
     }
     void Unsubscribe();
     std::vector<std::function<void()>> unsubscribe;
+
+    void ProgressStart(Profile* user);
+    void ProgressFinish(bool restart);
+    void LevelStats();
+    void ButtonCore(const char* name);
+    void LuckyBoxCheck(bool restart);
     void LeaderboardOpen(ProfileLeaderboard* section, LeagueType league);
     void LeaderboardClose(ProfileLeaderboard* section, LeagueType league, int32_t place);
+    void Revenue(const Quorvik::Engine::AdvertisementConst::RevenueInfo& revenue);
+    void AdError(const Quorvik::Engine::AdvertisementConst::ErrorInfo& info);
+    void Currency(const char* name, const Quorvik::Engine::CostValue& cost, const std::string& source, bool bankOnly);
+    // Where the player is, for the ad events: number, category and stage.
+    struct Place {
+        int32_t number = 0;
+        std::string category;
+        int32_t stage = 1;
+    };
+    static Place Where(ProfileStatistics& statistics, const std::string& placement);
+
+    bool skipFinish = false;
+    bool enableStat = false;
+    float timeStat = 0.0f;
+    int32_t movesStat = 0;
+    std::unique_ptr<std::vector<LevelMove>> movesData;
 };
 
 template <typename T, typename F>

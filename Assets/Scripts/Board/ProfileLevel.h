@@ -17,6 +17,7 @@
 #include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
+#include "Runtime/Engine/Profile/IProfileProgress.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Values/CostValue.h"
@@ -72,7 +73,9 @@ public:
 // The profile section of the level being played: which level, its stages, moves or lives left,
 // the coins, cups and season points earned, and the elements of the current board. It decides
 // whether the level is still playable, completed, lost or waiting for a lucky-box reward.
-class ProfileLevel : public Quorvik::Engine::ProfileSegment, public Quorvik::Engine::IBuilderProfile {
+class ProfileLevel : public Quorvik::Engine::ProfileSegment,
+                     public Quorvik::Engine::IBuilderProfile,
+                     public Quorvik::Engine::IProfileProgress {
 public:
     enum class PlayableState : int32_t { Playable = 0, Completed = 1, Defeated = 2, LuckyBoxPendingReward = 3 };
     using MoneyChange = std::pair<Quorvik::Engine::CostValue, Quorvik::Engine::CostValue>;
@@ -143,7 +146,7 @@ public:
     void Settings(std::function<void(Quorvik::Engine::BuilderSettingsEditor*)> callback) override;
 
     LevelType Type() const { return type; }
-    int32_t Number() const { return number; }
+    int32_t Number() const override { return number; }
     int32_t MoveAttemptsLeft() const { return moveAttemptsLeft; }
     int32_t MoveAttemptsCar() const { return moveAttemptsCar; }
     int32_t LivesAttemptsMax() const { return livesAttemptsMax; }
@@ -160,9 +163,9 @@ public:
     bool IsStaged() const { return StageCount() > 1; }
     bool HasNextStage() const { return stageIndex + 1 < StageCount(); }
     bool IsInfinity() const { return moveAttemptsLeft < 0; }
-    const std::string& Category() const { return levelName; }
+    std::string Category() const override { return levelName; }
     // The analytics word of the level type ("main" for a progress level).
-    std::string Identity() const;
+    std::string Identity() const override;
     // The level's analytics name: the word of its type, and for a monthly level with an active
     // month "_" and that month's identifier.
     std::string LevelNameFromType(LevelType levelType) const;
@@ -170,7 +173,7 @@ public:
         return MigrateSetting::LoseScreenReviveConfig();
     }
     // The current stage's builder identity cut to 20 characters, for logs.
-    std::string Info() const;
+    std::string Info() const override;
     const ProfileElement::List& Elements() const { return Items<ProfileElement>(); }
 
     std::vector<std::string> generator;

@@ -185,6 +185,12 @@ bool EventGlobal::SupportProgress(const std::string& identity, const std::string
     return SupportOf(bus ? &bus->progress : nullptr, identity, system);
 }
 
+bool EventGlobal::SupportProgress(const std::string& identity) {
+    EventGlobal* bus = Live();
+    const EventProgressAsset* asset = bus ? bus->progress.Find(identity) : nullptr;
+    return asset != nullptr && !(asset->Mask() && asset->Mask()->mute);
+}
+
 void EventGlobal::OnDebug(IDevDebug& debug) {
     debug.Menu("Events", [this](IDevMenu& menu) {
         const bool value = debugValueEnable.Value();

@@ -71,6 +71,8 @@ public:
     static bool SupportAction(const std::string& identity, const std::string& system);
     static bool SupportUser(const std::string& identity, const std::string& system);
     static bool SupportProgress(const std::string& identity, const std::string& system);
+    // Any backend: the asset exists and its mask is not muted.
+    static bool SupportProgress(const std::string& identity);
 
     ~EventGlobal() override;
 

@@ -1,0 +1,69 @@
+#include "Assets/Packages/Adjust/Runtime/AdjustSetting.h"
+
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+
+namespace Quorvik::Third {
+
+using namespace Quorvik::Engine;
+
+void AdjustSetting::ConfigJson::JsonFields(JsonAttribute::Table<ConfigJson>& table) {
+    table.Json("enableSdk", &ConfigJson::enableSdk);
+    table.Json("appToken", &ConfigJson::appToken);
+}
+
+bool AdjustSetting::RegisterTypes() {
+    static const bool once = [] { return SettingAsset::Register<AdjustSetting>("AdjustSetting", FullTypeName); }();
+    return once;
+}
+
+void AdjustSetting::SettingsMembers(Members& members) {
+    members.emplace_back("config", &config);
+    SettingAsset::SettingsMembers(members);
+}
+
+const AdjustSetting::ConfigJson& AdjustSetting::Config() {
+    return SettingAsset::SettingsValue<AdjustSetting>([](AdjustSetting& a) -> auto& { return a.config; }, CodeType::Local);
+}
+
+const UserSegmentation::Configuration& AdjustSetting::Segmentation() {
+    static const UserSegmentation::Configuration none;
+    AdjustSetting* asset = nullptr;
+    if (SettingGlobal::Instance() == nullptr || !SettingGlobal::Is<AdjustSetting>(asset) || asset == nullptr) return none;
+    return asset->segmentation;
+}
+
+bool AdjustSetting::ValidToken(const std::string& token, size_t length) {
+    if (token.size() != length) return false;
+    for (char c : token)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+bool AdjustSetting::ReadAsset(const Json& data, std::string& error) {
+    Json layered = data;
+    Json authored;
+    if (layered.is_object() && layered.contains("segmentation")) {
+        authored = layered["segmentation"];
+        layered.erase("segmentation");
+    }
+    if (!SettingAsset::ReadAsset(layered, error)) return false;
+    if (authored.is_null()) return true;
+    if (!authored.is_object()) {
+        error = "segmentation is not an object";
+        return false;
+    }
+    segmentation.DefaultCampaignType = authored.value("DefaultCampaignType", std::string());
+    if (auto rules = authored.find("AttributionCampaigns"); rules != authored.end() && rules->is_array())
+        for (const auto& rule : *rules)
+            if (rule.is_object())
+                segmentation.AttributionCampaigns.push_back(
+                    {rule.value("CampaignType", std::string()), rule.value("Regex", std::string())});
+    return true;
+}
+
+void AdjustSetting::ImportBundle(const ISettingBundle& bundle) {
+    ImportBundleJson(bundle, "adjust_config", config);
+    SettingAsset::ImportBundle(bundle);
+}
+
+}  // namespace Quorvik::Third
