@@ -11,6 +11,8 @@
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
+#include "Assets/Scripts/Features/TasksSettings.h"
+#include "Assets/Scripts/Features/WheelSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
@@ -31,7 +33,7 @@ bool GameSettings::RegisterTypes() {
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
-               GiftsSettings::RegisterTypes() &&
+               GiftsSettings::RegisterTypes() && WheelSettings::RegisterTypes() && TasksSettings::RegisterTypes() &&
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&

@@ -182,6 +182,14 @@ void ::AnalyticsManager::GarageEquip(const std::string& name) {
 void ::AnalyticsManager::PopupDailyGift(int32_t day) {
     SendInterface("gui_popup_daily_gift", std::to_string(day), {EventProperty(std::pair<std::string, int32_t>("value", day))});
 }
+void ::AnalyticsManager::FortuneWheel(const std::string& source) {
+    SendInterface("fortune_wheel", source, {EventProperty(std::pair<std::string, std::string>("value", source))});
+}
+void ::AnalyticsManager::PopupFortuneWheelShow() { SendInterface("gui_popup_wheel_show", "", {}); }
+void ::AnalyticsManager::PopupFortuneWheelClose() { SendInterface("gui_popup_wheel_close", "", {}); }
+void ::AnalyticsManager::TaskGift(int32_t number) {
+    SendInterface("task_gift", std::to_string(number), {EventProperty(std::pair<std::string, int32_t>("value", number))});
+}
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 

@@ -39,6 +39,7 @@ public:
     static std::string EventGainLeaderboardReward() { return "leaderboard_reward"; }
     static std::string EventGainSeasonReward() { return "season_reward"; }
     static std::string EventGainQuestsGift() { return "quests_gift"; }
+    static std::string EventGainFortuneWheel() { return "fortune_wheel"; }
     static std::string EventGainGiftDaily() { return "gift_daily"; }
     static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
     static std::string EventGainHardmodeProgress(LevelType type) {
@@ -126,6 +127,12 @@ public:
     static void GarageEquip(const std::string& name);
     // "gui_popup_daily_gift" with the calendar's day number, kept for the run as the others.
     static void PopupDailyGift(int32_t day);
+    // "fortune_wheel" with the spin's source ("free", "ads", "ticket"); "gui_popup_wheel_show",
+    // "gui_popup_wheel_close"; "task_gift" with the gift's number. Kept for the run as the others.
+    static void FortuneWheel(const std::string& source);
+    static void PopupFortuneWheelShow();
+    static void PopupFortuneWheelClose();
+    static void TaskGift(int32_t number);
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
