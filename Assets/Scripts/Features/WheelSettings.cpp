@@ -54,8 +54,10 @@ void WheelSettings::Setup::JsonFields(JsonAttribute::Table<Setup>& t) {
 
 bool WheelSettings::SetupReward::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;
+    special.clear();
+    // The special's cell may be left off when it is empty.
     return L::ExtLineFirst(&r, segment) && L::ExtLineFirst(&r, rewardType) && L::ExtLineFirst(&r, rewardValue) &&
-           L::ExtLineFirst(&r, special);
+           (r.empty() || L::ExtLineFirst(&r, special));
 }
 
 void WheelSettings::SetupReward::JsonFields(JsonAttribute::Table<SetupReward>& t) {
