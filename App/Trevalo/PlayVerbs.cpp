@@ -7,6 +7,8 @@
 #include "App/Trevalo/PlayAway.h"
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayDaily.h"
+#include "App/Trevalo/PlayTasks.h"
+#include "App/Trevalo/PlayWheel.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -71,6 +73,8 @@ void PlayVerbs::RegisterAll() {
     PlayDefeat::Register();
     PlayEvents::Register();
     PlayDaily::Register();
+    PlayWheel::Register();
+    PlayTasks::Register();
 }
 
 }  // namespace Trevalo

@@ -58,6 +58,7 @@
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "App/Trevalo/PlayShopItems.h"
+#include "App/Trevalo/WheelTasksViews.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferLuxuryButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferNoAdsButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferPremiumButton.h"
@@ -1468,6 +1469,7 @@ void BuildInterface(Vantor::Scene) {
         daily->timerContent = Hidden("TimerContent", daily->sceneObject());
         daily->timerText = Written(daily->timerContent->sceneObject(), "TimerText");
         daily->effectReached = Hidden("EffectReached", daily->sceneObject());
+        WheelTasksViews::Buttons(hud->rootTop->sceneObject());
         hud->overlayButton = Control<GUIButton>(hud->sceneObject(), "OverlayButton");
         hud->rootTabs = Vantor::Ref<Vantor::RectTransform>(Rect("RootTabs", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         for (auto [type, name] : {std::pair{::GUITab::TabType::Shop, "TabShop"}, std::pair{::GUITab::TabType::HardMode, "TabHardMode"},
@@ -1488,6 +1490,7 @@ void BuildInterface(Vantor::Scene) {
         hud->OnEditorBeforeSerialize();
     }
     BuildPopupDailyGift(lobby);
+    WheelTasksViews::Popups(root, lobby);
     auto* noAds = BundlePopup<::GUIPopupBundleNoAds>(lobby, "GUIPopupBundleNoAds", BundleType::NoAds);
     noAds->timerContainer = Vantor::Ref<Vantor::SceneObject>(Rect("Timer", noAds->sceneObject()));
     noAds->timerText = Written(noAds->timerContainer.get(), "TextTimer");

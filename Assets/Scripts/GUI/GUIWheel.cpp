@@ -125,6 +125,7 @@ void GUIWheel::Win(int32_t segment, std::function<void(GUIWheelReward*)> callbac
     targetWin = root * Quaternion::Inverse(ValueRotationIndex(segment - 1));
     const Quaternion wheel = wheelTransformWheel ? wheelTransformWheel->rotation() : Quaternion::identity;
     localWin = Quaternion::Inverse(wheel) * targetWin;
+    segmentWin = segment;
     rewardWin = nullptr;
     for (const auto& ref : wheelRewards)
         if (ref && ref->Segment() == segment) {

@@ -74,6 +74,8 @@ public:
     Quaternion TargetWin() const { return targetWin; }
     Quaternion LocalWin() const { return localWin; }
     GUIWheelReward* RewardWin() const { return rewardWin.get(); }
+    // The segment of the last spin.
+    int32_t SegmentWin() const { return segmentWin; }
     // A spin's result is still to come.
     bool Spinning() const { return callbackWin != nullptr; }
     // Hands a clip event to the wheel as the animator's relay does.
@@ -94,6 +96,7 @@ private:
     Quaternion targetWin = Quaternion::identity;
     Quaternion localWin = Quaternion::identity;
     Vantor::Ref<GUIWheelReward> rewardWin;
+    int32_t segmentWin = 0;
     std::function<void()> callbackWin;
     bool wheelCoroutine = false;
     // Unscaled seconds since the spin or its last clip event, while a result is due.
