@@ -11,6 +11,7 @@
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
+#include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Features/TasksSettings.h"
 #include "Assets/Scripts/Features/WheelSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
@@ -33,7 +34,8 @@ bool GameSettings::RegisterTypes() {
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
-               GiftsSettings::RegisterTypes() && WheelSettings::RegisterTypes() && TasksSettings::RegisterTypes() &&
+               GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() && WheelSettings::RegisterTypes() &&
+               TasksSettings::RegisterTypes() &&
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&

@@ -30,17 +30,25 @@ std::shared_ptr<ProfileElement> ProfileElement::New(const BuilderSettings::Eleme
 }
 
 ProfileElement::List ProfileElement::New(const BuilderSettings::Builder& builder, ProfileUser<void>* user,
-                                         const List& previous, LevelType) {
+                                         const List& previous, LevelType levelType) {
     const auto cars = static_cast<size_t>(std::count_if(builder.elements.begin(), builder.elements.end(),
                                                         [](const auto& e) { return e.element == ElementType::Vehicle; }));
     // The equipped looks in cyclic garage order, topped up with the default look.
     std::vector<VehicleType> pool;
     ProfileGarage* garage = nullptr;
     if (user != nullptr && user->TrySegment(garage)) {
+        // A monthly level shows the month's vehicle first.
+        ProfileMonthly* monthly = nullptr;
+        VehicleType reward{};
+        ProfileGarageVehicle* held = nullptr;
+        if (levelType == LevelType::Monthly && cars > 0 && user->TrySegment(monthly) &&
+            monthly->CurrentMonthlyVehicleReward(reward) && garage->TryGetVehicle(reward, held))
+            pool.push_back(reward);
+        const size_t reserved = pool.size();
         std::vector<VehicleType> equipped;
         for (const auto& vehicle : garage->Vehicles())
             if (vehicle->IsEquipped()) equipped.push_back(vehicle->Type());
-        for (size_t i = 0; !equipped.empty() && i < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
+        for (size_t i = 0; !equipped.empty() && i + reserved < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
     }
     while (pool.size() < cars) pool.push_back(GarageSettings::DefaultVehicle());
     ListExtension::ExtShuffler(pool);
@@ -128,7 +136,16 @@ void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const 
     // The monthly and hard-mode tracks give their setups through their own sections; without
     // them every type reads the progress list.
     ProgressSettings::LevelSetupValue setup;
-    if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
+    ProfileMonthly* monthly = nullptr;
+    if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly)) {
+        const MonthlySettings::Builder build = monthly->SetupBuilder(levelNumber);
+        // An empty build has no board: the level restarts into nothing but its callback.
+        if (!build.levelBuilder.empty()) setup.builder = {build.levelBuilder};
+        setup.turns = build.levelTurns;
+        setup.cups = build.levelCups;
+        setup.coins = build.levelCoins;
+        setup.lives = build.levelLives;
+    } else if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
         if (callback) callback();
         return;
     }
@@ -371,7 +388,7 @@ std::string ProfileLevel::LevelNameFromType(LevelType levelType) const {
     ProfileMonthlyMonth* month = nullptr;
     if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly) &&
         monthly->ActiveMonth(month) && month != nullptr)
-        name += "_" + month->identifier;
+        name += "_" + month->Identifier();
     return name;
 }
 

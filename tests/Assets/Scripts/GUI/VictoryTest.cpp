@@ -31,6 +31,7 @@
 #include "Vantor/UI/RichText.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/RectTransform.h"
+#include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
@@ -352,14 +353,6 @@ public:
     }
     std::shared_ptr<AvailableSeason> season = std::make_shared<AvailableSeason>();
 };
-class MonthlyWithLevel : public ProfileMonthly {
-public:
-    bool TryLevel(int32_t number, ProfileMonthlyLevel*& found) const override {
-        found = number == level->number ? level.get() : nullptr;
-        return found != nullptr;
-    }
-    std::shared_ptr<ProfileMonthlyLevel> level = std::make_shared<ProfileMonthlyLevel>();
-};
 class HardmodeWithLevel : public ProfileHardmode {
 public:
     bool TryLevel(LevelType type, int32_t number, ProfileHardmodeLevel*& found) const override {
@@ -402,10 +395,14 @@ TEST_F(VictoryMoneyTest, SeasonPointsCountTwiceWithTheSeasonRewardBoostAtOne) {
 }
 
 TEST_F(VictoryMoneyTest, MonthlyAndHardModeLevelsAddTheirTracksRewards) {
-    auto monthly = std::make_shared<MonthlyWithLevel>();
-    monthly->level->number = 4;
-    monthly->level->valueReward = Cost({{MoneyType::Monthly, 3}});
+    // The month's fourth level pays 3 Monthly on top.
+    GameTests::Monthly::Import(GameTests::Monthly::SetupDefault, "MONTHS\nm,30,Calendar,1,4\n");
+    GameTests::Monthly::Asset()->ImportConfig(GameTests::Monthly::Downloads(
+        "{\"monthlyLevels\":[{\"id\":\"a\",\"number\":1},{\"id\":\"b\",\"number\":2},{\"id\":\"c\",\"number\":3},"
+        "{\"id\":\"d\",\"number\":4,\"rewardType1\":\"Monthly\",\"rewardValue1\":3}]}"));
+    auto monthly = ProfileMonthly::New(StackLog::Empty(), nullptr);
     Install<ProfileMonthly>(monthly);
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
     auto hardmode = std::make_shared<HardmodeWithLevel>();
     hardmode->level->type = LevelType::HardmodeSuper;
     hardmode->level->number = 4;
