@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -199,6 +201,37 @@ TEST_F(ProfileTasksTest, WithoutSetupsNoSetRunsAndTheRecordIsKept) {
     tasks->UpdateTask(TaskType::PassLevelMain, 1);
     EXPECT_FALSE(tasks->AvailableBonusTaskReward());
     EXPECT_EQ(tasks->ToData(), record);
+}
+
+// No month running: the set's unpassed daily-challenge task gives way to a task of a type the
+// set lacks, with its points; every task restarts while the points and the gifts stay. A later
+// read of the save brings the replacement back.
+TEST_F(ProfileTasksTest, WithoutAMonthTheDailyChallengeTaskIsReplaced) {
+    Import();
+    StackLog log;
+    auto monthly = ProfileMonthly::New(log, nullptr);
+    ProfileMonthlyMonth* month = nullptr;
+    ASSERT_FALSE(monthly->ActiveMonth(month));
+    const auto record = std::make_shared<DataTasks>(
+        2, TimeTable::New(std::chrono::hours(1)), 10,
+        DataList<DataTaskItem>{std::make_shared<DataTaskItem>("win1", 1, true), std::make_shared<DataTaskItem>("monthly", 0, false)},
+        DataList<DataTaskGift>{std::make_shared<DataTaskGift>(1, true)}, 1);
+    auto tasks = ProfileTasks::New(log, record);
+    ProfileUser<void> user;
+    user.Init(log, "u-1", "Ann", "1.0.0", 0, "", {tasks, monthly});
+    tasks->Load(nullptr);
+    EXPECT_EQ(Identifiers(*tasks), (std::vector<std::string>{"win1", "spend", "tickets"}));
+    EXPECT_EQ(Task(*tasks, "spend")->PointReward(), 15);
+    EXPECT_EQ(Task(*tasks, "win1")->Pass(), 0);
+    EXPECT_FALSE(Task(*tasks, "win1")->IsClaimed());
+    EXPECT_EQ(tasks->PointsTarget(), 30);
+    EXPECT_EQ(tasks->PointsCurrent(), 10);
+    EXPECT_TRUE(tasks->GiftsProgress()[0]->IsClaimed());
+    EXPECT_EQ(tasks->WatchedTasksBonuses(), 1);
+    Task(*tasks, "spend")->UpdatePass(40);
+    auto again = ProfileTasks::New(log, tasks->ToData());
+    EXPECT_EQ(Identifiers(*again), (std::vector<std::string>{"win1", "spend", "tickets"}));
+    EXPECT_EQ(Task(*again, "spend")->Pass(), 40);
 }
 
 }  // namespace
