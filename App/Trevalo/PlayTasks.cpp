@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayFeaturePopup.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayVerbs.h"
@@ -13,7 +14,6 @@
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
 #include "Assets/Scripts/GUI/GUIPopupTasksContext.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
@@ -31,19 +31,6 @@ constexpr const char* Usage = "tasks [claim N|gift N|bonus|context TYPE...]";
 bool Visible(const Vantor::Component* part) { return part != nullptr && part->sceneObject()->activeInHierarchy(); }
 
 std::string Plain(Quorvik::Engine::GUIText* text) { return text != nullptr ? PlayInterface::Plain(text->Text()) : std::string(); }
-
-template <class T>
-T* Open() {
-    T* popup = nullptr;
-    return GUIPopup::Active(popup) && popup->IsOpen() && !popup->InTransition() ? popup : nullptr;
-}
-
-GUIFeatureTasksButton* Button() {
-    Quorvik::Engine::GUIHud* hud = nullptr;
-    if (!Quorvik::Engine::GUIHud::Active(hud) || hud == nullptr) return nullptr;
-    for (GUIFeatureTasksButton* button : hud->sceneObject()->GetComponentsInChildren<GUIFeatureTasksButton>(true)) return button;
-    return nullptr;
-}
 
 bool Number(const std::string& text, int32_t& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -118,7 +105,7 @@ void ContextPopup(const Args& args, Context& context) {
     }
     GUIPopup::Show<GUIPopupTasksContext>([types](GUIPopupTasksContext* popup) { popup->Prepare(types); });
     PlayInterface::Settle(context.frames);
-    if (GUIPopupTasksContext* shown = Open<GUIPopupTasksContext>()) DrawContext(*shown, context.out);
+    if (GUIPopupTasksContext* shown = PlayFeaturePopup::Shown<GUIPopupTasksContext>()) DrawContext(*shown, context.out);
     else context.out << "The context popup did not open\n";
 }
 
@@ -143,20 +130,8 @@ void Tasks(const Args& args, Context& context) {
         out << "Not in the lobby\n";
         return;
     }
-    GUIPopupTasks* popup = Open<GUIPopupTasks>();
-    if (popup == nullptr) {
-        GUIFeatureTasksButton* button = Button();
-        if (button == nullptr || !Visible(button)) {
-            out << "No tasks button in the lobby: the daily tasks open later\n";
-            return;
-        }
-        Press(button->button.get(), "The tasks button", context);
-        popup = Open<GUIPopupTasks>();
-        if (popup == nullptr) {
-            out << "The tasks popup did not open\n";
-            return;
-        }
-    }
+    GUIPopupTasks* popup = PlayFeaturePopup::Open<GUIPopupTasks, GUIFeatureTasksButton>("tasks", context);
+    if (popup == nullptr) return;
     if (claim) {
         std::vector<GUITaskItem*> rows;
         for (const auto& ref : popup->guiItems)
@@ -191,7 +166,7 @@ void Tasks(const Args& args, Context& context) {
         }
         Press(button->button.get(), "The bonus button", context);
     }
-    if (GUIPopupTasks* shown = Open<GUIPopupTasks>()) Draw(*shown, out);
+    if (GUIPopupTasks* shown = PlayFeaturePopup::Shown<GUIPopupTasks>()) Draw(*shown, out);
     else out << "The tasks popup is closed\n";
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "App/Trevalo/PlayBoard.h"
+#include "App/Trevalo/PlayFeaturePopup.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayVerbs.h"
@@ -11,32 +12,17 @@
 #include "Assets/Scripts/GUI/GUIFeatureWheelButton.h"
 #include "Assets/Scripts/GUI/GUIPopupFortuneWheel.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Runtime/Engine/GUI/GUIHud.h"
-#include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Trevalo {
 namespace {
 
-using Quorvik::Engine::GUIPopup;
 using Args = std::vector<std::string>;
 using Context = PlayVerbs::Context;
 
 constexpr const char* Usage = "wheel [spin|ad]";
 
 bool Visible(const Vantor::Component* part) { return part != nullptr && part->sceneObject()->activeInHierarchy(); }
-
-GUIPopupFortuneWheel* Popup() {
-    GUIPopupFortuneWheel* popup = nullptr;
-    return GUIPopup::Active(popup) && popup->IsOpen() && !popup->InTransition() ? popup : nullptr;
-}
-
-GUIFeatureWheelButton* Button() {
-    Quorvik::Engine::GUIHud* hud = nullptr;
-    if (!Quorvik::Engine::GUIHud::Active(hud) || hud == nullptr) return nullptr;
-    for (GUIFeatureWheelButton* button : hud->sceneObject()->GetComponentsInChildren<GUIFeatureWheelButton>(true)) return button;
-    return nullptr;
-}
 
 std::string Money(const Quorvik::Engine::MoneyValue& money) {
     return money.IsEmpty() ? std::string("nothing") : PlayBoard::Money(Quorvik::Engine::CostValue::New({money}), ", ");
@@ -111,27 +97,10 @@ void Wheel(const Args& args, Context& context) {
         out << "Not in the lobby\n";
         return;
     }
-    GUIPopupFortuneWheel* popup = Popup();
-    if (popup == nullptr) {
-        GUIFeatureWheelButton* button = Button();
-        if (button == nullptr || !Visible(button)) {
-            out << "No wheel button in the lobby: the wheel opens later\n";
-            return;
-        }
-        std::string covered;
-        if (!PlayInterface::Press(button->button.get(), &covered)) {
-            out << "The wheel button " << (covered.empty() ? std::string("is not on screen") : "is covered by " + covered) << "\n";
-            return;
-        }
-        PlayInterface::Settle(context.frames);
-        popup = Popup();
-        if (popup == nullptr) {
-            out << "The wheel popup did not open\n";
-            return;
-        }
-    }
+    GUIPopupFortuneWheel* popup = PlayFeaturePopup::Open<GUIPopupFortuneWheel, GUIFeatureWheelButton>("wheel", context);
+    if (popup == nullptr) return;
     if (free || paid) Spin(*popup, free, context);
-    if (GUIPopupFortuneWheel* shown = Popup()) Draw(*shown, out);
+    if (GUIPopupFortuneWheel* shown = PlayFeaturePopup::Shown<GUIPopupFortuneWheel>()) Draw(*shown, out);
     else out << "The wheel popup is closed\n";
 }
 
