@@ -138,6 +138,26 @@ TEST_F(PlayWheelTasksTest, TasksAreClaimedForPointsAndChestsOpenAtTheirThreshold
     After(text, "\"tasksGifts\":[{\"number\":1,\"claimed\":true}", at);
 }
 
+// The bonus adds its points (paid in tickets here); the claim that completes the goal fills the
+// bar and withdraws the bonus; the period's end refills the open popup with the next set.
+TEST_F(PlayWheelTasksTest, TheLastClaimCompletesTheGoalAndThePeriodsEndBringsTheNextSet) {
+    using Item = std::shared_ptr<DataTaskItem>;
+    Prepare(5, std::make_shared<DataTasks>(
+                   2, Quorvik::Engine::TimeTable::New(std::chrono::hours(24)), 45,
+                   DataList<DataTaskItem>{Item(new DataTaskItem("d2_levels", 3, true)), Item(new DataTaskItem("d2_wheel", 1, true)),
+                                          Item(new DataTaskItem("d2_cars", 40, false)), Item(new DataTaskItem("d2_earn_coins", 150, true))},
+                   DataList<DataTaskGift>{}, 0));
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\ntasks\ntasks bonus\ntasks claim 1\nclock +1d\nwait 1\n"
+                                 "tasks\nquit\n");
+    std::size_t at = After(text, "points 45/60\n", 0);
+    at = After(text, "  Bonus: +Points 10 for an ad, ready\n", at);
+    at = After(text, "points 55/60\n", at);
+    at = After(text, "points 60/60\n  1. Win levels  3/3  +Points 15  claimed\n", at);
+    const std::size_t next = After(text, "Tasks set 3, ends in ", at);
+    EXPECT_EQ(text.substr(at, next - at).find("  Bonus:"), std::string::npos) << text;
+    After(text, "points 0/60\n", next);
+}
+
 TEST_F(PlayWheelTasksTest, BadCommandsSaySo) {
     Prepare();
     const std::string text = Run("wheel now\ntasks claim 0\ntasks gift x\nquit\n");

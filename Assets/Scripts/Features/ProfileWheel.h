@@ -41,6 +41,9 @@ public:
     int32_t SequenceFree() const { return sequenceFree; }
     int32_t SequenceAds() const { return sequenceAds; }
 
+    // The segments the next free and paid spins would land on, looked up before anything is spent.
+    int32_t NextFree() const { return WheelSettings::SegmentSequenceFree(WheelSettings::NextSequenceFree(sequenceFree)); }
+    int32_t NextAds() const { return WheelSettings::SegmentSequenceAds(WheelSettings::NextSequenceAds(sequenceAds)); }
     // The segment of a free spin, 0 when none is left (nothing changes then).
     int32_t UseFree();
     // The segment of a paid spin; the caller has had the ad or the tickets.

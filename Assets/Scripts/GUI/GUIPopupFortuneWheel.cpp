@@ -131,7 +131,7 @@ void GUIPopupFortuneWheel::ButtonFree_OnDown() {
     ProfileWheel* profile = Profile();
     if (profile == nullptr || staging || !profile->AvailableFree()) return;
     // A spin that would land nowhere is not spent.
-    if (WheelSettings::SegmentSequenceFree(WheelSettings::NextSequenceFree(profile->SequenceFree())) <= 0) return;
+    if (profile->NextFree() <= 0) return;
     const int32_t segment = profile->UseFree();
     ::AnalyticsManager::FortuneWheel("free");
     WinReward(segment);
@@ -141,7 +141,7 @@ void GUIPopupFortuneWheel::ButtonAds_OnDown() {
     ProfileWheel* profile = Profile();
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
     if (profile == nullptr || layer == nullptr || staging) return;
-    if (WheelSettings::SegmentSequenceAds(WheelSettings::NextSequenceAds(profile->SequenceAds())) <= 0) return;
+    if (profile->NextAds() <= 0) return;
     Vantor::Ref<GUIPopupFortuneWheel> self(this);
     layer->WatchReward(true, AnalyticsSettings::PlacementRewardWheel(), [self](bool shown, bool granted) {
         GUIPopupFortuneWheel* live = self.get();

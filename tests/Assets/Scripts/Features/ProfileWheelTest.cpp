@@ -58,6 +58,8 @@ TEST_F(ProfileWheelTest, FreeSpinsFollowTheirScriptAndPaidSpinsTheirOwn) {
     Import("SETUP\n10,3600\n");
     auto wheel = New();
     std::vector<int32_t> free, paid;
+    EXPECT_EQ(wheel->NextFree(), 5);
+    EXPECT_EQ(wheel->NextAds(), 3);
     for (int i = 0; i < 5; ++i) free.push_back(wheel->UseFree());
     for (int i = 0; i < 3; ++i) paid.push_back(wheel->UseAds());
     EXPECT_EQ(free, (std::vector<int32_t>{5, 2, 8, 5, 2}));
@@ -115,7 +117,9 @@ TEST_F(ProfileWheelTest, BrokenSettingsAndRecordsGiveNeutralValues) {
     EXPECT_EQ(wheel->CountFree(), 0);
     EXPECT_FALSE(wheel->AvailableFree());
     EXPECT_EQ(wheel->ToData()->countFree, 0);
-    // Without sequence rows a paid spin lands nowhere.
+    // Without sequence rows a spin lands nowhere, which the popup learns before spending.
+    EXPECT_EQ(wheel->NextAds(), 0);
+    EXPECT_EQ(wheel->NextFree(), 0);
     EXPECT_EQ(wheel->UseAds(), 0);
     EXPECT_TRUE(wheel->Reward(3).IsEmpty());
 }
