@@ -8,6 +8,7 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
@@ -55,6 +56,9 @@ protected:
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
         document.statistics->SetLong("levelsProgression", level);
+        // The wheel's and the tasks' welcomes are behind the player.
+        document.statistics->SetFeatures("seenFeature", document.statistics->Features("seenFeature") | FeatureType::FortuneWheel |
+                                                            FeatureType::DailyQuests);
         if (left) {
             const std::string uid = document.uid;
             ScoreBoard::UserList users;
