@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -40,6 +42,20 @@ protected:
         Vantor::Player::Reset();
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
+    }
+    // The data folder's stored text under `key` (the profile by default), read between runs.
+    std::string Stored(const char* key = Quorvik::Engine::StandaloneManager::PrefsProfile) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(key);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    // Writes the stored profile between runs: a prepared save.
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
     }
     // The text's last line, without its line break.
     static std::string LastLine(const std::string& text) {
