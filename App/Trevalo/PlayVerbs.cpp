@@ -9,6 +9,8 @@
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayDaily.h"
 #include "App/Trevalo/PlaySeason.h"
+#include "App/Trevalo/PlayTasks.h"
+#include "App/Trevalo/PlayWheel.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -95,6 +97,8 @@ void PlayVerbs::RegisterAll() {
     PlayDaily::Register();
     PlayRace::Register();
     PlaySeason::Register();
+    PlayWheel::Register();
+    PlayTasks::Register();
 }
 
 }  // namespace Trevalo

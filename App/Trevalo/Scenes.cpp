@@ -61,6 +61,7 @@
 #include "Assets/Scripts/GUI/GUIPopupVictoryMechanicPreview.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "App/Trevalo/PlayShopItems.h"
+#include "App/Trevalo/WheelTasksViews.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferLuxuryButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferNoAdsButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferPremiumButton.h"
@@ -1563,6 +1564,7 @@ void BuildInterface(Vantor::Scene) {
         race->button = Vantor::Ref<GUIButton>(race->sceneObject()->AddComponent<GUIButton>());
         race->contentTimer = Hidden("ContentTimer", race->sceneObject());
         race->textTimer = Written(race->contentTimer->sceneObject(), "TextTimer");
+        WheelTasksViews::Buttons(hud->rootTop->sceneObject());
         hud->overlayButton = Control<GUIButton>(hud->sceneObject(), "OverlayButton");
         hud->rootTabs = Vantor::Ref<Vantor::RectTransform>(Rect("RootTabs", hud->sceneObject())->GetComponent<Vantor::RectTransform>());
         for (auto [type, name] : {std::pair{::GUITab::TabType::Shop, "TabShop"}, std::pair{::GUITab::TabType::HardMode, "TabHardMode"},
@@ -1583,6 +1585,7 @@ void BuildInterface(Vantor::Scene) {
         hud->OnEditorBeforeSerialize();
     }
     BuildPopupDailyGift(lobby);
+    WheelTasksViews::Popups(root, lobby);
     auto* noAds = BundlePopup<::GUIPopupBundleNoAds>(lobby, "GUIPopupBundleNoAds", BundleType::NoAds);
     noAds->timerContainer = Vantor::Ref<Vantor::SceneObject>(Rect("Timer", noAds->sceneObject()));
     noAds->timerText = Written(noAds->timerContainer.get(), "TextTimer");

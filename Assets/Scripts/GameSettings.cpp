@@ -15,6 +15,8 @@
 #include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
 #include "Assets/Scripts/Features/SeasonsSettings.h"
+#include "Assets/Scripts/Features/TasksSettings.h"
+#include "Assets/Scripts/Features/WheelSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
@@ -35,7 +37,8 @@ bool GameSettings::RegisterTypes() {
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
-               GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() &&
+               GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() && WheelSettings::RegisterTypes() &&
+               TasksSettings::RegisterTypes() &&
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && RaceSettings::RegisterTypes() && SeasonsSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&

@@ -35,7 +35,8 @@ protected:
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
         std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
         const std::string seen = Quorvik::Engine::EnumUtils::Name(FeatureType::Garage | FeatureType::DailyReward | FeatureType::RaceChallenge |
-                                                                  FeatureType::PlayerProfile);
+                                                                  FeatureType::PlayerProfile | FeatureType::FortuneWheel |
+                                                                  FeatureType::DailyQuests);
         text = std::regex_replace(text, std::regex("\"levelsProgression\":1"),
                                   "\"tutorialPass\":true,\"seenFeature\":\"" + seen + "\",\"levelsProgression\":" + std::to_string(level));
         Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);

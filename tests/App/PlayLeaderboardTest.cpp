@@ -44,9 +44,11 @@ protected:
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
         document.statistics->SetLong("levelsProgression", level);
-        // The races, open from level 8, and the profile's welcome (its name popup) have been presented.
+        // The races, open from level 8, the profile's welcome (its name popup), and the wheel's and
+        // the tasks' welcomes have been presented.
         document.statistics->SetFeatures("seenFeature", document.statistics->Features("seenFeature") | FeatureType::RaceChallenge |
-                                                            FeatureType::PlayerProfile);
+                                                            FeatureType::PlayerProfile | FeatureType::FortuneWheel |
+                                                            FeatureType::DailyQuests);
         if (left) {
             const std::string uid = document.uid;
             ScoreBoard::UserList users;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Runtime/Engine/Values/EnumUtils.h"
+
 // The kinds of daily task progress.
 enum class TaskType : int32_t {
     PassLevelMain = 0,
@@ -19,4 +21,18 @@ enum class TaskType : int32_t {
     SpinFortuneWheel = 12,
     EnterRace = 13,
     PassCar = 14,
+};
+
+template <>
+struct Quorvik::Engine::EnumNames<TaskType> {
+    static constexpr bool Flags = false;
+    static constexpr EnumMember<TaskType> Members[] = {
+        {TaskType::PassLevelMain, "PassLevelMain"},     {TaskType::PassLevelDaily, "PassLevelDaily"},
+        {TaskType::PassLevelHard, "PassLevelHard"},     {TaskType::PassLevelSuperHard, "PassLevelSuperHard"},
+        {TaskType::SpendCoins, "SpendCoins"},           {TaskType::EarnCoins, "EarnCoins"},
+        {TaskType::SpendTickets, "SpendTickets"},       {TaskType::EarnTickets, "EarnTickets"},
+        {TaskType::SpendHints, "SpendHints"},           {TaskType::EarnHints, "EarnHints"},
+        {TaskType::SpendSirens, "SpendSirens"},         {TaskType::EarnSirens, "EarnSirens"},
+        {TaskType::SpinFortuneWheel, "SpinFortuneWheel"}, {TaskType::EnterRace, "EnterRace"},
+        {TaskType::PassCar, "PassCar"}};
 };

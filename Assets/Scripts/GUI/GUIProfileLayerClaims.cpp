@@ -112,8 +112,9 @@ void GUIProfileLayer::ClaimLeaderboardReward(Action tempHide) {
 
 bool GUIProfileLayer::ClaimTasksGiftReward(ProfileTaskGift& gift) {
     auto* tasks = Section<ProfileTasks>();
-    if (tasks == nullptr || !tasks->ClaimProgressGift(gift)) return false;
-    return ClaimReward(gift.Value, ::AnalyticsManager::EventGainQuestsGift(), true);
+    // Only a gift on offer: a locked or claimed one would be banked for nothing.
+    if (tasks == nullptr || !gift.IsAvailable() || !tasks->ClaimProgressGift(&gift)) return false;
+    return ClaimReward(gift.Value(), ::AnalyticsManager::EventGainQuestsGift(), true);
 }
 
 bool GUIProfileLayer::AvailableBonusTaskReward() const {
@@ -129,10 +130,7 @@ void GUIProfileLayer::WatchBonusTaskReward(RewardCallback callback) {
     WatchReward(true, AnalyticsSettings::PlacementRewardQuestPoints(), [callback = std::move(callback)](bool, bool granted) {
         bool added = false;
         if (granted) {
-            if (auto* tasks = Section<ProfileTasks>()) {
-                tasks->AddBonusTaskReward();
-                added = true;
-            }
+            if (auto* tasks = Section<ProfileTasks>()) added = tasks->AddBonusTaskReward();
         }
         if (callback) callback(true, added);
     });

@@ -113,7 +113,7 @@ namespace {
 TEST(ProfileRecordSectionTest, LiveFeatureSectionsWriteBackWhatTheyRead) {
     StackLog errors;
     auto wheel = std::make_shared<DataWheel>(1, 2, 3, TimeTable{});
-    EXPECT_EQ(ProfileWheel::New(errors, wheel)->ToData(), wheel);
+    EXPECT_EQ(ProfileWheel::New(errors, wheel)->ToData()->ToJsonString(), wheel->ToJsonString());
     EXPECT_EQ(ProfileTasks::New(errors, nullptr)->ToData(), nullptr);
     // A race that never started is written whole.
     const auto race = ProfileRace::New(errors, std::make_shared<DataRace>(), "1.0.0")->ToData();

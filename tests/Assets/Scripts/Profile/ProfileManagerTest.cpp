@@ -71,8 +71,19 @@ TEST_F(GameProfileManagerTest, TaskHooksCountOnlyOnceDailyQuestsAreOpen) {
     ASSERT_NE(Root(), nullptr);
     auto* tasks = Root()->Segment<ProfileTasks>();
     const CostValue spent = Cost({{MoneyType::Coins, 50}, {MoneyType::Tickets, 2}});
+    // The counters of the fixture's one set, by task type.
+    const auto passes = [tasks] {
+        std::vector<std::pair<TaskType, int32_t>> counted;
+        for (const auto& task : tasks->Tasks())
+            if (task->Pass() > 0) counted.emplace_back(task->Type(), task->Pass());
+        return counted;
+    };
+    ASSERT_TRUE(tasks->HasSetup());
+    // The flow's profile load starts the period; this scene has no flow.
+    tasks->Load(nullptr);
+    ASSERT_TRUE(tasks->IsActive());
     ::ProfileManager::UpdateTaskSpendMoney(spent);
-    EXPECT_TRUE(tasks->updates.empty());
+    EXPECT_TRUE(passes().empty());
     EXPECT_FALSE(::ProfileManager::IsFeatureOpen(FeatureType::DailyQuests));
 
     Statistics()->LevelsProgression(3);
@@ -82,7 +93,7 @@ TEST_F(GameProfileManagerTest, TaskHooksCountOnlyOnceDailyQuestsAreOpen) {
     ::ProfileManager::UpdateTaskSpendBonus(Cost({{MoneyType::Hints, 1}, {MoneyType::Coins, 9}}));
     ::ProfileManager::UpdateTaskEarn(Cost({{MoneyType::Sirens, 3}}));
     using Update = std::pair<TaskType, int32_t>;
-    EXPECT_EQ(tasks->updates, (std::vector<Update>{{TaskType::SpendCoins, 50},
+    EXPECT_EQ(passes(), (std::vector<Update>{{TaskType::SpendCoins, 50},
                                                    {TaskType::SpendTickets, 2},
                                                    {TaskType::SpendHints, 1},
                                                    {TaskType::EarnSirens, 3}}));

@@ -100,7 +100,7 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(root->Find("quests")->AsObject()->Count(), 0u);
     // The sections the game keeps as read are written back unchanged.
     const auto stored = JsonUtils::ObjectDecode(Fixture("document.json"));
-    for (const char* key : {"store", "tasks", "wheel", "seasons", "hardmode", "mailbox"}) {
+    for (const char* key : {"store", "wheel", "seasons", "hardmode", "mailbox"}) {
         std::string was, now;
         JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
         JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
@@ -113,6 +113,16 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
         }
         EXPECT_EQ(now, was) << key;
     }
+    // The tasks' set 4 is not in the settings: the first set runs, with the points, gifts and
+    // bonus count as saved and its own tasks from 0.
+    const auto tasks = profile->Segment<ProfileTasks>()->ToData();
+    EXPECT_EQ(tasks->number, 1);
+    EXPECT_EQ(tasks->points, 20);
+    EXPECT_EQ(tasks->watchedTasksBonuses, 1);
+    ASSERT_FALSE(tasks->tasksGifts.empty());
+    EXPECT_TRUE(tasks->tasksGifts[0]->claimed);
+    ASSERT_FALSE(tasks->tasksDaily.empty());
+    EXPECT_EQ(tasks->tasksDaily[0]->identifier, "spend_coins");
     // The monthly section drops the month whose row is gone, with its track, and keeps its attempts.
     const auto monthly = profile->Segment<ProfileMonthly>()->ToData();
     EXPECT_EQ(monthly->currentMonth, nullptr);
