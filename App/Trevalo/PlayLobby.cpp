@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "App/Trevalo/GarageVerbs.h"
+#include "App/Trevalo/PlayHardmode.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLeaderboard.h"
 #include "App/Trevalo/PlayShop.h"
@@ -257,6 +258,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     GUIScreen* screen = nullptr;
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
     PlayLeaderboard::Draw(out);
+    PlayHardmode::Draw(out);
     PlayShop::Draw(out);
     DrawGarageScreen(out);
     if (auto* map = ActiveScreen<GUIScreenMap>()) {
@@ -321,7 +323,8 @@ std::vector<std::string> PlayLobby::KeyCommand(PlayTerminal::Key key) {
 
 bool PlayLobby::Owns(const std::string& verb) {
     // The garage's card presses redraw the lobby like its own buttons.
-    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage" || verb == "daily";
+    return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage" || verb == "daily" ||
+           verb == "hard";
 }
 
 void PlayLobby::Register() {

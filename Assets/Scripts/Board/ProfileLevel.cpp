@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
@@ -125,10 +126,14 @@ void ProfileLevel::Apply(const ProgressSettings::LevelSetupValue& setup) {
 }
 
 void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const Callback& callback) {
-    // The monthly and hard-mode tracks give their setups through their own sections; without
-    // them every type reads the progress list.
+    // A hard-mode level builds from its track's row (or the fallback build); without the
+    // section, and for the other types, the progress list is read.
     ProgressSettings::LevelSetupValue setup;
-    if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
+    ProfileHardmode* hardmode = nullptr;
+    if (LevelTypeExtension::IsHardmode(levelType) && User() != nullptr && User()->TrySegment(hardmode)) {
+        const HardmodeSettings::Builder build = hardmode->SetupBuilder(levelType, levelNumber);
+        setup = {{build.builder}, build.turns, build.cups, build.coins, build.lives};
+    } else if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
         if (callback) callback();
         return;
     }
