@@ -360,15 +360,6 @@ public:
     }
     std::shared_ptr<ProfileMonthlyLevel> level = std::make_shared<ProfileMonthlyLevel>();
 };
-class HardmodeWithLevel : public ProfileHardmode {
-public:
-    bool TryLevel(LevelType type, int32_t number, ProfileHardmodeLevel*& found) const override {
-        found = type == level->type && number == level->number ? level.get() : nullptr;
-        return found != nullptr;
-    }
-    std::shared_ptr<ProfileHardmodeLevel> level = std::make_shared<ProfileHardmodeLevel>();
-};
-
 class VictoryMoneyTest : public VictoryTest {
 protected:
     // Puts section in the place of the profile's section of type Base.
@@ -406,11 +397,14 @@ TEST_F(VictoryMoneyTest, MonthlyAndHardModeLevelsAddTheirTracksRewards) {
     monthly->level->number = 4;
     monthly->level->valueReward = Cost({{MoneyType::Monthly, 3}});
     Install<ProfileMonthly>(monthly);
-    auto hardmode = std::make_shared<HardmodeWithLevel>();
-    hardmode->level->type = LevelType::HardmodeSuper;
-    hardmode->level->number = 4;
-    hardmode->level->valueReward = Cost({{MoneyType::Hard, 2}});
-    Install<ProfileHardmode>(hardmode);
+    // A super track holding level 4 only, which pays 2 hard points.
+    MigrateSetting::Level setup;
+    setup.Number = setup.Reference = 4;
+    setup.Reward = Cost({{MoneyType::Hard, 2}});
+    auto super = std::make_shared<ProfileHardmodeLevel>(setup, 4, LevelType::HardmodeSuper, true, false);
+    Install<ProfileHardmode>(std::make_shared<ProfileHardmode>(1, 1, ProfileHardmode::LevelList{}, ProfileHardmode::LevelList{super},
+                                                               ProfileHardmode::RewardList{}, ProfileHardmode::RewardList{}, 0,
+                                                               0, 0, 0));
     Level()->number = 4;
     struct Case {
         LevelType type;
