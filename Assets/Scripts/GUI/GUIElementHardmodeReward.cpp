@@ -54,6 +54,11 @@ void GUIElementHardmodeReward::AnimationClaim(Action callback) {
         return;
     }
     effect->Play();
+    // An effect with nothing to play holds nothing up.
+    if (effect->Duration() <= 0.0f) {
+        if (callback) callback();
+        return;
+    }
     StartCoroutine(EffectExtension::ExtCoroutineUntilTime(effect, std::move(callback)));
 }
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 
@@ -73,6 +75,20 @@ inline void Import(int32_t basic, int32_t super, const std::string& setup = "10,
     if (auto* progress = Asset<ProgressSettings>())
         progress->ImportSheet(*Sheet("PROGRESS\nFEATURE\n" + std::to_string(unlock) + ",HardMode,false,false,None,false\n"
                                      "3,Garage,true,false,None,false\nFEATURE\nPROGRESS\n"));
+}
+
+// A section read from the record (none: new), loaded and put in the place of the profile's own.
+template <typename TRoot>
+std::shared_ptr<ProfileHardmode> Install(TRoot* root, const std::shared_ptr<DataHardmode>& data = nullptr,
+                                         const std::shared_ptr<DataQuests>& quests = nullptr) {
+    Quorvik::Engine::StackLog log;
+    auto section = ProfileHardmode::New(log, data, quests);
+    auto& list = const_cast<Quorvik::Engine::ProfileUser<>::SegmentList&>(root->Segments());
+    for (auto& segment : list)
+        if (dynamic_cast<ProfileHardmode*>(segment.get()) != nullptr) segment = section;
+    section->user = root;
+    section->Load(nullptr);
+    return section;
 }
 
 }  // namespace HardmodeTests

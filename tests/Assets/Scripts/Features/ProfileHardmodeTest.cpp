@@ -33,14 +33,7 @@ protected:
 
     static std::shared_ptr<ProfileHardmode> Fresh(const std::shared_ptr<DataHardmode>& data = nullptr,
                                                   const std::shared_ptr<DataQuests>& quests = nullptr) {
-        StackLog log;
-        auto section = ProfileHardmode::New(log, data, quests);
-        auto& list = const_cast<ProfileUser<>::SegmentList&>(Root()->Segments());
-        for (auto& segment : list)
-            if (dynamic_cast<ProfileHardmode*>(segment.get()) != nullptr) segment = section;
-        section->user = Root();
-        section->Load(nullptr);
-        return section;
+        return HardmodeTests::Install(Root(), data, quests);
     }
     static Numbers Of(const ProfileHardmode::LevelList& levels) {
         Numbers numbers;

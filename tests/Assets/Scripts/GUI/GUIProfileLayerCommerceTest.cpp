@@ -366,15 +366,9 @@ TEST_F(CommerceTest, BuyOrWatchOfAnAdsPricePaysByAGrantedAdAndAnswersOnce) {
         HardmodeTests::Tracks(HardmodeTests::Track("superHardLevels", 1, 40, std::nullopt, "Ads", 1)));
     Statistics()->LevelsProgression(41);
     Statistics()->LevelsHard(10);
-    StackLog log;
-    auto hardmode = ProfileHardmode::New(
-        log, std::make_shared<DataHardmode>(31, 1, DataList<DataHardmodeLevel>(), DataList<DataHardmodeLevel>(),
-                                            DataList<DataHardmodeReward>(), DataList<DataHardmodeReward>(), 0, 0, 0, 0),
-        nullptr);
-    auto& list = const_cast<Quorvik::Engine::ProfileUser<>::SegmentList&>(Root()->Segments());
-    for (auto& segment : list)
-        if (dynamic_cast<ProfileHardmode*>(segment.get()) != nullptr) segment = hardmode;
-    hardmode->user = Root();
+    auto hardmode = HardmodeTests::Install(
+        Root(), std::make_shared<DataHardmode>(31, 1, DataList<DataHardmodeLevel>(), DataList<DataHardmodeLevel>(),
+                                               DataList<DataHardmodeReward>(), DataList<DataHardmodeReward>(), 0, 0, 0, 0));
     ProfileHardmodeLevel* found = nullptr;
     ASSERT_TRUE(hardmode->TryLevel(LevelType::HardmodeSuper, 4, found));
     const ProfileHardmodeLevel& level = *found;
