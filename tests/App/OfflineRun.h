@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -46,6 +48,20 @@ protected:
         const std::size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
         const std::size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
         return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    }
+
+    // The saved profile text in the data folder's prefs store, and its replacement.
+    std::string StoredProfile() const {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void StoreProfile(const std::string& text) const {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
     }
 
     void TearDown() override {

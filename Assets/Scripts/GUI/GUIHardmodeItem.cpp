@@ -15,7 +15,7 @@ using namespace Quorvik::Engine;
 
 namespace {
 
-// Shows a button's object and sets whether it takes taps.
+// Shows or hides a button with its object.
 void Show(GUIButton* button, bool shown) { ComponentExtension::ExtSetActive(button, shown); }
 
 }  // namespace

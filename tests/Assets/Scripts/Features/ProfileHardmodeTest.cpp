@@ -124,9 +124,14 @@ TEST_F(ProfileHardmodeTest, TheSavedCaretAndListChooseTheForm) {
         EXPECT_EQ(section->Number(LevelType::HardmodeBasic), c.caretRead);
         Numbers levels = Of(section->LevelsBasic());
         // Far past the imported rows the window repeats them: only its numbers matter here.
-        if (c.levels.empty()) EXPECT_EQ(levels.size(), 15u);
-        else EXPECT_EQ(levels, c.levels);
-        if (!c.window.empty()) EXPECT_EQ(Window(*section, LevelType::HardmodeBasic), c.window);
+        if (c.levels.empty()) {
+            EXPECT_EQ(levels.size(), 15u);
+        } else {
+            EXPECT_EQ(levels, c.levels);
+        }
+        if (!c.window.empty()) {
+            EXPECT_EQ(Window(*section, LevelType::HardmodeBasic), c.window);
+        }
         ProfileHardmodeLevel* level = nullptr;
         if (c.passed >= c.first && c.passed > 0) {
             ASSERT_TRUE(section->TryLevel(LevelType::HardmodeBasic, c.passed, level));
