@@ -19,6 +19,7 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Frame/Player.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
@@ -162,18 +163,31 @@ void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(c
         return controller != nullptr && controller->InitializationStage() == QX::Ads::AdsInitializationStage::AllReady;
     };
     until(started);
-    if (started()) return;
     OndrelController* controller = manager->Instance();
+    if (started()) {
+        // AllReady means the start-up loads have begun; their first answers come some frames
+        // later. Waiting for them (a bounded number of frames: a unit that never answers does
+        // not hold the prompt) lets a script's first show find what the networks gave.
+        auto loading = [controller] {
+            bool any = false;
+            if (auto* units = controller->AdUnits())
+                EachUnit(*units, [&any](QX::Ads::Providers::IAdUnit* unit) {
+                    any = any || (unit != nullptr && unit->Status() == QX::Ads::Providers::AdUnitStatus::Loading);
+                });
+            return any;
+        };
+        for (int32_t frame = 0; frame < 2 * PlayCommand::FramesPerSecond && loading() && !Vantor::Player::stopped(); ++frame)
+            Vantor::Player::Step(1);
+        return;
+    }
     out << "Ads did not start: stage "
         << (controller ? EnumUtils::Name(controller->InitializationStage()) : std::string("none")) << "\n";
 }
 
 void PlayAdvertisement::Register() {
     Scenes::AddManagers([](Vantor::Transform* managers) {
-        OndrelController::RegisterTemplate();
+        Scenes::PrepareAds();
         if (!PlayAdvertisement::AdsFile().empty()) ImportAdsFile(PlayAdvertisement::AdsFile());
-        for (auto* fake : Fakes()) fake->SetDefault(Vantor::AdScript{});
-        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
         Vantor::SceneObject::Create("OndrelManager", managers)->AddComponent<PlayOndrelManager>();
     });
     PlayVerbs::Add(

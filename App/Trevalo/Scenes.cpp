@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
+#include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
@@ -219,6 +220,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("LoginManager", managers->transform())->AddComponent<LoginManager>();
     Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
+    Vantor::SceneObject::Create("AnalyticsManager", managers->transform())->AddComponent<::AnalyticsManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
@@ -228,12 +230,7 @@ void BuildGame(Vantor::Scene) {
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {
-        Quorvik::Third::OndrelController::RegisterTemplate();
-        // The fake ad networks fill every unit nobody scripted, at 0.01 USD, and close.
-        Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
-        Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
-        Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
-        Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
+        Scenes::PrepareAds();
         Vantor::SceneObject::Create("OndrelManager", managers->transform())->AddComponent<OndrelManagerProject>();
     }
 
@@ -1659,6 +1656,14 @@ void Scenes::AddManagers(ManagersHook hook) {
 }
 
 void Scenes::ClearManagers() { Hooks().clear(); }
+
+void Scenes::PrepareAds() {
+    Quorvik::Third::OndrelController::RegisterTemplate();
+    Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
+    Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+    Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
+    Vantor::ApsFake::Instance().SetDefault(Vantor::ApsFake::Answer::Success);
+}
 
 void Scenes::Register() {
     Vantor::SceneManager::Register(Logo, 0, BuildLogo);

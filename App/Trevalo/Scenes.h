@@ -30,6 +30,9 @@ public:
     using ManagersHook = std::function<void(Vantor::Transform* managers)>;
     static void AddManagers(ManagersHook hook);
     static void ClearManagers();
+    // The ad SDK's controller template, and the fake ad networks filling every unit nobody
+    // scripted at 0.01 USD (closing normally): before an ad SDK manager is created.
+    static void PrepareAds();
 };
 
 }  // namespace Trevalo

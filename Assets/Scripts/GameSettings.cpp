@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
+#include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
@@ -32,7 +33,7 @@ bool GameSettings::RegisterTypes() {
                GUISettings::RegisterTypes() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
-               GiftsSettings::RegisterTypes() && HardmodeSettings::RegisterTypes() &&
+               GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() && HardmodeSettings::RegisterTypes() &&
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&

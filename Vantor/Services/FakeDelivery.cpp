@@ -65,11 +65,13 @@ void FakeSdk::Record(std::string name, std::string argument) {
 
 void FakeSdk::Deliver(std::function<void()> answer) {
     std::weak_ptr<bool> alive;
+    int32_t frames = 1;
     {
         std::lock_guard guard(lock_);
         alive = alive_;
+        frames = delayFrames_;
     }
-    FakeDelivery::AfterFrames(alive, 1, [this, answer = std::move(answer)]() mutable {
+    FakeDelivery::AfterFrames(alive, frames, [this, answer = std::move(answer)]() mutable {
         bool worker = false;
         {
             std::lock_guard guard(lock_);
@@ -85,7 +87,25 @@ void FakeSdk::SetWorkerThread(bool worker) {
     workerThread_ = worker;
 }
 
+void FakeSdk::SetDelayFrames(int32_t frames) {
+    std::lock_guard guard(lock_);
+    delayFrames_ = frames < 1 ? 1 : frames;
+}
+
 void FakeSdk::JoinWorkers() { worker_.Join(); }
+
+void FakeSdk::ClearCalls() {
+    std::lock_guard guard(lock_);
+    calls_.clear();
+}
+
+void FakeSdk::StopSdk() {
+    {
+        std::lock_guard guard(lock_);
+        *alive_ = false;
+    }
+    worker_.Join();
+}
 
 std::vector<FakeSdk::Call> FakeSdk::Calls() const {
     std::lock_guard guard(lock_);
@@ -99,6 +119,7 @@ void FakeSdk::ResetSdk() {
     alive_ = std::make_shared<bool>(true);
     calls_.clear();
     workerThread_ = false;
+    delayFrames_ = 1;
 }
 
 }  // namespace Vantor

@@ -59,8 +59,11 @@ public:
     FakeSdk& operator=(const FakeSdk&) = delete;
 
     void SetWorkerThread(bool worker);
+    // Frames between a call and its answer (at least 1).
+    void SetDelayFrames(int32_t frames);
     void JoinWorkers();
     std::vector<Call> Calls() const;
+    void ClearCalls();
 
 protected:
     FakeSdk() = default;
@@ -69,6 +72,9 @@ protected:
     void Deliver(std::function<void()> answer);
     // Joins the worker, forgets the calls and drops every answer still on its way.
     void ResetSdk();
+    // For the final class's destructor: answers still on their way are dropped and the worker
+    // has finished before the class's own state goes.
+    void StopSdk();
 
     // Guards the fake's own state too.
     mutable std::mutex lock_;
@@ -76,6 +82,7 @@ protected:
 private:
     std::vector<Call> calls_;
     bool workerThread_ = false;
+    int32_t delayFrames_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     FakeWorker worker_;
 };

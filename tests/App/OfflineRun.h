@@ -43,6 +43,20 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
+    // The data folder's stored text under `key` (the profile by default), read between runs.
+    std::string Stored(const char* key = Quorvik::Engine::StandaloneManager::PrefsProfile) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(key);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    // Writes the stored profile between runs: a prepared save.
+    void Store(const std::string& text) {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
     // The text's last line, without its line break.
     static std::string LastLine(const std::string& text) {
         const std::size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();

@@ -67,8 +67,46 @@ TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
     std::size_t at = After(out, "Unit <inter_main> answers nofill\n", 0);
     at = After(out, "Interstitial <inter_default> shown\n", at);
     at = After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
-    After(out, "Unit inter_main Interstitial Main Applovin ", at);
-    EXPECT_NE(out.find(" failure NoFill\n", at), std::string::npos) << out;
+    // The main unit's reload finds no fill: the reserve unit pays the second show.
+    at = After(out, "Interstitial <inter_default> shown\n", at + 1);
+    at = After(out, "Revenue <inter_reserve> 0.01 USD AppLovin\n", at);
+    EXPECT_EQ(out.find("Revenue <inter_main>", at), std::string::npos) << out;
+    at = After(out, "Unit inter_main Interstitial Main Applovin ", at);
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    EXPECT_EQ(line.substr(line.rfind(" failure ")), " failure NoFill") << out;
+}
+
+// A save past the interstitials' start level: the win's Next shows the level's interstitial and
+// its revenue reaches the engine.
+TEST_F(PlayAdsTest, AWinsNextAtLevelTwelveShowsTheInterstitialAndPaysItsRevenue) {
+    PlayCommand::Arguments arguments;
+    arguments.level = 12;
+    arguments.data = data.string();
+    auto play = [&](const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    };
+    play("quit\n");
+    std::string save = Stored();
+    const std::string progress = "\"levelsProgression\":1,";
+    ASSERT_NE(save.find(progress), std::string::npos) << save;
+    save.replace(save.find(progress), progress.size(), "\"levelsProgression\":12,");
+    Store(save);
+    const std::string out = play("4 2\n0 5\n3 5\n2 4\n2 1\n1 2\npress ButtonNext\nwait 2\nquit\n");
+    std::size_t at = After(out, "level 12  moves 2  coins 6  Completed", 0);
+    at = After(out, "Interstitial <inter_default+inter_postbid> shown\n", at);
+    After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
+}
+
+// The start-up hook gave the manager its mediation object: its verbose switch reaches the MAX SDK.
+TEST_F(PlayAdsTest, TheManagerReachesTheMaxSdkThroughTheMediationObjectOfTheStartUpHook) {
+    PlayLevelOne("quit\n");
+    const auto calls = Vantor::MediationNetworkFake::Max()->SdkCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Vantor::MediationNetworkFake::SdkCall{"SetVerboseLogging", "false"}),
+              calls.end());
 }
 
 TEST_F(PlayAdsTest, BadScriptsAndTypesAreOneLineEach) {

@@ -39,19 +39,6 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    // The data folder's stored text under `key`, read between runs.
-    std::string Stored(const char* key = Quorvik::Engine::StandaloneManager::PrefsProfile) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(key);
-        Vantor::Prefs::Close();
-        return text;
-    }
-    void Store(const std::string& text) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
-    }
     // The stored calendar record, "daily":{...} up to the end of its month gifts; empty without one.
     static std::string DailyRecord(const std::string& text) {
         const std::size_t from = text.find("\"daily\":{");

@@ -38,18 +38,6 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
-    std::string Stored() {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        Vantor::Prefs::Close();
-        return text;
-    }
-    void Store(const std::string& text) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
-    }
     static void Replace(std::string& text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from << "\n" << text;

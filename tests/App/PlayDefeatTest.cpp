@@ -38,18 +38,6 @@ protected:
         const int status = PlayCommand::Run(arguments, in, out, err, false);
         return {status, out.str() + err.str()};
     }
-    std::string Stored() {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
-        Vantor::Prefs::Close();
-        return text;
-    }
-    void Store(const std::string& text) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
-    }
     // The saved coins between runs.
     int32_t Coins() {
         MoneyTypeExtension::Currencies();

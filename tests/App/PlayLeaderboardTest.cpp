@@ -33,18 +33,6 @@ protected:
         status = PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
-    std::string Stored() {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        Vantor::Prefs::Close();
-        return text;
-    }
-    void Store(const std::string& text) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
-    }
     // A save at level 10; with `left`, a Bronze board of 30 with that much time left, the player
     // fourth with 100 cups and the bots from 200 down to 2.
     void Prepare(std::optional<std::chrono::seconds> left, int64_t level = 10) {

@@ -16,7 +16,7 @@ public:
 
     // The start-up hook: replaces any earlier mediation object.
     static void Register();
-    // The start-up hook, run once before the first scene loads.
+    // Keeps the start-up hook that runs Register before the first scene loads in the build.
     static bool RegisterTypes();
 
     Vantor::Rect GetBannerLayout(const std::string& unitId) override { return sdk->GetBannerLayout(unitId); }

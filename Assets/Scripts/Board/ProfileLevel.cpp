@@ -31,17 +31,25 @@ std::shared_ptr<ProfileElement> ProfileElement::New(const BuilderSettings::Eleme
 }
 
 ProfileElement::List ProfileElement::New(const BuilderSettings::Builder& builder, ProfileUser<void>* user,
-                                         const List& previous, LevelType) {
+                                         const List& previous, LevelType levelType) {
     const auto cars = static_cast<size_t>(std::count_if(builder.elements.begin(), builder.elements.end(),
                                                         [](const auto& e) { return e.element == ElementType::Vehicle; }));
     // The equipped looks in cyclic garage order, topped up with the default look.
     std::vector<VehicleType> pool;
     ProfileGarage* garage = nullptr;
     if (user != nullptr && user->TrySegment(garage)) {
+        // A monthly level shows the month's vehicle first.
+        ProfileMonthly* monthly = nullptr;
+        VehicleType reward{};
+        ProfileGarageVehicle* held = nullptr;
+        if (levelType == LevelType::Monthly && cars > 0 && user->TrySegment(monthly) &&
+            monthly->CurrentMonthlyVehicleReward(reward) && garage->TryGetVehicle(reward, held))
+            pool.push_back(reward);
+        const size_t reserved = pool.size();
         std::vector<VehicleType> equipped;
         for (const auto& vehicle : garage->Vehicles())
             if (vehicle->IsEquipped()) equipped.push_back(vehicle->Type());
-        for (size_t i = 0; !equipped.empty() && i < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
+        for (size_t i = 0; !equipped.empty() && i + reserved < cars; ++i) pool.push_back(equipped[i % equipped.size()]);
     }
     while (pool.size() < cars) pool.push_back(GarageSettings::DefaultVehicle());
     ListExtension::ExtShuffler(pool);
@@ -126,11 +134,21 @@ void ProfileLevel::Apply(const ProgressSettings::LevelSetupValue& setup) {
 }
 
 void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const Callback& callback) {
-    // A hard-mode level builds from its track's row (or the fallback build); without the
-    // section, and for the other types, the progress list is read.
+    // A monthly or hard-mode level builds from its track's row (a hard one from the fallback
+    // build when its track lacks it); without the section, and for the main track, the progress
+    // list is read.
     ProgressSettings::LevelSetupValue setup;
-    ProfileHardmode* hardmode = nullptr;
-    if (LevelTypeExtension::IsHardmode(levelType) && User() != nullptr && User()->TrySegment(hardmode)) {
+    ProfileMonthly* monthly = nullptr;
+    if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly)) {
+        const MonthlySettings::Builder build = monthly->SetupBuilder(levelNumber);
+        // An empty build has no board: the level restarts into nothing but its callback.
+        if (!build.levelBuilder.empty()) setup.builder = {build.levelBuilder};
+        setup.turns = build.levelTurns;
+        setup.cups = build.levelCups;
+        setup.coins = build.levelCoins;
+        setup.lives = build.levelLives;
+    } else if (ProfileHardmode* hardmode = nullptr;
+               LevelTypeExtension::IsHardmode(levelType) && User() != nullptr && User()->TrySegment(hardmode)) {
         const HardmodeSettings::Builder build = hardmode->SetupBuilder(levelType, levelNumber);
         setup = {{build.builder}, build.turns, build.cups, build.coins, build.lives};
     } else if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
@@ -376,7 +394,7 @@ std::string ProfileLevel::LevelNameFromType(LevelType levelType) const {
     ProfileMonthlyMonth* month = nullptr;
     if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly) &&
         monthly->ActiveMonth(month) && month != nullptr)
-        name += "_" + month->identifier;
+        name += "_" + month->Identifier();
     return name;
 }
 

@@ -9,7 +9,7 @@
 using namespace Quorvik::Engine;
 
 GUIShopConversionItem::GUIShopConversionItem(const GUIShopConversionItem& other)
-    : GUIPoolItem(other), identifier(other.identifier), textCost(other.textCost), buttonBuy(other.buttonBuy), textMoney(other.textMoney) {}
+    : GUIShopButtonItem(other), textCost(other.textCost), buttonBuy(other.buttonBuy), textMoney(other.textMoney) {}
 
 GUIShopConversionItem::~GUIShopConversionItem() { Unsubscribe(); }
 
@@ -34,37 +34,15 @@ void GUIShopConversionItem::ButtonBuy_NonClick() { GUIProfileLayer::MessageBankN
 void GUIShopConversionItem::OnLifecycleEnable(bool refresh) {
     GUIPoolItem::OnLifecycleEnable(refresh);
     Unsubscribe();
+    SubscribeButton(buttonBuy, &GUIShopConversionItem::ButtonBuy_OnClick, &GUIShopConversionItem::ButtonBuy_NonClick);
     Vantor::Ref<GUIShopConversionItem> self(this);
-    if (GUIButton* buy = buttonBuy.get()) {
-        handleClick = buy->OnClick.Add([self](Vantor::PointerEventData*) {
-            if (GUIShopConversionItem* live = self.get()) live->ButtonBuy_OnClick();
-        });
-        handleNonClick = buy->NonClick.Add([self](Vantor::PointerEventData*) {
-            if (GUIShopConversionItem* live = self.get()) live->ButtonBuy_NonClick();
-        });
-        subscribed = buttonBuy;
-    }
     handleBank = IProfileBank::OnValueChange().Add([self](IProfileBank*, MoneyValue, MoneyValue) {
         if (GUIShopConversionItem* live = self.get(); live != nullptr && live->profile) live->Setup(live->profile);
     });
 }
 
-void GUIShopConversionItem::OnLifecycleDisable(bool refresh) {
-    Unsubscribe();
-    GUIPoolItem::OnLifecycleDisable(refresh);
-}
-
-void GUIShopConversionItem::OnLifecycleDestroy() {
-    Unsubscribe();
-    GUIPoolItem::OnLifecycleDestroy();
-}
-
 void GUIShopConversionItem::Unsubscribe() {
-    if (GUIButton* buy = subscribed.get()) {
-        buy->OnClick.Remove(handleClick);
-        buy->NonClick.Remove(handleNonClick);
-    }
-    subscribed = nullptr;
+    UnsubscribeButton();
     IProfileBank::OnValueChange().Remove(handleBank);
-    handleClick = handleNonClick = handleBank = {};
+    handleBank = {};
 }

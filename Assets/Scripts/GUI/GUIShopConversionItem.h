@@ -4,19 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/GUI/GUIButton.h"
+#include "Assets/Scripts/GUI/GUIShopButtonItem.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
-#include "Runtime/Engine/GUI/GUIPool.h"
 #include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Core/Ref.h"
-#include "Vantor/Events/EventHandle.h"
 
 class ProfileStoreConversion;
 
 // A conversion of one bank currency into another, bought with bank money.
-class GUIShopConversionItem : public Quorvik::Engine::GUIPoolItem {
+class GUIShopConversionItem : public GUIShopButtonItem<GUIShopConversionItem, ProfileStoreConversion> {
 public:
-    std::string identifier;
     Vantor::Ref<Quorvik::Engine::GUIText> textCost;
     Vantor::Ref<Quorvik::Engine::GUIButton> buttonBuy;
     std::vector<Vantor::Ref<::GUIMoney>> textMoney;
@@ -27,22 +23,15 @@ public:
     ~GUIShopConversionItem() override;
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUIShopConversionItem>(*this); }
 
-    const std::string& Identifier() const { return identifier; }
     void Setup(const std::shared_ptr<ProfileStoreConversion>& conversion);
-    ProfileStoreConversion* Profile() const { return profile.get(); }
 
     void ButtonBuy_OnClick();
     void ButtonBuy_NonClick();
 
 protected:
     void OnLifecycleEnable(bool refresh) override;
-    void OnLifecycleDisable(bool refresh) override;
-    void OnLifecycleDestroy() override;
+    void Unsubscribe() override;
 
 private:
-    void Unsubscribe();
-
-    std::shared_ptr<ProfileStoreConversion> profile;
-    Vantor::Ref<Quorvik::Engine::GUIButton> subscribed;
-    Vantor::EventHandle handleClick, handleNonClick, handleBank;
+    Vantor::EventHandle handleBank;
 };

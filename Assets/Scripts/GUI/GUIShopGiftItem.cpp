@@ -11,8 +11,7 @@
 using namespace Quorvik::Engine;
 
 GUIShopGiftItem::GUIShopGiftItem(const GUIShopGiftItem& other)
-    : GUIPoolItem(other),
-      identifier(other.identifier),
+    : GUIShopButtonItem(other),
       buttonAd(other.buttonAd),
       textTimer(other.textTimer),
       rectTimer(other.rectTimer),
@@ -79,16 +78,8 @@ void GUIShopGiftItem::ButtonAd_NonClick() {
 void GUIShopGiftItem::OnLifecycleEnable(bool refresh) {
     GUIPoolItem::OnLifecycleEnable(refresh);
     Unsubscribe();
+    SubscribeButton(buttonAd, &GUIShopGiftItem::ButtonAd_OnClick, &GUIShopGiftItem::ButtonAd_NonClick);
     Vantor::Ref<GUIShopGiftItem> self(this);
-    if (GUIButton* button = buttonAd.get()) {
-        handleClick = button->OnClick.Add([self](Vantor::PointerEventData*) {
-            if (GUIShopGiftItem* live = self.get()) live->ButtonAd_OnClick();
-        });
-        handleNonClick = button->NonClick.Add([self](Vantor::PointerEventData*) {
-            if (GUIShopGiftItem* live = self.get()) live->ButtonAd_NonClick();
-        });
-        subscribed = buttonAd;
-    }
     handleUpdate = ProfileStoreGift::OnUpdate.Add([self](ProfileStoreGift* gift) {
         if (GUIShopGiftItem* live = self.get(); live != nullptr && gift != nullptr && live->profile.get() == gift) live->Timer(*gift);
     });
@@ -109,22 +100,8 @@ void GUIShopGiftItem::OnLifecycleEnable(bool refresh) {
     handleInterWaste = AdvertisementManager::IInter::OnWaste().Add(ads);
 }
 
-void GUIShopGiftItem::OnLifecycleDisable(bool refresh) {
-    Unsubscribe();
-    GUIPoolItem::OnLifecycleDisable(refresh);
-}
-
-void GUIShopGiftItem::OnLifecycleDestroy() {
-    Unsubscribe();
-    GUIPoolItem::OnLifecycleDestroy();
-}
-
 void GUIShopGiftItem::Unsubscribe() {
-    if (GUIButton* button = subscribed.get()) {
-        button->OnClick.Remove(handleClick);
-        button->NonClick.Remove(handleNonClick);
-    }
-    subscribed = nullptr;
+    UnsubscribeButton();
     ProfileStoreGift::OnUpdate.Remove(handleUpdate);
     ProfileStoreGift::OnReach.Remove(handleReach);
     AbstractStoreItem::OnComplete.Remove(handleComplete);
@@ -132,6 +109,6 @@ void GUIShopGiftItem::Unsubscribe() {
     AdvertisementManager::IReward::OnWaste().Remove(handleRewardWaste);
     AdvertisementManager::IInter::OnReady().Remove(handleInterReady);
     AdvertisementManager::IInter::OnWaste().Remove(handleInterWaste);
-    handleClick = handleNonClick = handleUpdate = handleReach = handleComplete = {};
+    handleUpdate = handleReach = handleComplete = {};
     handleRewardReady = handleRewardWaste = handleInterReady = handleInterWaste = {};
 }

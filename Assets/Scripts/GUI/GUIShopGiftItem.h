@@ -3,19 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Engine/GUI/GUIButton.h"
-#include "Runtime/Engine/GUI/GUIPool.h"
+#include "Assets/Scripts/GUI/GUIShopButtonItem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Core/Ref.h"
-#include "Vantor/Events/EventHandle.h"
 #include "Vantor/UI/RectTransform.h"
 
 class ProfileStoreGift;
 
 // A free store gift claimed by watching a rewarded ad, with its cool-down timer.
-class GUIShopGiftItem : public Quorvik::Engine::GUIPoolItem {
+class GUIShopGiftItem : public GUIShopButtonItem<GUIShopGiftItem, ProfileStoreGift> {
 public:
-    std::string identifier = "gift_daily";
     Vantor::Ref<Quorvik::Engine::GUIButton> buttonAd;
     Vantor::Ref<Quorvik::Engine::GUIText> textTimer;
     Vantor::Ref<Vantor::RectTransform> rectTimer;
@@ -23,30 +19,24 @@ public:
     Vantor::Ref<Vantor::RectTransform> rootAvailableVideo;
     Vantor::Ref<Vantor::RectTransform> rootUnavailableVideo;
 
-    GUIShopGiftItem() = default;
+    GUIShopGiftItem() : GUIShopButtonItem("gift_daily") {}
     // A copy keeps the scene data; its gift and subscriptions start over.
     GUIShopGiftItem(const GUIShopGiftItem& other);
     ~GUIShopGiftItem() override;
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<GUIShopGiftItem>(*this); }
 
-    const std::string& Identifier() const { return identifier; }
     void Setup(const std::shared_ptr<ProfileStoreGift>& gift);
-    ProfileStoreGift* Profile() const { return profile.get(); }
 
     void ButtonAd_OnClick();
     void ButtonAd_NonClick();
 
 protected:
     void OnLifecycleEnable(bool refresh) override;
-    void OnLifecycleDisable(bool refresh) override;
-    void OnLifecycleDestroy() override;
+    void Unsubscribe() override;
 
 private:
-    void Unsubscribe();
     void Timer(const ProfileStoreGift& gift);
 
-    std::shared_ptr<ProfileStoreGift> profile;
-    Vantor::Ref<Quorvik::Engine::GUIButton> subscribed;
-    Vantor::EventHandle handleClick, handleNonClick, handleUpdate, handleReach, handleComplete;
+    Vantor::EventHandle handleUpdate, handleReach, handleComplete;
     Vantor::EventHandle handleRewardReady, handleRewardWaste, handleInterReady, handleInterWaste;
 };

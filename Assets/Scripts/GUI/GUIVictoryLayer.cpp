@@ -151,7 +151,7 @@ CostValue GUIVictoryLayer::LevelRewards(const ProfileLevel* level) {
     CostValue reward = level->Money();
     const LevelType type = level->Type();
     if (type == LevelType::Monthly) {
-        ProfileMonthlyLevel* monthly = nullptr;
+        ProfileMonthlyProgressLevel* monthly = nullptr;
         if (auto* section = ::ProfileManager::Segment<ProfileMonthly>();
             section != nullptr && section->TryLevel(level->Number(), monthly) && monthly)
             reward = reward + monthly->ValueReward() + Amount(MoneyType::Monthly, GUISettings::MonthlyChallengeGameReward());

@@ -252,7 +252,7 @@ bool ProfileGarage::IsVehicleAvailable(const ProfileGarageVehicle* vehicle) cons
         case AccessCondition::Monthly:
             if (const auto* monthly = Section<ProfileMonthly>()) {
                 ProfileMonthlyMonth* month = nullptr;
-                if (monthly->TryMonth(vehicle->ConditionValue(), month) && month) return !month->isArchived;
+                if (monthly->TryMonth(vehicle->ConditionValue(), month) && month) return !month->IsArchived();
                 return Pair(vehicle->ConditionValue());
             }
             return true;
@@ -301,7 +301,7 @@ bool ProfileGarage::CanOpenVehicle(const ProfileGarageVehicle* vehicle) const {
         case AccessCondition::Monthly: {
             const auto* monthly = Section<ProfileMonthly>();
             ProfileMonthlyMonth* month = nullptr;
-            return monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month && !month->isArchived &&
+            return monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month && !month->IsArchived() &&
                    month->IsCompleted();
         }
         case AccessCondition::Bundle: {
@@ -354,7 +354,7 @@ bool ProfileGarage::GarageVehicleAvailableRedirect(const ProfileGarageVehicle* v
         case AccessCondition::Monthly: {
             const auto* monthly = Section<ProfileMonthly>();
             ProfileMonthlyMonth* month = nullptr;
-            return monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month && !month->isArchived &&
+            return monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month && !month->IsArchived() &&
                    !month->IsCompleted();
         }
         case AccessCondition::Season: {

@@ -5,15 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "QX/Ads/AdMob/AdMobExtensions.h"
 #include "QX/Ads/Providers/IFullscreenAdUnit.h"
+#include "QX/Ads/Providers/SdkAdUnit.h"
 #include "QX/Ads/Tools/AdsDebug.h"
-#include "QX/Ads/Tools/ScheduleLoadUtility.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
-#include "Vantor/Async/MainThread.h"
 
 namespace QX::Ads::Providers {
 
@@ -21,23 +19,15 @@ namespace QX::Ads::Providers {
 // show over the SDK's ad object. Every SDK callback is posted to the main thread in arrival order
 // before it touches the unit; a unit gone by then is left alone.
 template <class Interface>
-class AdMobFullscreenAdUnit : public Interface {
+class AdMobFullscreenAdUnit : public SdkAdUnit<Interface> {
+    using Base = SdkAdUnit<Interface>;
+
 public:
     using Sdk = Vantor::MobileAdsFake;
     using Interface::Load;
 
-    ~AdMobFullscreenAdUnit() override {
-        *alive_ = false;
-        Unsubscribe();
-    }
+    ~AdMobFullscreenAdUnit() override { Unsubscribe(); }
 
-    const std::string& AdUnitId() const override { return adUnitId_; }
-    std::shared_ptr<Config::AdUnitSettings> Settings() const override { return settings_; }
-    void SetSettings(std::shared_ptr<Config::AdUnitSettings> settings) override { settings_ = std::move(settings); }
-    AdChannel Channel() const override { return channel_; }
-    std::optional<AdDetails> LoadedAdDetails() const override { return loadedAdDetails_; }
-    std::optional<AdFailure> LastFailure() const override { return lastFailure_; }
-    AdUnitStatus Status() const override { return status_; }
     // The request of the load in progress.
     const std::optional<Sdk::AdRequest>& PendingRequest() const { return adRequest_; }
 
@@ -54,13 +44,10 @@ public:
             if (auto rusd = AdExtensions::FloorExtra(*floor)) request.Extras["rusd"] = *rusd;
         AdExtensions::PrintExtras(request, this->Type());
         adRequest_ = request;
-        (Sdk::Instance().*load_)(adUnitId_, request, Posted<Sdk::Ad, std::optional<Sdk::AdError>>(
-                                                         [floor](auto& unit, const Sdk::Ad& ad, const std::optional<Sdk::AdError>& error) {
+        (Sdk::Instance().*load_)(adUnitId_, request, this->template Posted<Sdk::Ad, std::optional<Sdk::AdError>>(
+                                                         this, [floor](auto& unit, const Sdk::Ad& ad, const std::optional<Sdk::AdError>& error) {
                                                              unit.OnLoadAnswer(ad, error, floor);
                                                          }));
-    }
-    void ScheduleLoad(Quorvik::Engine::TimeSpan delay) override {
-        Components::Ads::Tools::ScheduleLoadUtility::ScheduleLoadImpl(*this, status_, delay);
     }
     bool Burn() override {
         if (status_ != AdUnitStatus::Filled) return false;
@@ -94,11 +81,11 @@ public:
         placement_ = placement;
         shownAd_ = loadedAd_;
         auto& ad = *shownAd_;
-        paidHandle_ = ad.OnAdPaid += Posted<Sdk::AdValue>([](auto& unit, const Sdk::AdValue& value) { unit.OnPaid(value); });
-        closedHandle_ = ad.OnAdFullScreenContentClosed += Posted<>([](auto& unit) { unit.OnClosed(); });
+        paidHandle_ = ad.OnAdPaid += this->template Posted<Sdk::AdValue>(this, [](auto& unit, const Sdk::AdValue& value) { unit.OnPaid(value); });
+        closedHandle_ = ad.OnAdFullScreenContentClosed += this->template Posted<>(this, [](auto& unit) { unit.OnClosed(); });
         failedHandle_ = ad.OnAdFullScreenContentFailed +=
-            Posted<Sdk::AdError>([](auto& unit, const Sdk::AdError& error) { unit.OnShowFailed(error); });
-        clickedHandle_ = ad.OnAdClicked += Posted<>([](auto& unit) { unit.OnClicked(); });
+            this->template Posted<Sdk::AdError>(this, [](auto& unit, const Sdk::AdError& error) { unit.OnShowFailed(error); });
+        clickedHandle_ = ad.OnAdClicked += this->template Posted<>(this, [](auto& unit) { unit.OnClicked(); });
         ShowAd(ad);
     }
 
@@ -106,7 +93,7 @@ protected:
     using LoadCall = void (Sdk::*)(const std::string&, const Sdk::AdRequest&, Sdk::LoadCallback);
 
     AdMobFullscreenAdUnit(const Config::AdUnitSettings& settings, LoadCall load)
-        : adUnitId_(settings.AndroidId), channel_(settings.Channel), load_(load) {}
+        : Base(settings.AndroidId, settings.Channel), load_(load) {}
 
     // Hooks of the final classes.
     virtual void ShowAd(Sdk::FullScreenAd& ad) { ad.Show(); }
@@ -120,29 +107,14 @@ protected:
         return "Interstitial ad loading failed: " + error.ToString() + " with AdUnitId: " + adUnitId_;
     }
 
-    // A callback of the SDK's thread whose work is posted to the main thread.
-    template <class... Args, class Body>
-    std::function<void(Args...)> Posted(Body body) {
-        std::weak_ptr<bool> alive = alive_;
-        auto* self = static_cast<AdMobFullscreenAdUnit*>(this);
-        return [alive, self, body](Args... args) {
-            Vantor::MainThread::Post([alive, self, body, copies = std::make_tuple(std::decay_t<Args>(args)...)] {
-                auto live = alive.lock();
-                if (!live || !*live) return;
-                std::apply([&](const auto&... a) { body(*self, a...); }, copies);
-            });
-        };
-    }
+    using Base::adUnitId_;
+    using Base::lastFailure_;
+    using Base::loadedAdDetails_;
+    using Base::status_;
 
     Sdk::Ad loadedAd_;
     std::optional<Sdk::AdRequest> adRequest_;
     std::optional<double> floorCpi_;
-    AdUnitStatus status_ = AdUnitStatus::Empty;
-    std::string adUnitId_;
-    std::shared_ptr<Config::AdUnitSettings> settings_;
-    AdChannel channel_;
-    std::optional<AdFailure> lastFailure_;
-    std::optional<AdDetails> loadedAdDetails_;
 
 private:
     void OnLoadAnswer(const Sdk::Ad& ad, const std::optional<Sdk::AdError>& error, std::optional<double> floor) {
@@ -203,7 +175,6 @@ private:
     AdCallback showCallback_;
     Sdk::Ad shownAd_;
     Vantor::EventHandle paidHandle_{}, closedHandle_{}, failedHandle_{}, clickedHandle_{};
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace QX::Ads::Providers

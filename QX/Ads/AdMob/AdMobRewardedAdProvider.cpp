@@ -27,9 +27,7 @@ void AdMobRewardedAdProvider::OnFilled() {
 
 void AdMobRewardedAdProvider::ShowAd(Sdk::FullScreenAd& ad) {
     // The reward comes on the SDK's thread ahead of the close; posted, it stays ahead.
-    ad.Show(Posted<Sdk::Reward>([](auto& unit, const Sdk::Reward&) {
-        static_cast<AdMobRewardedAdProvider&>(unit).isRewarded = true;
-    }));
+    ad.Show(Posted<Sdk::Reward>(this, [](AdMobRewardedAdProvider& unit, const Sdk::Reward&) { unit.isRewarded = true; }));
 }
 
 }  // namespace QX::Ads::Providers

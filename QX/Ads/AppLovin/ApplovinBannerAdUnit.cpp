@@ -6,10 +6,8 @@
 #include "QX/Ads/AppLovin/MaxSdkAdInfoUtils.h"
 #include "QX/Ads/AdsControllerConfig.h"
 #include "QX/Ads/Tools/AdsDebug.h"
-#include "QX/Ads/Tools/ScheduleLoadUtility.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
-#include "Vantor/Async/MainThread.h"
 
 namespace QX::Ads::Providers {
 
@@ -34,15 +32,9 @@ std::string CodeName(int32_t code) {
 
 ApplovinBannerAdUnit::ApplovinBannerAdUnit(const Config::AdUnitSettings& adUnitSettings,
                                            std::shared_ptr<IApplovinAdsSettings> settings)
-    : settingsAsset_(std::move(settings)), adUnitId_(adUnitSettings.Id()), channel_(adUnitSettings.Channel) {
+    : SdkAdUnit(adUnitSettings.Id(), adUnitSettings.Channel), settingsAsset_(std::move(settings)) {
     auto& events = Sdk::Max()->Events(Sdk::MaxFormat::Banner);
-    std::weak_ptr<bool> alive = alive_;
-    auto post = [alive](std::function<void()> work) {
-        Vantor::MainThread::Post([alive, work = std::move(work)] {
-            auto live = alive.lock();
-            if (live && *live) work();
-        });
-    };
+    auto post = [alive = Alive()](std::function<void()> work) { PostWhileAlive(alive, std::move(work)); };
     // The one banner of the system takes every banner load report.
     failedHandle_ = events.OnAdLoadFailedEvent += [this, post](const std::string&, const Sdk::MaxErrorInfo& error) {
         post([this, error] {
@@ -73,7 +65,6 @@ ApplovinBannerAdUnit::ApplovinBannerAdUnit(const Config::AdUnitSettings& adUnitS
 }
 
 ApplovinBannerAdUnit::~ApplovinBannerAdUnit() {
-    *alive_ = false;
     auto& events = Sdk::Max()->Events(Sdk::MaxFormat::Banner);
     events.OnAdLoadFailedEvent -= failedHandle_;
     events.OnAdLoadedEvent -= loadedHandle_;
@@ -89,10 +80,6 @@ void ApplovinBannerAdUnit::Load() {
     if (cpm_) sdk.SetBannerExtraParameter(adUnitId_, "jC7Fp", MaxSdkAdInfoUtils::CpmText(*cpm_));
     sdk.CreateBanner(adUnitId_, "BottomCenter");
     sdk.SetBannerBackgroundColor(adUnitId_, 0.0f, 0.0f, 0.0f, 0.0f);
-}
-
-void ApplovinBannerAdUnit::ScheduleLoad(Quorvik::Engine::TimeSpan delay) {
-    Components::Ads::Tools::ScheduleLoadUtility::ScheduleLoadImpl(*this, status_, delay);
 }
 
 bool ApplovinBannerAdUnit::SetPriceFloor(std::optional<double> cpi) {

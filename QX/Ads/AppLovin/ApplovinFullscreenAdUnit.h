@@ -11,9 +11,8 @@
 #include "QX/Ads/AppLovin/IApplovinAdsSettings.h"
 #include "QX/Ads/AppLovin/MaxSdkAdInfoUtils.h"
 #include "QX/Ads/Providers/IFullscreenAdUnit.h"
+#include "QX/Ads/Providers/SdkAdUnit.h"
 #include "QX/Ads/Tools/AdsDebug.h"
-#include "QX/Ads/Tools/ScheduleLoadUtility.h"
-#include "Vantor/Async/MainThread.h"
 #include "Vantor/Async/Timers.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 
@@ -24,14 +23,15 @@ namespace QX::Ads::Providers {
 // the unit's own id. Every SDK callback is posted to the main thread in arrival order before it
 // touches the unit; a unit gone by then is left alone.
 template <class Interface>
-class ApplovinFullscreenAdUnit : public Interface {
+class ApplovinFullscreenAdUnit : public SdkAdUnit<Interface> {
+    using Base = SdkAdUnit<Interface>;
+
 public:
     using Sdk = Vantor::MediationNetworkFake;
     using Format = Sdk::MaxFormat;
     using Interface::Load;
 
     ~ApplovinFullscreenAdUnit() override {
-        *alive_ = false;
         auto& events = Sdk::Max()->Events(format_);
         for (auto handle : loadedHandles_) {
             events.OnAdLoadedEvent -= handle;
@@ -46,13 +46,6 @@ public:
         }
     }
 
-    const std::string& AdUnitId() const override { return adUnitId_; }
-    std::shared_ptr<Config::AdUnitSettings> Settings() const override { return settings_; }
-    void SetSettings(std::shared_ptr<Config::AdUnitSettings> settings) override { settings_ = std::move(settings); }
-    AdChannel Channel() const override { return channel_; }
-    std::optional<AdDetails> LoadedAdDetails() const override { return loadedAdDetails_; }
-    std::optional<AdFailure> LastFailure() const override { return lastFailure_; }
-    AdUnitStatus Status() const override { return status_; }
     const Placement& CurrentPlacement() const { return placement_; }
     void SetPlacement(Placement placement) { placement_ = std::move(placement); }
 
@@ -67,9 +60,6 @@ public:
         const bool autoRetry = autoRetryOverride_.value_or(settings_ ? settings_->AutoRetry : true);
         (sdk.*setExtra_)(adUnitId_, "disable_auto_retries", std::string(autoRetry ? "false" : "true"));
         (sdk.*load_)(adUnitId_);
-    }
-    void ScheduleLoad(Quorvik::Engine::TimeSpan delay) override {
-        Components::Ads::Tools::ScheduleLoadUtility::ScheduleLoadImpl(*this, status_, delay);
     }
     bool SetPriceFloor(std::optional<double> cpi) override {
         cpm_ = MaxSdkAdInfoUtils::FloorCpm(cpi);
@@ -108,9 +98,8 @@ protected:
 
     ApplovinFullscreenAdUnit(const Config::AdUnitSettings& adUnitSettings, std::shared_ptr<IApplovinAdsSettings> settings,
                              Format format, LoadCall load, ReadyCall isReady, ShowCall show, ExtraCall setExtra)
-        : settingsAsset_(std::move(settings)),
-          adUnitId_(adUnitSettings.Id()),
-          channel_(adUnitSettings.Channel),
+        : Base(adUnitSettings.Id(), adUnitSettings.Channel),
+          settingsAsset_(std::move(settings)),
           format_(format),
           load_(load),
           isReady_(isReady),
@@ -152,12 +141,11 @@ protected:
     std::optional<double> cpm_;
     std::optional<bool> autoRetryOverride_;
     std::optional<std::string> adReviewCreativeId_;
-    AdUnitStatus status_ = AdUnitStatus::Empty;
-    std::string adUnitId_;
-    std::shared_ptr<Config::AdUnitSettings> settings_;
-    AdChannel channel_;
-    std::optional<AdDetails> loadedAdDetails_;
-    std::optional<AdFailure> lastFailure_;
+    using Base::adUnitId_;
+    using Base::lastFailure_;
+    using Base::loadedAdDetails_;
+    using Base::settings_;
+    using Base::status_;
     Placement placement_;
     AdCallback showCallback_;
 
@@ -165,16 +153,9 @@ private:
     // A handler of the SDK's thread: only the unit's own id passes, and the work is posted.
     template <class... Args, class Body>
     std::function<void(const std::string&, Args...)> Own(Body body) {
-        std::weak_ptr<bool> alive = alive_;
-        auto* self = this;
-        std::string id = adUnitId_;
-        return [alive, self, id, body](const std::string& unitId, Args... args) {
-            if (unitId != id) return;
-            Vantor::MainThread::Post([alive, self, body, copies = std::make_tuple(std::decay_t<Args>(args)...)] {
-                auto live = alive.lock();
-                if (!live || !*live) return;
-                std::apply([&](const auto&... a) { body(*self, a...); }, copies);
-            });
+        auto posted = this->template Posted<Args...>(this, std::move(body));
+        return [id = adUnitId_, posted](const std::string& unitId, Args... args) {
+            if (unitId == id) posted(args...);
         };
     }
     void OnLoaded(const Sdk::MaxAdInfo& info) {
@@ -211,11 +192,12 @@ private:
     // After the review creative id's wait when one is configured and the id has not come.
     void AfterCreativeIdWait(std::function<void()> report) {
         const float timeout = settingsAsset_ ? settingsAsset_->AdReviewCreativeIdTimeout() : -1.0f;
-        if (!WaitsForCreativeId() || adReviewCreativeId_ || timeout <= 0.0f) {
+        // A stored timeout that is not a time (not a number, infinite) means no wait, as 0 does.
+        if (!WaitsForCreativeId() || adReviewCreativeId_ || !(timeout > 0.0f) || !std::isfinite(timeout)) {
             report();
             return;
         }
-        std::weak_ptr<bool> alive = alive_;
+        std::weak_ptr<bool> alive = this->Alive();
         Vantor::Timers::After(timeout, [alive, report = std::move(report)] {
             auto live = alive.lock();
             if (live && *live) report();
@@ -239,7 +221,6 @@ private:
     ReadyCall isReady_;
     ShowCall show_;
     ExtraCall setExtra_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<Vantor::EventHandle> loadedHandles_;
 };
 

@@ -1,7 +1,7 @@
 #include "QX/Ads/Odeeo/OdeeoAdsProvider.h"
 
 #include "QX/Ads/Tools/AdsDebug.h"
-#include "Vantor/Async/MainThread.h"
+#include "QX/Ads/Providers/SdkAdUnit.h"
 #include "Vantor/Services/Mediation/OdeeoFake.h"
 
 namespace QX::Ads::Providers {
@@ -10,12 +10,6 @@ namespace {
 using Tools::AdsDebug;
 using Sdk = Vantor::OdeeoFake;
 
-void OnMain(const std::weak_ptr<bool>& alive, std::function<void()> work) {
-    Vantor::MainThread::Post([alive, work = std::move(work)] {
-        auto live = alive.lock();
-        if (live && *live) work();
-    });
-}
 }  // namespace
 
 OdeeoAdsProvider::OdeeoAdsProvider(std::shared_ptr<OdeeoSdkSettings> settings) : settings(std::move(settings)) {}
@@ -46,7 +40,7 @@ void OdeeoAdsProvider::Initialize(std::shared_ptr<AdsControllerConfig>, std::fun
     auto& sdk = Sdk::Instance();
     std::weak_ptr<bool> live = alive;
     successHandle = sdk.OnInitializationSuccess += [this, live, initializeCallback] {
-        OnMain(live, [this, initializeCallback] {
+        PostWhileAlive(live, [this, initializeCallback] {
             DropInitializationHandlers();
             Subscribe();
             AdsDebug::Log("Initialized Odeeo SDK");
@@ -54,7 +48,7 @@ void OdeeoAdsProvider::Initialize(std::shared_ptr<AdsControllerConfig>, std::fun
         });
     };
     failureHandle = sdk.OnInitializationFailed += [this, live, initializeCallback](int32_t code, const std::string& message) {
-        OnMain(live, [this, initializeCallback, code, message] {
+        PostWhileAlive(live, [this, initializeCallback, code, message] {
             DropInitializationHandlers();
             AdsDebug::LogError("Failed to initialize Odeeo SDK: " + std::to_string(code) + " - " + message);
             if (initializeCallback) initializeCallback(false);
@@ -65,7 +59,7 @@ void OdeeoAdsProvider::Initialize(std::shared_ptr<AdsControllerConfig>, std::fun
 }
 
 void OdeeoAdsProvider::Route(const char* event, const std::string& placement, std::function<void(OdeeoAudioAdUnit&)> work) {
-    OnMain(alive, [this, event, placement, work = std::move(work)] {
+    PostWhileAlive(alive, [this, event, placement, work = std::move(work)] {
         auto it = audioIconAdUnits.find(placement);
         if (it == audioIconAdUnits.end() || !it->second) {
             AdsDebug::LogError(std::string("Received Odeeo call ") + event + " for unknown placement: " + placement);

@@ -1,5 +1,7 @@
 #include "QX/Ads/Preloader/AmazonAdsPreloader.h"
 
+#include <cmath>
+
 #include "QX/Utilities/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Vantor/Async/MainThread.h"
@@ -12,12 +14,23 @@ namespace {
 using Aps = Vantor::ApsFake;
 using Max = Vantor::MediationNetworkFake;
 const std::string Empty;
+constexpr float DefaultTimeoutSeconds = 3.0f;
+
+// A bound that never ends (not a number, infinite) or lies in the past would hold the first
+// loads for good or drop every bid: the default stands instead.
+float CheckedTimeout(float seconds) {
+    if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
+    QX::Utilities::DevLog::Warn("Amazon pre-bid time-out " + Quorvik::Engine::StringExtension::ExtToString(static_cast<double>(seconds)) +
+                                " s is not a time; waiting " +
+                                Quorvik::Engine::StringExtension::ExtToString(static_cast<double>(DefaultTimeoutSeconds)) + " s");
+    return DefaultTimeoutSeconds;
+}
 }  // namespace
 
 AmazonAdsPreloader::AmazonAdsPreloader(std::shared_ptr<Config::IAmazonAdsSettings> adsSettings,
                                        std::shared_ptr<Providers::IApplovinAdsSettings> applovinAdsSettings,
                                        float timeoutSeconds)
-    : adsSettings(std::move(adsSettings)), applovinAdsSettings(std::move(applovinAdsSettings)), timeoutSeconds(timeoutSeconds) {}
+    : adsSettings(std::move(adsSettings)), applovinAdsSettings(std::move(applovinAdsSettings)), timeoutSeconds(CheckedTimeout(timeoutSeconds)) {}
 
 AmazonAdsPreloader::~AmazonAdsPreloader() { *alive = false; }
 

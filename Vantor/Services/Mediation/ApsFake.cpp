@@ -2,24 +2,22 @@
 
 namespace Vantor {
 
-ApsFake::~ApsFake() { *alive_ = false; }
-
 void ApsFake::Initialize(const std::string& appId) {
+    Record("Initialize", appId);
     std::lock_guard guard(lock_);
     appIds_.push_back(appId);
 }
 
 void ApsFake::LoadAd(const AdRequest& request, std::function<void(const Response&)> onSuccess,
                      std::function<void(const Error&)> onFailedWithError) {
+    Record("LoadAd", request.slotId);
     std::optional<Answer> answer;
-    std::weak_ptr<bool> alive;
     {
         std::lock_guard guard(lock_);
         requests_.push_back(request);
         answer = default_;
         for (const auto& [slot, scripted] : scripts_)
             if (slot == request.slotId) answer = scripted;
-        alive = alive_;
     }
     if (!answer || *answer == Answer::Silent) return;
     const std::string slot = request.slotId;
@@ -30,15 +28,7 @@ void ApsFake::LoadAd(const AdRequest& request, std::function<void(const Response
             onFailedWithError(Error{"No bid for " + slot, "aps-error:" + slot});
         }
     };
-    FakeDelivery::AfterFrames(alive, 1, [this, reply = std::move(reply)]() mutable {
-        bool worker = false;
-        {
-            std::lock_guard guard(lock_);
-            worker = workerThread_;
-        }
-        if (worker) worker_.Run(std::move(reply));
-        else reply();
-    });
+    Deliver(std::move(reply));
 }
 
 void ApsFake::Script(const std::string& slotId, Answer answer) {
@@ -51,13 +41,6 @@ void ApsFake::SetDefault(std::optional<Answer> answer) {
     default_ = answer;
 }
 
-void ApsFake::SetWorkerThread(bool worker) {
-    std::lock_guard guard(lock_);
-    workerThread_ = worker;
-}
-
-void ApsFake::JoinWorkers() { worker_.Join(); }
-
 std::vector<ApsFake::AdRequest> ApsFake::Requests() const {
     std::lock_guard guard(lock_);
     return requests_;
@@ -69,15 +52,12 @@ std::vector<std::string> ApsFake::InitializedAppIds() const {
 }
 
 void ApsFake::Reset() {
-    worker_.Join();
+    ResetSdk();
     std::lock_guard guard(lock_);
-    *alive_ = false;
-    alive_ = std::make_shared<bool>(true);
     scripts_.clear();
     default_.reset();
     requests_.clear();
     appIds_.clear();
-    workerThread_ = false;
 }
 
 ApsFake& ApsFake::Instance() {

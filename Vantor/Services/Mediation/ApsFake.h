@@ -11,10 +11,10 @@
 
 namespace Vantor {
 
-// A stand-in for the Amazon pre-bid SDK: requests are recorded in order and answered a frame
-// later, on the main thread or, when asked, from the fake's worker thread. Slots without a
+// A stand-in for the Amazon pre-bid SDK: calls and requests are recorded in order and answered
+// a frame later, on the main thread or, when asked, from the fake's worker thread. Slots without a
 // scripted answer use the default (none unless set: such a request is never answered).
-class ApsFake {
+class ApsFake : public FakeSdk {
 public:
     enum class Format { Banner, Video };
     enum class Answer { Success, Failure, Silent };
@@ -34,19 +34,12 @@ public:
         std::string nativeObject;
     };
 
-    ApsFake() = default;
-    ~ApsFake();
-    ApsFake(const ApsFake&) = delete;
-    ApsFake& operator=(const ApsFake&) = delete;
-
     void Initialize(const std::string& appId);
     void LoadAd(const AdRequest& request, std::function<void(const Response&)> onSuccess,
                 std::function<void(const Error&)> onFailedWithError);
 
     void Script(const std::string& slotId, Answer answer);
     void SetDefault(std::optional<Answer> answer);
-    void SetWorkerThread(bool worker);
-    void JoinWorkers();
     std::vector<AdRequest> Requests() const;
     std::vector<std::string> InitializedAppIds() const;
     // Forgets scripts, records and pending answers (tests; the instance is shared).
@@ -55,14 +48,10 @@ public:
     static ApsFake& Instance();
 
 private:
-    mutable std::mutex lock_;
     std::vector<std::pair<std::string, Answer>> scripts_;
     std::optional<Answer> default_;
     std::vector<AdRequest> requests_;
     std::vector<std::string> appIds_;
-    bool workerThread_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    FakeWorker worker_;
 };
 
 }  // namespace Vantor

@@ -1,10 +1,14 @@
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 
+#include <cmath>
+#include <utility>
+
+#include "Vantor/Device/Device.h"
+
 
 namespace Vantor {
 
-// The worker (the last member) finishes its queue first.
-MediationNetworkFake::~MediationNetworkFake() { *alive_ = false; }
+MediationNetworkFake::~MediationNetworkFake() { StopSdk(); }
 
 void MediationNetworkFake::QueueLoad(const std::string& unitId, LoadAnswer answer) {
     std::lock_guard guard(lock_);
@@ -26,16 +30,6 @@ void MediationNetworkFake::QueueClick(const std::string& unitId) {
     ++clicks_[unitId];
 }
 
-void MediationNetworkFake::SetDelayFrames(int32_t frames) {
-    std::lock_guard guard(lock_);
-    delayFrames_ = frames < 1 ? 1 : frames;
-}
-
-void MediationNetworkFake::SetWorkerThread(bool worker) {
-    std::lock_guard guard(lock_);
-    workerThread_ = worker;
-}
-
 void MediationNetworkFake::Load(const std::string& unitId, std::optional<double> priceFloor,
                                 std::function<void(const LoadAnswer&)> done) {
     {
@@ -51,51 +45,33 @@ void MediationNetworkFake::Show(const std::string& unitId, const std::optional<s
                                 ShowHandlers handlers) {
     std::optional<double> scriptedRevenue;
     ShowAnswer answer = NextShow(unitId, scriptedRevenue);
-    std::optional<Revenue> revenue;
-    int32_t clicks = 0;
     {
         std::lock_guard guard(lock_);
         showRequests_[unitId].push_back(placement.value_or("null"));
-        if (answer.kind != ShowKind::DisplayFailed) {
-            auto& paid = revenues_[unitId];
-            if (!paid.empty()) {
-                revenue = paid.front();
-                paid.pop_front();
-            } else if (scriptedRevenue) {
-                revenue = Revenue{*scriptedRevenue};
-            }
-            clicks = clicks_[unitId];
-            clicks_[unitId] = 0;
-        }
     }
-    Deliver([handlers = std::move(handlers), answer, revenue, clicks] {
-        for (int32_t i = 0; i < clicks; ++i)
+    const Paid paid = TakePaid(unitId, answer, scriptedRevenue);
+    Deliver([handlers = std::move(handlers), answer, paid] {
+        for (int32_t i = 0; i < paid.clicks; ++i)
             if (handlers.clicked) handlers.clicked();
-        if (revenue && handlers.paid) handlers.paid(*revenue);
+        if (paid.revenue && handlers.paid) handlers.paid(*paid.revenue);
         if (handlers.done) handlers.done(answer);
     });
 }
 
-void MediationNetworkFake::Deliver(std::function<void()> answer) {
-    int32_t frames = 1;
-    std::weak_ptr<bool> alive;
-    {
-        std::lock_guard guard(lock_);
-        frames = delayFrames_;
-        alive = alive_;
+MediationNetworkFake::Paid MediationNetworkFake::TakePaid(const std::string& unitId, const ShowAnswer& answer,
+                                                          std::optional<double> scriptedRevenue) {
+    Paid paid;
+    if (answer.kind == ShowKind::DisplayFailed) return paid;
+    std::lock_guard guard(lock_);
+    auto& queued = revenues_[unitId];
+    if (!queued.empty()) {
+        paid.revenue = queued.front();
+        queued.pop_front();
+    } else if (scriptedRevenue) {
+        paid.revenue = Revenue{*scriptedRevenue};
     }
-    FakeDelivery::AfterFrames(alive, frames, [this, answer = std::move(answer)]() mutable {
-        bool worker = false;
-        {
-            std::lock_guard guard(lock_);
-            worker = workerThread_;
-        }
-        if (!worker) {
-            answer();
-            return;
-        }
-        worker_.Run(std::move(answer));
-    });
+    paid.clicks = std::exchange(clicks_[unitId], 0);
+    return paid;
 }
 
 std::vector<MediationNetworkFake::LoadRequest> MediationNetworkFake::Loads() const {
@@ -123,49 +99,32 @@ std::vector<std::string> MediationNetworkFake::ShowPlacements(const std::string&
     return it == showRequests_.end() ? std::vector<std::string>{} : it->second;
 }
 
-void MediationNetworkFake::JoinWorkers() { worker_.Join(); }
-
 Rect MediationNetworkFake::GetBannerLayout(const std::string& unitId) {
+    Record("GetBannerLayout", unitId);
     std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"GetBannerLayout", unitId});
     auto it = bannerLayouts_.find(unitId);
     return it == bannerLayouts_.end() ? Rect() : it->second;
 }
 
-void MediationNetworkFake::LoadBanner(const std::string& unitId) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"LoadBanner", unitId});
-}
+void MediationNetworkFake::LoadBanner(const std::string& unitId) { Record("LoadBanner", unitId); }
 
-void MediationNetworkFake::StartBannerAutoRefresh(const std::string& unitId) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"StartBannerAutoRefresh", unitId});
-}
+void MediationNetworkFake::StartBannerAutoRefresh(const std::string& unitId) { Record("StartBannerAutoRefresh", unitId); }
 
-void MediationNetworkFake::StopBannerAutoRefresh(const std::string& unitId) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"StopBannerAutoRefresh", unitId});
-}
+void MediationNetworkFake::StopBannerAutoRefresh(const std::string& unitId) { Record("StopBannerAutoRefresh", unitId); }
 
-void MediationNetworkFake::SetVerboseLogging(bool enabled) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"SetVerboseLogging", enabled ? "true" : "false"});
-}
+void MediationNetworkFake::SetVerboseLogging(bool enabled) { Record("SetVerboseLogging", enabled ? "true" : "false"); }
 
-void MediationNetworkFake::ShowMediationDebugger() {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"ShowMediationDebugger", ""});
-}
+void MediationNetworkFake::ShowMediationDebugger() { Record("ShowMediationDebugger", ""); }
 
 std::string MediationNetworkFake::ConsentDialogState() {
+    Record("ConsentDialogState", "");
     std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"ConsentDialogState", ""});
     return consentDialogState_;
 }
 
 bool MediationNetworkFake::IsInitialized() {
+    Record("IsInitialized", "");
     std::lock_guard guard(lock_);
-    sdkCalls_.push_back({"IsInitialized", ""});
     return initialized_;
 }
 
@@ -182,16 +141,6 @@ void MediationNetworkFake::SetConsentDialogState(std::string state) {
 void MediationNetworkFake::SetInitialized(bool initialized) {
     std::lock_guard guard(lock_);
     initialized_ = initialized;
-}
-
-std::vector<MediationNetworkFake::SdkCall> MediationNetworkFake::SdkCalls() const {
-    std::lock_guard guard(lock_);
-    return sdkCalls_;
-}
-
-void MediationNetworkFake::ClearSdkCalls() {
-    std::lock_guard guard(lock_);
-    sdkCalls_.clear();
 }
 
 MediationNetworkFake::LoadAnswer MediationNetworkFake::NextLoad(const std::string& unitId) {
@@ -232,11 +181,6 @@ MediationNetworkFake::ShowAnswer MediationNetworkFake::NextShow(const std::strin
     return {script->kind == AdScript::Kind::Dismiss ? ShowKind::Dismissed : ShowKind::Closed, 0};
 }
 
-void MediationNetworkFake::Record(std::string name, std::string argument) {
-    std::lock_guard guard(lock_);
-    sdkCalls_.push_back({std::move(name), std::move(argument)});
-}
-
 namespace {
 std::string Text(const std::optional<std::string>& value) { return value ? *value : "null"; }
 }  // namespace
@@ -250,7 +194,7 @@ void MediationNetworkFake::SetSdkInitializeSuccess(bool success) {
     sdkInitializeSuccess_ = success;
 }
 
-void MediationNetworkFake::SetTablet(bool tablet) {
+void MediationNetworkFake::SetTablet(std::optional<bool> tablet) {
     std::lock_guard guard(lock_);
     tablet_ = tablet;
 }
@@ -280,13 +224,23 @@ void MediationNetworkFake::SetDoNotSell(bool doNotSell) { Record("SetDoNotSell",
 
 bool MediationNetworkFake::IsTablet() {
     Record("IsTablet", "");
-    std::lock_guard guard(lock_);
-    return tablet_;
+    {
+        std::lock_guard guard(lock_);
+        if (tablet_) return *tablet_;
+    }
+    // As the SDK judges the device: a screen 7 inches across or more is a tablet's.
+    const DeviceProfile& device = Device::Profile();
+    if (!(device.dpi > 0.0f)) return false;
+    const double inches = std::hypot(static_cast<double>(device.screenWidth), static_cast<double>(device.screenHeight)) / device.dpi;
+    return inches >= 7.0;
 }
 
 void MediationNetworkFake::LoadFormat(MaxFormat format, const char* call, const std::string& unitId) {
     Record(call, unitId);
-    LoadAnswer answer = NextLoad(unitId);
+    AnswerLoad(format, unitId, NextLoad(unitId));
+}
+
+void MediationNetworkFake::AnswerLoad(MaxFormat format, const std::string& unitId, const LoadAnswer& answer) {
     if (answer.kind == LoadKind::Never) return;
     MaxEvents& events = Events(format);
     if (answer.kind != LoadKind::Fill) {
@@ -298,9 +252,10 @@ void MediationNetworkFake::LoadFormat(MaxFormat format, const char* call, const 
     info.AdUnitIdentifier = unitId;
     info.NetworkName = answer.network;
     info.Revenue = answer.revenue;
-    info.WaterfallInfo = MaxWaterfall{"default", std::nullopt, {{answer.network, 100}}, 100};
+    // The banner refreshes by itself: it is never a ready ad to show or take back.
+    if (format != MaxFormat::Banner) info.WaterfallInfo = MaxWaterfall{"default", std::nullopt, {{answer.network, 100}}, 100};
     Deliver([this, &events, format, unitId, info] {
-        {
+        if (format != MaxFormat::Banner) {
             std::lock_guard guard(lock_);
             readyAds_[unitId] = info;
             readyFormats_[unitId] = format;
@@ -328,22 +283,11 @@ void MediationNetworkFake::ShowFormat(MaxFormat format, const char* call, const 
     }
     std::optional<double> scriptedRevenue;
     ShowAnswer answer = NextShow(unitId, scriptedRevenue);
+    // A scripted fill pays what the ad was filled at.
+    const Paid paid = TakePaid(unitId, answer, scriptedRevenue ? std::optional<double>(info.Revenue) : std::nullopt);
     std::optional<double> revenue;
-    int32_t clicks = 0;
-    {
-        std::lock_guard guard(lock_);
-        auto& paid = revenues_[unitId];
-        if (answer.kind != ShowKind::DisplayFailed) {
-            if (!paid.empty()) {
-                revenue = paid.front().value;
-                paid.pop_front();
-            } else if (scriptedRevenue) {
-                revenue = info.Revenue;
-            }
-            clicks = clicks_[unitId];
-            clicks_[unitId] = 0;
-        }
-    }
+    if (paid.revenue) revenue = paid.revenue->value;
+    const int32_t clicks = paid.clicks;
     MaxEvents& events = Events(format);
     const bool rewarded = format == MaxFormat::Rewarded;
     Deliver([this, &events, unitId, info, answer, revenue, clicks, rewarded] {
@@ -387,68 +331,35 @@ void MediationNetworkFake::SetUnitLocalExtra(const char* call, const std::string
     localExtras_[unitId][key] = value;
 }
 
-void MediationNetworkFake::LoadInterstitial(const std::string& unitId) {
-    LoadFormat(MaxFormat::Interstitial, "LoadInterstitial", unitId);
-}
-bool MediationNetworkFake::IsInterstitialReady(const std::string& unitId) {
-    return IsReady(MaxFormat::Interstitial, "IsInterstitialReady", unitId);
-}
-void MediationNetworkFake::ShowInterstitial(const std::string& unitId, const std::optional<std::string>& placement) {
-    ShowFormat(MaxFormat::Interstitial, "ShowInterstitial", unitId, placement);
-}
-void MediationNetworkFake::SetInterstitialExtraParameter(const std::string& unitId, const std::string& key,
-                                                         const std::optional<std::string>& value) {
-    SetUnitExtra("SetInterstitialExtraParameter", unitId, key, value);
-}
+// The calls of one full-screen format, named as the SDK names them.
+#define MAX_FULLSCREEN_CALLS(FORMAT, LOAD, READY, SHOW, EXTRA)                                                  \
+    void MediationNetworkFake::LOAD(const std::string& unitId) { LoadFormat(MaxFormat::FORMAT, #LOAD, unitId); } \
+    bool MediationNetworkFake::READY(const std::string& unitId) {                                               \
+        return IsReady(MaxFormat::FORMAT, #READY, unitId);                                                      \
+    }                                                                                                           \
+    void MediationNetworkFake::SHOW(const std::string& unitId, const std::optional<std::string>& placement) {   \
+        ShowFormat(MaxFormat::FORMAT, #SHOW, unitId, placement);                                                \
+    }                                                                                                           \
+    void MediationNetworkFake::EXTRA(const std::string& unitId, const std::string& key,                         \
+                                     const std::optional<std::string>& value) {                                 \
+        SetUnitExtra(#EXTRA, unitId, key, value);                                                               \
+    }
+MAX_FULLSCREEN_CALLS(Interstitial, LoadInterstitial, IsInterstitialReady, ShowInterstitial, SetInterstitialExtraParameter)
+MAX_FULLSCREEN_CALLS(Rewarded, LoadRewardedAd, IsRewardedAdReady, ShowRewardedAd, SetRewardedAdExtraParameter)
+MAX_FULLSCREEN_CALLS(AppOpen, LoadAppOpenAd, IsAppOpenAdReady, ShowAppOpenAd, SetAppOpenAdExtraParameter)
+#undef MAX_FULLSCREEN_CALLS
+
 void MediationNetworkFake::SetInterstitialLocalExtraParameter(const std::string& unitId, const std::string& key,
                                                               const std::string& value) {
     SetUnitLocalExtra("SetInterstitialLocalExtraParameter", unitId, key, value);
-}
-void MediationNetworkFake::LoadRewardedAd(const std::string& unitId) {
-    LoadFormat(MaxFormat::Rewarded, "LoadRewardedAd", unitId);
-}
-bool MediationNetworkFake::IsRewardedAdReady(const std::string& unitId) {
-    return IsReady(MaxFormat::Rewarded, "IsRewardedAdReady", unitId);
-}
-void MediationNetworkFake::ShowRewardedAd(const std::string& unitId, const std::optional<std::string>& placement) {
-    ShowFormat(MaxFormat::Rewarded, "ShowRewardedAd", unitId, placement);
-}
-void MediationNetworkFake::SetRewardedAdExtraParameter(const std::string& unitId, const std::string& key,
-                                                       const std::optional<std::string>& value) {
-    SetUnitExtra("SetRewardedAdExtraParameter", unitId, key, value);
 }
 void MediationNetworkFake::SetRewardedAdLocalExtraParameter(const std::string& unitId, const std::string& key,
                                                             const std::string& value) {
     SetUnitLocalExtra("SetRewardedAdLocalExtraParameter", unitId, key, value);
 }
-void MediationNetworkFake::LoadAppOpenAd(const std::string& unitId) {
-    LoadFormat(MaxFormat::AppOpen, "LoadAppOpenAd", unitId);
-}
-bool MediationNetworkFake::IsAppOpenAdReady(const std::string& unitId) {
-    return IsReady(MaxFormat::AppOpen, "IsAppOpenAdReady", unitId);
-}
-void MediationNetworkFake::ShowAppOpenAd(const std::string& unitId, const std::optional<std::string>& placement) {
-    ShowFormat(MaxFormat::AppOpen, "ShowAppOpenAd", unitId, placement);
-}
-void MediationNetworkFake::SetAppOpenAdExtraParameter(const std::string& unitId, const std::string& key,
-                                                      const std::optional<std::string>& value) {
-    SetUnitExtra("SetAppOpenAdExtraParameter", unitId, key, value);
-}
 void MediationNetworkFake::CreateBanner(const std::string& unitId, const std::string& position) {
     Record("CreateBanner", unitId + " " + position);
-    LoadAnswer answer = NextLoad(unitId);
-    if (answer.kind == LoadKind::Never) return;
-    MaxEvents& events = Events(MaxFormat::Banner);
-    if (answer.kind != LoadKind::Fill) {
-        MaxErrorInfo error{answer.errorCode, "No Fill", std::nullopt};
-        Deliver([&events, unitId, error] { events.OnAdLoadFailedEvent.Raise(unitId, error); });
-        return;
-    }
-    MaxAdInfo info;
-    info.AdUnitIdentifier = unitId;
-    info.NetworkName = answer.network;
-    info.Revenue = answer.revenue;
-    Deliver([&events, unitId, info] { events.OnAdLoadedEvent.Raise(unitId, info); });
+    AnswerLoad(MaxFormat::Banner, unitId, NextLoad(unitId));
 }
 void MediationNetworkFake::SetBannerBackgroundColor(const std::string& unitId, float r, float g, float b, float a) {
     Record("SetBannerBackgroundColor", unitId + " " + std::to_string(r) + "," + std::to_string(g) + "," +
@@ -502,18 +413,15 @@ void MediationNetworkFake::WithdrawAds() {
 }
 
 void MediationNetworkFake::Reset() {
-    worker_.Join();
+    ResetSdk();
     scripts_.Clear();
     std::lock_guard guard(lock_);
-    *alive_ = false;
-    alive_ = std::make_shared<bool>(true);
     loads_.clear();
     shows_.clear();
     revenues_.clear();
     clicks_.clear();
     loadRequests_.clear();
     showRequests_.clear();
-    sdkCalls_.clear();
     bannerLayouts_.clear();
     readyAds_.clear();
     readyFormats_.clear();
@@ -521,10 +429,8 @@ void MediationNetworkFake::Reset() {
     localExtras_.clear();
     consentDialogState_ = "Unknown";
     initialized_ = true;
-    delayFrames_ = 1;
-    workerThread_ = false;
     sdkInitializeSuccess_ = true;
-    tablet_ = false;
+    tablet_.reset();
 }
 
 const std::shared_ptr<MediationNetworkFake>& MediationNetworkFake::Max() {

@@ -24,7 +24,7 @@ namespace Vantor {
 // queue carries it), on the main thread or, when asked, from the fake's one worker thread (in
 // order, as a network's callback thread does). Requests are recorded. Scripting and requests:
 // main thread.
-class MediationNetworkFake {
+class MediationNetworkFake : public FakeSdk {
 public:
     enum class LoadKind { Fill, NoFill, NoConnection, Never };
     struct LoadAnswer {
@@ -67,8 +67,6 @@ public:
 
     MediationNetworkFake() = default;
     ~MediationNetworkFake();  // finishes the worker's queue and stops it
-    MediationNetworkFake(const MediationNetworkFake&) = delete;
-    MediationNetworkFake& operator=(const MediationNetworkFake&) = delete;
 
     // Scripting. A unit without a queued load answer never answers; without a show answer it
     // closes normally.
@@ -77,9 +75,6 @@ public:
     // Paid when the unit's next ad is shown (before it closes).
     void QueueRevenue(const std::string& unitId, Revenue revenue);
     void QueueClick(const std::string& unitId);
-    // Frames between a request and its answer (at least 1).
-    void SetDelayFrames(int32_t frames);
-    void SetWorkerThread(bool worker);
 
     // The network side. `done` runs on a later frame (never for Never).
     void Load(const std::string& unitId, std::optional<double> priceFloor, std::function<void(const LoadAnswer&)> done);
@@ -90,17 +85,11 @@ public:
     std::vector<LoadRequest> Loads(const std::string& unitId) const;
     int32_t ShowCount(const std::string& unitId) const;
     std::vector<std::string> ShowPlacements(const std::string& unitId) const;
-    // Waits until the worker thread has run every answer handed to it so far.
-    void JoinWorkers();
 
     // The SDK-level calls a mediation SDK offers beside its units (banner layout and refresh,
     // direct loads, verbose logging, debugger, consent state, initialised flag). Each call is
     // recorded as (name, argument) in call order.
-    struct SdkCall {
-        std::string name;
-        std::string argument;
-        bool operator==(const SdkCall&) const = default;
-    };
+    using SdkCall = FakeSdk::Call;
     Rect GetBannerLayout(const std::string& unitId);
     void LoadBanner(const std::string& unitId);
     void StartBannerAutoRefresh(const std::string& unitId);
@@ -114,8 +103,8 @@ public:
     void SetBannerLayout(const std::string& unitId, Rect layout);
     void SetConsentDialogState(std::string state);
     void SetInitialized(bool initialized);
-    std::vector<SdkCall> SdkCalls() const;
-    void ClearSdkCalls();
+    std::vector<SdkCall> SdkCalls() const { return Calls(); }
+    void ClearSdkCalls() { ClearCalls(); }
 
     // ---- The MAX SDK's own calls and events (the instance Max() stands for the SDK) ----
     struct MaxNetworkResponse {
@@ -171,7 +160,8 @@ public:
     AdScriptTable& Scripts() { return scripts_; }
     // The configuration InitializeSdk reports (a frame later).
     void SetSdkInitializeSuccess(bool success);
-    void SetTablet(bool tablet);
+    // IsTablet's answer; unset, the device profile's screen decides (7 inches across or more).
+    void SetTablet(std::optional<bool> tablet);
 
     void SetSdkKey(const std::string& key);
     void InitializeSdk(const std::vector<std::string>& adUnitIds);
@@ -218,8 +208,15 @@ public:
     static const std::shared_ptr<MediationNetworkFake>& Max();
 
 private:
-    void Deliver(std::function<void()> answer);
-    void Record(std::string name, std::string argument);
+    struct Paid {
+        std::optional<Revenue> revenue;
+        int32_t clicks = 0;
+    };
+    // What a show pays: the queued revenue, else the scripted one; and the queued clicks. A
+    // failed display pays nothing.
+    Paid TakePaid(const std::string& unitId, const ShowAnswer& answer, std::optional<double> scriptedRevenue);
+    // The load answer as the format's events, a frame later; a filled full-screen ad is ready.
+    void AnswerLoad(MaxFormat format, const std::string& unitId, const LoadAnswer& answer);
     void LoadFormat(MaxFormat format, const char* call, const std::string& unitId);
     bool IsReady(MaxFormat format, const char* call, const std::string& unitId);
     void ShowFormat(MaxFormat format, const char* call, const std::string& unitId, const std::optional<std::string>& placement);
@@ -229,29 +226,23 @@ private:
     LoadAnswer NextLoad(const std::string& unitId);
     ShowAnswer NextShow(const std::string& unitId, std::optional<double>& scriptedRevenue);
 
-    mutable std::mutex lock_;
     std::map<std::string, std::deque<LoadAnswer>> loads_;
     std::map<std::string, std::deque<ShowAnswer>> shows_;
     std::map<std::string, std::deque<Revenue>> revenues_;
     std::map<std::string, int32_t> clicks_;
     std::vector<LoadRequest> loadRequests_;
     std::map<std::string, std::vector<std::string>> showRequests_;
-    std::vector<SdkCall> sdkCalls_;
     std::map<std::string, Rect> bannerLayouts_;
     std::string consentDialogState_ = "Unknown";
     bool initialized_ = true;
-    int32_t delayFrames_ = 1;
-    bool workerThread_ = false;
     bool sdkInitializeSuccess_ = true;
-    bool tablet_ = false;
+    std::optional<bool> tablet_;
     AdScriptTable scripts_;
     MaxEvents events_[4];
     std::map<std::string, MaxAdInfo> readyAds_;  // by unit id
     std::map<std::string, MaxFormat> readyFormats_;
     std::map<std::string, std::map<std::string, std::optional<std::string>>> extras_;
     std::map<std::string, std::map<std::string, std::string>> localExtras_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    FakeWorker worker_;
 };
 
 }  // namespace Vantor

@@ -10,6 +10,7 @@
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 using namespace Quorvik::Engine;
@@ -287,16 +288,6 @@ TEST_F(ProfileLevelTest, ReviveOffersAndSavedRecord) {
     EXPECT_EQ(level->Identity(), "hard");
 }
 
-namespace {
-class MonthlyWithMonth : public ProfileMonthly {
-public:
-    ProfileMonthlyMonth month;
-    bool ActiveMonth(ProfileMonthlyMonth*& active) const override {
-        active = const_cast<ProfileMonthlyMonth*>(&month);
-        return true;
-    }
-};
-}  // namespace
 
 // A level's analytics identity is the word of its type; its name adds the active month's
 // identifier to a monthly level's word.
@@ -315,13 +306,50 @@ TEST_F(ProfileLevelTest, NamesAreTheAnalyticsWordsOfTheType) {
     EXPECT_EQ(fresh->Identity(), "main");
     EXPECT_EQ(fresh->Category(), "main");
 
-    auto monthly = std::make_shared<MonthlyWithMonth>();
-    monthly->month.identifier = "2026_12";
+    GameTests::Monthly::Import(GameTests::Monthly::SetupDefault, "MONTHS\n2026_12,30,Calendar,1,3\n");
+    auto monthly = ProfileMonthly::New(StackLog::Empty(), nullptr);
     auto inMonth = std::make_shared<ProfileLevel>();
     ProfileUser<> user;
     user.Init(StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {inMonth, monthly});
+    EXPECT_EQ(inMonth->LevelNameFromType(LevelType::Monthly), "monthly") << "no month yet";
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
     EXPECT_EQ(inMonth->LevelNameFromType(LevelType::Monthly), "monthly_2026_12");
     EXPECT_EQ(inMonth->LevelNameFromType(LevelType::Progress), "main");
     inMonth->type = LevelType::Monthly;
     EXPECT_EQ(inMonth->Identity(), "monthly");
+}
+
+// A monthly level builds from its month's row, and its first look is the month's vehicle.
+TEST_F(ProfileLevelTest, AMonthlyLevelBuildsFromItsRowWithTheMonthsVehicleFirst) {
+    GameTests::Monthly::Import(GameTests::Monthly::SetupDefault, "MONTHS\n2026|12,30,Calendar,1,3\n");
+    GameTests::Monthly::Asset()->ImportConfig(GameTests::Monthly::Downloads(
+        "{\"monthlyLevels\":[{\"id\":\"other\",\"number\":7,\"moves\":3},"
+        "{\"id\":\"level_a\",\"number\":8,\"moves\":17,\"cups\":2,\"coins\":4,\"lives\":0}]}"));
+    auto monthly = ProfileMonthly::New(StackLog::Empty(), nullptr);
+    auto garage = std::make_shared<ProfileGarage>();
+    ProfileGarage::VehicleList vehicles;
+    GarageSettings::Vehicle red, snow;
+    red.type = VehicleType::RedSedan;
+    snow.type = VehicleType::SnowCat;
+    snow.conditionType = AccessCondition::Monthly;
+    snow.conditionValue = "2026|12";
+    vehicles.push_back(ProfileGarageVehicle::New(red, true, true));
+    vehicles.push_back(ProfileGarageVehicle::New(snow, false, false));
+    garage->AppendItems(vehicles);
+    root.Init(StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {level, garage, monthly});
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
+
+    level->CurrentLevel(LevelType::Monthly, 2, nullptr);
+    EXPECT_EQ(level->type, LevelType::Monthly);
+    EXPECT_EQ(level->number, 2);
+    EXPECT_EQ(level->generator, std::vector<std::string>{"level_a"});
+    EXPECT_EQ(level->moveAttemptsMax, 17);
+    EXPECT_EQ(level->coins, MoneyValue::New(MoneyType::Coins, 4));
+    std::map<VehicleType, int> counts;
+    int cars = 0;
+    for (const auto& e : level->Elements())
+        if (e->Type() == ElementType::Vehicle) ++cars, ++counts[e->Vehicle()];
+    ASSERT_GE(cars, 1);
+    EXPECT_EQ(counts[VehicleType::SnowCat], 1);
+    EXPECT_EQ(counts[VehicleType::RedSedan], cars - 1);
 }

@@ -31,6 +31,7 @@
 #include "Vantor/UI/RichText.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/RectTransform.h"
+#include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 
@@ -48,7 +49,7 @@ protected:
         FlowFixture::SetUp();
         // The transition itself is the flow controller's own test.
         layer->instantVictory = true;
-        ::AnalyticsManager::ClearVictoryRewardsDoubled();
+        bus.Clear();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);
         Give(MoneyType::Coins, 40);
         victory = Vantor::SceneObject::Create("GUIVictoryLayer")->AddComponent<GUIVictoryLayer>();
@@ -76,7 +77,6 @@ protected:
         popup = nullptr;
         victory = nullptr;
         GUIPopup::ActiveSlot() = nullptr;
-        ::AnalyticsManager::ClearVictoryRewardsDoubled();
         ::ProfileManager::PrefsProposalDoubleReward.Value(0);
         FlowFixture::TearDown();
         GUILayer::GameLayers().Clear();
@@ -263,7 +263,7 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
         Take(MoneyType::Tickets);
         Give(MoneyType::Coins, 40);
         if (c.tickets) Give(MoneyType::Tickets, 3);
-        ::AnalyticsManager::ClearVictoryRewardsDoubled();
+        bus.Clear();
         layer->rewardAllowed = true;
         layer->rewardLoaded = true;
         Offer(true);
@@ -275,7 +275,7 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
         Press(popup->buttonAds.get());
         Press(popup->buttonNext.get());
         EXPECT_EQ(Balance(MoneyType::Coins), c.coins);
-        EXPECT_EQ(::AnalyticsManager::VictoryRewardsDoubled(), c.doubled);
+        EXPECT_EQ(bus.Values(::AnalyticsManager::EventVictoryReward, "source"), c.doubled);
         EXPECT_EQ(popup->Bank().Source(), c.source);
         if (c.tickets) {
             // The skip price has left the bank before the counting: the popup's bank starts from it.
@@ -310,14 +310,13 @@ TEST_F(VictoryTest, APressOnTheLockedMultiplyButtonReportsTheMissingAd) {
     animation->Finish();
     EXPECT_FALSE(popup->buttonAds->Interact());
     popup->ButtonAds_NonDown(nullptr);
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].format, AdvertisementConst::AdFormat::Reward);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].placement, "reward_victory");
+    EXPECT_EQ(NotShown(), std::vector<std::string>{"reward_victory"});
+    EXPECT_EQ(bus.Values(::AnalyticsManager::EventAdsNotShown, "ad_format"), std::vector<std::string>{"reward"});
     // A bank change that makes the offer affordable makes the button live.
     Give(MoneyType::Tickets, 1);
     EXPECT_TRUE(popup->buttonAds->Interact());
     popup->ButtonAds_NonDown(nullptr);
-    EXPECT_EQ(::AnalyticsManager::NotShown().size(), 1u);
+    EXPECT_EQ(NotShown().size(), 1u);
 }
 
 TEST_F(VictoryTest, AClaimWithoutTheSequenceOnlyWarns) {
@@ -352,14 +351,6 @@ public:
     }
     std::shared_ptr<AvailableSeason> season = std::make_shared<AvailableSeason>();
 };
-class MonthlyWithLevel : public ProfileMonthly {
-public:
-    bool TryLevel(int32_t number, ProfileMonthlyLevel*& found) const override {
-        found = number == level->number ? level.get() : nullptr;
-        return found != nullptr;
-    }
-    std::shared_ptr<ProfileMonthlyLevel> level = std::make_shared<ProfileMonthlyLevel>();
-};
 class VictoryMoneyTest : public VictoryTest {
 protected:
     // Puts section in the place of the profile's section of type Base.
@@ -393,10 +384,14 @@ TEST_F(VictoryMoneyTest, SeasonPointsCountTwiceWithTheSeasonRewardBoostAtOne) {
 }
 
 TEST_F(VictoryMoneyTest, MonthlyAndHardModeLevelsAddTheirTracksRewards) {
-    auto monthly = std::make_shared<MonthlyWithLevel>();
-    monthly->level->number = 4;
-    monthly->level->valueReward = Cost({{MoneyType::Monthly, 3}});
+    // The month's fourth level pays 3 Monthly on top.
+    GameTests::Monthly::Import(GameTests::Monthly::SetupDefault, "MONTHS\nm,30,Calendar,1,4\n");
+    GameTests::Monthly::Asset()->ImportConfig(GameTests::Monthly::Downloads(
+        "{\"monthlyLevels\":[{\"id\":\"a\",\"number\":1},{\"id\":\"b\",\"number\":2},{\"id\":\"c\",\"number\":3},"
+        "{\"id\":\"d\",\"number\":4,\"rewardType1\":\"Monthly\",\"rewardValue1\":3}]}"));
+    auto monthly = ProfileMonthly::New(StackLog::Empty(), nullptr);
     Install<ProfileMonthly>(monthly);
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
     // A super track holding level 4 only, which pays 2 hard points.
     MigrateSetting::Level setup;
     setup.Number = setup.Reference = 4;

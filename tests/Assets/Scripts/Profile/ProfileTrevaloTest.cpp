@@ -19,6 +19,7 @@
 #include "Assets/Scripts/Profile/ProfileTrevalo.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
+#include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Assets/Scripts/Profile/ProfileFixture.h"
 
@@ -99,7 +100,7 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(root->Find("quests")->AsObject()->Count(), 0u);
     // The sections the game keeps as read are written back unchanged.
     const auto stored = JsonUtils::ObjectDecode(Fixture("document.json"));
-    for (const char* key : {"store", "tasks", "wheel", "seasons", "monthly", "mailbox"}) {
+    for (const char* key : {"store", "tasks", "wheel", "seasons", "mailbox"}) {
         std::string was, now;
         JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
         JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
@@ -112,6 +113,15 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(hardmode, "{\"numberBasic\":2,\"numberSuper\":1,\"levelsBasic\":[],\"levelsSuper\":[],\"rewardsBasic\":[],"
                         "\"rewardsSuper\":[],\"basicRewardProgress\":1,\"superRewardProgress\":0,"
                         "\"lastClaimedBasicReward\":1,\"lastClaimedSuperReward\":0}");
+    // The monthly section drops the month whose row is gone, with its track, and keeps its attempts.
+    const auto monthly = profile->Segment<ProfileMonthly>()->ToData();
+    EXPECT_EQ(monthly->currentMonth, nullptr);
+    EXPECT_TRUE(monthly->currentLevels.empty());
+    EXPECT_TRUE(monthly->currentRewards.empty());
+    EXPECT_EQ(monthly->playAttemptsFree, 3);
+    EXPECT_EQ(monthly->playAttemptsBuy, 1);
+    EXPECT_EQ(monthly->timerResetAttempts.Pass(), std::chrono::minutes(30));
+    EXPECT_TRUE(monthly->isMigrated);
     // The calendar keeps its days; its month gifts follow the month rows, of which these
     // fixtures have none.
     std::string daily;
@@ -252,13 +262,20 @@ TEST_F(ProfileTrevaloTest, VictoryCountsTheLevelOnItsTrack) {
     EXPECT_EQ(statistics->LevelsProgression(), 8);
     EXPECT_EQ(statistics->CarsMoved(), moved + level->LevelCarsCount());
 
+    GameTests::Monthly::Import();
+    GameTests::Monthly::Levels(10);
+    auto* monthly = profile->Segment<ProfileMonthly>();
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
     level->type = LevelType::Monthly;
     level->number = 3;
     const int32_t challenge = statistics->LevelsChallenge();
     profile->Victory(nullptr);
     EXPECT_EQ(statistics->LevelsProgression(), 8);
     EXPECT_EQ(statistics->LevelsChallenge(), challenge + 1);
-    EXPECT_EQ(profile->Segment<ProfileMonthly>()->victories, std::vector<int32_t>{3});
+    ProfileMonthlyProgressLevel* won = nullptr;
+    ASSERT_TRUE(monthly->TryLevel(3, won));
+    EXPECT_TRUE(won->IsPassed());
+    EXPECT_EQ(monthly->MonthLevelsPassed(), 1);
 
     // A super track holding level 3, in the place of the profile's section.
     MigrateSetting::Level setup;

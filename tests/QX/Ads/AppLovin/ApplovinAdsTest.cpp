@@ -291,3 +291,17 @@ TEST_F(ApplovinAdsTest, AsyncWorkerAnswersTouchTheUnitOnlyOnTheMainThread) {
     EXPECT_EQ(events, (std::vector<std::string>{"failed", "loaded", "shown"}));
     EXPECT_FALSE(offMain);
 }
+
+// A review-creative-id timeout that is not a time reports at once rather than never.
+TEST_F(ApplovinAdsTest, ATimeoutThatIsNotATimeReportsTheClickAtOnce) {
+    for (float timeout : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(timeout);
+        asset->adReviewCreativeIdTimeout = timeout;
+        auto unit = Make<ApplovinInterstitialProvider>("i");
+        int clicks = 0;
+        unit->Clicked += [&](const Info::ClickInfo&) { ++clicks; };
+        Sdk::Max()->Events(Sdk::MaxFormat::Interstitial).OnAdClickedEvent.Raise("i", {});
+        Settle();
+        EXPECT_EQ(clicks, 1);
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "QX/Ads/AppLovin/ApplovinStaticAdsSettings.h"
 #include "QX/Ads/Config/AmazonAdsSettings.h"
 #include "QX/Ads/Preloader/AmazonAdsPreloaderFactory.h"
@@ -100,4 +102,22 @@ TEST_F(AmazonAdsPreloaderTest, AsyncSilentServiceEndsAfterTheTimeoutAndALateAnsw
     EXPECT_TRUE(log->Has("Amazon rewarded ad pre-bid timed out after 3 s"));
     EXPECT_EQ(inter, 1);  // the interstitial's own time-out finds it answered
     EXPECT_FALSE(Max::Max()->LocalExtraParameter("rew_main", "amazon_ad_response"));
+}
+
+// A stored bound that is not a time waits the default 3 s instead of holding the loads for good.
+TEST_F(AmazonAdsPreloaderTest, ABoundThatIsNotATimeWaitsTheDefault) {
+    for (float bound : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f}) {
+        SCOPED_TRACE(bound);
+        Aps::Instance().Reset();
+        Aps::Instance().Script("slot-reward", Aps::Answer::Silent);
+        amazon->prebidTimeoutSeconds = bound;
+        auto preloader = factory.CreateProvider(AdChannel::Main);
+        int rewarded = 0;
+        preloader->PreloadRewardedAd([&] { ++rewarded; });
+        Seconds(2.5);
+        EXPECT_EQ(rewarded, 0);
+        Seconds(1.0);
+        EXPECT_EQ(rewarded, 1);
+        EXPECT_TRUE(log->Has("Amazon rewarded ad pre-bid timed out after 3 s"));
+    }
 }

@@ -4,9 +4,12 @@
 #include <thread>
 
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Device/Device.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "tests/Vantor/Async/AsyncFixture.h"
 
+using Vantor::Device;
+using Vantor::DeviceProfile;
 using Vantor::MediationNetworkFake;
 
 class MediationNetworkFakeTest : public AsyncFixture {};
@@ -76,4 +79,26 @@ TEST_F(MediationNetworkFakeTest, AnswersPendingAtDestructionAreDropped) {
     }
     Settle();
     EXPECT_EQ(answers, 0);
+}
+
+// Unscripted, the tablet answer follows the device's screen: 7 inches across or more.
+TEST_F(MediationNetworkFakeTest, TheTabletAnswerFollowsTheDeviceUnlessScripted) {
+    const DeviceProfile saved = Device::Profile();
+    MediationNetworkFake sdk;
+    struct Case {
+        int32_t width, height;
+        float dpi;
+        bool tablet;
+    };
+    for (const Case& c : {Case{1080, 1920, 401.0f, false}, Case{1536, 2048, 264.0f, true}, Case{1080, 1920, 0.0f, false}}) {
+        DeviceProfile profile = saved;
+        profile.screenWidth = c.width;
+        profile.screenHeight = c.height;
+        profile.dpi = c.dpi;
+        Device::SetProfile(profile);
+        EXPECT_EQ(sdk.IsTablet(), c.tablet) << c.width << "x" << c.height << " at " << c.dpi;
+    }
+    sdk.SetTablet(false);
+    EXPECT_FALSE(sdk.IsTablet());
+    Device::SetProfile(saved);
 }
