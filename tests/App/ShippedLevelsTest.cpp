@@ -70,7 +70,8 @@ namespace Trevalo {
 // board of a level a track does not hold is shipped too.
 TEST(ShippedLevelsTest, HardTracksPlayShippedBoards) {
     std::set<std::string> identities;
-    for (const auto& preset : Read("BuilderSettings.json")["presets"]["built"]) identities.insert(preset["identity"].get<std::string>());
+    const auto builder = Read("BuilderSettings.json");
+    for (const auto& preset : builder["presets"]["built"]) identities.insert(preset["identity"].get<std::string>());
     EXPECT_TRUE(identities.count("LH_1"));
     const auto migrate = Read("MigrateSetting.json");
     ASSERT_FALSE(migrate.is_discarded());
