@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "App/Trevalo/GarageVerbs.h"
+#include "App/Trevalo/PlayHardmode.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLeaderboard.h"
 #include "App/Trevalo/PlaySeason.h"
@@ -259,6 +260,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     if (GUIScreen::Active(screen)) out << "Screen " << screen->sceneObject()->name() << "\n";
     PlayLeaderboard::Draw(out);
     PlaySeason::Draw(out);
+    PlayHardmode::Draw(out);
     PlayShop::Draw(out);
     DrawGarageScreen(out);
     if (auto* map = ActiveScreen<GUIScreenMap>()) {
@@ -325,7 +327,7 @@ std::vector<std::string> PlayLobby::KeyCommand(PlayTerminal::Key key) {
 bool PlayLobby::Owns(const std::string& verb) {
     // The garage's card presses redraw the lobby like its own buttons.
     return verb == "play" || verb == "tab" || verb == "settings" || verb == "skip" || verb == "next" || verb == "garage" || verb == "daily" ||
-           verb == "season";
+           verb == "season" || verb == "hard";
 }
 
 void PlayLobby::Register() {

@@ -11,6 +11,7 @@
 #include "App/Trevalo/PlaySeason.h"
 #include "App/Trevalo/PlayTasks.h"
 #include "App/Trevalo/PlayWheel.h"
+#include "App/Trevalo/PlayHardmode.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -99,6 +100,7 @@ void PlayVerbs::RegisterAll() {
     PlaySeason::Register();
     PlayWheel::Register();
     PlayTasks::Register();
+    PlayHardmode::Register();
 }
 
 }  // namespace Trevalo

@@ -109,6 +109,8 @@
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
+#include "Assets/Scripts/Features/HardmodeSettings.h"
+#include "Assets/Scripts/GUI/GUIHardmodeItem.h"
 #include "Assets/Scripts/GUI/GUIScreenHardmode.h"
 #include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
@@ -1299,6 +1301,115 @@ Vantor::Ref<::GUILeaderBoard> BuildLeaderBoardList(Vantor::SceneObject* parent, 
     return Vantor::Ref<::GUILeaderBoard>(list);
 }
 
+// The hard-mode tab: two tabs, and per track its pane with a grid of level cells, the levels
+// left and the reward bar; the super pane also has its locked content with the opening bar.
+void BuildScreenHardmode(Vantor::SceneObject* lobby) {
+    auto* screen = View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
+    Vantor::SceneObject* at = screen->sceneObject();
+    const auto tab = [at](const std::string& name, const std::string& label) {
+        auto* object = Rect(name, at);
+        auto* tabScreen = object->AddComponent<::GUITabScreen>();
+        tabScreen->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
+        Label(object, "Text", label);
+        tabScreen->buttonSelected = Hidden("Selected", object);
+        tabScreen->buttonUnselected = Hidden("Unselected", object);
+        return Vantor::Ref<::GUITabScreen>(tabScreen);
+    };
+    const auto bar = [](Vantor::SceneObject* parent, const std::string& name) {
+        auto* object = Rect(name, parent)->AddComponent<GUIBar>();
+        object->fill = Vantor::Ref<Vantor::RectTransform>(Rect("Fill", object->sceneObject())->GetComponent<Vantor::RectTransform>());
+        return Vantor::Ref<GUIBar>(object);
+    };
+    const auto reward = [bar](Vantor::SceneObject* parent) {
+        auto* element = Rect("RewardBar", parent)->AddComponent<::GUIElementHardmodeReward>();
+        Vantor::SceneObject* root = element->sceneObject();
+        element->barProgress = bar(root, "BarProgress");
+        element->rootMoney = Hidden("RootMoney", root);
+        for (const auto& [type, currency] : BankCurrencies)
+            element->moneyRewards.emplace_back(Money(currency, element->rootMoney->sceneObject(), currency, GUIMoney::UpdateType::Manual));
+        element->rootGift = Hidden("RootGift", root);
+        auto* model = Rect("VehicleModel", root);
+        model->SetActive(false);
+        auto* pool = model->AddComponent<::GUIVehiclePoolModel>();
+        pool->root = Vantor::Ref<Vantor::RectTransform>(Rect("Root", model)->GetComponent<Vantor::RectTransform>());
+        pool->mesh = Vantor::Ref<GUIMesh>(Rect("Mesh", model)->AddComponent<GUIMesh>());
+        element->vehicleModel = Vantor::Ref<::GUIVehiclePoolModel>(pool);
+        element->buttonBubble = Control<GUIButton>(root, "ButtonBubble");
+        element->bubbleHandler = MoneyBubble("BubbleMoney", root);
+        for (const char* name : {"EffectFilling", "EffectClaim"}) {
+            auto* effect = Rect(name, root);
+            effect->AddComponent<Vantor::CanvasRenderer>();
+            (std::string(name) == "EffectClaim" ? element->effectClaim : element->effectFilling) =
+                Vantor::Ref<GUIEffectParticleSystem>(effect->AddComponent<GUIEffectParticleSystem>());
+        }
+        return Vantor::Ref<::GUIElementHardmodeReward>(element);
+    };
+    // A grid of a window's cells, three to a row.
+    const auto grid = [](Vantor::SceneObject* parent) {
+        Vantor::SceneObject* list = Rect("Grid", parent);
+        list->SetActive(false);
+        auto* viewport = Rect("Viewport", list);
+        static_cast<Vantor::RectTransform*>(viewport->transform())->SetSizeDelta({900.0f, 1200.0f});
+        auto* content = Rect("Content", viewport);
+        auto* view = list->AddComponent<Vantor::ScrollRect>();
+        view->viewport = static_cast<Vantor::RectTransform*>(viewport->transform());
+        view->content = static_cast<Vantor::RectTransform*>(content->transform());
+        auto* scroll = list->AddComponent<GUIScroll>();
+        for (int32_t i = 0; i < HardmodeSettings::PackSize; ++i) {
+            auto* cell = Rect("Level", content);
+            static_cast<Vantor::RectTransform*>(cell->transform())->SetSizeDelta({300.0f, 300.0f});
+            cell->transform()->SetLocalPosition({300.0f * static_cast<float>(i % 3), -300.0f * static_cast<float>(i / 3), 0.0f});
+            cell->AddComponent<Vantor::CanvasGroup>();
+            auto* item = cell->AddComponent<::GUIHardmodeItem>();
+            item->textLevel = Written(cell, "TextLevel");
+            for (auto* part : {&item->backLocked, &item->backAvailable, &item->backCompleted}) *part = Hidden("Back", cell);
+            item->contentLocked = Hidden("ContentLocked", cell);
+            item->contentAvailable = Hidden("ContentAvailable", cell);
+            item->conventCompleted = Hidden("ContentCompleted", cell);
+            Vantor::SceneObject* locked = item->contentLocked->sceneObject();
+            item->buttonLocked = Vantor::Ref<GUIButton>(Rect("ButtonLocked", locked)->AddComponent<GUIButton>());
+            item->textNeed = Written(item->buttonLocked->sceneObject(), "TextNeed");
+            item->buttonOpen = Vantor::Ref<GUIButton>(Rect("ButtonOpen", locked)->AddComponent<GUIButton>());
+            auto* price = item->buttonOpen->sceneObject()->AddComponent<::GUIButtonPrice>();
+            for (auto [group, name] : {std::pair{&price->buttonFree, "Free"}, std::pair{&price->buttonAds, "Ads"}, std::pair{&price->buttonMoney, "Money"}})
+                *group = Vantor::Ref<Vantor::CanvasGroup>(Rect(name, item->buttonOpen->sceneObject())->AddComponent<Vantor::CanvasGroup>());
+            price->textMoney = Written(price->buttonMoney->sceneObject(), "Text");
+            item->buttonOpenPrice = Vantor::Ref<::GUIButtonPrice>(price);
+            item->buttonPlay = Vantor::Ref<GUIButton>(Rect("ButtonPlay", item->contentAvailable->sceneObject())->AddComponent<GUIButton>());
+            Label(item->buttonPlay->sceneObject(), "Text", "Play");
+            item->rootRewards = Vantor::Ref<Vantor::RectTransform>(Rect("RootRewards", item->contentAvailable->sceneObject())->GetComponent<Vantor::RectTransform>());
+            for (const auto& [type, currency] : BankCurrencies) {
+                Vantor::SceneObject* under = item->rootRewards->sceneObject();
+                if (type == MoneyType::Cups) {
+                    item->rootRewardsCups = Hidden("RootRewardsCups", under);
+                    under = item->rootRewardsCups->sceneObject();
+                }
+                item->guiRewards.emplace_back(Money(currency, under, currency, GUIMoney::UpdateType::Manual));
+            }
+        }
+        scroll->OnEditorBeforeSerialize();
+        list->SetActive(true);
+        return Vantor::Ref<GUIScroll>(scroll);
+    };
+    screen->tabHard = tab("TabBasic", "Basic");
+    screen->tabSuperHard = tab("TabSuper", "Super");
+    for (bool basic : {true, false}) {
+        auto* pane = Rect(basic ? "PaneBasic" : "PaneSuper", at);
+        auto group = Vantor::Ref<Vantor::CanvasGroup>(pane->AddComponent<Vantor::CanvasGroup>());
+        Vantor::SceneObject* content = pane;
+        if (!basic) {
+            screen->contentSuperHardLocked = Hidden("ContentLocked", pane);
+            screen->barSuperHardOpen = bar(screen->contentSuperHardLocked->sceneObject(), "BarOpen");
+            screen->contentSuperHardOpen = Hidden("ContentOpen", pane);
+            content = screen->contentSuperHardOpen->sceneObject();
+        }
+        (basic ? screen->rectGroupHard : screen->rectGroupSuper) = group;
+        (basic ? screen->scrollHard : screen->scrollSuperHard) = grid(content);
+        (basic ? screen->basicLevelsLeft : screen->superLevelsLeft) = Written(content, "LevelsLeft");
+        (basic ? screen->barHardmodeBasicRewardProgress : screen->barHardmodeSuperRewardProgress) = reward(content);
+    }
+}
+
 // The leaderboard tab: its info and play buttons, the header with the time left and the list.
 void BuildScreenLeaderboard(Vantor::SceneObject* lobby) {
     auto* screen = View<::GUIScreenLeaderboard>(lobby, "GUIScreenLeaderboard");
@@ -1541,7 +1652,7 @@ void BuildInterface(Vantor::Scene) {
         map->features.push_back(StandingScenes::ProfileButton(map->sceneObject(), "FeatureProfile"));
         ::GUISeasonViews::Map(*map);
         BuildShopScreen(lobby);
-        View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
+        BuildScreenHardmode(lobby);
         BuildScreenLeaderboard(lobby);
         StandingScenes::Profile(lobby);
         // The garage: a card per garage vehicle in each grid, a model per vehicle type.

@@ -11,6 +11,7 @@
 #include "Assets/Scripts/Board/TutorialBlockTrevalo.h"
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
+#include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
@@ -38,7 +39,7 @@ bool GameSettings::RegisterTypes() {
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
                GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() && WheelSettings::RegisterTypes() &&
-               TasksSettings::RegisterTypes() &&
+               TasksSettings::RegisterTypes() && HardmodeSettings::RegisterTypes() &&
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && RaceSettings::RegisterTypes() && SeasonsSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&

@@ -64,6 +64,20 @@ protected:
         return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
     }
 
+    // The saved profile text in the data folder's prefs store, and its replacement.
+    std::string StoredProfile() const {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        Vantor::Prefs::Close();
+        return text;
+    }
+    void StoreProfile(const std::string& text) const {
+        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
+        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+
     void TearDown() override {
         Vantor::Player::Reset();
         Vantor::Debug::SetConsoleWriter(nullptr);

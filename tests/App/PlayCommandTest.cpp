@@ -165,7 +165,7 @@ TEST_F(PlayCommandTest, TheLobbyIsDrawnAndPlayedFromAndAWinReturnsToItsNextLevel
     // A locked tab refuses the tap and shows the level it opens at; the board's taps wait.
     const std::size_t locked = run.out.find("Tab hardmode is locked\n", lobby);
     ASSERT_NE(locked, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Bubble \"Reach level 40\"\n", locked), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Bubble \"Reach level 16\"\n", locked), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("In the lobby: play starts the next level", locked), std::string::npos) << run.out;
     const std::size_t play = run.out.find("Play level 2\n", locked);
     ASSERT_NE(play, std::string::npos) << run.out;

@@ -63,3 +63,28 @@ TEST(ShippedLevelsTest, EveryCodeDecodesToItsTable) {
 
 }  // namespace
 }  // namespace Trevalo
+
+namespace Trevalo {
+
+// Both hard-mode tracks play shipped boards, numbered from 1 without a gap, and the fallback
+// board of a level a track does not hold is shipped too.
+TEST(ShippedLevelsTest, HardTracksPlayShippedBoards) {
+    std::set<std::string> identities;
+    const auto builder = Read("BuilderSettings.json");
+    for (const auto& preset : builder["presets"]["built"]) identities.insert(preset["identity"].get<std::string>());
+    EXPECT_TRUE(identities.count("LH_1"));
+    const auto migrate = Read("MigrateSetting.json");
+    ASSERT_FALSE(migrate.is_discarded());
+    for (const char* track : {"levelsBasic", "levelsSuper"}) {
+        SCOPED_TRACE(track);
+        int32_t number = 0;
+        ASSERT_GE(migrate[track]["built"].size(), 15u);
+        for (const auto& row : migrate[track]["built"]) {
+            EXPECT_EQ(row["number"].get<int32_t>(), ++number);
+            EXPECT_TRUE(identities.count(row["levelBuilder"].get<std::string>())) << row.dump();
+            EXPECT_GT(row["levelTurns"].get<int32_t>(), 0);
+        }
+    }
+}
+
+}  // namespace Trevalo

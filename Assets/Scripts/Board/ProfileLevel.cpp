@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
@@ -162,8 +163,9 @@ void ProfileLevel::Apply(const ProgressSettings::LevelSetupValue& setup) {
 }
 
 void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const Callback& callback) {
-    // The monthly and hard-mode tracks give their setups through their own sections; without
-    // them every type reads the progress list.
+    // A monthly or hard-mode level builds from its track's row (a hard one from the fallback
+    // build when its track lacks it); without the section, and for the main track, the progress
+    // list is read.
     ProgressSettings::LevelSetupValue setup;
     ProfileMonthly* monthly = nullptr;
     if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly)) {
@@ -174,6 +176,10 @@ void ProfileLevel::CurrentLevel(LevelType levelType, int32_t levelNumber, const 
         setup.cups = build.levelCups;
         setup.coins = build.levelCoins;
         setup.lives = build.levelLives;
+    } else if (ProfileHardmode* hardmode = nullptr;
+               LevelTypeExtension::IsHardmode(levelType) && User() != nullptr && User()->TrySegment(hardmode)) {
+        const HardmodeSettings::Builder build = hardmode->SetupBuilder(levelType, levelNumber);
+        setup = {{build.builder}, build.turns, build.cups, build.coins, build.lives};
     } else if (!ProgressSettings::LevelSetup(levelNumber, setup)) {
         if (callback) callback();
         return;

@@ -59,19 +59,13 @@ bool JsonDailyGiftItem::Read(const JsonValue& raw, DailyGiftItem& value, std::st
         return false;
     if (type == static_cast<int32_t>(Rewards::RewardType::Currency)) {
         auto money = std::make_shared<DailyCurrencyReward>();
-        if (!JsonEnum<MoneyType>::Read(Member(*reward, "moneyType"), money->moneyType, error) ||
-            !JsonConvert::ToInt32(Member(*reward, "rewardValue"), money->rewardValue, error) ||
-            !JsonConvert::ToBoolean(Member(*reward, "isGift"), money->isGift, error) ||
+        if (!Rewards::JsonReadCurrency(*reward, *money, error) ||
             !JsonConvert::ToText(Member(*reward, "iconId"), money->iconId, error))
             return false;
-        if (money->rewardValue < 0) {
-            error = "A negative reward <" + std::to_string(money->rewardValue) + ">";
-            return false;
-        }
         value.Reward = std::move(money);
     } else if (type == static_cast<int32_t>(Rewards::RewardType::Vehicle)) {
         auto vehicle = std::make_shared<Rewards::VehicleReward>();
-        if (!JsonEnum<VehicleType>::Read(Member(*reward, "vehicleType"), vehicle->vehicleType, error)) return false;
+        if (!Rewards::JsonReadVehicle(*reward, *vehicle, error)) return false;
         value.Reward = std::move(vehicle);
     } else {
         error = "No reward type <" + std::to_string(type) + ">";
@@ -87,12 +81,10 @@ JsonValue JsonDailyGiftItem::Write(const DailyGiftItem& value) {
     object->Set("rewardType", JsonValue(static_cast<int32_t>(value.RewardType)));
     auto reward = JsonObject::New();
     if (const auto* money = dynamic_cast<const DailyCurrencyReward*>(value.Reward.get())) {
-        reward->Set("moneyType", JsonEnum<MoneyType>::Write(money->moneyType));
-        reward->Set("rewardValue", JsonValue(money->rewardValue));
-        reward->Set("isGift", JsonValue(money->isGift));
+        Rewards::JsonWriteCurrency(*reward, *money);
         reward->Set("iconId", JsonValue(money->iconId));
     } else if (const auto* vehicle = dynamic_cast<const Rewards::VehicleReward*>(value.Reward.get())) {
-        reward->Set("vehicleType", JsonEnum<VehicleType>::Write(vehicle->vehicleType));
+        Rewards::JsonWriteVehicle(*reward, *vehicle);
     }
     object->Set("reward", JsonValue(std::move(reward)));
     return JsonValue(std::move(object));

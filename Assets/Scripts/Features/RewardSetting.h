@@ -7,6 +7,8 @@
 
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/VehicleType.h"
+#include "Runtime/Engine/Json/JsonConverter.h"
+#include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
@@ -60,6 +62,21 @@ public:
     static bool ExtIsVehicle(const IRewardSetting* reward, VehicleType type);
     // A vehicle reward whose vehicle the garage has; false and none otherwise, also without a profile.
     static bool ExtIsVehicle(const IRewardSetting* reward, ProfileGarageVehicle*& vehicle);
+};
+
+// The asset's form of a reward's own fields: {"moneyType", "rewardValue", "isGift"} for money (a
+// negative amount does not read), {"vehicleType"} for a vehicle.
+bool JsonReadCurrency(const Quorvik::Engine::JsonObject& object, CurrencyReward& money, std::string& error);
+bool JsonReadVehicle(const Quorvik::Engine::JsonObject& object, VehicleReward& vehicle, std::string& error);
+void JsonWriteCurrency(Quorvik::Engine::JsonObject& object, const CurrencyReward& money);
+void JsonWriteVehicle(Quorvik::Engine::JsonObject& object, const VehicleReward& vehicle);
+
+// A reward field of a row: an object with "vehicleType" is a vehicle, any other a plain
+// currency reward.
+class JsonRewardSetting : public Quorvik::Engine::JsonConverter<JsonRewardSetting, std::shared_ptr<IRewardSetting>> {
+public:
+    static bool Read(const Quorvik::Engine::JsonValue& raw, std::shared_ptr<IRewardSetting>& value, std::string& error);
+    static Quorvik::Engine::JsonValue Write(const std::shared_ptr<IRewardSetting>& value);
 };
 
 // A row's reward: its type cell (Currency or Vehicle; any other value is invalid), then the

@@ -271,7 +271,10 @@ public:
     // hides without it (the day staying claimable).
     void ClaimDailyReward(const Settings::Rewards::VehicleReward& reward, Action callback);
     void ClaimGiftMonthReward(ProfileGiftMonth& gift, bool effect);
-    void ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback);
+    // Money: `callback`, then the bank. A vehicle: its presentation; `callback` once taken (at
+    // once without such a vehicle in the garage), `closed` when it hides untaken.
+    void ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback,
+                             Action closed = nullptr);
 
     // Garage actions.
     bool CanBuyOpenVehicle(const ProfileGarageVehicle& vehicle) const;

@@ -198,13 +198,15 @@ void GUIProfileLayer::ClaimGiftMonthReward(ProfileGiftMonth& gift, bool effect) 
     ClaimReward(gift.Value(), ::AnalyticsManager::EventGainGiftDailyCumulative(), effect);
 }
 
-void GUIProfileLayer::ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback) {
-    if (std::holds_alternative<DailyCurrencyReward>(reward.reward)) {
+void GUIProfileLayer::ClaimHardmodeReward(LevelType levelType, const ProfileHardmodeReward& reward, Action callback,
+                                          Action closed) {
+    if (const auto* money = dynamic_cast<const Settings::Rewards::CurrencyReward*>(reward.Reward())) {
         // The screen starts its own counting before the bank moves.
+        const CostValue cost = money->CostValue();
         if (callback) callback();
-        ClaimReward(reward.RewardCostValue(), ::AnalyticsManager::EventGainHardmodeProgress(levelType), true);
-    } else if (const auto* vehicle = std::get_if<VehicleReward>(&reward.reward)) {
-        ClaimVehicle(vehicle->vehicleType, std::move(callback));
+        ClaimReward(cost, ::AnalyticsManager::EventGainHardmodeProgress(levelType), true);
+    } else if (const auto* vehicle = dynamic_cast<const Settings::Rewards::VehicleReward*>(reward.Reward())) {
+        ClaimVehicle(vehicle->vehicleType, std::move(callback), std::move(closed));
     }
 }
 

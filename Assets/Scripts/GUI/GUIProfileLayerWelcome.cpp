@@ -284,7 +284,7 @@ void GUIProfileLayer::ReturnStep(std::shared_ptr<Arrival> arrival, Action next) 
     }
     LevelType track = LevelType::HardmodeBasic;
     if (const ProfileHardmode* hardmode = profile ? profile->Segment<ProfileHardmode>() : nullptr;
-        hardmode && hardmode->IsRewardAvailable(track)) {
+        hardmode && hardmode->IsRewardAvailable(&track)) {
         return Present<GUIScreen, GUIScreenHardmode>(
             [track, next](GUIScreenHardmode* screen) { screen->Welcome(track, VictoryBank(), next); }, nullptr, nullptr,
             next);

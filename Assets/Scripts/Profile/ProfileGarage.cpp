@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/ProfileDaily.h"
+#include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
@@ -325,7 +326,16 @@ bool ProfileGarage::CanOpenVehicle(const ProfileGarageVehicle* vehicle) const {
                    Settings::Rewards::RewardExtensions::ExtIsVehicle(today->setup.Reward.get(), vehicle->Type()) &&
                    GUIPopupMeetVehicle::Active<GUIPopupMeetVehicle>();
         }
-        // The hard-mode tracks cannot tell their current reward yet.
+        case AccessCondition::HardmodeBasic:
+        case AccessCondition::HardmodeSuper: {
+            // The track's current reward is this vehicle and it is claimable now.
+            const auto* hardmode = Section<ProfileHardmode>();
+            const LevelType track = vehicle->ConditionType() == AccessCondition::HardmodeBasic ? LevelType::HardmodeBasic
+                                                                                               : LevelType::HardmodeSuper;
+            const ProfileHardmodeReward* reward = hardmode ? hardmode->CurrentReward(track) : nullptr;
+            return reward != nullptr && Settings::Rewards::RewardExtensions::ExtIsVehicle(reward->Reward(), vehicle->Type()) &&
+                   hardmode->IsRewardAvailable(track);
+        }
         default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
+#include "tests/Assets/Scripts/Features/HardmodeData.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
@@ -12,33 +13,8 @@ using namespace Quorvik::Engine;
 
 namespace {
 
-class Tracks : public ISettingConfig {
-public:
-    explicit Tracks(std::string text) : text(std::move(text)) {}
-    std::string SourceConfig() const override { return "PelvaneManager"; }
-    int32_t PriorityConfig() const override { return 2001; }
-    bool TryConfigExternal(const std::string&, std::any& external) const override {
-        const std::string copy = text;
-        external = std::make_shared<PelvaneManager::PelvaneImport>(
-            [copy](const std::string& key) { return key == "hard_level_order" ? copy : std::string(); });
-        return true;
-    }
-
-private:
-    std::string text;
-};
-
-// A track of `count` rows numbered from `first`, the last one requiring 700.
-std::string Track(const char* list, int32_t first, int32_t count) {
-    std::string rows;
-    for (int32_t n = first; n < first + count; ++n) {
-        if (!rows.empty()) rows += ",";
-        const int32_t required = n == first + count - 1 ? 700 : n;
-        rows += "{\"number\":" + std::to_string(n) + ",\"id\":\"h" + std::to_string(n) + "\",\"requiredLevel\":" +
-                std::to_string(required) + ",\"costType\":\"Coins\",\"costValue\":3}";
-    }
-    return std::string("{\"") + list + "\":[" + rows + "]}";
-}
+using HardmodeTests::Track;
+using HardmodeTests::Tracks;
 
 class MigrateSettingTest : public ::testing::Test {
 protected:

@@ -185,7 +185,7 @@ TEST_F(ClaimsTest, ARefusedSeasonGoalAnswersFalseAndOpensNoVehicle) {
 
 TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyOnceTaken) {
     ProfileHardmodeReward money;
-    money.reward = DailyCurrencyReward(MoneyType::Coins, 25);
+    money.reward = std::make_shared<Settings::Rewards::CurrencyReward>(MoneyType::Coins, 25);
     std::vector<int32_t> seen;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, money, [&] { seen.push_back(Balance(MoneyType::Coins)); });
     EXPECT_EQ(seen, (std::vector<int32_t>{0}));
@@ -193,14 +193,24 @@ TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyO
 
     Vehicle(VehicleType::RedSedan, AccessCondition::HardmodeSuper, "");
     ProfileHardmodeReward vehicle;
-    vehicle.reward = VehicleReward(VehicleType::RedSedan);
-    int called = 0;
-    layer->ClaimHardmodeReward(LevelType::HardmodeSuper, vehicle, [&] { ++called; });
+    vehicle.reward = std::make_shared<VehicleReward>(VehicleType::RedSedan);
+    vehicle.rewardType = Settings::Rewards::RewardType::Vehicle;
+    int called = 0, closed = 0;
+    // Hidden untaken, only the closing step runs; the vehicle stays to be taken.
+    layer->ClaimHardmodeReward(LevelType::HardmodeSuper, vehicle, [&] { ++called; }, [&] { ++closed; });
+    Vantor::Player::Step(2);
+    ASSERT_TRUE(MeetShown());
+    GUIPopup::Hide();
+    Vantor::Player::Step(30);
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(closed, 1);
+    layer->ClaimHardmodeReward(LevelType::HardmodeSuper, vehicle, [&] { ++called; }, [&] { ++closed; });
     Vantor::Player::Step(2);
     ASSERT_TRUE(MeetShown());
     EXPECT_EQ(called, 0);
     meet->VehicleBought();
     EXPECT_EQ(called, 1);
+    EXPECT_EQ(closed, 1);
 
     int none = 0;
     layer->ClaimHardmodeReward(LevelType::HardmodeSuper, ProfileHardmodeReward(), [&] { ++none; });

@@ -9,6 +9,7 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
+#include "tests/Assets/Scripts/Features/HardmodeData.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
@@ -359,24 +360,32 @@ TEST_F(CommerceTest, ReviveWithTicketsPaysThemEvenWithAnAdLoaded) {
 }
 
 TEST_F(CommerceTest, BuyOrWatchOfAnAdsPricePaysByAGrantedAdAndAnswersOnce) {
-    auto* hardmode = Root()->Segment<ProfileHardmode>();
-    ASSERT_NE(hardmode, nullptr);
-    ProfileHardmodeLevel level;
-    level.type = LevelType::HardmodeSuper;
-    level.number = 4;
-    level.openAvailable = true;
-    level.valueCost = Cost({{MoneyType::Ads, 1}});
+    // A super track priced by an ad, open once the basic caret has passed its requirement.
+    HardmodeTests::Import(40, 0);
+    HardmodeTests::Asset<MigrateSetting>()->ImportConfig(
+        HardmodeTests::Tracks(HardmodeTests::Track("superHardLevels", 1, 40, std::nullopt, "Ads", 1)));
+    Statistics()->LevelsProgression(41);
+    Statistics()->LevelsHard(10);
+    auto hardmode = HardmodeTests::Install(
+        Root(), std::make_shared<DataHardmode>(31, 1, DataList<DataHardmodeLevel>(), DataList<DataHardmodeLevel>(),
+                                               DataList<DataHardmodeReward>(), DataList<DataHardmodeReward>(), 0, 0, 0, 0));
+    ProfileHardmodeLevel* found = nullptr;
+    ASSERT_TRUE(hardmode->TryLevel(LevelType::HardmodeSuper, 4, found));
+    const ProfileHardmodeLevel& level = *found;
+    ASSERT_TRUE(level.IsOpenAvailable());
     EXPECT_FALSE(layer->BankEnoughBuyHardmodeLevel(level));
     layer->rewardAllowed = layer->rewardLoaded = true;
     EXPECT_TRUE(layer->BankEnoughBuyHardmodeLevel(level));
     std::vector<bool> answers;
     layer->BankBuyHardmodeLevel(level, [&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(answers.empty());
-    EXPECT_TRUE(hardmode->opened.empty());
+    EXPECT_FALSE(level.IsOpen());
+    // A second tap while the ad runs starts nothing and is answered at once.
+    layer->BankBuyHardmodeLevel(level, [&](bool ok) { answers.push_back(ok); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
     layer->AnswerReward(true);
-    EXPECT_EQ(answers, std::vector<bool>{true});
-    ASSERT_EQ(hardmode->opened.size(), 1u);
-    EXPECT_EQ(hardmode->opened[0], std::make_pair(LevelType::HardmodeSuper, 4));
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(level.IsOpen());
     EXPECT_EQ(layer->watched, std::vector<std::string>{"reward_buy_hardmode"});
 }
 

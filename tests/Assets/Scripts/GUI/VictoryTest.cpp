@@ -351,15 +351,6 @@ public:
     }
     std::shared_ptr<AvailableSeason> season = std::make_shared<AvailableSeason>();
 };
-class HardmodeWithLevel : public ProfileHardmode {
-public:
-    bool TryLevel(LevelType type, int32_t number, ProfileHardmodeLevel*& found) const override {
-        found = type == level->type && number == level->number ? level.get() : nullptr;
-        return found != nullptr;
-    }
-    std::shared_ptr<ProfileHardmodeLevel> level = std::make_shared<ProfileHardmodeLevel>();
-};
-
 class VictoryMoneyTest : public VictoryTest {
 protected:
     // Puts section in the place of the profile's section of type Base.
@@ -401,11 +392,14 @@ TEST_F(VictoryMoneyTest, MonthlyAndHardModeLevelsAddTheirTracksRewards) {
     auto monthly = ProfileMonthly::New(StackLog::Empty(), nullptr);
     Install<ProfileMonthly>(monthly);
     ASSERT_TRUE(monthly->TryCreateNewMonth());
-    auto hardmode = std::make_shared<HardmodeWithLevel>();
-    hardmode->level->type = LevelType::HardmodeSuper;
-    hardmode->level->number = 4;
-    hardmode->level->valueReward = Cost({{MoneyType::Hard, 2}});
-    Install<ProfileHardmode>(hardmode);
+    // A super track holding level 4 only, which pays 2 hard points.
+    MigrateSetting::Level setup;
+    setup.Number = setup.Reference = 4;
+    setup.Reward = Cost({{MoneyType::Hard, 2}});
+    auto super = std::make_shared<ProfileHardmodeLevel>(setup, 4, LevelType::HardmodeSuper, true, false);
+    Install<ProfileHardmode>(std::make_shared<ProfileHardmode>(1, 1, ProfileHardmode::LevelList{}, ProfileHardmode::LevelList{super},
+                                                               ProfileHardmode::RewardList{}, ProfileHardmode::RewardList{}, 0,
+                                                               0, 0, 0));
     Level()->number = 4;
     struct Case {
         LevelType type;

@@ -100,7 +100,7 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_EQ(root->Find("quests")->AsObject()->Count(), 0u);
     // The sections the game keeps as read are written back unchanged.
     const auto stored = JsonUtils::ObjectDecode(Fixture("document.json"));
-    for (const char* key : {"store", "wheel", "seasons", "hardmode", "mailbox"}) {
+    for (const char* key : {"store", "wheel", "seasons", "mailbox"}) {
         std::string was, now;
         JsonUtils::ObjectEncode(*stored->Find(key)->AsObject(), was);
         JsonUtils::ObjectEncode(*root->Find(key)->AsObject(), now);
@@ -123,6 +123,13 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_TRUE(tasks->tasksGifts[0]->claimed);
     ASSERT_FALSE(tasks->tasksDaily.empty());
     EXPECT_EQ(tasks->tasksDaily[0]->identifier, "spend_coins");
+    // The hard-mode tracks keep their carets and counters; their lists follow the imported rows
+    // and the reward rows, of which these fixtures have none.
+    std::string hardmode;
+    JsonUtils::ObjectEncode(*root->Find("hardmode")->AsObject(), hardmode);
+    EXPECT_EQ(hardmode, "{\"numberBasic\":2,\"numberSuper\":1,\"levelsBasic\":[],\"levelsSuper\":[],\"rewardsBasic\":[],"
+                        "\"rewardsSuper\":[],\"basicRewardProgress\":1,\"superRewardProgress\":0,"
+                        "\"lastClaimedBasicReward\":1,\"lastClaimedSuperReward\":0}");
     // The monthly section drops the month whose row is gone, with its track, and keeps its attempts.
     const auto monthly = profile->Segment<ProfileMonthly>()->ToData();
     EXPECT_EQ(monthly->currentMonth, nullptr);
@@ -244,7 +251,8 @@ TEST_F(ProfileTrevaloTest, ValidityStopsAtTheSection) {
     EXPECT_EQ(level->Segment<ProfileLevel>()->Number(), 7);
     EXPECT_EQ(level->Segment<ProfileLevel>()->Type(), LevelType::Progress);
     const auto hardmode = Load(Replace(text, "{\"available\":true,\"redeemed\":true}", "{\"available\":true}"));
-    EXPECT_NE(hardmode->ToRaw()->find("\"hardmode\":null"), std::string::npos);
+    // A hard-mode record that does not read starts both tracks again.
+    EXPECT_NE(hardmode->ToRaw()->find("\"hardmode\":{\"numberBasic\":1,\"numberSuper\":1,"), std::string::npos);
 }
 
 TEST_F(ProfileTrevaloTest, DocumentWithoutStatisticsKeepsItsOtherSections) {
@@ -286,10 +294,18 @@ TEST_F(ProfileTrevaloTest, VictoryCountsTheLevelOnItsTrack) {
     EXPECT_TRUE(won->IsPassed());
     EXPECT_EQ(monthly->MonthLevelsPassed(), 1);
 
+    // A super track holding level 3, in the place of the profile's section.
+    MigrateSetting::Level setup;
+    setup.Number = setup.Reference = 3;
+    auto super = std::make_shared<ProfileHardmodeLevel>(setup, 3, LevelType::HardmodeSuper, true, false);
+    auto& sections = const_cast<Quorvik::Engine::ProfileUser<>::SegmentList&>(profile->Segments());
+    for (auto& segment : sections)
+        if (dynamic_cast<ProfileHardmode*>(segment.get()) != nullptr)
+            segment = std::make_shared<ProfileHardmode>(1, 1, ProfileHardmode::LevelList{}, ProfileHardmode::LevelList{super},
+                                                        ProfileHardmode::RewardList{}, ProfileHardmode::RewardList{}, 0, 0, 0, 0);
     level->type = LevelType::HardmodeSuper;
     profile->Victory(nullptr);
-    ASSERT_EQ(profile->Segment<ProfileHardmode>()->passed.size(), 1u);
-    EXPECT_EQ(profile->Segment<ProfileHardmode>()->passed[0].first, LevelType::HardmodeSuper);
+    EXPECT_TRUE(super->IsPass());
     EXPECT_EQ(statistics->LevelsSuperHard(), 1);
 }
 

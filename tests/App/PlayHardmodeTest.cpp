@@ -1,0 +1,120 @@
+#include "App/Trevalo/PlayHardmode.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+using Quorvik::Engine::DateTime;
+using Quorvik::Engine::StandaloneManager;
+
+constexpr const char* Start = "2026-01-01T09:00:00Z";
+
+// Whole runs on a data folder prepared as a player at level 41 would leave it: the tutorial
+// passed, every feature seen, today's daily gift taken, and the coins given.
+class PlayHardmodeTest : public OfflineRun {
+protected:
+    std::string Run(const std::string& script) {
+        PlayCommand::Arguments arguments;
+        arguments.data = data.string();
+        PlayClock::TryParseTime(Start, arguments.clock.emplace());
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        PlayCommand::Run(arguments, in, out, err, false);
+        return out.str() + err.str();
+    }
+    std::string Stored() const { return StoredProfile(); }
+    void Store(const std::string& text) const { StoreProfile(text); }
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
+        text.replace(at, from.size(), to);
+    }
+    void Prepare(int32_t coins) {
+        Run("quit\n");
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        ASSERT_TRUE(document.TryJsonString(Stored()));
+        ASSERT_TRUE(document.bank);
+        for (auto& money : document.bank->valuesMoney)
+            if (money.Type<MoneyType>() == MoneyType::Coins) money = Quorvik::Engine::MoneyValue::New(MoneyType::Coins, coins);
+        DateTime now;
+        PlayClock::TryParseTime(Start, now);
+        document.daily = std::make_shared<DataDaily>(1, 1, true, now, DataList<DataGiftMonth>());
+        std::string text = document.ToJsonString();
+        FeatureType seen = FeatureType::None;
+        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
+        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":41,\"seenFeature\":\"" +
+                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
+        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
+        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":41,");
+        Store(text);
+    }
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+};
+
+// The arrival offers the vehicle newly reached; its back button closes it.
+constexpr const char* Arrive = "press ButtonBack\n";
+
+}  // namespace
+
+// Bought with coins, played and won: back on the tab the level is done, the reward bar one on,
+// and the record holds the pass.
+TEST_F(PlayHardmodeTest, ALevelBoughtPlayedAndWonIsDoneBackOnTheTab) {
+    Prepare(500);
+    const std::string text =
+        Run(std::string(Arrive) + "tab hardmode\nhard open 1\nhard play 1\n2 1\n2 4\n0 3\npress ButtonNext\nrecord hardmode\nquit\n");
+    std::size_t at = After(text, "Screen GUIScreenHardmode\nHard basic: levels 1-15, 15 to pass; reward 0/3 150 Coins\n"
+                                 "  1 closed: 100 Coins\n  2 closed: 100 Coins\n  3 closed: 100 Coins\n  4 locked: Reach level 45\n",
+                           0);
+    at = After(text, "Bank  coins 400 ", at);
+    at = After(text, "  1 open: play\n  2 closed: 100 Coins\n", at);
+    at = After(text, "level 1  moves 8  ", at);
+    at = After(text, "Completed\n", at);
+    at = After(text, "Screen GUIScreenHardmode\nHard basic: levels 1-15, 14 to pass; reward 1/3 150 Coins\n  1 done\n", at);
+    at = After(text, "{\"numberBasic\":1,", at);
+    const std::string record = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(record.find("{\"setup\":1,\"number\":1,\"open\":true,\"pass\":true}"), std::string::npos) << record;
+    EXPECT_NE(record.find("\"basicRewardProgress\":1,"), std::string::npos) << record;
+    EXPECT_NE(Stored().find("\"levelsHard\":1"), std::string::npos);
+}
+
+// Short of coins the open button refuses and leads to the shop; the super track waits for
+// ten basic wins; bad or misplaced commands are one line each.
+TEST_F(PlayHardmodeTest, ShortMoneyLeadsToTheShopAndTheSuperTrackWaits) {
+    Prepare(50);
+    const std::string text =
+        Run(std::string("hard basic\n") + Arrive + "tab hardmode\nhard open 1\npress ButtonClose\nhard open 4\nhard play 2\n" +
+            "hard open x\nhard super\nhard open 1\nquit\n");
+    std::size_t at = After(text, "Not on the hard-mode tab: tab hardmode\n", 0);
+    at = After(text, "  1 closed: 100 Coins (can't pay)\n", at);
+    at = After(text, "Shop layer  (press ButtonClose to close)\n", at);
+    at = After(text, "Pressed ButtonClose\n", at);
+    at = After(text, "Level 4 cannot be opened\n", at);
+    at = After(text, "Level 2 is not open\n", at);
+    at = After(text, "Bad hard command, use hard basic|super|open N|play N\n", at);
+    at = After(text, "Hard super: locked, basic wins 0/10\n", at);
+    After(text, "No level 1 on the super track\n", at);
+    EXPECT_NE(Stored().find("\"levelsBasic\":[{\"setup\":1,\"number\":1,\"open\":false,\"pass\":false}"), std::string::npos);
+}
+
+}  // namespace Trevalo
