@@ -7,6 +7,7 @@
 #include "App/Trevalo/PlayAway.h"
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayDaily.h"
+#include "App/Trevalo/PlayMonthly.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -71,6 +72,7 @@ void PlayVerbs::RegisterAll() {
     PlayDefeat::Register();
     PlayEvents::Register();
     PlayDaily::Register();
+    PlayMonthly::Register();
 }
 
 }  // namespace Trevalo

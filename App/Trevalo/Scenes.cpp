@@ -88,6 +88,10 @@
 #include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
 #include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
+#include "Assets/Scripts/GUI/GUIFeatureMonthlyButton.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoMonthly.h"
+#include "Assets/Scripts/GUI/GUIMonthlyViews.h"
+#include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/GUI/GUIGarageViews.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoGarage.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
@@ -1451,6 +1455,10 @@ void BuildInterface(Vantor::Scene) {
         profileButton->TypeFeature(FeatureType::PlayerProfile);
         profileButton->button = Control<GUIButton>(profileButton->sceneObject(), "Button");
         map->features.emplace_back(profileButton);
+        auto* monthlyButton = Control<::GUIFeatureMonthlyButton>(map->sceneObject(), "FeatureMonthly").get();
+        monthlyButton->TypeFeature(FeatureType::MonthlyChallenge);
+        monthlyButton->button = Control<GUIButton>(monthlyButton->sceneObject(), "Button");
+        map->features.emplace_back(monthlyButton);
         BuildShopScreen(lobby);
         View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
         BuildScreenLeaderboard(lobby);
@@ -1488,6 +1496,8 @@ void BuildInterface(Vantor::Scene) {
         hud->OnEditorBeforeSerialize();
     }
     BuildPopupDailyGift(lobby);
+    ::GUIMonthlyViews::Monthly(*View<::GUIPopupMonthly>(lobby, "GUIPopupMonthly"));
+    ::GUIMonthlyViews::Info(*View<::GUIPopupInfoMonthly>(lobby, "GUIPopupInfoMonthly"), ::GUIGarageViews::Types());
     auto* noAds = BundlePopup<::GUIPopupBundleNoAds>(lobby, "GUIPopupBundleNoAds", BundleType::NoAds);
     noAds->timerContainer = Vantor::Ref<Vantor::SceneObject>(Rect("Timer", noAds->sceneObject()));
     noAds->timerText = Written(noAds->timerContainer.get(), "TextTimer");

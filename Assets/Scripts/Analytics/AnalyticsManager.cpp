@@ -182,6 +182,13 @@ void ::AnalyticsManager::GarageEquip(const std::string& name) {
 void ::AnalyticsManager::PopupDailyGift(int32_t day) {
     SendInterface("gui_popup_daily_gift", std::to_string(day), {EventProperty(std::pair<std::string, int32_t>("value", day))});
 }
+void ::AnalyticsManager::PopupMonthlyChallengeShow() { SendInterface("gui_popup_monthly_show", "", {}); }
+void ::AnalyticsManager::PopupMonthlyChallengeClose() { SendInterface("gui_popup_monthly_close", "", {}); }
+void ::AnalyticsManager::MonthlyChallengePlay(int32_t number, const std::string& type) {
+    SendInterface("monthly_challenge_play", std::to_string(number) + " " + type,
+                  {EventProperty(std::pair<std::string, int32_t>("number", number)),
+                   EventProperty(std::pair<std::string, std::string>("type", type))});
+}
 const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
 void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
 

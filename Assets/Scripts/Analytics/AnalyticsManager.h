@@ -41,6 +41,8 @@ public:
     static std::string EventGainQuestsGift() { return "quests_gift"; }
     static std::string EventGainGiftDaily() { return "gift_daily"; }
     static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
+    static std::string EventGainMonthlyProgressGift() { return "monthly_progress_gift"; }
+    static std::string EventSpendMonthlyLevel() { return "monthly_level"; }
     static std::string EventGainHardmodeProgress(LevelType type) {
         return type == LevelType::HardmodeBasic   ? "progress_hardmode"
                : type == LevelType::HardmodeSuper ? "progress_hardmode_super"
@@ -126,6 +128,11 @@ public:
     static void GarageEquip(const std::string& name);
     // "gui_popup_daily_gift" with the calendar's day number, kept for the run as the others.
     static void PopupDailyGift(int32_t day);
+    // "gui_popup_monthly_show", "gui_popup_monthly_close"; "monthly_challenge_play" with the level
+    // number and the play type ("free", "paid", "ads"; value "number type").
+    static void PopupMonthlyChallengeShow();
+    static void PopupMonthlyChallengeClose();
+    static void MonthlyChallengePlay(int32_t number, const std::string& type);
     static const std::vector<InterfaceEvent>& InterfaceEvents();
     static void ClearInterfaceEvents();
     // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the

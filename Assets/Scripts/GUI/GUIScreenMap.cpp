@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
@@ -66,6 +67,8 @@ void GUIScreenMap::ShowScreen(Action callback) {
     Vantor::EventHandle complete = AbstractStoreItem::OnComplete.Add(
         [this](AbstractStoreItem*, CostValue) { SetupFeatures(GUIProfileLayer::Instance()); });
     removers.push_back([complete] { AbstractStoreItem::OnComplete.Remove(complete); });
+    Vantor::EventHandle month = ProfileMonthly::OnMonthProgress.Add([this](ProfileMonthly*) { SetupFeatures(GUIProfileLayer::Instance()); });
+    removers.push_back([month] { ProfileMonthly::OnMonthProgress.Remove(month); });
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
     SetupFeatures(layer);
     SetupStageRoot();
@@ -216,19 +219,28 @@ void GUIScreenMap::Welcome(bool sessionEntry, Action callback) {
                 NotificationsManager::UpdateNotification("avatar");
         }
     std::weak_ptr<bool> weak = alive;
-    // A season keeps no league board and the monthly section no reward until those features are
-    // built: the season-result and monthly-reward steps go straight on.
-    (void)sessionEntry;
-    GUIProfileLayer::TryNewMonthlyChallenge();
-    GUIProfileLayer::CheckCloseFeature(FeatureType::SeasonEvent, [this, weak, callback = std::move(callback)] {
-        if (auto live = weak.lock(); live && *live) {
-            GUIProfileLayer* flow = GUIProfileLayer::Instance();
-            SetupFeatures(flow);
-            GuideFeatures(flow);
-            SetupSeasonBarValues(flow);
-        }
-        if (callback) callback();
-    });
+    // A season keeps no league board until that feature is built: the season-result step goes
+    // straight on.
+    Action next = [this, weak, callback = std::move(callback)] {
+        GUIProfileLayer::TryNewMonthlyChallenge();
+        GUIProfileLayer::CheckCloseFeature(FeatureType::SeasonEvent, [this, weak, callback] {
+            if (auto live = weak.lock(); live && *live) {
+                GUIProfileLayer* flow = GUIProfileLayer::Instance();
+                SetupFeatures(flow);
+                GuideFeatures(flow);
+                SetupSeasonBarValues(flow);
+            }
+            if (callback) callback();
+        });
+    };
+    // A month's reward waiting at the session's start is offered first.
+    const auto* monthly = ::ProfileManager::Segment<ProfileMonthly>();
+    if (sessionEntry && GUIProfileLayer::IsFeatureOpenAndSeen(FeatureType::MonthlyChallenge) && monthly != nullptr &&
+        monthly->HasAvailableReward()) {
+        Quorvik::Engine::GUIPopup::Show<GUIPopupMonthly>([next](GUIPopupMonthly* popup) { popup->OnHide(next); });
+        return;
+    }
+    next();
 }
 
 void GUIScreenMap::ButtonNext_OnClick(Pointer) {
