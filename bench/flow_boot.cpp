@@ -37,7 +37,10 @@ double BootOnce(const std::filesystem::path& data) {
     Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
     Vantor::Debug::SetConsoleWriter([](const std::string&) {});
     Vantor::Player::Reset();
-    ::AnalyticsManager::ClearLaunches();
+    int launches = 0;
+    auto launched = Quorvik::Engine::EventGlobal::OnSend.Add([&launches](const Quorvik::Engine::EventData& data) {
+        if (data.Name() == ::AnalyticsManager::EventGameLaunch) ++launches;
+    });
     // The prepared profile has passed the tutorial, so the welcome goes to the lobby.
     auto passed = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([](Quorvik::Engine::ProfileUser<>* user) {
         if (auto* statistics = user ? user->Segment<ProfileStatistics>() : nullptr) statistics->TutorialPass(true);
@@ -50,10 +53,11 @@ double BootOnce(const std::filesystem::path& data) {
     bool reached = false;
     for (int frame = 0; frame < MaxFrames && !reached && !Vantor::Player::stopped(); ++frame) {
         Vantor::Player::Step(1);
-        reached = ::AnalyticsManager::Launches() > 0 && Quorvik::Engine::GUIScreen::Active<GUIScreenMap>();
+        reached = launches > 0 && Quorvik::Engine::GUIScreen::Active<GUIScreenMap>();
     }
     const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Quorvik::Engine::ProfileManager::OnPrepareUser().Remove(passed);
+    Quorvik::Engine::EventGlobal::OnSend.Remove(launched);
     Vantor::Player::Quit(0);
     Trevalo::Program::Shutdown(0);
     Vantor::Player::Reset();

@@ -19,12 +19,17 @@ function(trevalo_tests name dir)
   if(NOT srcs)
     return()
   endif()
+  # COST n: ctest starts costlier tests first, so a slow binary's tests do not trail at the end.
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COST" "")
+  if(NOT arg_COST)
+    set(arg_COST 0)
+  endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
   # The shipped-levels check runs its hardest levels for minutes under the sanitizers.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 COST ${arg_COST})
 endfunction()
 
 function(trevalo_benchmarks)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
+#include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
@@ -221,6 +222,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("LoginManager", managers->transform())->AddComponent<LoginManager>();
     Vantor::SceneObject::Create("ProfileManager", managers->transform())->AddComponent<::ProfileManager>();
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
+    Vantor::SceneObject::Create("AnalyticsManager", managers->transform())->AddComponent<::AnalyticsManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();

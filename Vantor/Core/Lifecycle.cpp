@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Vantor/Core/Behaviour.h"
@@ -15,7 +16,14 @@ namespace Vantor {
 namespace {
 
 struct State {
-    std::vector<Behaviour*> all;  // in the order they were added; null once freed
+    // In the order they were added, which is their order number's; an unregistered one leaves a
+    // hole, so a behaviour is found by binary search and the holes are swept out when they are many.
+    struct Entry {
+        uint64_t order;
+        Behaviour* behaviour;
+    };
+    std::vector<Entry> all;
+    std::size_t holes = 0;
     // The enabled ones (OnEnable called, OnDisable not since), in the same order: the frame
     // phases walk these alone, however many inactive templates and pooled objects exist.
     std::vector<Behaviour*> enabled;
@@ -46,9 +54,9 @@ bool Alive(const Behaviour* b, uint64_t frees) { return frees == Object::Frees()
 
 std::vector<Behaviour*> Snapshot() {
     std::vector<Behaviour*> out;
-    out.reserve(S().all.size());
-    for (Behaviour* b : S().all)
-        if (b) out.push_back(b);
+    out.reserve(S().all.size() - S().holes);
+    for (const auto& entry : S().all)
+        if (entry.behaviour) out.push_back(entry.behaviour);
     return out;
 }
 
@@ -62,12 +70,13 @@ std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
 
 // Friend access lives in these helpers, so the hooks stay protected.
 struct LifecycleAccess {
+    static bool Before(const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; }
+    static uint64_t Order(const Behaviour* b) { return b->order_; }
     // Sets the enabled state and keeps the enabled list in registration order.
     static void Enabled(Behaviour* b, bool on) {
         b->enableCalled_ = on;
         auto& list = S().enabled;
-        const auto at = std::lower_bound(list.begin(), list.end(), b,
-                                         [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+        const auto at = std::lower_bound(list.begin(), list.end(), b, Before);
         const bool held = at != list.end() && *at == b;
         if (on && !held && b->registered_) list.insert(at, b);
         if (!on && held) list.erase(at);
@@ -126,8 +135,11 @@ void Lifecycle::EndBatch() {
     if (s.batch == 0 || --s.batch > 0) return;
     auto batched = std::move(s.batched);
     s.batched.clear();
+    // Each behaviour added in the batch names its object again; one walk per object is enough,
+    // as hooks run here outside the batch and sync what they change themselves.
+    std::unordered_set<const SceneObject*> synced;
     for (auto& ref : batched)
-        if (SceneObject* o = ref.get()) Sync(o);
+        if (SceneObject* o = ref.get(); o && synced.insert(o).second) Sync(o);
 }
 
 bool Lifecycle::InBatch() { return S().batch > 0; }
@@ -198,8 +210,9 @@ void Lifecycle::RunLateUpdate() {
 }
 
 void Lifecycle::RunGUI() {
+    const uint64_t frees = Object::Frees();
     for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Object::IsAlive(b) && b->enableCalled_ && b->started_) Guard(b, "OnGUI", [&] { b->OnGUI(); });
+        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "OnGUI", [&] { b->OnGUI(); });
 }
 
 namespace {
@@ -232,33 +245,40 @@ void Lifecycle::Register(Behaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
     behaviour->order_ = ++S().next;
-    S().all.push_back(behaviour);
+    S().all.push_back({behaviour->order_, behaviour});
     if (behaviour->enableCalled_) LifecycleAccess::Enabled(behaviour, true);
 }
 
 void Lifecycle::Unregister(Behaviour* behaviour) {
     if (!behaviour->registered_) return;
-    std::erase(S().enabled, behaviour);
+    auto& s = S();
+    // Both lists stand in order-number order: a teardown of thousands stays linear.
+    const auto on = std::lower_bound(s.enabled.begin(), s.enabled.end(), behaviour, LifecycleAccess::Before);
+    if (on != s.enabled.end() && *on == behaviour) s.enabled.erase(on);
     behaviour->registered_ = false;
-    auto& all = S().all;
-    for (auto& b : all)
-        if (b == behaviour) b = nullptr;
-    // Compact now and then; the phases copy the list, so this never disturbs a walk.
-    if (all.size() > 64) std::erase(all, nullptr);
+    const uint64_t order = LifecycleAccess::Order(behaviour);
+    const auto at = std::lower_bound(s.all.begin(), s.all.end(), order,
+                                     [](const State::Entry& entry, uint64_t n) { return entry.order < n; });
+    if (at == s.all.end() || at->behaviour != behaviour) return;
+    at->behaviour = nullptr;
+    // Sweep the holes once they are half the list; the phases copy the list, so this never
+    // disturbs a walk.
+    if (++s.holes > 64 && s.holes * 2 > s.all.size()) {
+        std::erase_if(s.all, [](const State::Entry& entry) { return entry.behaviour == nullptr; });
+        s.holes = 0;
+    }
 }
 
 std::size_t Lifecycle::Count() {
-    std::size_t n = 0;
-    for (Behaviour* b : S().all)
-        if (b) ++n;
-    return n;
+    return S().all.size() - S().holes;
 }
 
 void Lifecycle::Reset() {
     auto& s = S();
-    for (Behaviour* b : s.all)
-        if (b) b->registered_ = false;
+    for (const auto& entry : s.all)
+        if (entry.behaviour) entry.behaviour->registered_ = false;
     s.all.clear();
+    s.holes = 0;
     s.enabled.clear();
     s.batch = 0;
     s.batched.clear();

@@ -1,291 +1,270 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 
-#include "Assets/Scripts/Features/ProfileLeaderboard.h"
-
-#include <cctype>
 #include <cmath>
 
+#include "Assets/Scripts/Board/ElementLuckyBox.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Events/EventGlobal.h"
+#include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Launcher/LogoLauncher.h"
 #include "Vantor/Frame/Time.h"
 
+using Quorvik::Engine::AdvertisementConst;
 using Quorvik::Engine::DateGlobal;
 using Quorvik::Engine::DateUtils;
+using Quorvik::Engine::EnumUtils;
 using Quorvik::Engine::EventGlobal;
 using Quorvik::Engine::EventProperty;
 using Quorvik::Engine::GameLauncher;
 
 namespace {
-std::vector<::AnalyticsManager::NoAdsGrant>& Grants() {
-    static std::vector<::AnalyticsManager::NoAdsGrant> grants;
-    return grants;
-}
-std::vector<::AnalyticsManager::AdNotShownReport>& NotShownReports() {
-    static std::vector<::AnalyticsManager::AdNotShownReport> reports;
-    return reports;
-}
-std::vector<std::string>& DoubledSources() {
-    static std::vector<std::string> sources;
-    return sources;
-}
-std::vector<::AnalyticsManager::DefeatResult>& DefeatReports() {
-    static std::vector<::AnalyticsManager::DefeatResult> reports;
-    return reports;
-}
-std::vector<int32_t>& SeasonGoals() {
-    static std::vector<int32_t> goals;
-    return goals;
-}
-bool Ready() {
-    ::AnalyticsManager* manager = nullptr;
-    return GameLauncher::Manager(manager) && manager->AnalyticsReady();
-}
-std::vector<::AnalyticsManager::LuckyBoxReport>& LuckyBoxReports() {
-    static std::vector<::AnalyticsManager::LuckyBoxReport> reports;
-    return reports;
-}
+
+EventProperty TextField(const std::string& name, const std::string& value) { return EventProperty(std::pair{name, value}); }
+EventProperty IntField(const std::string& name, int32_t value) { return EventProperty(std::pair{name, value}); }
+EventProperty FloatField(const std::string& name, float value) { return EventProperty(std::pair{name, value}); }
 
 }  // namespace
 
-void ::AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result) {
-    DefeatReports().push_back({level.Number(), reason, result});
+// The sending path.
+
+::AnalyticsManager* AnalyticsManager::Running() {
     ::AnalyticsManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
-    EventGlobal::SendActionCustom("defeat_popup_result", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-                                  {EventProperty(std::pair<std::string, int32_t>("level", level.Number())),
-                                   EventProperty(std::pair<std::string, std::string>("level_info", level.Info())),
-                                   EventProperty(std::pair<std::string, std::string>("level_id", level.Identity())),
-                                   EventProperty(std::pair<std::string, std::string>("reason", reason)),
-                                   EventProperty(std::pair<std::string, std::string>("result", result))});
+    return GameLauncher::Manager(manager) ? manager : nullptr;
 }
 
-const std::vector<::AnalyticsManager::DefeatResult>& ::AnalyticsManager::DefeatResults() { return DefeatReports(); }
-
-void ::AnalyticsManager::LeaderboardOpen(LeagueType league) {
-    if (!Ready()) return;
-    EventGlobal::SendActionCustom("leaderboard_open", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-                                  {EventProperty(std::pair<std::string, std::string>("league", Quorvik::Engine::EnumUtils::Name(league)))});
+void AnalyticsManager::Send(const char* name, Values values) {
+    ::AnalyticsManager* manager = Running();
+    Profile* user = nullptr;
+    if (manager == nullptr || !manager->AnalyticsReady(&user)) return;
+    EventGlobal::SendAction({name, OnlineSeconds(user)}, values);
 }
 
-void ::AnalyticsManager::LeaderboardClose(LeagueType before, LeagueType after) {
-    if (!Ready()) return;
-    EventGlobal::SendActionCustom("leaderboard_close", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-                                  {EventProperty(std::pair<std::string, std::string>("league", Quorvik::Engine::EnumUtils::Name(before))),
-                                   EventProperty(std::pair<std::string, std::string>("league_next", Quorvik::Engine::EnumUtils::Name(after)))});
+void AnalyticsManager::SendCustom(const char* name, std::vector<EventProperty> properties) {
+    ::AnalyticsManager* manager = Running();
+    Profile* user = nullptr;
+    if (manager == nullptr || !manager->AnalyticsReady(&user)) return;
+    EventGlobal::SendActionCustom(name, OnlineSeconds(user), std::move(properties));
 }
 
-void ::AnalyticsManager::StartManager() {
-    Quorvik::Engine::AnalyticsManager::StartManager();
-    boardOpenHandle = ProfileLeaderboard::OnBoardOpen.Add([](ProfileLeaderboard*, LeagueType league, int32_t) { LeaderboardOpen(league); });
-    boardCloseHandle = ProfileLeaderboard::OnBoardClose.Add([](ProfileLeaderboard* section, LeagueType before, int32_t) {
-        LeaderboardClose(before, section ? section->currentLeague : before);
+int32_t AnalyticsManager::Rounded(float seconds) { return static_cast<int32_t>(std::nearbyint(seconds)); }
+
+// Events without values.
+
+void AnalyticsManager::LogEvent(const std::string& name) {
+    ::AnalyticsManager* manager = Running();
+    Profile* user = nullptr;
+    if (manager == nullptr || !manager->AnalyticsReady(&user)) return;
+    EventGlobal::SendAction({name, OnlineSeconds(user)}, {});
+}
+void AnalyticsManager::PopupRateUsShow() { Send(GuiPopupRateUsShow); }
+void AnalyticsManager::PopupRateUsClose() { Send(GuiPopupRateUsClose); }
+void AnalyticsManager::PopupFortuneWheelShow() { Send(GuiPopupFortuneWheelShow); }
+void AnalyticsManager::PopupFortuneWheelClose() { Send(GuiPopupFortuneWheelClose); }
+void AnalyticsManager::PopupBoostSpeedShow() { Send(GuiPopupBoostShow); }
+void AnalyticsManager::PopupBoostSpeedClose() { Send(GuiPopupBoostClose); }
+void AnalyticsManager::PopupMonthlyChallengeShow() { Send(GuiPopupMonthlyShow); }
+void AnalyticsManager::PopupMonthlyChallengeClose() { Send(GuiPopupMonthlyClose); }
+void AnalyticsManager::PopupRaceChallengeShow() { Send(GuiPopupRaceShow); }
+void AnalyticsManager::PopupRaceChallengeClose() { Send(GuiPopupRaceClose); }
+void AnalyticsManager::PopupNoAdsShow() { Send(GuiPopupNoAdsShow); }
+void AnalyticsManager::PopupNoAdsClose() { Send(GuiPopupNoAdsClose); }
+void AnalyticsManager::PopupStarterShow() { Send(GuiPopupStarterShow); }
+void AnalyticsManager::PopupStarterClose() { Send(GuiPopupStarterClose); }
+void AnalyticsManager::GarageOpen() { Send(GuiGarageOpen); }
+void AnalyticsManager::BoostSpeed() { Send(EventBoostSpeed); }
+void AnalyticsManager::BoostSeasonReward() { Send(EventBoostSeasonReward); }
+void AnalyticsManager::LogPlayerProfileOpenManual() { LogEvent(OpenPlayerProfile); }
+void AnalyticsManager::LogPlayerProfileShare() { LogEvent(SharePlayerProfile); }
+void AnalyticsManager::LogPlayerProfileClose() { LogEvent(ClosePlayerProfile); }
+
+// Positional events with values.
+
+void AnalyticsManager::GameLaunch() {
+    ::AnalyticsManager* manager = Running();
+    Profile* user = nullptr;
+    ProfileStatistics* statistics = nullptr;
+    if (manager == nullptr || !manager->AnalyticsReady(user, statistics)) return;
+    using Quorvik::Engine::GUILauncher;
+    using Quorvik::Engine::LogoLauncher;
+    EventGlobal::SendAction({EventGameLaunch, DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow())},
+                            {static_cast<int64_t>(statistics->CountSessions()), Vantor::Time::realtimeSinceStartup(),
+                             LogoLauncher::TimeGame(), GameLauncher::TimeAwake(), GameLauncher::TimeLaunch(),
+                             LogoLauncher::TimeGui(), GUILauncher::TimeAwake(), GUILauncher::TimeLaunch()});
+}
+
+void AnalyticsManager::RateUs(int32_t count) { Send(EventRateUs, {count}); }
+void AnalyticsManager::ButtonVictoryReward(const std::string& source) { Send(EventVictoryReward, {source}); }
+void AnalyticsManager::FortuneWheel(const std::string& source) { Send(EventFortuneWheel, {source}); }
+void AnalyticsManager::RaceChallenge(const std::string& source) { Send(EventRaceChallenge, {source}); }
+void AnalyticsManager::ShopGift(const std::string& source) { Send(EventShopGift, {source}); }
+void AnalyticsManager::GarageBuy(const std::string& source) { Send(EventGarageBuy, {source}); }
+void AnalyticsManager::GarageEquip(const std::string& source) { Send(EventGarageEquip, {source}); }
+void AnalyticsManager::MonthlyChallengePlay(int32_t number, const std::string& type) {
+    Send(EventMonthlyChallengePlay, {number, type});
+}
+void AnalyticsManager::SeasonReward(int32_t number) { Send(EventSeasonReward, {number}); }
+void AnalyticsManager::TaskGift(int32_t number) { Send(EventTaskGift, {number}); }
+void AnalyticsManager::PopupDailyGift(int32_t number) { Send(GuiPopupDailyGift, {number}); }
+
+void AnalyticsManager::BonusActivate(int32_t level, const std::string& info, const std::string& category, int32_t stage,
+                                     const std::string& type) {
+    if (Quorvik::Engine::StringExtension::ExtIsBlank(category)) return;
+    Send(EventBonusActivate, {std::to_string(level), info, category, stage, type});
+}
+
+void AnalyticsManager::AdNotShown(AdvertisementConst::AdFormat adFormat, const std::string& adType,
+                                  const std::string& placement) {
+    SendWith<ProfileStatistics>(EventAdsNotShown, [&](ProfileStatistics& statistics) -> Values {
+        int32_t number = statistics.Number();
+        std::string category = statistics.Category();
+        Quorvik::Engine::IProfileProgress* progress = nullptr;
+        if (Running()->AnalyticsProgress(progress)) {
+            number = progress->Number();
+            if (!Quorvik::Engine::StringExtension::ExtIsBlank(progress->Category())) category = progress->Category();
+        }
+        if (placement == AnalyticsSettings::PlacementInterVictory()) --number;
+        return {number, category, AnalyticsManagerExtension::ExtAnalytics(adFormat),
+                AnalyticsSettings::TypeAnalytics(adType), placement};
     });
 }
 
-void ::AnalyticsManager::StopManager() {
-    if (boardOpenHandle.Valid()) ProfileLeaderboard::OnBoardOpen.Remove(boardOpenHandle);
-    if (boardCloseHandle.Valid()) ProfileLeaderboard::OnBoardClose.Remove(boardCloseHandle);
-    boardOpenHandle = boardCloseHandle = {};
-    Quorvik::Engine::AnalyticsManager::StopManager();
+void AnalyticsManager::LeaderboardReward(LeagueType type, bool car, const Quorvik::Engine::CostValue& moneys) {
+    const std::string league = AnalyticsManagerExtension::ExtAnalytics(type);
+    if (car) return Send(EventLeaderboardReward, {league, "car", 1});
+    for (const auto& money : moneys.Values())
+        if (!money.IsEmpty())
+            Send(EventLeaderboardReward,
+                 {league, AnalyticsManagerExtension::ExtAnalytics(money.Type<MoneyType>()), money.Precision()});
 }
 
-void ::AnalyticsManager::LeaderboardReward(LeagueType league, bool vehicle, const Quorvik::Engine::CostValue& reward) {
-    if (!Ready()) return;
-    const std::string name = Quorvik::Engine::EnumUtils::Name(league);
-    auto send = [&name](const std::string& type, int32_t amount) {
-        EventGlobal::SendActionCustom("leaderboard_reward", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-                                      {EventProperty(std::pair<std::string, std::string>("league", name)),
-                                       EventProperty(std::pair<std::string, std::string>("type", type)),
-                                       EventProperty(std::pair<std::string, int32_t>("amount", amount))});
-    };
-    if (vehicle) {
-        send("vehicle", 1);
-        return;
-    }
-    for (const auto& money : reward.Values())
-        if (!money.IsEmpty()) send(AnalyticsManagerExtension::ExtAnalytics(money.Type<MoneyType>()), money.Precision());
+void AnalyticsManager::LogPlayerNameEdit(bool isNameChanged) { Send(EditPlayerProfileName, {BoolExtension::ToInt(isNameChanged)}); }
+void AnalyticsManager::LogPlayerAvatarEdit(bool isAvatarChanged, const std::string& avatarId) {
+    Send(EditPlayerAvatar, {BoolExtension::ToInt(isAvatarChanged), avatarId});
 }
 
-void ::AnalyticsManager::SeasonReward(int32_t goal) {
-    SeasonGoals().push_back(goal);
-    if (!Ready()) return;
-    EventGlobal::SendActionCustom("season_reward", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-                                  {EventProperty(std::pair<std::string, int32_t>("goal", goal))});
+void AnalyticsManager::LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result) {
+    Send(DefeatPopupResult, {std::to_string(level.Number()), level.Info(), level.Identity(), reason, result});
 }
 
-const std::vector<int32_t>& ::AnalyticsManager::SeasonRewards() { return SeasonGoals(); }
-void ::AnalyticsManager::ClearSeasonRewards() { SeasonGoals().clear(); }
-void ::AnalyticsManager::ClearDefeatResults() { DefeatReports().clear(); }
+void AnalyticsManager::LuckyBoxResult(const ProfileLevel& level, const std::string& result, const ElementLuckyBox& luckyBox) {
+    Send(EventLuckyBoxResult, {std::to_string(level.Number()), level.Info(), level.levelName, Rounded(luckyBox.TimeMax()),
+                               Rounded(luckyBox.TimeSpent()), luckyBox.CoinsCollected(), result});
+}
 
-namespace {
-std::vector<::AnalyticsManager::InterfaceEvent>& Interface() {
-    static std::vector<::AnalyticsManager::InterfaceEvent> events;
-    return events;
-}
-void SendInterface(const std::string& name, const std::string& value, std::vector<EventProperty> properties) {
-    Interface().push_back({name, value});
-    ::AnalyticsManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
-    EventGlobal::SendActionCustom(name, DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()), std::move(properties));
-}
-}  // namespace
+// Named events.
 
-void ::AnalyticsManager::PopupRateUsShow() { SendInterface("gui_popup_rate_us_show", "", {}); }
-void ::AnalyticsManager::PopupRateUsClose() { SendInterface("gui_popup_rate_us_close", "", {}); }
-void ::AnalyticsManager::RateUs(int32_t count) {
-    SendInterface("rate_us", std::to_string(count), {EventProperty(std::pair<std::string, int32_t>("value", count))});
-}
-void ::AnalyticsManager::ShopOpen(const ShopOpenEventData& data) {
-    const std::string source = AnalyticsManagerExtension::ExtAnalytics(data.Source);
-    const std::string trigger = AnalyticsManagerExtension::ExtAnalytics(data.Trigger);
-    if (data.Source == ShopOpenSource::Unknown || data.Trigger == ShopOpenTrigger::Unknown)
+void AnalyticsManager::ShopOpen(const ShopOpenEventData& eventData) {
+    if (eventData.Source == ShopOpenSource::Unknown || eventData.Trigger == ShopOpenTrigger::Unknown)
         if (auto* log = Quorvik::Engine::Dev::Log())
-            log->Error("AnalyticsManager", "Invalid shop_open: source=" + source + ", trigger=" + trigger);
-    SendInterface("shop_open", source + "/" + trigger,
-                  {EventProperty(std::pair<std::string, std::string>("source", source)),
-                   EventProperty(std::pair<std::string, std::string>("trigger", trigger))});
-}
-void ::AnalyticsManager::ShopPurchase(const std::string& productKey, bool success, float price, const ShopOpenEventData& data) {
-    const std::string status = success ? "success" : "fail";
-    SendInterface("shop_purchase", productKey + " " + status,
-                  {EventProperty(std::pair<std::string, std::string>("source", AnalyticsManagerExtension::ExtAnalytics(data.Source))),
-                   EventProperty(std::pair<std::string, std::string>("trigger", AnalyticsManagerExtension::ExtAnalytics(data.Trigger))),
-                   EventProperty(std::pair<std::string, std::string>("product_key", productKey)),
-                   EventProperty(std::pair<std::string, std::string>("status", status)),
-                   EventProperty(std::pair<std::string, float>("price_usd", price))});
-}
-void ::AnalyticsManager::ShopGift(const std::string& identifier) {
-    SendInterface("shop_gift", identifier, {EventProperty(std::pair<std::string, std::string>("value", identifier))});
-}
-void ::AnalyticsManager::PopupStarterShow() { SendInterface("gui_popup_starter_show", "", {}); }
-void ::AnalyticsManager::PopupStarterClose() { SendInterface("gui_popup_starter_close", "", {}); }
-void ::AnalyticsManager::PopupNoAdsShow() { SendInterface("gui_popup_no_ads_show", "", {}); }
-void ::AnalyticsManager::PopupNoAdsClose() { SendInterface("gui_popup_no_ads_close", "", {}); }
-void ::AnalyticsManager::PopupBoostSpeedShow() { SendInterface("gui_popup_boost_show", "", {}); }
-void ::AnalyticsManager::PopupBoostSpeedClose() { SendInterface("gui_popup_boost_close", "", {}); }
-void ::AnalyticsManager::BoostSpeed() { SendInterface("boost_speed", "", {}); }
-void ::AnalyticsManager::BoostSeasonReward() { SendInterface("boost_season_reward", "", {}); }
-void ::AnalyticsManager::GarageOpen() { SendInterface("gui_garage_open", "", {}); }
-void ::AnalyticsManager::GarageBuy(const std::string& name) {
-    SendInterface("garage_buy", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
-}
-void ::AnalyticsManager::GarageEquip(const std::string& name) {
-    SendInterface("garage_equip", name, {EventProperty(std::pair<std::string, std::string>("name", name))});
-}
-void ::AnalyticsManager::PopupDailyGift(int32_t day) {
-    SendInterface("gui_popup_daily_gift", std::to_string(day), {EventProperty(std::pair<std::string, int32_t>("value", day))});
-}
-void ::AnalyticsManager::PopupMonthlyChallengeShow() { SendInterface("gui_popup_monthly_show", "", {}); }
-void ::AnalyticsManager::PopupMonthlyChallengeClose() { SendInterface("gui_popup_monthly_close", "", {}); }
-void ::AnalyticsManager::MonthlyChallengePlay(int32_t number, const std::string& type) {
-    SendInterface("monthly_challenge_play", std::to_string(number) + " " + type,
-                  {EventProperty(std::pair<std::string, int32_t>("number", number)),
-                   EventProperty(std::pair<std::string, std::string>("type", type))});
-}
-const std::vector<::AnalyticsManager::InterfaceEvent>& ::AnalyticsManager::InterfaceEvents() { return Interface(); }
-void ::AnalyticsManager::ClearInterfaceEvents() { Interface().clear(); }
-
-void ::AnalyticsManager::ButtonVictoryReward(const std::string& source) {
-    DoubledSources().push_back(source);
-    ::AnalyticsManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
-    EventGlobal::SendActionCustom("victory_reward_doubled", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-                                  {EventProperty(std::pair<std::string, std::string>("source", source))});
+            log->Error("AnalyticsManager", "Invalid ShopOpenEventData: source=" + EnumUtils::Name(eventData.Source) +
+                                               ", trigger=" + EnumUtils::Name(eventData.Trigger));
+    SendCustom("shop_open", {TextField("source", AnalyticsManagerExtension::ExtAnalytics(eventData.Source)),
+                             TextField("trigger", AnalyticsManagerExtension::ExtAnalytics(eventData.Trigger))});
 }
 
-const std::vector<std::string>& ::AnalyticsManager::VictoryRewardsDoubled() { return DoubledSources(); }
-void ::AnalyticsManager::ClearVictoryRewardsDoubled() { DoubledSources().clear(); }
-
-void ::AnalyticsManager::NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration) {
-    Grants().push_back({sourceBundleId, priceUsd, isLifetime, duration});
-    ::AnalyticsManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
-    EventGlobal::SendActionCustom(
-        "no_ads_granted", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-        {EventProperty(std::pair<std::string, std::string>("duration_type", isLifetime ? "lifetime" : "fixed")),
-         EventProperty(std::pair<std::string, int32_t>("duration", duration)),
-         EventProperty(std::pair<std::string, std::string>("source_bundle_id", sourceBundleId)),
-         EventProperty(std::pair<std::string, float>("price_usd", priceUsd))});
+void AnalyticsManager::ShopPurchase(const std::string& productKey, bool success, float price,
+                                    const ShopOpenEventData& openEventData) {
+    SendCustom("shop_purchase", {TextField("source", AnalyticsManagerExtension::ExtAnalytics(openEventData.Source)),
+                                 TextField("trigger", AnalyticsManagerExtension::ExtAnalytics(openEventData.Trigger)),
+                                 TextField("product_key", productKey), TextField("status", success ? "success" : "fail"),
+                                 FloatField("price_usd", price)});
 }
 
-const std::vector<::AnalyticsManager::NoAdsGrant>& ::AnalyticsManager::Granted() { return Grants(); }
-void ::AnalyticsManager::ClearGranted() { Grants().clear(); }
-
-void ::AnalyticsManager::AdNotShown(Quorvik::Engine::AdvertisementConst::AdFormat format, const std::string& unit,
-                                    const std::string& placement) {
-    NotShownReports().push_back({format, unit, placement});
-    ::AnalyticsManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
-    EventGlobal::SendActionCustom(
-        "monetization_ad_not_shown", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-        {EventProperty(std::pair<std::string, std::string>("ad_format", Quorvik::Engine::EnumUtils::Name(format))),
-         EventProperty(std::pair<std::string, std::string>("ad_unit", unit)),
-         EventProperty(std::pair<std::string, std::string>("placement", placement))});
+void AnalyticsManager::NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration) {
+    SendCustom("no_ads_granted", {TextField("duration_type", isLifetime ? "lifetime" : "fixed"), IntField("duration", duration),
+                                  TextField("source_bundle_id", sourceBundleId), FloatField("price_usd", priceUsd)});
 }
 
-const std::vector<::AnalyticsManager::AdNotShownReport>& ::AnalyticsManager::NotShown() { return NotShownReports(); }
-void ::AnalyticsManager::ClearNotShown() { NotShownReports().clear(); }
+// Subscriptions.
 
-void ::AnalyticsManager::BonusActivate(int32_t level, const std::string& info, const std::string& category, int32_t stage,
-                                       const std::string& type) {
-    if (category.empty()) return;
-    ::AnalyticsManager* manager = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady()) return;
-    EventGlobal::SendAction({"bonus_activate", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow())},
-                            {std::to_string(level), info, category, stage, type});
+AnalyticsManager::~AnalyticsManager() { Unsubscribe(); }
+
+void AnalyticsManager::Unsubscribe() {
+    for (auto& remove : unsubscribe) remove();
+    unsubscribe.clear();
 }
 
-namespace {
-int32_t launches = 0;
-}  // namespace
+void AnalyticsManager::StartManager() {
+    Quorvik::Engine::AnalyticsManager::StartManager();
+    Unsubscribe();
+    Subscribe(ProfileLeaderboard::OnBoardOpen,
+              [this](ProfileLeaderboard* section, LeagueType league, int32_t) { LeaderboardOpen(section, league); });
+    Subscribe(ProfileLeaderboard::OnBoardClose, [this](ProfileLeaderboard* section, LeagueType league, int32_t place) {
+        LeaderboardClose(section, league, place);
+    });
+}
 
-void ::AnalyticsManager::GameLaunch() {
-    ++launches;
-    ::AnalyticsManager* manager = nullptr;
+void AnalyticsManager::StopManager() {
+    Quorvik::Engine::AnalyticsManager::StopManager();
+    Unsubscribe();
+}
+
+void AnalyticsManager::LeaderboardOpen(ProfileLeaderboard*, LeagueType league) {
+    Quorvik::Engine::IProfileProgress* progress = nullptr;
+    if (!AnalyticsProgress(progress)) return;
+    Profile* user = nullptr;
     ::ProfileManager* profiles = nullptr;
-    ProfileStatistics* statistics = nullptr;
-    if (!GameLauncher::Manager(manager) || !manager->AnalyticsReady() || !GameLauncher::Manager(profiles) ||
-        !profiles->TrySegment(statistics))
-        return;
-    EventGlobal::SendActionCustom(
-        "game_launch", DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()),
-        {EventProperty(std::pair<std::string, int32_t>("session_count", statistics->CountSessions())),
-         EventProperty(std::pair<std::string, float>("time_since_startup", Vantor::Time::realtimeSinceStartup()))});
+    if (GameLauncher::Manager(profiles)) profiles->TryUser(user);
+    EventGlobal::SendAction({EventLeaderboardOpen, OnlineSeconds(user)},
+                            {AnalyticsManagerExtension::ExtAnalytics(league), std::to_string(progress->Number())});
 }
 
-int32_t AnalyticsManager::Launches() { return launches; }
-void ::AnalyticsManager::ClearLaunches() { launches = 0; }
+void AnalyticsManager::LeaderboardClose(ProfileLeaderboard* section, LeagueType league, int32_t place) {
+    Profile* user = nullptr;
+    if (!AnalyticsReady(&user)) return;
+    const LeagueType current = section ? section->UserLeagueCurrent() : league;
+    EventGlobal::SendAction({EventLeaderboardClose, OnlineSeconds(user)},
+                            {AnalyticsManagerExtension::ExtAnalytics(league), place,
+                             AnalyticsManagerExtension::ExtAnalytics(league, current)});
+}
+
+// Placements and words.
 
 std::string AnalyticsSettings::PlacementRewardProposalBoost(BoostType type) {
     if (type == BoostType::CarSpeed) return "reward_boost_speed";
     if (type == BoostType::SeasonReward) return "reward_boost_season_reward";
-    return "reward_boost_" + Quorvik::Engine::EnumUtils::Name(type);
+    return "reward_boost_" + EnumUtils::Name(type);
 }
 
-namespace {
-std::string LowerName(std::string name) {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
+std::string AnalyticsManagerExtension::ExtAnalytics(AdvertisementConst::AdFormat format) {
+    switch (format) {
+        case AdvertisementConst::AdFormat::Banner: return "banner";
+        case AdvertisementConst::AdFormat::Interstitial: return "interstitial";
+        case AdvertisementConst::AdFormat::Reward: return "reward";
+        default: return {};
+    }
 }
-}  // namespace
 
-std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) { return LowerName(Quorvik::Engine::EnumUtils::Name(type)); }
-
-std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) {
+std::string AnalyticsManagerExtension::ExtAnalytics(LeagueType type) {
     switch (type) {
-        case LevelType::Progress: return "main";
-        case LevelType::Monthly: return "monthly";
-        case LevelType::HardmodeBasic: return "hard";
-        case LevelType::HardmodeSuper: return "super_hard";
+        case LeagueType::Bronze: return "bronze";
+        case LeagueType::Silver: return "silver";
+        case LeagueType::Golden: return "golden";
+        case LeagueType::Crystal: return "crystal";
+        case LeagueType::Legend: return "legend";
     }
     return {};
+}
+
+std::string AnalyticsManagerExtension::ExtAnalytics(MoneyType type) {
+    switch (type) {
+        case MoneyType::Coins: return "coins";
+        case MoneyType::Tickets: return "tickets";
+        case MoneyType::Cups: return "cups";
+        case MoneyType::Hints: return "bulbs";
+        case MoneyType::Sirens: return "sirens";
+        case MoneyType::Season: return "season";
+        case MoneyType::Vehicle: return "car";
+        default: return {};
+    }
 }
 
 std::string AnalyticsManagerExtension::ExtAnalytics(ShopOpenSource source) {
@@ -311,10 +290,28 @@ std::string AnalyticsManagerExtension::ExtAnalytics(ShopOpenTrigger trigger) {
     }
 }
 
-void ::AnalyticsManager::LuckyBoxResult(int32_t level, float timeMax, float timeSpent, int32_t coins,
-                                        const std::string& result) {
-    LuckyBoxReports().push_back({level, static_cast<int32_t>(std::lround(timeMax)),
-                                 static_cast<int32_t>(std::lround(timeSpent)), coins, result});
+std::string AnalyticsManagerExtension::ExtAnalytics(AdvertisementConst::ErrorReason reason) {
+    switch (reason) {
+        case AdvertisementConst::ErrorReason::NotInitialized: return "not_initialized";
+        case AdvertisementConst::ErrorReason::NoConnection: return "no_connection";
+        case AdvertisementConst::ErrorReason::FailedToDisplay: return "failed_to_display";
+        case AdvertisementConst::ErrorReason::FailedToLoad: return "failed_to_load";
+        default: return "no_fill";
+    }
 }
-const std::vector<::AnalyticsManager::LuckyBoxReport>& ::AnalyticsManager::LuckyBoxResults() { return LuckyBoxReports(); }
-void ::AnalyticsManager::ClearLuckyBoxResults() { LuckyBoxReports().clear(); }
+
+std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) {
+    switch (type) {
+        case LevelType::Progress: return "main";
+        case LevelType::Monthly: return "monthly";
+        case LevelType::HardmodeBasic: return "hard";
+        case LevelType::HardmodeSuper: return "super_hard";
+    }
+    return {};
+}
+
+std::string AnalyticsManagerExtension::ExtAnalytics(LeagueType before, LeagueType after) {
+    if (before < after) return "promotion";
+    if (after < before) return "relegation";
+    return "stayed";
+}

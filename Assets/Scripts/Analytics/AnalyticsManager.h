@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,46 +12,124 @@
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Analytics/AnalyticsManager.h"
+#include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Values/CostValue.h"
 
 class ProfileLevel;
 
-// The game's analytics manager. So far it gives the bank's source texts and reports ad-free
-// grants; each grant is also kept for the run, as the analytics services would receive it.
+class ElementLuckyBox;
+class LevelManager;
+class ProfileBank;
+class ProfileDaily;
+class ProfileLeaderboard;
+
+// The game's analytics manager: the game's own events and user properties on the analytics bus.
+// Every sender is one short static function: it names its event and its values, and `Send`
+// (or `SendWith` when it needs a profile section, `SendCustom` for named properties) does the
+// rest. An event the bus has no asset for is dropped there with its warning.
 class AnalyticsManager : public Quorvik::Engine::AnalyticsManager {
 public:
-    struct NoAdsGrant {
-        std::string sourceBundleId;
-        float priceUsd = 0.0f;
-        bool isLifetime = false;
-        int32_t duration = 0;
-    };
+    // Event names.
+    static constexpr const char* EventGameLaunch = "game_launch";
+    static constexpr const char* EventRateUs = "rate_us";
+    static constexpr const char* GuiPopupRateUsShow = "gui_popup_rate_us_show";
+    static constexpr const char* GuiPopupRateUsClose = "gui_popup_rate_us_close";
+    static constexpr const char* EventVictoryReward = "victory_reward_doubled";
+    static constexpr const char* EventFortuneWheel = "fortune_wheel";
+    static constexpr const char* GuiPopupFortuneWheelShow = "gui_popup_wheel_show";
+    static constexpr const char* GuiPopupFortuneWheelClose = "gui_popup_wheel_close";
+    static constexpr const char* EventBoostSpeed = "boost_speed";
+    static constexpr const char* EventBoostSeasonReward = "boost_season_reward";
+    static constexpr const char* GuiPopupBoostShow = "gui_popup_boost_show";
+    static constexpr const char* GuiPopupBoostClose = "gui_popup_boost_close";
+    static constexpr const char* EventMonthlyChallengePlay = "monthly_challenge_play";
+    static constexpr const char* GuiPopupMonthlyShow = "gui_popup_monthly_show";
+    static constexpr const char* GuiPopupMonthlyClose = "gui_popup_monthly_close";
+    static constexpr const char* EventRaceChallenge = "race_challenge";
+    static constexpr const char* GuiPopupRaceShow = "gui_popup_race_show";
+    static constexpr const char* GuiPopupRaceClose = "gui_popup_race_close";
+    static constexpr const char* GuiPopupNoAdsShow = "gui_popup_no_ads_show";
+    static constexpr const char* GuiPopupNoAdsClose = "gui_popup_no_ads_close";
+    static constexpr const char* GuiPopupStarterShow = "gui_popup_starter_show";
+    static constexpr const char* GuiPopupStarterClose = "gui_popup_starter_close";
+    static constexpr const char* EventShopGift = "shop_gift";
+    static constexpr const char* GuiGarageOpen = "gui_garage_open";
+    static constexpr const char* EventGarageBuy = "garage_buy";
+    static constexpr const char* EventGarageEquip = "garage_equip";
+    static constexpr const char* EventSeasonReward = "season_reward";
+    static constexpr const char* EventBonusActivate = "bonus_activate";
+    static constexpr const char* EventTaskGift = "task_gift";
+    static constexpr const char* GuiPopupDailyGift = "gui_popup_daily_gift";
+    static constexpr const char* EventAdsNotShown = "monetization_ad_not_shown";
+    static constexpr const char* EventLeaderboardReward = "leaderboard_reward";
+    static constexpr const char* OpenPlayerProfile = "player_profile_open";
+    static constexpr const char* SharePlayerProfile = "player_profile_share";
+    static constexpr const char* ClosePlayerProfile = "player_profile_close";
+    static constexpr const char* EditPlayerProfileName = "player_profile_name_edit";
+    static constexpr const char* EditPlayerAvatar = "player_profile_avatar_edit";
+    static constexpr const char* DefeatPopupResult = "defeat_popup_result";
+    static constexpr const char* EventLuckyBoxResult = "lucky_box_result";
+    static constexpr const char* ProgressLevelStart = "progress_start";
+    static constexpr const char* ProgressLevelFinish = "progress_finish";
+    static constexpr const char* ProgressLevelStats = "progress_stats";
+    static constexpr const char* EventMonetizationRevenue = "monetization_revenue";
+    static constexpr const char* EventAdsError = "monetization_ad_error";
+    static constexpr const char* EventCurrencyGain = "currency_gain";
+    static constexpr const char* EventCurrencySpend = "currency_spend";
+    static constexpr const char* EventLeaderboardOpen = "leaderboard_open";
+    static constexpr const char* EventLeaderboardClose = "leaderboard_close";
+    static constexpr const char* EventDailyGift = "daily_gift";
+    static constexpr const char* GuiButtonCoreRestart = "gui_core_button_restart";
+    static constexpr const char* GuiButtonCoreLobby = "gui_core_button_lobby";
 
-    static std::string EventGainGiftShop() { return "gift_shop"; }
-    static std::string EventGainGiftProgress() { return "gift_progress"; }
-    static std::string EventGainShopPurchase() { return "shop_purchase"; }
-    static std::string EventGainShopConversion() { return "shop_conversion"; }
-    static std::string EventSpendShopConversion() { return "shop_conversion"; }
-    static std::string EventSpendGarageOpenVehicle(const std::string& name) { return "garage_open_" + name; }
-    static std::string EventSpendHardmodeLevel() { return "hardmode_level"; }
-    static std::string EventSpendRaceEnterBuy() { return "race_entrance"; }
-    static std::string EventSpendCoreBonus() { return "core_bonus"; }
-    static std::string EventGainCoreBonus(const std::string& name) { return "core_bonus_" + name; }
-    static std::string EventGainLeaderboardReward() { return "leaderboard_reward"; }
-    static std::string EventGainSeasonReward() { return "season_reward"; }
-    static std::string EventGainQuestsGift() { return "quests_gift"; }
-    static std::string EventGainGiftDaily() { return "gift_daily"; }
-    static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
-    static std::string EventGainMonthlyProgressGift() { return "monthly_progress_gift"; }
-    static std::string EventSpendMonthlyLevel() { return "monthly_level"; }
-    static std::string EventGainHardmodeProgress(LevelType type) {
-        return type == LevelType::HardmodeBasic   ? "progress_hardmode"
-               : type == LevelType::HardmodeSuper ? "progress_hardmode_super"
-                                                  : "hardmode_progress";
-    }
-    static std::string EventGainVictory(const std::string& levelTypeName) { return "victory_" + levelTypeName; }
-    static std::string EventGainVictoryMultipliedAds() { return "victory_multiplied_ads"; }
-    static std::string EventGainVictoryMultipliedTickets() { return "victory_multiplied_tickets"; }
+    // Value words.
+    static constexpr const char* EventVictoryRewardTicket = "ticket";
+    static constexpr const char* EventVictoryRewardAds = "ads";
+    static constexpr const char* EventVictoryRewardSkip = "skip";
+    static constexpr const char* EventFortuneWheelFree = "free";
+    static constexpr const char* EventFortuneWheelTicket = "ticket";
+    static constexpr const char* EventFortuneWheelAds = "ads";
+    static constexpr const char* EventMonthlyChallengePlayFree = "free";
+    static constexpr const char* EventMonthlyChallengePlayPaid = "paid";
+    static constexpr const char* EventMonthlyChallengePlayAds = "ads";
+    static constexpr const char* EventRaceChallengeCoins = "coins";
+    static constexpr const char* EventRaceChallengeReward = "rewarded";
+    static constexpr const char* EventBonusActivateHint = "bulb";
+    static constexpr const char* EventBonusActivateSiren = "siren";
+    static constexpr const char* DefeatPopupReasonPedestrian = "pedestrian";
+    static constexpr const char* DefeatPopupReasonLives = "not_enough_lives";
+    static constexpr const char* DefeatPopupReasonMoves = "not_enough_moves";
+    static constexpr const char* DefeatPopupReasonGasTruck = "gas_truck";
+    static constexpr const char* DefeatPopupReasonAmbulance = "ambulance";
+    static constexpr const char* DefeatPopupReasonFireTruck = "fire_truck";
+    static constexpr const char* DefeatPopupResultRetry = "retry";
+    static constexpr const char* DefeatPopupResultCoins = "coins";
+    static constexpr const char* DefeatPopupResultTickets = "tickets";
+    static constexpr const char* DefeatPopupResultAds = "ads";
+    static constexpr const char* ProgressLevelFinishSuccess = "success";
+    static constexpr const char* ProgressLevelFinishFail = "fail";
+    static constexpr const char* EventLuckyBoxResultCollected = "collected";
+    static constexpr const char* EventLuckyBoxResultMissed = "missed";
+    static constexpr const char* EventLuckyBoxResultFailed = "failed";
+    static constexpr const char* EventLuckyBoxResultExpired = "expired";
+    static constexpr const char* ProgressTypeLobby = "map";
+    static constexpr const char* ProgressTypeMain = "main";
+    static constexpr const char* ProgressTypeMonthly = "monthly";
+    static constexpr const char* ProgressTypeHard = "hard";
+    static constexpr const char* ProgressTypeSuperHard = "super_hard";
+
+    // User-property keys.
+    static constexpr const char* UserCoins = "coins";
+    static constexpr const char* UserTickets = "tickets";
+    static constexpr const char* UserSirens = "sirens";
+    static constexpr const char* UserHints = "hints";
+    static constexpr const char* UserLevelsProgress = "levelsProgress";
+    static constexpr const char* UserLevelsHard = "levelsHard";
+    static constexpr const char* UserLevelsSuperHard = "levelsSuperHard";
+    static constexpr const char* UserLevelsChallenge = "levelsChallenge";
+    static constexpr const char* UserRaces = "joinRaces";
+
+    // Currency source texts: where the bank's moneys come from and go to.
     static std::string EventSpendTicketsPlacement(const std::string& placement) { return "ticket_" + placement; }
     static std::string EventSpendDefeatMoves() { return "defeat_moves"; }
     static std::string EventSpendDefeatLives() { return "defeat_lives"; }
@@ -58,122 +137,132 @@ public:
     static std::string EventSpendDefeatGasTruck() { return "defeat_gastruck"; }
     static std::string EventSpendDefeatAmbulance() { return "defeat_ambulance"; }
     static std::string EventSpendDefeatFireTruck() { return "defeat_firetruck"; }
+    static std::string EventSpendRaceEnterBuy() { return "race_entrance"; }
+    static std::string EventSpendCoreBonus() { return "core_bonus"; }
+    static std::string EventSpendMonthlyLevel() { return "monthly_level"; }
+    static std::string EventSpendHardmodeLevel() { return "hardmode_level"; }
+    static std::string EventSpendShopConversion() { return "shop_conversion"; }
+    static std::string EventSpendGarageOpenVehicle(const std::string& vehicle) { return "garage_open_" + vehicle; }
+    static std::string EventGainGiftProgress() { return "gift_progress"; }
+    static std::string EventGainGiftDaily() { return "gift_daily"; }
+    static std::string EventGainGiftDailyCumulative() { return "gift_daily_cumulative"; }
+    static std::string EventGainSeasonReward() { return "season_reward"; }
+    static std::string EventGainSeasonVictory() { return "season_victory"; }
+    static std::string EventGainQuestsGift() { return "quests_gift"; }
+    static std::string EventGainMonthlyProgressGift() { return "monthly_progress_gift"; }
+    static std::string EventGainLeaderboardReward() { return "leaderboard_reward"; }
+    static std::string EventGainRaceReward() { return "race_reward"; }
+    static std::string EventGainFortuneWheel() { return "fortune_wheel"; }
+    static std::string EventGainGiftShop() { return "gift_shop"; }
+    static std::string EventGainShopPurchase() { return "shop_purchase"; }
+    static std::string EventGainShopConversion() { return "shop_conversion"; }
+    static std::string EventGainCoreBonus(const std::string& type) { return "core_bonus_" + type; }
+    static std::string EventGainVictory(const std::string& levelType) { return "victory_" + levelType; }
+    static std::string EventGainVictoryMultipliedTickets() { return "victory_multiplied_tickets"; }
+    static std::string EventGainVictoryMultipliedAds() { return "victory_multiplied_ads"; }
+    static std::string EventGainHardmodeProgress(LevelType type) {
+        return type == LevelType::HardmodeBasic   ? "progress_hardmode"
+               : type == LevelType::HardmodeSuper ? "progress_hardmode_super"
+                                                  : "hardmode_progress";
+    }
 
-    // An ad requested and not shown.
-    struct AdNotShownReport {
-        Quorvik::Engine::AdvertisementConst::AdFormat format = Quorvik::Engine::AdvertisementConst::AdFormat::None;
-        std::string unit;
-        std::string placement;
-    };
-    // "monetization_ad_not_shown" when the manager is ready; also kept for the run.
-    static void AdNotShown(Quorvik::Engine::AdvertisementConst::AdFormat format, const std::string& unit,
-                           const std::string& placement);
-    static const std::vector<AdNotShownReport>& NotShown();
-    static void ClearNotShown();
-
-    // "victory_reward_doubled" with the source ("ads" or "ticket") when the manager is ready; also
-    // kept for the run.
-    static void ButtonVictoryReward(const std::string& source);
-    static const std::vector<std::string>& VictoryRewardsDoubled();
-    static void ClearVictoryRewardsDoubled();
-
-    // A defeat popup's way on ("retry", "coins", "ads", "tickets").
-    struct DefeatResult {
-        int32_t level = 0;
-        std::string reason;
-        std::string result;
-    };
-    // "defeat_popup_result" with the level's number, info and identity when the manager is
-    // ready; also kept for the run.
-    static void LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result);
-    static const std::vector<DefeatResult>& DefeatResults();
-    static void ClearDefeatResults();
-
-    // "leaderboard_reward" per non-empty money of the reward (league, money, amount), or once with
-    // the vehicle's name and 1 for a vehicle, when the manager is ready.
-    static void LeaderboardReward(LeagueType league, bool vehicle, const Quorvik::Engine::CostValue& reward);
-    // "season_reward" with the goal's number when the manager is ready; also kept for the run.
-    static void SeasonReward(int32_t goal);
-    static const std::vector<int32_t>& SeasonRewards();
-    static void ClearSeasonRewards();
-
-    // An interface event by name, with its value when it has one ("rate_us" and its stars).
-    struct InterfaceEvent {
-        std::string name;
-        std::string value;
-        bool operator==(const InterfaceEvent&) const = default;
-    };
-    // "gui_popup_rate_us_show", "gui_popup_rate_us_close" and "rate_us" with the stars, when the
-    // manager is ready; each also kept for the run.
+    // Senders of the screens, popups, store items and board elements. Each sends nothing
+    // without a running manager, the bus or a loaded profile.
+    static void LogEvent(const std::string& name);
     static void PopupRateUsShow();
     static void PopupRateUsClose();
-    static void RateUs(int32_t count);
-    // The shop: "shop_open" (source and trigger; value "source/trigger"), "shop_purchase"
-    // (value "product_key status"), "shop_gift" (value the gift), each also kept for the run.
-    static void ShopOpen(const ShopOpenEventData& data);
-    static void ShopPurchase(const std::string& productKey, bool success, float price, const ShopOpenEventData& data);
-    static void ShopGift(const std::string& identifier);
-    // The offer and boost popups' events, without parameters.
-    static void PopupStarterShow();
-    static void PopupStarterClose();
-    static void PopupNoAdsShow();
-    static void PopupNoAdsClose();
+    static void PopupFortuneWheelShow();
+    static void PopupFortuneWheelClose();
     static void PopupBoostSpeedShow();
     static void PopupBoostSpeedClose();
-    static void BoostSpeed();
-    static void BoostSeasonReward();
-    // "gui_garage_open"; "garage_buy" and "garage_equip" with the vehicle type name.
-    static void GarageOpen();
-    static void GarageBuy(const std::string& name);
-    static void GarageEquip(const std::string& name);
-    // "gui_popup_daily_gift" with the calendar's day number, kept for the run as the others.
-    static void PopupDailyGift(int32_t day);
-    // "gui_popup_monthly_show", "gui_popup_monthly_close"; "monthly_challenge_play" with the level
-    // number and the play type ("free", "paid", "ads"; value "number type").
     static void PopupMonthlyChallengeShow();
     static void PopupMonthlyChallengeClose();
+    static void PopupRaceChallengeShow();
+    static void PopupRaceChallengeClose();
+    static void PopupNoAdsShow();
+    static void PopupNoAdsClose();
+    static void PopupStarterShow();
+    static void PopupStarterClose();
+    static void GarageOpen();
+    static void BoostSpeed();
+    static void BoostSeasonReward();
+    static void LogPlayerProfileOpenManual();
+    static void LogPlayerProfileShare();
+    static void LogPlayerProfileClose();
+    // Unix seconds, unlike every other event: the session count and the launch times.
+    static void GameLaunch();
+    static void RateUs(int32_t count);
+    static void ButtonVictoryReward(const std::string& source);
+    static void FortuneWheel(const std::string& source);
+    static void RaceChallenge(const std::string& source);
+    static void ShopGift(const std::string& source);
+    static void GarageBuy(const std::string& source);
+    static void GarageEquip(const std::string& source);
     static void MonthlyChallengePlay(int32_t number, const std::string& type);
-    static const std::vector<InterfaceEvent>& InterfaceEvents();
-    static void ClearInterfaceEvents();
-    // A lucky box's outcome: the level number, the box's time (whole seconds), its coins and the
-    // result ("expired" from the board). Kept for the run; no analytics service takes it yet.
-    struct LuckyBoxReport {
-        int32_t level = 0;
-        int32_t timeMax = 0;
-        int32_t timeSpent = 0;
-        int32_t coins = 0;
-        std::string result;
-    };
-    static void LuckyBoxResult(int32_t level, float timeMax, float timeSpent, int32_t coins, const std::string& result);
-    static const std::vector<LuckyBoxReport>& LuckyBoxResults();
-    static void ClearLuckyBoxResults();
-
-    // "no_ads_granted" when the manager is ready.
-    static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);
-    // The grants reported in this run, oldest first.
-    static const std::vector<NoAdsGrant>& Granted();
-    static void ClearGranted();
-
-    // "bonus_activate" when the manager is ready; nothing for a blank category.
+    static void SeasonReward(int32_t number);
+    static void TaskGift(int32_t number);
+    static void PopupDailyGift(int32_t number);
+    // Nothing for a blank category (the level's track name).
     static void BonusActivate(int32_t level, const std::string& info, const std::string& category, int32_t stage,
                               const std::string& type);
-    // "game_launch" when the manager is ready with a statistics section; every call is counted for the run.
-    static void GameLaunch();
-    static int32_t Launches();
-    static void ClearLaunches();
+    // Where the player is: the current level, else the main track's count on the map; one less
+    // after the victory interstitial, which runs once the number has advanced.
+    static void AdNotShown(Quorvik::Engine::AdvertisementConst::AdFormat adFormat, const std::string& adType,
+                           const std::string& placement);
+    // One event per non-empty money of the reward, or one "car" event for a vehicle.
+    static void LeaderboardReward(LeagueType type, bool car, const Quorvik::Engine::CostValue& moneys);
+    static void LogPlayerNameEdit(bool isNameChanged);
+    static void LogPlayerAvatarEdit(bool isAvatarChanged, const std::string& avatarId);
+    static void LogDefeatResult(const ProfileLevel& level, const std::string& reason, const std::string& result);
+    static void LuckyBoxResult(const ProfileLevel& level, const std::string& result, const ElementLuckyBox& luckyBox);
+    // Named events: their property names travel with the values.
+    static void ShopOpen(const ShopOpenEventData& eventData);
+    static void ShopPurchase(const std::string& productKey, bool success, float price,
+                             const ShopOpenEventData& openEventData);
+    static void NoAdsGranted(const std::string& sourceBundleId, float priceUsd, bool isLifetime, int32_t duration);
 
-    // "leaderboard_open" with the new board's league; "leaderboard_close" with the league before
-    // the claim and the league after it. Sent from the league's board events while started.
-    static void LeaderboardOpen(LeagueType league);
-    static void LeaderboardClose(LeagueType before, LeagueType after);
+    // Whole seconds, halves to the even neighbour.
+    static int32_t Rounded(float seconds);
 
 protected:
+    using Values = std::vector<Quorvik::Engine::EventActionAsset::Value>;
+    // The path of every positional sender: the running manager, a loaded user, the user's
+    // online seconds as the time, then the bus.
+    static void Send(const char* name, Values values = {});
+    // As `Send`, once the profile also holds section T, from which `values` builds the values.
+    template <typename T, typename F>
+    static void SendWith(const char* name, F values);
+    // As `Send`, with named properties.
+    static void SendCustom(const char* name, std::vector<Quorvik::Engine::EventProperty> properties);
+    static ::AnalyticsManager* Running();
+
     void StartManager() override;
     void StopManager() override;
 
+public:
+    ~AnalyticsManager() override;
+
 private:
-    Vantor::EventHandle boardOpenHandle, boardCloseHandle;
+    // Each subscription's removal, run at stop and at destruction.
+    template <typename E, typename F>
+    void Subscribe(E& event, F handler) {
+        auto handle = event.Add(std::move(handler));
+        unsubscribe.push_back([&event, handle] { event.Remove(handle); });
+    }
+    void Unsubscribe();
+    std::vector<std::function<void()>> unsubscribe;
+    void LeaderboardOpen(ProfileLeaderboard* section, LeagueType league);
+    void LeaderboardClose(ProfileLeaderboard* section, LeagueType league, int32_t place);
 };
+
+template <typename T, typename F>
+void AnalyticsManager::SendWith(const char* name, F values) {
+    ::AnalyticsManager* manager = Running();
+    Profile* user = nullptr;
+    T* section = nullptr;
+    if (manager == nullptr || !manager->AnalyticsReady(user, section)) return;
+    Quorvik::Engine::EventGlobal::SendAction({name, OnlineSeconds(user)}, values(*section));
+}
 
 // The placement keys of the game's ads.
 class AnalyticsSettings {
@@ -207,15 +296,26 @@ public:
     static std::string PlacementInterMap() { return "inter_map"; }
     static std::string PlacementInterBackground() { return "inter_background"; }
     static std::string PlacementAudioGameplay() { return "audio_gameplay"; }
+    // The ad unit type name, as the events report it.
+    static std::string TypeAnalytics(const std::string& type) { return type; }
 };
 
 class AnalyticsManagerExtension {
 public:
-    // The money type's analytics name: its member name in lower case ("sirens", "season").
-    static std::string ExtAnalytics(MoneyType type);
-    // The level type's analytics word: "main", "monthly", "hard", "super_hard"; empty for any
-    // other value. It is also each level's analytics identity.
+    // The words that go into the events; any value without one gives the text in brackets.
+    static std::string ExtAnalytics(Quorvik::Engine::AdvertisementConst::AdFormat format);  // ""
+    static std::string ExtAnalytics(LeagueType type);                                      // ""
+    static std::string ExtAnalytics(MoneyType type);  // Hints "bulbs", Vehicle "car"; ""
+    static std::string ExtAnalytics(ShopOpenSource source);                             // "unknown"
+    static std::string ExtAnalytics(ShopOpenTrigger trigger);                           // "unknown"
+    static std::string ExtAnalytics(Quorvik::Engine::AdvertisementConst::ErrorReason reason);  // "no_fill"
+    // "main", "monthly", "hard", "super_hard" (""): also each level's analytics identity.
     static std::string ExtAnalytics(LevelType type);
-    static std::string ExtAnalytics(ShopOpenSource source);
-    static std::string ExtAnalytics(ShopOpenTrigger trigger);
+    // "promotion" when before < after, "relegation" when after < before, else "stayed".
+    static std::string ExtAnalytics(LeagueType before, LeagueType after);
+};
+
+class BoolExtension {
+public:
+    static int32_t ToInt(bool value) { return value ? 1 : 0; }
 };

@@ -181,7 +181,8 @@ void ElementLuckyBox::TimeOut() {
 }
 
 void ElementLuckyBox::LogTimeOutEvent() {
-    ::AnalyticsManager::LuckyBoxResult(currentLevelNumber, TimeMax(), TimeSpent(), CoinsCollected(), "expired");
+    ProfileLevel* level = runtimeLevel != nullptr ? runtimeLevel->RuntimeProfile() : nullptr;
+    if (level != nullptr) ::AnalyticsManager::LuckyBoxResult(*level, ::AnalyticsManager::EventLuckyBoxResultExpired, *this);
 }
 
 void ElementLuckyBox::StartElement() {

@@ -20,7 +20,6 @@ public:
 
     ~ObstacleKit() {
         ElementStone::ViewEvacuationStarted.Clear();
-        ::AnalyticsManager::ClearLuckyBoxResults();
     }
 
     static BuilderSettings::Rows Rows(const std::vector<std::string>& lines, const Legend& legend) {

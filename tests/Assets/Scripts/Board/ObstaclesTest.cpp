@@ -12,6 +12,7 @@
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/Templates.h"
+#include "tests/Assets/Scripts/Analytics/AnalyticsStage.h"
 #include "tests/Assets/Scripts/Board/ObstacleKit.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
@@ -26,6 +27,7 @@ using Vantor::Vector2Int;
 class ObstaclesTest : public ::testing::Test {
 protected:
     ObstacleKit kit;
+    GameTests::AnalyticsStage analytics{&kit.user};
     std::shared_ptr<ProfileStatistics> statistics;
     ObstaclesTest() {
         Quorvik::Engine::StackLog errors = Quorvik::Engine::StackLog::Empty();
@@ -64,14 +66,14 @@ TEST_F(ObstaclesTest, LuckyBoxCountsFromItsParameterOrTheDefault) {
 }
 
 TEST_F(ObstaclesTest, LuckyBoxExpiresAndIsReportedOnce) {
+    kit.profile->levelName = "main";
     ElementLuckyBox* box = LoadBox("|1");
     ASSERT_TRUE(BoardKit::Until([&] { return !box->Alive(); }, 200));
     EXPECT_FLOAT_EQ(box->TimeLeft(), 0.0f);
     EXPECT_FALSE(box->RuntimeCollide());
     BoardKit::Frames(10);
-    ASSERT_EQ(::AnalyticsManager::LuckyBoxResults().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::LuckyBoxResults()[0].result, "expired");
-    EXPECT_EQ(::AnalyticsManager::LuckyBoxResults()[0].timeMax, 1);
+    // Level 7, no info, the main track, one second of one, no coins.
+    EXPECT_EQ(analytics.bus.Lines("lucky_box_result"), (std::vector<std::string>{"lucky_box_result 7  main 1 1 0 expired"}));
     // Gone once expired: a leaving car collects nothing.
     ElementVehicle* car = kit.Car(0, 3);
     car->RuntimeLive(false);

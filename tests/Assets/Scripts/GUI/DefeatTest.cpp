@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         ResetViews();
         FlowFixture::SetUp();
-        ::AnalyticsManager::ClearDefeatResults();
+        bus.Clear();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);
         Revive(30, 2);
         Import<ProgressSettings>("lose_screen_config", "{\"retryDelay\":3}");
@@ -68,7 +68,6 @@ protected:
         if (popup) Vantor::Object::DestroyImmediate(popup->sceneObject());
         popup = nullptr;
         GUIPopup::ActiveSlot() = nullptr;
-        ::AnalyticsManager::ClearDefeatResults();
         FlowFixture::TearDown();
         GUILayer::GameLayers().Clear();
         GUIPopup::GamePopups().Clear();
@@ -108,11 +107,7 @@ protected:
     static std::string Counting(int32_t seconds) {
         return StringExtension::ExtFormat(LocalisationSettings::LocaleButtonRetryCountdown(), {seconds});
     }
-    static std::vector<std::string> Results() {
-        std::vector<std::string> results;
-        for (const auto& entry : ::AnalyticsManager::DefeatResults()) results.push_back(entry.result);
-        return results;
-    }
+    std::vector<std::string> Results() const { return bus.Values(::AnalyticsManager::DefeatPopupResult, "result"); }
 
     GUIPopupDefeatMoves* popup = nullptr;
     HeldAnimation* animation = nullptr;
@@ -171,7 +166,8 @@ TEST_F(DefeatTest, CoinsPayTheReviveAndCloseThePopup) {
     popup->buttonBuy->PressClick(nullptr);
     EXPECT_EQ(Balance(MoneyType::Coins), 10);
     EXPECT_EQ(Results(), std::vector<std::string>{"coins"});
-    EXPECT_TRUE(::AnalyticsManager::DefeatResults().front().reason == "not_enough_moves");
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::DefeatPopupResult).front().find("defeat_popup_result"), 0u);
+    EXPECT_EQ(bus.Values(::AnalyticsManager::DefeatPopupResult, "reason"), std::vector<std::string>{"not_enough_moves"});
 }
 
 TEST_F(DefeatTest, ShortCoinsLeaveTheBuyButtonRefusedUntilTheBankChanges) {
@@ -276,8 +272,7 @@ TEST_F(DefeatTest, ARefusedAdPressWithNothingLoadedReportsTheAdNotShown) {
     Open();
     EXPECT_FALSE(popup->buttonAds->Interact());
     popup->ButtonAds_NonDown(nullptr);
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::NotShown().front().placement, "reward_defeat");
+    EXPECT_EQ(NotShown(), std::vector<std::string>{"reward_defeat"});
 }
 
 TEST_F(DefeatTest, RetryLogsTheResult) {

@@ -161,7 +161,7 @@ TEST_F(MeetTest, APricedVehicleIsBoughtEquippedAndThePopupClosesAfterItsTime) {
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(meet->buyButton->Interact());
     EXPECT_FALSE(meet->notNowButton->Interact());
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents().back(), (::AnalyticsManager::InterfaceEvent{"garage_buy", "BlueSedan"}));
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::EventGarageBuy).back(), "garage_buy BlueSedan");
     Tick(GUISettings::PopupCloseTimeOnComplete() - 0.1f);
     EXPECT_TRUE(meet->IsOpen());
     Tick(0.2f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,22 @@
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/EventSystem.h"
+#include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Runtime/Engine/Values/StackLog.h"
+#include "tests/Assets/Scripts/Analytics/AnalyticsStage.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"
 
 namespace {
 
 using namespace Quorvik::Engine;
-using Event = ::AnalyticsManager::InterfaceEvent;
 
 // The rate-us popup with its back button and five stars, each with a button and a lit icon.
 class GUIPopupRateUsTest : public GUIFixture {
 protected:
     void SetUp() override {
         GUIFixture::SetUp();
+        user.Init(StackLog::Empty(), "user", "name", "1.0.0", 1700000000, "", {});
+        analytics = std::make_unique<GameTests::AnalyticsStage>(&user);
         Clear();
         auto* object = UI("GUIPopupRateUs");
         object->AddComponent<Vantor::Canvas>();
@@ -45,14 +50,15 @@ protected:
     void TearDown() override {
         GUIPopupRateUs::OnRate.Remove(rated);
         Clear();
+        analytics.reset();
         GUIFixture::TearDown();
     }
     static void Clear() {
         GUIPopup::GamePopups().Clear();
         GUIPopup::ActiveSlot() = nullptr;
         GUIPopup::Events().Clear();
-        ::AnalyticsManager::ClearInterfaceEvents();
     }
+    std::vector<std::string> Sent() const { return analytics->bus.Lines(); }
     void Show() {
         GUIPopup::Show<GUIPopupRateUs>([this](GUIPopupRateUs* shown) {
             if (shown) shown->Setup([this](int32_t value) { answers.push_back(value); });
@@ -70,6 +76,8 @@ protected:
         return lit;
     }
 
+    ProfileUser<> user;
+    std::unique_ptr<GameTests::AnalyticsStage> analytics;
     GUIPopupRateUs* popup = nullptr;
     std::vector<GUIRateStar*> stars;
     std::vector<int32_t> ratings, answers;
@@ -79,7 +87,7 @@ protected:
 
 TEST_F(GUIPopupRateUsTest, TheLastStarTappedCountsAndLightsTheStarsUpToIt) {
     Show();
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents(), (std::vector<Event>{{"gui_popup_rate_us_show", ""}}));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"gui_popup_rate_us_show"});
     EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false, false, false}));
     Tap(4);
     EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true, true, false}));
@@ -89,15 +97,14 @@ TEST_F(GUIPopupRateUsTest, TheLastStarTappedCountsAndLightsTheStarsUpToIt) {
     popup->ClosePopup(nullptr);
     EXPECT_EQ(ratings, (std::vector<int32_t>{2}));
     EXPECT_EQ(answers, (std::vector<int32_t>{2}));
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents().back(), (Event{"rate_us", "2"}));
+    EXPECT_EQ(Sent().back(), "rate_us 2");
 }
 
 TEST_F(GUIPopupRateUsTest, BackWithoutAStarReportsNoneOnceAndTheNextShowingStartsDark) {
     Show();
-    ::AnalyticsManager::ClearInterfaceEvents();
+    analytics->bus.Clear();
     Vantor::EventSystem::Tap(popup->backButton->sceneObject(), pointer);
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents(),
-              (std::vector<Event>{{"gui_popup_rate_us_close", ""}, {"rate_us", "0"}}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"gui_popup_rate_us_close", "rate_us 0"}));
     EXPECT_EQ(ratings, (std::vector<int32_t>{0}));
     EXPECT_EQ(answers, (std::vector<int32_t>{0}));
     // A close asked while it closes reports nothing more.

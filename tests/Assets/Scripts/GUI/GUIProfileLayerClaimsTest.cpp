@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         ResetViews();
         FlowFixture::SetUp();
-        ::AnalyticsManager::ClearSeasonRewards();
+        bus.Clear();
         Take(MoneyType::Coins);
         meet = View("GUIPopupMeetVehicle")->AddComponent<GUIPopupMeetVehicle>();
         shop = View("GUIShopLayer")->AddComponent<GUIShopLayer>();
@@ -53,7 +53,6 @@ protected:
         for (Vantor::Component* view : {static_cast<Vantor::Component*>(meet), static_cast<Vantor::Component*>(shop)})
             Vantor::Object::DestroyImmediate(view->sceneObject());
         if (auto* seasons = Root()->Segment<ProfileSeasons>()) seasons->current = nullptr;
-        ::AnalyticsManager::ClearSeasonRewards();
         FlowFixture::TearDown();
         ResetViews();
     }
@@ -140,7 +139,8 @@ TEST_F(ClaimsTest, TheAvailableSeasonRewardsAreClaimedInGoalOrderPastAFailure) {
     RefusingSeason* season = Season({Goal(1, 5, 10), Goal(2, 10, 5), Goal(3, 15, 20), Goal(4, 50, 40)}, 20);
     season->refused = {2};
     EXPECT_FALSE(layer->ClaimSeasonAvailableReward(false));
-    EXPECT_EQ(::AnalyticsManager::SeasonRewards(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::EventSeasonReward),
+              (std::vector<std::string>{"season_reward 1", "season_reward 3"}));
     EXPECT_EQ(Balance(MoneyType::Coins), 30);
     std::vector<bool> claimed;
     for (const auto& goal : season->goals) claimed.push_back(goal.claimed);
@@ -174,7 +174,7 @@ TEST_F(ClaimsTest, ARefusedSeasonGoalAnswersFalseAndOpensNoVehicle) {
     EXPECT_FALSE(layer->ClaimSeasonGoalReward(season->goals[0], false));
     EXPECT_EQ(Balance(MoneyType::Coins), 0);
     EXPECT_FALSE(car->IsOpen());
-    EXPECT_TRUE(::AnalyticsManager::SeasonRewards().empty());
+    EXPECT_TRUE(bus.Lines(::AnalyticsManager::EventSeasonReward).empty());
 }
 
 TEST_F(ClaimsTest, AHardModeCurrencyRewardCallsBackBeforeBankingAndAVehicleOnlyOnceTaken) {

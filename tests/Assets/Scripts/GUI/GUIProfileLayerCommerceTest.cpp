@@ -218,12 +218,11 @@ TEST_F(CommerceTest, AnEmptyPlacementAnswersNothingAndReportsNothing) {
     layer->interAllowed = true;
     layer->WatchInterstitial("", [&](bool ok) { inter = ok; });
     EXPECT_EQ(inter, std::optional<bool>(false));
-    EXPECT_TRUE(::AnalyticsManager::NotShown().empty());
+    EXPECT_TRUE(NotShown().empty());
     // An allowed unit with nothing loaded is reported.
     layer->WatchReward(false, "reward_fail", [&](bool ad, bool granted) { answer = Pair(ad, granted); });
     EXPECT_EQ(answer, std::optional<Pair>(Pair(false, false)));
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].placement, "reward_fail");
+    EXPECT_EQ(NotShown(), std::vector<std::string>{"reward_fail"});
 }
 
 TEST_F(CommerceTest, ASecondRewardRequestAnswersAtOnce) {
@@ -277,7 +276,7 @@ TEST_F(CommerceTest, AnInterstitialOverARunningLevelPausesAndRestartsIt) {
     EXPECT_EQ(inter, std::optional<bool>(true));
     EXPECT_FALSE(Levels()->IsPause());
     EXPECT_FALSE(layer->SkipBackgroundAdvertisement());
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
+    ASSERT_EQ(NotShown().size(), 1u);
     // An already paused level is left alone.
     Levels()->IsPause(true);
     layer->WatchInterstitial("inter_restart", [&](bool ok) { inter = ok; });

@@ -133,7 +133,6 @@ protected:
     FlowFixture() { resources = "flow/Resources"; }
 
     void SetUp() override {
-        ::AnalyticsManager::ClearNotShown();
         GameProfileManagerFixture::SetUp();
         ASSERT_NE(Root(), nullptr);
         layer = Vantor::SceneObject::Create("GUIProfileLayer")->AddComponent<ScriptedLayer>();
@@ -141,7 +140,6 @@ protected:
     void TearDown() override {
         if (layer) Vantor::Object::DestroyImmediate(layer->sceneObject());
         layer = nullptr;
-        ::AnalyticsManager::ClearNotShown();
         GameProfileManagerFixture::TearDown();
     }
 
@@ -176,6 +174,16 @@ protected:
     static void Take(MoneyType type) {
         const int32_t amount = Balance(type);
         if (amount > 0) Bank()->Buy(Cost({{type, amount}}), "test");
+    }
+
+    // The placements of the ads reported as not shown, oldest first.
+    std::vector<std::string> NotShown() const {
+        std::vector<std::string> placements;
+        for (const auto* event : bus.Named(::AnalyticsManager::EventAdsNotShown)) {
+            Quorvik::Engine::EventProperty field;
+            placements.push_back(event->TryField("placement", field) ? field.RawValue() : std::string());
+        }
+        return placements;
     }
 
     ScriptedLayer* layer = nullptr;

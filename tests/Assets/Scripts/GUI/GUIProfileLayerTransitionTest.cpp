@@ -82,7 +82,7 @@ class TransitionTest : public FlowTests::FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        ::AnalyticsManager::ClearLaunches();
+        bus.Clear();
         NotedMap::calls = &calls;
         NotedMap::entries.clear();
         NotedMap::banks.clear();
@@ -107,7 +107,6 @@ protected:
         for (auto* object : objects) Vantor::Object::DestroyImmediate(object);
         objects.clear();
         NotedMap::calls = nullptr;
-        ::AnalyticsManager::ClearLaunches();
         FlowFixture::TearDown();
     }
     template <class T>
@@ -165,9 +164,9 @@ TEST_F(TransitionTest, AFirstLaunchBeforeThePassStartsTheCurrentLevelAndHidesThe
     const auto at = [this](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
     EXPECT_LT(at("Show GUILayerTransit"), at("Hide GUILayerSplash"));
     EXPECT_LT(at("Hide GUILayerSplash"), at("Hide GUILayerTransit"));
-    EXPECT_EQ(::AnalyticsManager::Launches(), 1);
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::EventGameLaunch).size(), 1u);
     Step(10);
-    EXPECT_EQ(::AnalyticsManager::Launches(), 1);
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::EventGameLaunch).size(), 1u);
 }
 
 // The two music keys as the sound service would pool them.

@@ -336,9 +336,8 @@ TEST_F(GUIScreenGameTest, TheHintWithoutHintsOrSkipFundsAsksForAnAd) {
     // With no ad loaded a press on the locked button reports the ad as not shown.
     layer->rewardLoaded = false;
     screen->ButtonBonusHint_NonDown(nullptr);
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].placement, "reward_core_hint");
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].format, AdvertisementConst::AdFormat::Reward);
+    EXPECT_EQ(NotShown(), std::vector<std::string>{"reward_core_hint"});
+    EXPECT_EQ(bus.Values(::AnalyticsManager::EventAdsNotShown, "ad_format"), std::vector<std::string>{"reward"});
 }
 
 TEST_F(GUIScreenGameTest, WelcomeWithoutAStepRunsNothingAndWithOneRunsTheReadyAction) {

@@ -158,7 +158,7 @@ TEST_F(GarageTest, TheScreenShowsTheCollectionAndTheShowroomWithTheEquippedVehic
     EXPECT_FALSE(On(card->buttonEquip.get()));
     EXPECT_TRUE(On(card->buttonUnequip.get()));
     EXPECT_FALSE(card->buttonUnequip->Interact());  // the only one equipped
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents().back().name, "gui_garage_open");
+    EXPECT_EQ(bus.Lines().back(), "gui_garage_open");
 
     Hide();
     EXPECT_FALSE(OnRect(screen->contentCollection));
@@ -241,12 +241,12 @@ TEST_F(GarageTest, OpeningFromACardRefillsBothGridsAndSelectsItInTheCollection) 
     ASSERT_NE(screen->SelectedItem(), nullptr);
     EXPECT_EQ(screen->SelectedItem(), screen->guiVehiclesCollection[1].get());
     EXPECT_EQ(screen->SelectedItem()->Profile(), yellow);
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents().back(), (::AnalyticsManager::InterfaceEvent{"garage_buy", "YellowSedan"}));
+    EXPECT_EQ(bus.Lines().back(), "garage_buy YellowSedan");
 
     Tap(screen->SelectedItem()->buttonEquip.get());
     EXPECT_TRUE(yellow->IsEquipped());
     EXPECT_EQ(Text(screen->textEquipped), FormatUtils::FormatEquippedVehicles(2));
-    EXPECT_EQ(::AnalyticsManager::InterfaceEvents().back(), (::AnalyticsManager::InterfaceEvent{"garage_equip", "YellowSedan"}));
+    EXPECT_EQ(bus.Lines().back(), "garage_equip YellowSedan");
     // Both equipped, each may be unequipped; the last one no longer.
     EXPECT_TRUE(CardOf(white)->buttonUnequip->Interact());
     Tap(CardOf(white)->buttonUnequip.get());

@@ -45,12 +45,9 @@ class GUIShopTest : public FlowTests::ShopViewsFixture {
 protected:
     void SetUp() override {
         ShopViewsFixture::SetUp();
-        ::AnalyticsManager::ClearInterfaceEvents();
+        bus.Clear();
     }
-    void TearDown() override {
-        ::AnalyticsManager::ClearInterfaceEvents();
-        ShopViewsFixture::TearDown();
-    }
+    void TearDown() override { ShopViewsFixture::TearDown(); }
 
     template <class T>
     T* Item(Vantor::SceneObject* parent, const std::string& name) {
@@ -90,10 +87,19 @@ protected:
             if (offer->TypeBundle() == type) return offer.get();
         return nullptr;
     }
-    static std::vector<std::string> Events(const std::string& name) {
+    // The named events on the bus: "source/trigger" of a shop opening, "product_key status" of a
+    // purchase, nothing for the others.
+    std::vector<std::string> Events(const std::string& name) const {
         std::vector<std::string> values;
-        for (const auto& event : ::AnalyticsManager::InterfaceEvents())
-            if (event.name == name) values.push_back(event.value);
+        for (const auto* event : bus.Named(name)) {
+            auto field = [event](const char* property) {
+                Quorvik::Engine::EventProperty found;
+                return event->TryField(property, found) ? found.RawValue() : std::string();
+            };
+            if (name == "shop_open") values.push_back(field("source") + "/" + field("trigger"));
+            else if (name == "shop_purchase") values.push_back(field("product_key") + " " + field("status"));
+            else values.emplace_back();
+        }
         return values;
     }
 

@@ -49,7 +49,7 @@ protected:
         FlowFixture::SetUp();
         // The transition itself is the flow controller's own test.
         layer->instantVictory = true;
-        ::AnalyticsManager::ClearVictoryRewardsDoubled();
+        bus.Clear();
         for (const MoneyType type : {MoneyType::Coins, MoneyType::Tickets}) Take(type);
         Give(MoneyType::Coins, 40);
         victory = Vantor::SceneObject::Create("GUIVictoryLayer")->AddComponent<GUIVictoryLayer>();
@@ -77,7 +77,6 @@ protected:
         popup = nullptr;
         victory = nullptr;
         GUIPopup::ActiveSlot() = nullptr;
-        ::AnalyticsManager::ClearVictoryRewardsDoubled();
         ::ProfileManager::PrefsProposalDoubleReward.Value(0);
         FlowFixture::TearDown();
         GUILayer::GameLayers().Clear();
@@ -264,7 +263,7 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
         Take(MoneyType::Tickets);
         Give(MoneyType::Coins, 40);
         if (c.tickets) Give(MoneyType::Tickets, 3);
-        ::AnalyticsManager::ClearVictoryRewardsDoubled();
+        bus.Clear();
         layer->rewardAllowed = true;
         layer->rewardLoaded = true;
         Offer(true);
@@ -276,7 +275,7 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
         Press(popup->buttonAds.get());
         Press(popup->buttonNext.get());
         EXPECT_EQ(Balance(MoneyType::Coins), c.coins);
-        EXPECT_EQ(::AnalyticsManager::VictoryRewardsDoubled(), c.doubled);
+        EXPECT_EQ(bus.Values(::AnalyticsManager::EventVictoryReward, "source"), c.doubled);
         EXPECT_EQ(popup->Bank().Source(), c.source);
         if (c.tickets) {
             // The skip price has left the bank before the counting: the popup's bank starts from it.
@@ -311,14 +310,13 @@ TEST_F(VictoryTest, APressOnTheLockedMultiplyButtonReportsTheMissingAd) {
     animation->Finish();
     EXPECT_FALSE(popup->buttonAds->Interact());
     popup->ButtonAds_NonDown(nullptr);
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].format, AdvertisementConst::AdFormat::Reward);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].placement, "reward_victory");
+    EXPECT_EQ(NotShown(), std::vector<std::string>{"reward_victory"});
+    EXPECT_EQ(bus.Values(::AnalyticsManager::EventAdsNotShown, "ad_format"), std::vector<std::string>{"reward"});
     // A bank change that makes the offer affordable makes the button live.
     Give(MoneyType::Tickets, 1);
     EXPECT_TRUE(popup->buttonAds->Interact());
     popup->ButtonAds_NonDown(nullptr);
-    EXPECT_EQ(::AnalyticsManager::NotShown().size(), 1u);
+    EXPECT_EQ(NotShown().size(), 1u);
 }
 
 TEST_F(VictoryTest, AClaimWithoutTheSequenceOnlyWarns) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
@@ -17,6 +18,7 @@
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Core/Templates.h"
+#include "tests/Assets/Scripts/Analytics/AnalyticsBus.h"
 
 namespace ProfileTests {
 
@@ -31,11 +33,14 @@ protected:
         Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
         Vantor::SceneObject::Create("Profile", parent)->AddComponent<::ProfileManager>();
         Vantor::SceneObject::Create("Level", parent)->AddComponent<::LevelManager>();
+        Vantor::SceneObject::Create("Analytics", parent)->AddComponent<::AnalyticsManager>();
         if (extraManagers) extraManagers(parent);
     }
     // Managers a test adds after the game's own.
     static inline std::function<void(Vantor::Transform*)> extraManagers;
 
+    // What the game's analytics manager raised on the bus.
+    GameTests::AnalyticsBus bus;
     // The settings the game reads, under tests/fixtures.
     std::string resources = "profile/Resources";
 
@@ -57,6 +62,7 @@ protected:
         App::SetDatabase(AppDatabase::Launch(App::Platform()));
         App::SetScene(App::AppScene::Launch(*App::Database()));
         App::Scene()->sceneObject()->AddComponent<AsyncGlobal>();
+        GameTests::AnalyticsBus::Load();
         Vantor::Player::Step(3);
         Vantor::SceneManager::LoadScene("Game");
         StepUntil([] { return Game() && Game()->CurrentUser() && Game()->CurrentUser()->IsInit(); }, 240);

@@ -21,6 +21,7 @@
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 #include "Runtime/Engine/Sheet/TableArray.h"
+#include "tests/Assets/Scripts/Analytics/AnalyticsStage.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 using namespace Quorvik::Engine;
@@ -42,11 +43,20 @@ protected:
     std::shared_ptr<ProfileStore> store;
     ProfileUser<void> root;
 
-    void SetUp() override {
-        ::AnalyticsManager::ClearGranted();
-        Build(nullptr);
+    GameTests::AnalyticsStage analytics{&root};
+
+    void SetUp() override { Build(nullptr); }
+    // The ad-free grants on the bus: "duration_type duration source_bundle_id".
+    std::vector<std::string> Grants() const {
+        std::vector<std::string> grants;
+        for (const auto* event : analytics.bus.Named("no_ads_granted")) {
+            std::string line;
+            for (const auto& field : event->EnumerateFields())
+                if (field.PropertyName() != "price_usd") line += (line.empty() ? "" : " ") + field.RawValue();
+            grants.push_back(line);
+        }
+        return grants;
     }
-    void TearDown() override { ::AnalyticsManager::ClearGranted(); }
 
     void Build(const std::shared_ptr<DataStore>& data) {
         store = ProfileStore::New(errors, data);
@@ -330,22 +340,17 @@ TEST_F(ProfileStoreTest, PackGrantsAdFreeTimeOnceThenItsSpeedBoost) {
     EXPECT_TRUE(Process("tv_speed_up_pack"));
     EXPECT_EQ(Boost(BoostType::NoAds).Timer().Left(), seconds(86400));
     EXPECT_FALSE(Boost(BoostType::CarSpeed).IsActive());
-    ASSERT_EQ(::AnalyticsManager::Granted().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::Granted()[0].sourceBundleId, "tv_speed_up_pack");
-    EXPECT_FALSE(::AnalyticsManager::Granted()[0].isLifetime);
-    EXPECT_EQ(::AnalyticsManager::Granted()[0].duration, 86400);
+    EXPECT_EQ(Grants(), (std::vector<std::string>{"fixed 86400 tv_speed_up_pack"}));
     EXPECT_FALSE(pack.IsActive());
 
     // After the no-ads bundle (which pays no money yet succeeds) the pack gives its 30 minutes.
     EXPECT_TRUE(Process("tv_no_ads_offer"));
-    ASSERT_EQ(::AnalyticsManager::Granted().size(), 2u);
-    EXPECT_TRUE(::AnalyticsManager::Granted()[1].isLifetime);
-    EXPECT_EQ(::AnalyticsManager::Granted()[1].duration, 0);
+    EXPECT_EQ(Grants(), (std::vector<std::string>{"fixed 86400 tv_speed_up_pack", "lifetime 0 tv_no_ads_offer"}));
     Boost(BoostType::NoAds).Deactivate();
     EXPECT_TRUE(Process("tv_speed_up_pack"));
     EXPECT_FALSE(Boost(BoostType::NoAds).IsActive());
     EXPECT_EQ(Boost(BoostType::CarSpeed).Timer().Left(), std::chrono::minutes(30));
-    EXPECT_EQ(::AnalyticsManager::Granted().size(), 2u);
+    EXPECT_EQ(Grants().size(), 2u);
 }
 
 TEST_F(ProfileStoreTest, BundleProductValueSumsItsCurrencies) {
@@ -389,7 +394,7 @@ TEST_F(ProfileStoreTest, RestoredVipPaysNothingButMarksAndOpens) {
     EXPECT_EQ(Balance(MoneyType::Coins), coins);
     EXPECT_TRUE(statistics->BundlePurchased(BundleType::VIP));
     EXPECT_TRUE(vip->IsOpen());
-    EXPECT_TRUE(::AnalyticsManager::Granted().empty());
+    EXPECT_TRUE(Grants().empty());
     EXPECT_FALSE(Bundle("tv_vip").IsActive());
     EXPECT_FALSE(Bundle("tv_no_ads_offer").IsActive());
     // The developer withdrawal puts it back on sale.
