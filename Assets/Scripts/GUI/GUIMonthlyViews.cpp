@@ -5,6 +5,7 @@
 #include "Assets/Scripts/GUI/GUIPopupInfoMonthly.h"
 #include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
+#include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Runtime/Engine/GUI/GUIMesh.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -17,30 +18,10 @@ using Vantor::SceneObject;
 
 namespace {
 
-SceneObject* Rect(const std::string& name, Vantor::Transform* parent) { return SceneObject::Create<RectTransform>(name, parent); }
-
-Vantor::Ref<RectTransform> Part(const std::string& name, Vantor::Transform* parent, bool active = true) {
-    SceneObject* object = Rect(name, parent);
-    object->SetActive(active);
-    return Vantor::Ref<RectTransform>(object->GetComponent<RectTransform>());
-}
-
-// A text the code writes, or a fixed one.
-Vantor::Ref<GUIText> Text(const std::string& name, Vantor::Transform* parent, const std::string& fixed = "") {
-    SceneObject* object = Rect(name, parent);
-    object->AddComponent<Vantor::RichText>();
-    auto* text = object->AddComponent<GUIText>();
-    text->localeOnAwake = false;
-    if (!fixed.empty()) text->Text(fixed);
-    return Vantor::Ref<GUIText>(text);
-}
-
-Vantor::Ref<GUIButton> Button(const std::string& name, Vantor::Transform* parent, const std::string& label) {
-    SceneObject* object = Rect(name, parent);
-    auto* button = object->AddComponent<GUIButton>();
-    if (!label.empty()) Text("Text", object->transform(), label);
-    return Vantor::Ref<GUIButton>(button);
-}
+using GUIViewParts::Button;
+using GUIViewParts::Part;
+using GUIViewParts::Rect;
+using GUIViewParts::Text;
 
 Vantor::Ref<GUIVehiclePoolModel> PoolModel(const std::string& name, Vantor::Transform* parent) {
     SceneObject* holder = Rect(name, parent);

@@ -234,7 +234,7 @@ void GUIPopupMonthly::BeginLevel(const std::shared_ptr<MonthLevel>& level) {
 void GUIPopupMonthly::ButtonPlay_OnClick() {
     const auto level = std::dynamic_pointer_cast<MonthLevel>(Acting());
     if (GUIProfileLayer::Instance() == nullptr || !level) return;
-    ::AnalyticsManager::MonthlyChallengePlay(level->Number(), PlayFree);
+    ::AnalyticsManager::MonthlyChallengePlay(level->Number(), ::AnalyticsManager::EventMonthlyChallengePlayFree);
     if (level->CanOpenFree()) level->OpenFree();
     BeginLevel(level);
 }
@@ -243,7 +243,7 @@ void GUIPopupMonthly::ButtonBuy_OnClick() {
     GUIProfileLayer* flow = GUIProfileLayer::Instance();
     const auto level = std::dynamic_pointer_cast<MonthLevel>(Acting());
     if (flow == nullptr || !level) return;
-    ::AnalyticsManager::MonthlyChallengePlay(level->Number(), PlayPaid);
+    ::AnalyticsManager::MonthlyChallengePlay(level->Number(), ::AnalyticsManager::EventMonthlyChallengePlayPaid);
     if (level->CanOpenBuy() && flow->BankBuy(level->CostOpen(), ::AnalyticsManager::EventSpendMonthlyLevel()) &&
         level->OpenBuy())
         BeginLevel(level);
@@ -258,7 +258,7 @@ void GUIPopupMonthly::ButtonAds_OnClick() {
     GUIProfileLayer* flow = GUIProfileLayer::Instance();
     const auto level = std::dynamic_pointer_cast<MonthLevel>(Acting());
     if (flow == nullptr || !level) return;
-    ::AnalyticsManager::MonthlyChallengePlay(level->Number(), PlayAds);
+    ::AnalyticsManager::MonthlyChallengePlay(level->Number(), ::AnalyticsManager::EventMonthlyChallengePlayAds);
     if (!level->CanOpenBuy()) return;
     adPending = true;
     Vantor::Ref<GUIPopupMonthly> self(this);

@@ -23,9 +23,6 @@
 class GUIPopupMonthly : public GUIAbstractPopup<GUIPopupMonthly> {
 public:
     static constexpr const char* FullTypeName = "GUIPopupMonthly";
-    static constexpr const char* PlayFree = "free";
-    static constexpr const char* PlayPaid = "paid";
-    static constexpr const char* PlayAds = "ads";
 
     Vantor::Ref<Vantor::RectTransform> rootLevelButtons;
     Vantor::Ref<Vantor::RectTransform> rootLevelTimer;

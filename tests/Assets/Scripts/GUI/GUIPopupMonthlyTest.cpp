@@ -219,8 +219,7 @@ TEST_F(GUIPopupMonthlyTest, PlaySpendsOneAttemptOnceAndSaysFree) {
     Settle();
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(hidden, 0) << "the level takes over from whatever waited";
-    const auto& events = ::AnalyticsManager::InterfaceEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), ::AnalyticsManager::InterfaceEvent{"monthly_challenge_play", "1 free"}), 1);
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::EventMonthlyChallengePlay), std::vector<std::string>{"monthly_challenge_play 1 free"});
 }
 
 // A refused ad says so; a watched one opens the level, with a free attempt when a refill came
@@ -234,8 +233,7 @@ TEST_F(GUIPopupMonthlyTest, TheAdButtonReportsAMissingVideoAndAWatchedAdUsesAFre
     Show();
     ASSERT_EQ(Area(), "buttons ads");
     popup->buttonAds->PressClick(nullptr);
-    ASSERT_EQ(::AnalyticsManager::NotShown().size(), 1u);
-    EXPECT_EQ(::AnalyticsManager::NotShown()[0].placement, "reward_buy_monthly");
+    EXPECT_EQ(NotShown(), std::vector<std::string>{"reward_buy_monthly"});
     EXPECT_TRUE(layer->watched.empty());
 
     layer->rewardAllowed = layer->rewardLoaded = true;
@@ -297,9 +295,8 @@ TEST_F(GUIPopupMonthlyTest, AGiftIsBankedAfterItsPresentationAndTheFinalCloseSta
     EXPECT_EQ(hidden, 1);
     ASSERT_TRUE(monthly->ActiveMonth(month));
     EXPECT_EQ(month->Identifier(), "endless");
-    const auto& events = ::AnalyticsManager::InterfaceEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(), ::AnalyticsManager::InterfaceEvent{"gui_popup_monthly_close", ""}),
-              events.end());
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::GuiPopupMonthlyClose).size(), 1u);
+    EXPECT_EQ(bus.Lines(::AnalyticsManager::GuiPopupMonthlyShow).size(), 2u);
 }
 
 // The info visit comes back to the popup, which keeps the caller's hide action for its close.
