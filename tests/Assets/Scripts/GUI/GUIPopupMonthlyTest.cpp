@@ -14,6 +14,7 @@
 #include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/GUI/GUIPopupOpenGift.h"
 #include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
@@ -315,6 +316,33 @@ TEST_F(GUIPopupMonthlyTest, TheInfoVisitReturnsWithTheHideAction) {
     popup->BackButton_OnClick(nullptr);
     Settle();
     EXPECT_EQ(hidden, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// At a session's start the map offers a waiting month reward first and goes on once the popup
+// closes; a return from a level does not.
+TEST_F(GUIPopupMonthlyTest, TheMapOffersAWaitingRewardAtTheSessionStartOnly) {
+    auto* map = View("GUIScreenMap")->AddComponent<GUIScreenMap>();
+    Vantor::Player::Step(2);
+    Statistics()->LevelsProgression(60);
+    Statistics()->SeenFeature(Statistics()->SeenFeature() | FeatureType::MonthlyChallenge);
+    Pass(3);
+    ASSERT_TRUE(monthly->HasAvailableReward());
+    int done = 0;
+    map->Welcome(false, [&] { ++done; });
+    Settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(popup->IsOpen());
+    map->Welcome(true, [&] { ++done; });
+    Settle();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(done, 1);
+    popup->BackButton_OnClick(nullptr);
+    Settle();
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace
