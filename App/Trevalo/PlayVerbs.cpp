@@ -12,6 +12,7 @@
 #include "App/Trevalo/PlayTasks.h"
 #include "App/Trevalo/PlayWheel.h"
 #include "App/Trevalo/PlayHardmode.h"
+#include "App/Trevalo/PlayMonthly.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -101,6 +102,7 @@ void PlayVerbs::RegisterAll() {
     PlayWheel::Register();
     PlayTasks::Register();
     PlayHardmode::Register();
+    PlayMonthly::Register();
 }
 
 }  // namespace Trevalo

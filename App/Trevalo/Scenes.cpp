@@ -92,6 +92,10 @@
 #include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
 #include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
+#include "Assets/Scripts/GUI/GUIFeatureMonthlyButton.h"
+#include "Assets/Scripts/GUI/GUIPopupInfoMonthly.h"
+#include "Assets/Scripts/GUI/GUIMonthlyViews.h"
+#include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/GUI/GUIGarageViews.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoGarage.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
@@ -1651,6 +1655,10 @@ void BuildInterface(Vantor::Scene) {
         map->mapScroll = BuildMapScroll(map->sceneObject());
         map->features.push_back(StandingScenes::ProfileButton(map->sceneObject(), "FeatureProfile"));
         ::GUISeasonViews::Map(*map);
+        auto* monthlyButton = Control<::GUIFeatureMonthlyButton>(map->sceneObject(), "FeatureMonthly").get();
+        monthlyButton->TypeFeature(FeatureType::MonthlyChallenge);
+        monthlyButton->button = Control<GUIButton>(monthlyButton->sceneObject(), "Button");
+        map->features.emplace_back(monthlyButton);
         BuildShopScreen(lobby);
         BuildScreenHardmode(lobby);
         BuildScreenLeaderboard(lobby);
@@ -1697,6 +1705,8 @@ void BuildInterface(Vantor::Scene) {
     }
     BuildPopupDailyGift(lobby);
     WheelTasksViews::Popups(root, lobby);
+    ::GUIMonthlyViews::Monthly(*View<::GUIPopupMonthly>(lobby, "GUIPopupMonthly"));
+    ::GUIMonthlyViews::Info(*View<::GUIPopupInfoMonthly>(lobby, "GUIPopupInfoMonthly"), ::GUIGarageViews::Types());
     auto* noAds = BundlePopup<::GUIPopupBundleNoAds>(lobby, "GUIPopupBundleNoAds", BundleType::NoAds);
     noAds->timerContainer = Vantor::Ref<Vantor::SceneObject>(Rect("Timer", noAds->sceneObject()));
     noAds->timerText = Written(noAds->timerContainer.get(), "TextTimer");

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/GUI/GUIPopupVehicleUnlock.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
+#include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/GUI/Colorize/GUIColorizeGroup.h"
@@ -21,32 +22,10 @@ using Vantor::SceneObject;
 
 namespace {
 
-SceneObject* Rect(const std::string& name, Vantor::Transform* parent) {
-    return SceneObject::Create<RectTransform>(name, parent);
-}
-
-Vantor::Ref<RectTransform> Part(const std::string& name, Vantor::Transform* parent, bool active = true) {
-    SceneObject* object = Rect(name, parent);
-    object->SetActive(active);
-    return Vantor::Ref<RectTransform>(object->GetComponent<RectTransform>());
-}
-
-// A text the code writes, or a fixed one.
-Vantor::Ref<GUIText> Text(const std::string& name, Vantor::Transform* parent, const std::string& fixed = "") {
-    SceneObject* object = Rect(name, parent);
-    object->AddComponent<Vantor::RichText>();
-    auto* text = object->AddComponent<GUIText>();
-    text->localeOnAwake = false;
-    if (!fixed.empty()) text->Text(fixed);
-    return Vantor::Ref<GUIText>(text);
-}
-
-Vantor::Ref<GUIButton> Button(const std::string& name, Vantor::Transform* parent, const std::string& label) {
-    SceneObject* object = Rect(name, parent);
-    auto* button = object->AddComponent<GUIButton>();
-    if (!label.empty()) Text("Text", object->transform(), label);
-    return Vantor::Ref<GUIButton>(button);
-}
+using GUIViewParts::Button;
+using GUIViewParts::Part;
+using GUIViewParts::Rect;
+using GUIViewParts::Text;
 
 // A model per type under the parent, all hidden.
 void Models(Vantor::Transform* parent, const std::vector<VehicleType>& types, GUIVehicleModelExtension::List& list) {

@@ -1,6 +1,20 @@
 #pragma once
 
-#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+#include <memory>
 
-// The monthly challenge's introduction. So far only its type, which the lobby arrival shows.
-class GUIPopupInfoMonthly : public GUIAbstractPopup<GUIPopupInfoMonthly> {};
+#include "Assets/Scripts/GUI/GUIAbstractPopup.h"
+#include "Assets/Scripts/GUI/GUIVehicleModelExtension.h"
+#include "Vantor/Core/Ref.h"
+#include "Vantor/UI/RectTransform.h"
+
+// The monthly challenge's introduction, with the vehicle of the month in play.
+class GUIPopupInfoMonthly : public GUIAbstractPopup<GUIPopupInfoMonthly> {
+public:
+    static constexpr const char* FullTypeName = "GUIPopupInfoMonthly";
+
+    Vantor::Ref<Vantor::RectTransform> rootVehicles;
+    GUIVehicleModelExtension::List vehicleModels;
+
+    void ShowPopup(Action callback) override;
+    void HidePopup(Action callback) override;
+};

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupSeasonEventVictory.h"
@@ -77,6 +78,8 @@ void GUIScreenMap::ShowScreen(Action callback) {
     Vantor::EventHandle complete = AbstractStoreItem::OnComplete.Add(
         [this](AbstractStoreItem*, CostValue) { SetupFeatures(GUIProfileLayer::Instance()); });
     removers.push_back([complete] { AbstractStoreItem::OnComplete.Remove(complete); });
+    Vantor::EventHandle month = ProfileMonthly::OnMonthProgress.Add([this](ProfileMonthly*) { SetupFeatures(GUIProfileLayer::Instance()); });
+    removers.push_back([month] { ProfileMonthly::OnMonthProgress.Remove(month); });
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
     SetupFeatures(layer);
     SetupStageRoot();
@@ -299,8 +302,6 @@ void GUIScreenMap::Welcome(bool sessionEntry, Action callback) {
                 NotificationsManager::UpdateNotification("avatar");
         }
     std::weak_ptr<bool> weak = alive;
-    // The monthly section keeps no reward until that feature is built: its step goes straight on.
-    (void)sessionEntry;
     Action finish = [this, weak, callback = std::move(callback)] {
         GUIProfileLayer::TryNewMonthlyChallenge();
         GUIProfileLayer::CheckCloseFeature(FeatureType::SeasonEvent, [this, weak, callback] {
@@ -313,13 +314,23 @@ void GUIScreenMap::Welcome(bool sessionEntry, Action callback) {
             if (callback) callback();
         });
     };
+    // A month's reward waiting at the session's start is offered after the season's result.
+    Action monthlyStep = [sessionEntry, finish = std::move(finish)] {
+        const auto* monthly = ::ProfileManager::Segment<ProfileMonthly>();
+        if (sessionEntry && GUIProfileLayer::IsFeatureOpenAndSeen(FeatureType::MonthlyChallenge) && monthly != nullptr &&
+            monthly->HasAvailableReward()) {
+            Quorvik::Engine::GUIPopup::Show<GUIPopupMonthly>([finish](GUIPopupMonthly* popup) { popup->OnHide(finish); });
+            return;
+        }
+        finish();
+    };
     ProfileSeason* season = CurrentSeason();
     const auto& board = season != nullptr ? season->Leaderboard() : nullptr;
     if (season == nullptr || !board || !board->CanClaim() || (season->IsAvailable() && !season->IsWin())) {
-        finish();
+        monthlyStep();
         return;
     }
-    auto once = std::make_shared<Action>(std::move(finish));
+    auto once = std::make_shared<Action>(std::move(monthlyStep));
     const Action next = [once] {
         if (Action run = std::exchange(*once, nullptr)) run();
     };

@@ -99,7 +99,9 @@ protected:
     static void Pass(ProfileMonthly& monthly, int32_t count) {
         for (int32_t n = 1; n <= count; ++n) {
             monthly.VictoryLevel(n);
-            if (auto* reward = Current(monthly); reward && n < count) ASSERT_TRUE(reward->ClaimReward());
+            if (auto* reward = Current(monthly); reward && n < count) {
+                ASSERT_TRUE(reward->ClaimReward());
+            }
         }
     }
     static std::shared_ptr<DataMonthlyMonth> SavedMonth(const std::string& id, int64_t begin, int64_t finish) {

@@ -13,6 +13,8 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GameScene.h"
 
 using namespace Quorvik::Engine;
@@ -315,6 +317,43 @@ TEST_F(ProfileGarageTest, ConditionTexts) {
     EXPECT_EQ(Vehicle(VehicleType::SnowCat)->FormatRequirements(), LocalisationSettings::RequirementVehicleMonthly());
     // A closed vehicle not yet to be opened shows the locked name.
     EXPECT_EQ(Vehicle(VehicleType::SnowCat)->FormatName(), LocalisationSettings::NameVehicleLocked());
+}
+
+}  // namespace
+
+namespace {
+
+// The month's vehicle: listed and redirecting while its month runs, openable once every item of
+// the track is done, no longer listed once the month is archived unopened.
+TEST_F(ProfileGarageTest, AMonthlyVehicleFollowsItsMonth) {
+    Import(Rows);
+    GameTests::Monthly::Import(GameTests::Monthly::SetupDefault, "MONTHS\n2026|12,30,Calendar,1,3\n",
+                               "MONTH-REWARDS\ngift,2,Coins,5\nvehicle,3,Vehicle,1\n");
+    GameTests::Monthly::Levels(3);
+    garage = ProfileGarage::New(errors, nullptr);
+    auto monthly = ProfileMonthly::New(errors, nullptr);
+    root.Init(errors, "u", "n", "1.0.0", 1700000000, "", {statistics, bank, seasons, garage, monthly});
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
+    const ProfileGarageVehicle* snow = Vehicle(VehicleType::SnowCat);
+    struct Step {
+        int32_t passed;
+        bool listed, ready, open, redirect;
+    };
+    for (const Step& s : {Step{0, true, true, false, true}, Step{3, true, true, true, false}}) {
+        SCOPED_TRACE(s.passed);
+        for (int32_t n = 1; n <= s.passed; ++n) {
+            monthly->VictoryLevel(n);
+            if (auto* reward = dynamic_cast<ProfileMonthly::Reward*>(monthly->CurrentMonthProgressItem())) reward->ClaimReward();
+        }
+        EXPECT_EQ(snow->AvailableInGarage(), s.listed);
+        EXPECT_EQ(snow->AvailableGarageOpen(), s.ready);
+        EXPECT_EQ(snow->CanGarageOpen(), s.open);
+        EXPECT_EQ(snow->GarageAvailableRequirementRedirect(), s.redirect);
+    }
+    ASSERT_TRUE(monthly->IsCurrentProgressCompleted());
+    ASSERT_TRUE(monthly->TryArchiveCurrentMonth());
+    EXPECT_FALSE(snow->AvailableInGarage());
+    EXPECT_FALSE(snow->CanGarageOpen());
 }
 
 }  // namespace
