@@ -50,6 +50,13 @@ protected:
         Vantor::Prefs::Close();
         return text;
     }
+    // The season running on the play clock opened, as its welcome leaves it: a prepared save past
+    // its level meets the lobby without the season's introduction.
+    static void SeasonOpened(std::string& text) {
+        const std::string closed = "{\"identifier\":\"christmas\",\"open\":false,";
+        const std::size_t at = text.find(closed);
+        if (at != std::string::npos) text.replace(at, closed.size(), "{\"identifier\":\"christmas\",\"open\":true,");
+    }
     // Writes the stored profile between runs: a prepared save.
     void Store(const std::string& text) {
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());

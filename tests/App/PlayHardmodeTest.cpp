@@ -63,6 +63,7 @@ protected:
                                                       Quorvik::Engine::EnumUtils::Name(seen) + "\"");
         Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
         Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":41,");
+        SeasonOpened(text);
         Store(text);
     }
     static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
@@ -82,7 +83,7 @@ constexpr const char* Arrive = "press ButtonBack\n";
 TEST_F(PlayHardmodeTest, ALevelBoughtPlayedAndWonIsDoneBackOnTheTab) {
     Prepare(500);
     const std::string text =
-        Run(std::string(Arrive) + "tab hardmode\nhard open 1\nhard play 1\n2 1\n2 4\n0 3\npress ButtonNext\nrecord hardmode\nquit\n");
+        Run(std::string(Arrive) + "tab hardmode\nhard open 1\nhard play 1\n2 1\n2 4\n0 3\npress ButtonNext\nwait 3\nrecord hardmode\nquit\n");
     std::size_t at = After(text, "Screen GUIScreenHardmode\nHard basic: levels 1-15, 15 to pass; reward 0/3 150 Coins\n"
                                  "  1 closed: 100 Coins\n  2 closed: 100 Coins\n  3 closed: 100 Coins\n  4 locked: Reach level 45\n",
                            0);

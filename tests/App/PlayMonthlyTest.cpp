@@ -62,6 +62,7 @@ protected:
                     ",\"progressPass\":0,\"progressMax\":10,\"isPassed\":false},");
         Replace(text, "\"playAttemptsFree\":1,\"playAttemptsBuy\":2,",
                 "\"playAttemptsFree\":" + std::to_string(free) + ",\"playAttemptsBuy\":" + std::to_string(bought) + ",");
+        SeasonOpened(text);
         Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
         Vantor::Prefs::Save();
         Vantor::Prefs::Close();

@@ -48,6 +48,7 @@ protected:
         document.statistics->SetLong("levelsProgression", 8);
         const FeatureType seen = FeatureType::DailyReward | FeatureType::Garage | FeatureType::BonusHint |
                                  FeatureType::BonusSiren | FeatureType::OfferNoAds | FeatureType::BoosterSpeed |
+                                 FeatureType::PlayerProfile | FeatureType::FortuneWheel | FeatureType::DailyQuests |
                                  (raceSeen ? FeatureType::RaceChallenge : FeatureType::None);
         document.statistics->SetFeatures("seenFeature", seen);
         document.statistics->SetFeatures("guidedFeature", seen);

@@ -53,7 +53,8 @@ protected:
         ASSERT_TRUE(document.TryJsonString(Stored()));
         document.statistics->SetLong("levelsProgression", 11);
         const FeatureType seen = FeatureType::DailyReward | FeatureType::Garage | FeatureType::PlayerProfile |
-                                 FeatureType::LeaderboardChallenge | FeatureType::OfferNoAds | FeatureType::BoosterSpeed;
+                                 FeatureType::LeaderboardChallenge | FeatureType::OfferNoAds | FeatureType::BoosterSpeed |
+                                 FeatureType::RaceChallenge | FeatureType::FortuneWheel | FeatureType::DailyQuests;
         const std::string uid = document.uid;
         ScoreBoard::UserList users;
         for (int32_t place = 1; place <= 29; ++place) {

@@ -159,6 +159,8 @@ void GUIProfileLayer::GuiWelcomeLobby(ProfileTrevalo* profile, ProfileLevel* pro
 
 void GUIProfileLayer::ProposalChain(std::shared_ptr<Arrival> arrival, Action next) {
     ProfileTrevalo* profile = arrival->profile;
+    // A step ended by the game's stop (its popup torn down) finds the profile gone: the chain ends.
+    if (profile != nullptr && ::ProfileManager::User<ProfileTrevalo>() != profile) return;
     ProfileStatistics* statistics = Statistics(profile);
     if (statistics == nullptr) return Run(next);
     const int32_t level = statistics->LevelsProgression();

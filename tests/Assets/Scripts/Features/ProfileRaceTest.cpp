@@ -281,7 +281,8 @@ TEST_F(ProfileRaceReaderTest, TheFirstRaceFlagFollowsTheSavedAndTheRunningVersio
     EXPECT_FALSE(fresh->IsFirstRacePlayed());
 }
 
-TEST_F(ProfileRaceReaderTest, ARecordRoundTripsByteForByte) {
+// Over the game's profile manager, which registers the money kinds a reward is written with.
+TEST_F(ProfileRaceTest, ARecordRoundTripsByteForByte) {
     DataTrevalo::RegisterTypes();
     ScoreBoard::UserList users{ScoreBoardUser::New("RaceBoard", 61s, "me", "Me <b>", "", 2),
                                ScoreBoardUser::New("RaceBoard", 125s, "1", "Nora", "", 1)};
