@@ -216,7 +216,9 @@ TEST_F(AdMobAdsTest, RewardedCloseIsCompletedOnlyAfterTheRewardAndListenersWaitF
         Settle();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->Success, expected);
-        if (!expected) EXPECT_TRUE(result->IsDismissed());
+        if (!expected) {
+            EXPECT_TRUE(result->IsDismissed());
+        }
     }
     // A listener added while filled waits for StopLoading, which answers the last failure or NotReady.
     auto rewarded = Filled<AdMobRewardedAdProvider>("w");

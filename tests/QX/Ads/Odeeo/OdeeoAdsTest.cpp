@@ -86,7 +86,9 @@ TEST_F(OdeeoAdsTest, CloseReasonsGiveTheirResultsAndAnUnknownOneFailsOnce) {
         EXPECT_EQ(answers, 1) << c.reason;
         ASSERT_TRUE(played);
         EXPECT_EQ(played->Success, c.success) << c.reason;
-        if (!c.success) EXPECT_EQ(played->Failure.Reason, c.failure) << c.reason;
+        if (!c.success) {
+            EXPECT_EQ(played->Failure.Reason, c.failure) << c.reason;
+        }
         EXPECT_EQ(events, std::vector<std::string>{(c.shown ? "shown level" : "failed level")}) << c.reason;
         EXPECT_EQ(unit->Status(), AdUnitStatus::Loading);
         unit->Shown -= shown;
