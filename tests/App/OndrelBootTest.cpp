@@ -244,7 +244,7 @@ TEST_F(OndrelBootTest, WithoutThePublisherTheLaunchScreensSkipLetsTheStartUpGoOn
     EXPECT_LT(skip, Find("[OndrelManagerProject]:Complete ThirdManagerInit"));
     // The authored configuration: the game's type names, postbid ones included.
     EXPECT_EQ(Manager()->RewardTypes().Values(), (std::vector<std::string>{"reward_default", "reward_postbid"}));
-    EXPECT_EQ(Manager()->InterTypes().Values(), (std::vector<std::string>{"inter_default", "inter_postbid"}));
+    EXPECT_EQ(Manager()->InterTypes().Values(), (std::vector<std::string>{"inter_default", "inter_postbid", "inter_extra"}));
     EXPECT_EQ(Manager()->BannerTypes().Values(), std::vector<std::string>{"banner_default"});
     WatchTheShippedUnits();
 }
