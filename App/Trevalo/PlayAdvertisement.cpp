@@ -14,6 +14,8 @@
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "QX/Ads/AdUnits.h"
+#include "QX/Utilities/ILogger.h"
+#include "QX/Utilities/LogProvider.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
@@ -82,6 +84,45 @@ void ListUnits(OndrelController& controller, std::ostream& out) {
             out << "none\n";
     }
 }
+
+// The early-interstitials plug-in: the level against its stages, and each early unit's floor.
+void ListEarly(OndrelController& controller, std::ostream& out) {
+    auto* plugin = controller.EarlyIntersPlugin();
+    if (plugin == nullptr) {
+        out << "Early interstitials none\n";
+        return;
+    }
+    auto floor = [](const std::optional<double>& value) { return value ? Number(*value) : std::string("none"); };
+    const auto& config = plugin->Config();
+    const auto* stage = config.GetStage(plugin->CurrentLevel());
+    out << "Early interstitials level " << plugin->CurrentLevel() << " activation " << config.ActivationLevel << " stage "
+        << (stage ? "below " + std::to_string(stage->MaxLevel) : std::string("none")) << " floor "
+        << floor(plugin->ComputeEarlyUnitsPriceFloor()) << "\n";
+    for (const auto& [unit, state] : plugin->UnitStates())
+        out << "Early unit " << unit->AdUnitId() << " multiplier " << Number(state.Multiplier) << " floor "
+            << floor(state.PriceFloor()) << "\n";
+}
+
+// `ads log on`: the ad SDK's debug lines, each as the SDK wrote it, to play's output.
+class PlayAdsLog : public QX::Utilities::ILogger {
+public:
+    static bool& Enabled() {
+        static bool enabled = false;
+        return enabled;
+    }
+    static void Install() {
+        static const bool installed = [] {
+            QX::Utilities::LogProvider::Shared().AddLogger(std::make_shared<PlayAdsLog>());
+            return true;
+        }();
+        (void)installed;
+    }
+    void Log(QX::Utilities::LogLevel, const QX::Utilities::LogCategory&, const std::string& message) override {
+        std::ostream* out = PlayAdvertisement::Out();
+        if (!Enabled() || out == nullptr) return;
+        *out << "Ads log: " << message << (message.empty() || message.back() != '\n' ? "\n" : "");
+    }
+};
 
 // The documents of one file, as the settings read a configuration bundle's.
 class AdsFileBundle : public Quorvik::Engine::ISettingBundle {
@@ -185,13 +226,15 @@ void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(c
 }
 
 void PlayAdvertisement::Register() {
+    PlayAdsLog::Install();
+    PlayAdsLog::Enabled() = false;
     Scenes::AddManagers([](Vantor::Transform* managers) {
         Scenes::PrepareAds();
         if (!PlayAdvertisement::AdsFile().empty()) ImportAdsFile(PlayAdvertisement::AdsFile());
         Vantor::SceneObject::Create("OndrelManager", managers)->AddComponent<PlayOndrelManager>();
     });
     PlayVerbs::Add(
-        "ads", "ads [none|loaded|script UNIT fill R|nofill|offline|never|dismiss|showfail|show TYPE|audio]",
+        "ads", "ads [none|loaded|script UNIT fill R|nofill|offline|never|dismiss|showfail|show TYPE|audio|appopen|cheat CODE|log on|off]",
         [](const std::vector<std::string>& args, PlayVerbs::Context& context) {
             PlayOndrelManager* manager = Manager();
             OndrelController* controller = manager != nullptr ? manager->Instance() : nullptr;
@@ -202,6 +245,35 @@ void PlayAdvertisement::Register() {
             const std::string what = args.size() >= 2 ? args[1] : "";
             if (args.size() == 1) {
                 ListUnits(*controller, context.out);
+                ListEarly(*controller, context.out);
+                return;
+            }
+            if (what == "cheat" && args.size() >= 3) {
+                std::string code;
+                for (std::size_t i = 2; i < args.size(); ++i) code += (i > 2 ? " " : "") + args[i];
+                const bool done = controller->Cheat(code);
+                context.frames(3);
+                context.out << "Cheat <" << code << ">: " << (done ? "True" : "False") << "\n";
+                return;
+            }
+            if (what == "log" && args.size() == 3 && (args[2] == "on" || args[2] == "off")) {
+                PlayAdsLog::Enabled() = args[2] == "on";
+                context.out << "Ads log " << args[2] << "\n";
+                return;
+            }
+            if (what == "appopen" && args.size() == 2) {
+                bool done = false;
+                QX::Ads::AdCallbackResult outcome;
+                controller->ShowAppOpenAd(std::string("play"), [&](const QX::Ads::AdCallbackResult& result) {
+                    outcome = result;
+                    done = true;
+                });
+                context.until([&done] { return done; });
+                context.out << "App-open ad "
+                            << (!done ? std::string("did not end")
+                                : outcome.Success ? std::string("Completed")
+                                                  : EnumUtils::Name(outcome.Failure.Reason))
+                            << "\n";
                 return;
             }
             if ((what == "none" || what == "loaded") && args.size() == 2) {
@@ -282,7 +354,8 @@ void PlayAdvertisement::Register() {
                             << "\n";
                 return;
             }
-            context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE or audio\n";
+            context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE, audio, appopen, cheat CODE or "
+                           "log on|off\n";
         });
 }
 

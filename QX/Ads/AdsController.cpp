@@ -7,6 +7,9 @@
 #include "QX/Ads/AdsSessionValues.h"
 #include "QX/Ads/Loader/ParallelAdsLoader.h"
 #include "QX/Ads/Loader/SequentialAdsLoader.h"
+#include "QX/Ads/MultiUnitDoubleInterstitialCommand.h"
+#include "QX/Ads/MultiUnitInterstitialCommand.h"
+#include "QX/Ads/MultiUnitRewardedCommand.h"
 #include "QX/Ads/PreloadAdsCommand.h"
 #include "QX/Ads/Providers/AdUnitExtensions.h"
 #include "QX/Ads/Providers/AdsProviderExtensions.h"
@@ -566,13 +569,6 @@ bool AdsController::ShouldUsePostbid(Ad type) const {
     return postbidController_ && postbidController_->ShouldUsePostbid(type);
 }
 
-void AdsController::NoteSingleCommandStandIn(const std::string& what) {
-    if (notedSingleStandIn_) return;
-    notedSingleStandIn_ = true;
-    AdsDebug::Log("Multi-unit and double commands are not available yet: " + what +
-                  " shown by the single-unit command with the same strategy");
-}
-
 void AdsController::ShowInterstitial(const Placement& placement, Providers::AdCallback adCallback) {
     if (IsAdDisabled(DisableAdTypes::Interstitial)) {
         if (adCallback) adCallback(AdCallbackResult::Completed());
@@ -593,8 +589,29 @@ void AdsController::ShowInterstitial(const Placement& placement, Providers::AdCa
     if (ShouldUseReserveAdChannel(Ad::Interstitial)) strategy = strategy | InterstitialCommand::StrategyFlags::FallbackToReserve;
     bool postbid = ShouldUsePostbid(Ad::Interstitial);
     if (postbid) strategy = strategy | InterstitialCommand::StrategyFlags::UsePostbid;
-    if (CanShowDoubleInterstitial(placement)) NoteSingleCommandStandIn("a double interstitial");
-    else if (postbid || adUnits_->MainInterstitial.size() > 1) NoteSingleCommandStandIn("a multi-unit interstitial");
+    if (CanShowDoubleInterstitial(placement)) {
+        if (adUnits_->SecondInterstitial.size() > 1 || adUnits_->MainInterstitial.size() > 1 || postbid) {
+            auto command = std::make_shared<MultiUnitDoubleInterstitialCommand>(
+                *multiUnitSelection_, *this, *monetizationAreaHandling_, placement, strategy,
+                Tools::AdShowContext::UsagePurpose::DoubleInterstitial, std::move(adCallback));
+            auto run = command->Execute();
+            (void)run;
+        } else {
+            auto command = std::make_shared<DoubleInterstitialCommand>(*adUnits_, *this, *monetizationAreaHandling_,
+                                                                       placement, std::move(adCallback), strategy);
+            auto run = command->Execute();
+            (void)run;
+        }
+        return;
+    }
+    if (postbid || adUnits_->MainInterstitial.size() > 1) {
+        auto command = std::make_shared<MultiUnitInterstitialCommand>(*multiUnitSelection_, strategy, *this,
+                                                                      *monetizationAreaHandling_, placement,
+                                                                      std::move(adCallback));
+        auto run = command->Execute();
+        (void)run;
+        return;
+    }
     auto command = std::make_shared<InterstitialCommand>(*adUnits_, *this, *monetizationAreaHandling_, placement,
                                                          strategy, std::move(adCallback));
     auto run = command->Execute();
@@ -621,7 +638,14 @@ void AdsController::ExecuteRewardedCommand(const Placement& placement, float tim
     if (postbid) strategy = strategy | Flags::UsePostbid;
     std::optional<TimeSpan> span;
     if (timeout >= 0.0f) span = AdsControllerConfig::Seconds(timeout);
-    if (postbid || adUnits_->MainRewardedAd.size() > 1) NoteSingleCommandStandIn("a multi-unit rewarded ad");
+    if (postbid || adUnits_->MainRewardedAd.size() > 1) {
+        auto command = std::make_shared<MultiUnitRewardedCommand>(
+            *multiUnitSelection_, *this, *loadingObserver_, *adsLoader_, timeoutController_, *monetizationAreaHandling_, span,
+            placement, strategy, std::move(adCallback), rewardedWaitLimitSeconds);
+        auto run = command->Execute();
+        (void)run;
+        return;
+    }
     auto command = std::make_shared<RewardedCommand>(*adUnits_, *this, timeoutController_, *monetizationAreaHandling_,
                                                      span, placement, strategy, std::move(adCallback));
     auto run = command->Execute();
@@ -887,12 +911,12 @@ void AdsController::OpenDebugMenu(Providers::AdsProviderId providerId) {
     if (auto* provider = ResolveProvider(providerId)) provider->OpenDebugMenu();
 }
 
-void AdsController::Cheat(const std::string& code) {
+bool AdsController::Cheat(const std::string& code) {
     if (stage_ < Stage::ConfigReady) {
         AdsDebug::Log("Can't cheat before initialization.");
-        return;
+        return false;
     }
-    cheatController_->Handle(code);
+    return cheatController_->Handle(code);
 }
 
 // ---- Unit events ----

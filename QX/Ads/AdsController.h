@@ -60,6 +60,8 @@ public:
     // Component settings.
     bool preloadAdsOnStart = true;
     DisableAdTypes disableAdTypes = DisableAdTypes::None;
+    // A multi-unit rewarded request without a time-out waits no longer than this for a load.
+    float rewardedWaitLimitSeconds = 10.0f;
 
     // Start-up (returns at once; the stages go on over frames).
     virtual void Initialize(std::shared_ptr<AdsControllerConfig> adsConfig, Vantor::Task<std::string> userIdSource,
@@ -109,7 +111,8 @@ public:
     void OverrideAutoRetry(bool autoRetry);
     void OverrideRetryDelay(float minDelay, float maxDelay);
     void OpenDebugMenu(Providers::AdsProviderId providerId);
-    void Cheat(const std::string& code);
+    // The cheat controller's answer; false before the configuration is taken.
+    bool Cheat(const std::string& code);
 
     // Gates: (allowed, reason).
     bool IsAdFormatEnabled(Ad adFormat) const;
@@ -239,7 +242,6 @@ private:
     void ForEachProvider(const std::function<void(Providers::IAdsProvider&)>& action);
     void OnFullscreenAdLoaded(Providers::IFullscreenAdUnit& unit);
     void OnFullscreenAdShowFailed(Providers::IFullscreenAdUnit& unit, const AdCallbackResult& result);
-    void NoteSingleCommandStandIn(const std::string& what);
     // The refusals every show request shares (not initialised, busy, age-restricted), in that
     // order; true when one was reported.
     bool ReportIfRefused(Ad type, const Placement& placement, const Providers::AdCallback& callback,
@@ -271,7 +273,6 @@ private:
     std::shared_ptr<Utilities::ObservableBool> isBannerCreated_;
     std::unique_ptr<FirstSessionLockBannerCondition> bannerLock_;
     AdsInitializationStage stage_ = AdsInitializationStage::NotInitialized;
-    bool notedSingleStandIn_ = false;
     // Cleared when the component goes: late callbacks and waits then touch nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

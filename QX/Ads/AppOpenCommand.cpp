@@ -19,13 +19,8 @@ Vantor::Task<void> AppOpenCommand::Execute() {
 }
 
 std::shared_ptr<Providers::IAppOpenAdUnit> AppOpenCommand::Select() const {
-    auto& controller = multiUnitSelection_.Controller();
-    auto* units = controller.AdUnits();
-    if (!units) return nullptr;
-    auto context = Tools::AdShowContext::AppOpen(placement_);
-    for (const auto& unit : units->AppOpen)
-        if (unit && unit->IsReady() && controller.CanShowAdUnit(unit.get(), context).first) return unit;
-    return nullptr;
+    auto unit = multiUnitSelection_.Select(Ad::AppOpen, AdChannel::Main, Tools::AdShowContext::AppOpen(placement_), true);
+    return std::dynamic_pointer_cast<Providers::IAppOpenAdUnit>(unit);
 }
 
 Vantor::Task<void> AppOpenCommand::Run() {

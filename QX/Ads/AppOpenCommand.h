@@ -11,9 +11,8 @@
 
 namespace QX::Ads {
 
-// Shows an app-open ad for one request; no fallback. Until the selection picks by revenue it
-// shows the first ready app-open unit that the show gate allows. Hold it in a shared
-// pointer: the flow keeps itself alive until it ends.
+// Shows an app-open ad for one request: the ready, permitted app-open unit with the highest
+// revenue; no fallback. Hold it in a shared pointer: the flow keeps itself alive until it ends.
 class AppOpenCommand : public std::enable_shared_from_this<AppOpenCommand> {
 public:
     enum class Step : int32_t { ShowMain = 0 };

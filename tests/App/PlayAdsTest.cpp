@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
@@ -43,6 +45,38 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
+    // A level-12 save, then the script at level 12 (with `--ads FILE` when given).
+    std::string PlayAtLevelTwelve(const std::string& script, const std::string& file = "") {
+        PlayCommand::Arguments arguments;
+        arguments.level = 12;
+        arguments.data = data.string();
+        arguments.ads = file;
+        auto play = [&](const std::string& lines) {
+            std::istringstream in(lines);
+            std::ostringstream out, err;
+            Vantor::Player::Reset();
+            PlayCommand::Run(arguments, in, out, err, false);
+            return out.str() + err.str();
+        };
+        play("quit\n");
+        std::string save = Stored();
+        const std::string progress = "\"levelsProgression\":1,";
+        EXPECT_NE(save.find(progress), std::string::npos) << save;
+        if (save.find(progress) != std::string::npos) save.replace(save.find(progress), progress.size(), "\"levelsProgression\":12,");
+        Store(save);
+        return play(script);
+    }
+    // A file of ad settings documents in the data folder.
+    std::string AdsFile(const std::string& name, const std::string& json) {
+        std::filesystem::create_directories(data);
+        const auto path = (data / name).string();
+        std::ofstream(path) << json;
+        return path;
+    }
+    // The win of level 12 and its Next.
+    static constexpr const char* WinLevelTwelve = "4 2\n0 5\n3 5\n2 4\n2 1\n1 2\npress ButtonNext\nwait 2\n";
+    // Interstitials from the first level on.
+    static constexpr const char* EarlyFromLevelOne = R"("early_inters_config": {"activationLevel": 1})";
     static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
         const std::size_t at = text.find(part, from);
         EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
@@ -62,43 +96,73 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
 }
 
 TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
-    const std::string out =
-        PlayLevelOne("ads script inter_main nofill\nads show inter_default\nads show inter_default\nads\nquit\n");
+    const auto file = AdsFile("early.json", std::string("{") + EarlyFromLevelOne + "}");
+    const std::string out = PlayWithAds(
+        file, "wait 1\nads script inter_main nofill\nads show inter_default\nads show inter_default\nads\nquit\n");
     std::size_t at = After(out, "Unit <inter_main> answers nofill\n", 0);
     at = After(out, "Interstitial <inter_default> shown\n", at);
     at = After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
-    // The main unit's reload finds no fill: the reserve unit pays the second show.
+    // The main unit's reload finds no fill: another ready unit of the type pays the second show.
     at = After(out, "Interstitial <inter_default> shown\n", at + 1);
-    at = After(out, "Revenue <inter_reserve> 0.01 USD AppLovin\n", at);
+    at = After(out, "Revenue <", at);
     EXPECT_EQ(out.find("Revenue <inter_main>", at), std::string::npos) << out;
     at = After(out, "Unit inter_main Interstitial Main Applovin ", at);
     const std::string line = out.substr(at, out.find('\n', at) - at);
     EXPECT_EQ(line.substr(line.rfind(" failure ")), " failure NoFill") << out;
 }
 
+TEST_F(PlayAdsTest, CheatsLogAndAppOpenAreOneLineEach) {
+    const std::string out = PlayLevelOne("wait 1\nads cheat burn mi\nads cheat cpi pi 0.25\nads cheat bogus mi\n"
+                                         "ads log on\nads cheat help\nads log off\nads cheat help\nads appopen\nads\nquit\n");
+    // The first main interstitial is MAX's, and MAX units cannot burn.
+    std::size_t at = After(out, "Cheat <burn mi>: False\n", 0);
+    at = After(out, "Cheat <cpi pi 0.25>: True\n", at);
+    at = After(out, "Cheat <bogus mi>: False\n", at);
+    at = After(out, "Ads log on\n", at);
+    at = After(out, "Ads log: burn\n\t<ad-unit-id> - Unload loaded ad from ad unit.\n", at);
+    at = After(out, "Cheat <help>: True\n", at);
+    at = After(out, "Ads log off\n", at);
+    at = After(out, "Cheat <help>: True\n", at);
+    EXPECT_EQ(out.find("Ads log: ", at), std::string::npos) << out;
+    at = After(out, "App-open ad Skipped\n", at);
+    After(out, "Early interstitials level 0 activation 9 stage none floor none\n", at);
+}
+
+TEST_F(PlayAdsTest, DoubleInterstitialsPayTwoRevenuesForOneRequest) {
+    // The shipped ad configuration with double interstitials on.
+    std::ifstream shipped(std::string(TREVALO_SOURCE_DIR) + "/Assets/Resources/Settings/OndrelSettings.json");
+    std::stringstream text;
+    text << shipped.rdbuf();
+    auto settings = nlohmann::ordered_json::parse(text.str());
+    auto ondrel = settings["ondrel"]["built"];
+    ondrel["config"]["useDoubleInterstitials"] = true;
+    const auto file = AdsFile("double.json", std::string("{") + EarlyFromLevelOne + R"(, "ondrel_config": )" +
+                                                 ondrel.dump() + "}");
+    const std::string out = PlayWithAds(file, "wait 1\nads show inter_default\nquit\n");
+    After(out, "Interstitial <inter_default> shown\n", 0);
+    std::size_t revenues = 0;
+    for (std::size_t at = out.find("Revenue <"); at != std::string::npos; at = out.find("Revenue <", at + 1)) ++revenues;
+    EXPECT_EQ(revenues, 2u) << out;
+    After(out, "Revenue <inter_second> ", 0);
+}
+
 // A save past the interstitials' start level: the win's Next shows the level's interstitial and
 // its revenue reaches the engine.
 TEST_F(PlayAdsTest, AWinsNextAtLevelTwelveShowsTheInterstitialAndPaysItsRevenue) {
-    PlayCommand::Arguments arguments;
-    arguments.level = 12;
-    arguments.data = data.string();
-    auto play = [&](const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    };
-    play("quit\n");
-    std::string save = Stored();
-    const std::string progress = "\"levelsProgression\":1,";
-    ASSERT_NE(save.find(progress), std::string::npos) << save;
-    save.replace(save.find(progress), progress.size(), "\"levelsProgression\":12,");
-    Store(save);
-    const std::string out = play("4 2\n0 5\n3 5\n2 4\n2 1\n1 2\npress ButtonNext\nwait 2\nquit\n");
+    // Progress 11 is past the shipped activation level (9).
+    const std::string out = PlayAtLevelTwelve(std::string(WinLevelTwelve) + "quit\n");
     std::size_t at = After(out, "level 12  moves 2  coins 6  Completed", 0);
     at = After(out, "Interstitial <inter_default+inter_postbid> shown\n", at);
-    After(out, "Revenue <inter_main> 0.01 USD AppLovin\n", at);
+    After(out, "Revenue <inter_", at);
+}
+
+TEST_F(PlayAdsTest, AnActivationLevelPastTheProgressKeepsTheWinsInterstitialAway) {
+    const auto file = AdsFile("late.json", R"({"early_inters_config": {"activationLevel": 20}})");
+    const std::string out = PlayAtLevelTwelve(std::string(WinLevelTwelve) + "ads\nquit\n", file);
+    std::size_t at = After(out, "level 12  moves 2  coins 6  Completed", 0);
+    at = After(out, "Interstitial <inter_default+inter_postbid> not shown\n", at);
+    EXPECT_EQ(out.find("Revenue <inter_", at), std::string::npos) << out;
+    After(out, "Early interstitials level 11 activation 19 stage none floor none\n", at);
 }
 
 // The start-up hook gave the manager its mediation object: its verbose switch reaches the MAX SDK.
@@ -117,7 +181,9 @@ TEST_F(PlayAdsTest, BadScriptsAndTypesAreOneLineEach) {
     for (std::size_t at = out.find(usage); at != std::string::npos; at = out.find(usage, at + 1)) ++count;
     EXPECT_EQ(count, 3u) << out;
     EXPECT_NE(out.find("No interstitial or rewarded ad type <nothing_default>\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE or audio\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE, audio, appopen, cheat CODE or "
+                       "log on|off\n"),
+              std::string::npos) << out;
 }
 
 // `away` pauses the app: every ad provider hears it, Odeeo through its pause hook.

@@ -123,7 +123,9 @@ void OndrelController::Initialize(const OndrelManager::ConfigJson& value, const 
     isBannerInitial->SetValue(false);
     EnableAd(Ad::Banner, false);
 
-    earlyIntersConfig = BuildEarlyIntersConfig(OndrelSettings::EarlyIntersConfig());
+    earlyIntersPlugin = std::make_unique<EarlyInterstitials::EarlyInterstitialsPlugin>(
+        *this, BuildEarlyIntersConfig(OndrelSettings::EarlyIntersConfig()));
+    RegisterPlugin(earlyIntersPlugin.get());
 
     InitializationStageChanged += [](AdsInitializationStage stage) {
         Log("[AdsInit] Stage: " + EnumUtils::Name(stage));
@@ -386,11 +388,17 @@ EarlyInterstitials::EarlyInterstitialsConfig OndrelController::BuildEarlyIntersC
 }
 
 void OndrelController::UpdateEarlyIntersConfig(const OndrelSettings::ConfigEarlyIntersJson* setting) {
-    if (setting == nullptr || !earlyIntersConfig) return;
-    earlyIntersConfig = BuildEarlyIntersConfig(*setting);
+    if (setting == nullptr || !earlyIntersPlugin) return;
+    earlyIntersPlugin->UpdateConfig(BuildEarlyIntersConfig(*setting));
 }
 
-void OndrelController::UnregisterPlugins() { earlyIntersConfig.reset(); }
+void OndrelController::UnregisterPlugins() {
+    if (earlyIntersPlugin) {
+        // The game is going: its discounts stay saved for the next run.
+        earlyIntersPlugin->KeepSavedStatesOnDisable();
+        UnregisterPlugin(earlyIntersPlugin.get());
+    }
+}
 
 std::optional<std::string> OndrelController::GetAudioAdsReport() {
     auto config = Config();
@@ -412,6 +420,7 @@ std::optional<std::string> OndrelController::GetAudioAdsReport() {
 }
 
 std::optional<std::string> OndrelController::GetEarlyIntersReport() const {
+    const auto* earlyIntersConfig = EarlyIntersConfig();
     if (!earlyIntersConfig) return std::nullopt;
     // Numbers in the engine's invariant shortest form.
     std::string text = "PriceFloorReductionMultiplier: " +

@@ -13,6 +13,7 @@
 #include "QX/Ads/AdFailure.h"
 #include "QX/Ads/AdsController.h"
 #include "QX/Ads/EarlyInterstitials/EarlyInterstitialsConfig.h"
+#include "QX/Ads/EarlyInterstitials/EarlyInterstitialsPlugin.h"
 #include "QX/Utilities/ObservableBool.h"
 #include "Runtime/Engine/Advertisement/AdvertisementTable.h"
 #include "Vantor/Async/Task.h"
@@ -84,9 +85,11 @@ public:
     void UpdateEarlyIntersConfig(const OndrelSettings::ConfigEarlyIntersJson* setting);
     QX::Ads::EarlyInterstitials::EarlyInterstitialsConfig BuildEarlyIntersConfig(
         const OndrelSettings::ConfigEarlyIntersJson& setting) const;
-    const std::optional<QX::Ads::EarlyInterstitials::EarlyInterstitialsConfig>& EarlyIntersConfig() const {
-        return earlyIntersConfig;
+    // The plug-in's configuration; null without the plug-in.
+    const QX::Ads::EarlyInterstitials::EarlyInterstitialsConfig* EarlyIntersConfig() const {
+        return earlyIntersPlugin ? &earlyIntersPlugin->Config() : nullptr;
     }
+    QX::Ads::EarlyInterstitials::EarlyInterstitialsPlugin* EarlyIntersPlugin() const { return earlyIntersPlugin.get(); }
     void UnregisterPlugins();
     int LifetimeRewardedAdsWatchCount() const { return 0; }
     std::optional<std::string> GetAudioAdsReport();
@@ -105,8 +108,7 @@ private:
     OndrelCondition* conditionAds = nullptr;
     std::unique_ptr<Table> cacheAds;
     std::shared_ptr<QX::Utilities::ObservableBool> isBannerInitial;
-    // Held until the early-interstitials plug-in takes it.
-    std::optional<QX::Ads::EarlyInterstitials::EarlyInterstitialsConfig> earlyIntersConfig;
+    std::unique_ptr<QX::Ads::EarlyInterstitials::EarlyInterstitialsPlugin> earlyIntersPlugin;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

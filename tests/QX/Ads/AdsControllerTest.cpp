@@ -10,6 +10,7 @@
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "tests/QX/Support/ControllerRig.h"
 #include "tests/QX/Support/QxFixture.h"
 #include "tests/QX/Support/ScriptedAdsProvider.h"
 
@@ -20,38 +21,6 @@ using Quorvik::Engine::EnumUtils;
 using Stage = AdsInitializationStage;
 
 namespace {
-
-std::string Outcome(const AdCallbackResult& r) { return r.Success ? std::string("ok") : EnumUtils::Name(r.Failure.Reason); }
-
-std::shared_ptr<Config::AdUnitSettings> Unit(const std::string& id, AdChannel channel = AdChannel::Main,
-                                             AdsProviderId provider = AdsProviderId::Applovin) {
-    return std::make_shared<Config::AdUnitSettings>("name_" + id, "", id, channel, provider);
-}
-
-// One unit per kind (no audio), all for `provider`.
-std::shared_ptr<AdsControllerConfig> MakeConfig(AdsProviderId provider = AdsProviderId::Applovin) {
-    auto config = std::make_shared<AdsControllerConfig>();
-    config->adUnits = std::make_shared<Config::AdUnitsConfig>();
-    config->adUnits->Interstitials = {Unit("inter", AdChannel::Main, provider)};
-    config->adUnits->RewardedAds = {Unit("reward", AdChannel::Main, provider)};
-    config->adUnits->Banner = Unit("banner", AdChannel::Main, provider);
-    config->postbid = Config::PostbidConfig::Disabled();
-    return config;
-}
-
-// A condition set of the host with switchable answers.
-class TestConditions : public Vantor::Behaviour, public Conditions::IAdsConditions {
-public:
-    bool CanShowInterstitial(const Placement&) override { return interstitial; }
-    bool CanShowDoubleInterstitial(const Placement&) override { return true; }
-    bool CanShowAppOpenAd(const Placement&) override { return true; }
-    bool CanPlayAudioAds(const Placement&) override { return true; }
-    bool CanShowAdUnit(const std::string&, const Tools::AdShowContext&) override { return showUnit; }
-    bool CanAutoloadAdUnit(const std::string&) override { return autoload; }
-    void Configure() override { ++configured; }
-    bool interstitial = true, showUnit = true, autoload = true;
-    int configured = 0;
-};
 
 class TestPlugin : public AdsPluginBase {
 public:
@@ -67,43 +36,7 @@ protected:
 
 class AdsControllerTest : public QxFixture {
 protected:
-    // A controller object whose factories hand out `providers` (same id Applovin unless set).
-    struct Rig {
-        Network network;
-        std::vector<std::shared_ptr<ScriptedAdsProvider>> providers;
-        Vantor::SceneObject* object = nullptr;
-        TestConditions* conditions = nullptr;
-        AdsController* controller = nullptr;
-        std::shared_ptr<AdsControllerConfig> config = MakeConfig();
-        std::vector<bool> callbacks;
-
-        explicit Rig(std::vector<AdsProviderId> ids = {AdsProviderId::Applovin}) {
-            object = Vantor::SceneObject::Create("ads");
-            conditions = object->AddComponent<TestConditions>();
-            for (auto id : ids) {
-                providers.push_back(std::make_shared<ScriptedAdsProvider>(network));
-                auto* child = Vantor::SceneObject::Create("factory");
-                child->transform()->SetParent(object->transform());
-                auto* factory = child->AddComponent<ScriptedAdsProviderFactory>();
-                factory->id = id;
-                factory->provider = providers.back();
-            }
-            controller = object->AddComponent<AdsController>();
-        }
-        ScriptedAdsProvider& provider() { return *providers.front(); }
-        void Initialize(Vantor::Task<std::string> userId = Vantor::Tasks::FromResult(std::string("user"))) {
-            controller->Initialize(config, userId, [this](bool ok) { callbacks.push_back(ok); });
-        }
-        template <class T = Providers::IAdUnit>
-        std::shared_ptr<T> Find(const std::string& id) {
-            return std::dynamic_pointer_cast<T>(controller->AdUnits()->FindUnit(id));
-        }
-        void Fill(const std::string& id) {
-            network.QueueLoad(id, Network::LoadAnswer::Filled(0.01));
-            Find(id)->Load();
-            Vantor::Player::Step(3);
-        }
-    };
+    using Rig = ControllerRig;
     // Messages that start with `prefix`, in order.
     std::vector<std::string> Lines(const std::string& prefix) const {
         std::vector<std::string> found;
@@ -596,7 +529,7 @@ TEST_F(AdsControllerTest, AudioRequestsWithoutAnAudioUnitAreReportedAsNotInitial
     EXPECT_EQ(errors, 2);
 }
 
-TEST_F(AdsControllerTest, DoubleListenerRoutingAndTheSingleCommandStandIn) {
+TEST_F(AdsControllerTest, DoubleListenerRoutingAndTheMultiUnitInterstitial) {
     Rig rig;
     rig.config->adUnits->Interstitials.push_back(Unit("inter2"));
     rig.network.QueueLoad("inter", Network::LoadAnswer::Filled(0.01));
@@ -609,13 +542,14 @@ TEST_F(AdsControllerTest, DoubleListenerRoutingAndTheSingleCommandStandIn) {
     };
     rig.controller->DoubleInterstitialsDidShow += [&](const Placement&) { events.push_back("double"); };
 
-    // Two main units want the multi-unit command: the single one stands in, said once.
+    // Two main units take the multi-unit command: it shows the loaded one by its selection.
     std::vector<std::string> results;
     for (int i = 0; i < 2; ++i) {
         rig.controller->ShowInterstitial("level", [&](const AdCallbackResult& r) { results.push_back(Outcome(r)); });
         Vantor::Player::Step(4);
     }
-    EXPECT_EQ(log->Count("Multi-unit and double commands are not available yet"), 1);
+    EXPECT_TRUE(log->Has("Selecting ad unit with highest revenue: (postbid strategy = Disable)"));
+    EXPECT_TRUE(log->Has("interstitial was shown, time="));
     EXPECT_EQ(results, (std::vector<std::string>{"ok", "NotReady"}));  // the second time nothing was loaded yet
 
     // The double listener: a skipped step fails; one shown of two records one interstitial show.

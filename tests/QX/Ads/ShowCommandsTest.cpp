@@ -10,49 +10,11 @@
 #include "Vantor/Frame/Time.h"
 #include "tests/QX/Support/AdsRig.h"
 #include "tests/QX/Support/QxFixture.h"
+#include "tests/QX/Support/RecordingListeners.h"
 
 using namespace QX::Ads;
 using Network = Vantor::MediationNetworkFake;
 using Quorvik::Engine::EnumUtils;
-
-namespace {
-
-std::string Id(const Providers::IAdUnit* unit) { return unit ? unit->AdUnitId() : std::string("none"); }
-std::string Outcome(const AdCallbackResult& r) { return r.Success ? std::string("ok") : EnumUtils::Name(r.Failure.Reason); }
-
-struct InterListener : InterstitialCommand::IListener {
-    void OnComplete(const Placement&, Providers::IInterstitialAdUnit* unit, const AdCallbackResult& r) override {
-        calls.push_back("complete:" + Id(unit) + ":" + Outcome(r));
-        if (throwOnComplete) throw std::runtime_error("listener broke");
-    }
-    void OnStepStarted(InterstitialCommand::Step step, Providers::IInterstitialAdUnit* unit) override {
-        calls.push_back(std::string(step == InterstitialCommand::Step::ShowMain ? "main:" : "reserve:") + Id(unit));
-    }
-    void OnError(const Placement&, Providers::IInterstitialAdUnit* unit, const AdFailure& f) override {
-        calls.push_back("error:" + Id(unit) + ":" + EnumUtils::Name(f.Reason));
-    }
-    std::vector<std::string> calls;
-    bool throwOnComplete = false;
-};
-
-struct RewardListener : RewardedCommand::IListener {
-    void OnLoadStarted() override { calls.push_back("load+"); }
-    void OnLoadEnded() override { calls.push_back("load-"); }
-    void OnWillShow(const Placement&) override { calls.push_back("will"); }
-    void OnFail(const Placement&, const AdCallbackResult& r) override { calls.push_back("fail:" + Outcome(r)); }
-    void OnSuccess(const Placement&, Providers::IFullscreenAdUnit* unit, const AdCallbackResult& r) override {
-        calls.push_back("success:" + Id(unit) + ":" + Outcome(r));
-    }
-    void OnStepStarted(RewardedCommand::Step step, Providers::IFullscreenAdUnit* unit) override {
-        calls.push_back("step" + std::to_string(static_cast<int>(step)) + ":" + Id(unit));
-    }
-    void OnError(const Placement&, Ad type, Providers::IFullscreenAdUnit* unit, const AdFailure& f) override {
-        calls.push_back("error:" + EnumUtils::Name(type) + ":" + Id(unit) + ":" + EnumUtils::Name(f.Reason));
-    }
-    std::vector<std::string> calls;
-};
-
-}  // namespace
 
 class ShowCommandsTest : public QxFixture {
 protected:

@@ -14,6 +14,7 @@
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Prefs/Prefs.h"
 #include "tests/QX/Support/QxFixture.h"
 #include "tests/QX/Support/ScriptedAdsProvider.h"
 
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         OndrelSettings::fallback = {};
+        Vantor::Prefs::DeleteKey(QX::Ads::EarlyInterstitials::EarlyIntersPriceFloorState::Key);
         QxFixture::TearDown();
     }
     void Start() {
@@ -100,6 +102,8 @@ TEST_F(OndrelControllerTest, StartUpBuildsTheTableTheAllowListAndTheCoreUnits) {
 }
 
 TEST_F(OndrelControllerTest, NoopUnitsGrantAtOnceAndTheShowListEmptiesAfterwards) {
+    // Interstitials from the first level on.
+    OndrelSettings::EarlyIntersConfig().activationLevel = 1;
     Start();
     EXPECT_TRUE(controller->ReadyRewardUnit({"r1"}));
     std::vector<std::pair<bool, bool>> rewards;
@@ -129,6 +133,41 @@ TEST_F(OndrelControllerTest, ActivationLevelIsTheLevelBeforeIt) {
         ASSERT_EQ(config.Stages.size(), 1u);
         EXPECT_EQ(config.Stages[0].MaxLevel, 3);
     }
+}
+
+// The plug-in is registered at start-up and enabled with the core; a new setting reaches it and
+// leaving at shutdown keeps its saved discounts.
+TEST_F(OndrelControllerTest, TheEarlyInterstitialsPluginGatesTheActivationLevel) {
+    auto& setting = OndrelSettings::EarlyIntersConfig();
+    setting.activationLevel = 10;
+    setting.priceFloorReductionMultiplier = 0.5;
+    setting.stages = {{0.25, 3}};
+    Start();
+    auto* plugin = controller->EarlyIntersPlugin();
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_TRUE(plugin->IsEnabled());
+    ASSERT_EQ(controller->Plugins().size(), 1u);
+    EXPECT_EQ(controller->Plugins()[0], plugin);
+    EXPECT_EQ(plugin->UnitStates().size(), 2u);  // i1 and i2
+    std::vector<bool> inters;
+    controller->SetGameProgress(8);
+    controller->ShowInterUnit({"i3"}, "level", [&](bool ok) { inters.push_back(ok); });
+    controller->SetGameProgress(9);
+    controller->ShowInterUnit({"i3"}, "level", [&](bool ok) { inters.push_back(ok); });
+    Vantor::Player::Step(2);
+    EXPECT_EQ(inters, (std::vector<bool>{false, true}));
+
+    setting.activationLevel = 20;
+    controller->UpdateEarlyIntersConfig(&setting);
+    EXPECT_EQ(plugin->Config().ActivationLevel, 19);
+    EXPECT_EQ(*controller->GetEarlyIntersReport(),
+              "PriceFloorReductionMultiplier: 0.5\nEarly inters stages:\n[0] PriceFloor: 0.25, MaxLevel:3 \n");
+
+    controller->UnregisterPlugins();
+    EXPECT_TRUE(controller->Plugins().empty());
+    EXPECT_FALSE(plugin->IsEnabled());
+    EXPECT_EQ(Vantor::Prefs::GetString(QX::Ads::EarlyInterstitials::EarlyIntersPriceFloorState::Key),
+              R"([{"AdUnitId":"i1","Multiplier":1.0},{"AdUnitId":"i2","Multiplier":1.0}])");
 }
 
 TEST_F(OndrelControllerTest, AgeRestrictionIsKept) {
