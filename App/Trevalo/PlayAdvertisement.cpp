@@ -124,6 +124,21 @@ public:
     }
 };
 
+// Runs one request (`start` hands it the callback) until it answers, and prints "WHAT Completed",
+// its failure reason, or "WHAT did not end".
+void TellOutcome(PlayVerbs::Context& context, const std::string& what,
+                 const std::function<void(QX::Ads::Providers::AdCallback)>& start) {
+    // Shared with the callback: an answer after the wait gave up lands here, not on a gone frame.
+    auto answer = std::make_shared<std::optional<QX::Ads::AdCallbackResult>>();
+    start([answer](const QX::Ads::AdCallbackResult& result) { *answer = result; });
+    context.until([answer] { return answer->has_value(); });
+    context.out << what << " "
+                << (!*answer ? std::string("did not end")
+                    : (*answer)->Success ? std::string("Completed")
+                                         : EnumUtils::Name((*answer)->Failure.Reason))
+                << "\n";
+}
+
 // The documents of one file, as the settings read a configuration bundle's.
 class AdsFileBundle : public Quorvik::Engine::ISettingBundle {
 public:
@@ -262,18 +277,9 @@ void PlayAdvertisement::Register() {
                 return;
             }
             if (what == "appopen" && args.size() == 2) {
-                bool done = false;
-                QX::Ads::AdCallbackResult outcome;
-                controller->ShowAppOpenAd(std::string("play"), [&](const QX::Ads::AdCallbackResult& result) {
-                    outcome = result;
-                    done = true;
+                TellOutcome(context, "App-open ad", [controller](QX::Ads::Providers::AdCallback done) {
+                    controller->ShowAppOpenAd(std::string("play"), std::move(done));
                 });
-                context.until([&done] { return done; });
-                context.out << "App-open ad "
-                            << (!done ? std::string("did not end")
-                                : outcome.Success ? std::string("Completed")
-                                                  : EnumUtils::Name(outcome.Failure.Reason))
-                            << "\n";
                 return;
             }
             if ((what == "none" || what == "loaded") && args.size() == 2) {
@@ -340,18 +346,9 @@ void PlayAdvertisement::Register() {
                 return;
             }
             if (what == "audio" && args.size() == 2) {
-                bool done = false;
-                QX::Ads::AdCallbackResult outcome;
-                controller->ShowAudioIcon(std::string("play"), [&](const QX::Ads::AdCallbackResult& result) {
-                    outcome = result;
-                    done = true;
+                TellOutcome(context, "Audio ad", [controller](QX::Ads::Providers::AdCallback done) {
+                    controller->ShowAudioIcon(std::string("play"), std::move(done));
                 });
-                context.until([&done] { return done; });
-                context.out << "Audio ad "
-                            << (!done ? std::string("did not end")
-                                : outcome.Success ? std::string("Completed")
-                                                  : EnumUtils::Name(outcome.Failure.Reason))
-                            << "\n";
                 return;
             }
             context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE, audio, appopen, cheat CODE or "

@@ -14,8 +14,19 @@ Vantor::Task<void> AppOpenCommand::Execute() {
     AdsDebug::Log("show app-open, placement=" + AdsDebug::OrNull(placement_) +
                   ", channel=" + AdChannelExtensions::ToLogString(AdChannel::Main));
     auto error = co_await Tools::OneShotCallback::InArea(monetizationAreaHandling_, [this] { return Run(); });
-    callback_.Finish(error, result_, Tools::OneShotCallback::ShownLine("app-open", resultUnit_.get()),
-                     [&] { listener_.OnComplete(placement_, resultUnit_.get(), result_); });
+    if (error) {
+        // The flow broke before its end: the listener still hears of it, then the caller.
+        AdsDebug::LogException(error);
+        try {
+            listener_.OnComplete(placement_, resultUnit_.get(), result_);
+        } catch (...) {
+            AdsDebug::LogException(std::current_exception());
+        }
+    }
+    callback_.Finish(nullptr, result_, Tools::OneShotCallback::ShownLine("app-open", resultUnit_.get()),
+                     [&] {
+                         if (!error) listener_.OnComplete(placement_, resultUnit_.get(), result_);
+                     });
 }
 
 std::shared_ptr<Providers::IAppOpenAdUnit> AppOpenCommand::Select() const {
@@ -25,6 +36,7 @@ std::shared_ptr<Providers::IAppOpenAdUnit> AppOpenCommand::Select() const {
 
 Vantor::Task<void> AppOpenCommand::Run() {
     auto unit = Select();
+    resultUnit_ = unit;
     if (unit && unit->IsReady()) {
         listener_.OnStepStarted(Step::ShowMain, unit.get());
         result_ = co_await Providers::AdsProviderExtensions::ShowAsync(*unit, placement_);

@@ -35,7 +35,8 @@ public:
           placement_(std::move(placement)),
           callback_(std::move(callback)) {}
 
-    // An error inside the flow is logged; the area is left and the callback still runs once.
+    // An error inside the flow is logged; the area is left, OnComplete and the callback still run
+    // once with the result so far.
     Vantor::Task<void> Execute();
 
     const AdCallbackResult& Result() const { return result_; }

@@ -91,8 +91,8 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
     at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
     After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
     at = After(out, "Rewarded <reward_default> shown\n", at);
-    // The postbid unit filled at the main unit's revenue, so it shows first.
-    After(out, "Revenue <rew_postbid> 0.01 USD AppLovin\n", at);
+    // The best-paying unit of the type asked for: the MAX main unit (AdMob's gives no revenue).
+    After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
 }
 
 TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
@@ -162,7 +162,8 @@ TEST_F(PlayAdsTest, AnActivationLevelPastTheProgressKeepsTheWinsInterstitialAway
     std::size_t at = After(out, "level 12  moves 2  coins 6  Completed", 0);
     at = After(out, "Interstitial <inter_default+inter_postbid> not shown\n", at);
     EXPECT_EQ(out.find("Revenue <inter_", at), std::string::npos) << out;
-    After(out, "Early interstitials level 11 activation 19 stage none floor none\n", at);
+    // The win moved the progress on to 12, still below the activation level.
+    After(out, "Early interstitials level 12 activation 19 stage none floor none\n", at);
 }
 
 // The start-up hook gave the manager its mediation object: its verbose switch reaches the MAX SDK.

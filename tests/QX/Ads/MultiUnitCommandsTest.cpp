@@ -199,6 +199,29 @@ TEST_F(MultiUnitCommandsTest, InterstitialReserveFallbackAndWhereItCompletes) {
     EXPECT_TRUE(log->Has("interstitial was shown, time="));
 }
 
+TEST_F(MultiUnitCommandsTest, AnErrorInsideTheInterstitialOrAppOpenCommandCompletesOnce) {
+    Live live({Unit("m1"), Unit("m2")}, {Unit("reward")}, {Unit("open")});
+    live.rig.Fill("m1");
+    live.rig.Fill("open");
+    InterListener inter;
+    inter.throwOnStep = true;
+    inter.area = &live.area;
+    auto command = std::make_shared<MultiUnitInterstitialCommand>(*live.selection, InterFlags::None, inter, live.area,
+                                                                  "level", live.Keep());
+    auto task = command->Execute();
+    Seconds(1);
+    EXPECT_EQ(inter.calls, (std::vector<std::string>{"main:m1", "complete:m1:NotReady"}));
+    AppOpenListener open;
+    open.throwOnStep = true;
+    auto appOpen = std::make_shared<AppOpenCommand>(*live.selection, open, live.area, "resume", live.Keep());
+    auto appOpenTask = appOpen->Execute();
+    Seconds(1);
+    EXPECT_EQ(open.calls, (std::vector<std::string>{"start:open", "complete:open:NotInitialized"}));
+    EXPECT_EQ(log->Count("listener broke"), 2);
+    EXPECT_EQ(live.results, (std::vector<std::string>{"NotReady", "NotInitialized"}));
+    EXPECT_FALSE(live.area.IsInArea());
+}
+
 TEST_F(MultiUnitCommandsTest, DoubleOutcomesLinesAndTheCurtain) {
     struct Case {
         const char* name;
@@ -224,23 +247,31 @@ TEST_F(MultiUnitCommandsTest, DoubleOutcomesLinesAndTheCurtain) {
         if (c.firstFails) live.rig.network.QueueShow("m", {Network::ShowKind::DisplayFailed, 7});
         if (c.secondFails) live.rig.network.QueueShow("s", {Network::ShowKind::DisplayFailed, 7});
         DoubleListener listener;
-        auto command = std::make_shared<DoubleInterstitialCommand>(*live.rig.controller->AdUnits(), listener, live.area,
-                                                                   "level", live.Keep(), InterFlags::None);
+        auto keep = live.Keep();
+        auto command = std::make_shared<DoubleInterstitialCommand>(
+            *live.rig.controller->AdUnits(), listener, live.area, "level",
+            [&](const AdCallbackResult& r) {
+                keep(r);
+                listener.calls.push_back("callback");
+            },
+            InterFlags::None);
         auto task = command->Execute();
         Seconds(3);
         ASSERT_EQ(live.results.size(), 1u);
         EXPECT_EQ(live.results[0], c.result + ":in area");
         EXPECT_FALSE(live.area.IsInArea());
+        // The curtain drops once, after the callback.
         EXPECT_EQ(std::count(listener.calls.begin(), listener.calls.end(), "curtain-"), 1);
-        EXPECT_EQ(listener.calls.back(), "curtain-");
+        EXPECT_EQ(std::vector<std::string>(listener.calls.end() - 2, listener.calls.end()),
+                  (std::vector<std::string>{"callback", "curtain-"}));
         EXPECT_EQ(log->Count("double interstitial was shown"), c.line.empty() ? 0 : 1);
         if (!c.line.empty()) EXPECT_TRUE(log->Has(c.line));
         if (c.noSecond) {
             EXPECT_TRUE(log->Has("show second interstitial, placement=level, unit=null"));
             EXPECT_TRUE(log->Has("second interstitial not ready"));
-            EXPECT_EQ(std::vector<std::string>(listener.calls.end() - 5, listener.calls.end()),
+            EXPECT_EQ(std::vector<std::string>(listener.calls.end() - 6, listener.calls.end()),
                       (std::vector<std::string>{"start:second:none", "error:none:NotReady", "done:second:none:NotReady",
-                                                "complete:ok:NotReady", "curtain-"}));
+                                                "complete:ok:NotReady", "callback", "curtain-"}));
         }
     }
 }

@@ -99,6 +99,8 @@ struct AppOpenListener : QX::Ads::AppOpenCommand::IListener {
     }
     void OnStepStarted(QX::Ads::AppOpenCommand::Step, QX::Ads::Providers::IAppOpenAdUnit* unit) override {
         calls.push_back("start:" + Id(unit));
+        if (throwOnStep) throw std::runtime_error("listener broke");
     }
     std::vector<std::string> calls;
+    bool throwOnStep = false;
 };

@@ -102,9 +102,11 @@ TEST_F(OndrelControllerTest, StartUpBuildsTheTableTheAllowListAndTheCoreUnits) {
 }
 
 TEST_F(OndrelControllerTest, NoopUnitsGrantAtOnceAndTheShowListEmptiesAfterwards) {
-    // Interstitials from the first level on.
+    // Interstitials from the first level on, the early units serving its first stage.
     OndrelSettings::EarlyIntersConfig().activationLevel = 1;
+    OndrelSettings::EarlyIntersConfig().stages = {{0.0, 5}};
     Start();
+    controller->SetGameProgress(0);
     EXPECT_TRUE(controller->ReadyRewardUnit({"r1"}));
     std::vector<std::pair<bool, bool>> rewards;
     controller->ShowRewardUnit({"r1"}, "shop", [&](std::pair<bool, bool> r) { rewards.push_back(r); });
@@ -150,10 +152,11 @@ TEST_F(OndrelControllerTest, TheEarlyInterstitialsPluginGatesTheActivationLevel)
     EXPECT_EQ(controller->Plugins()[0], plugin);
     EXPECT_EQ(plugin->UnitStates().size(), 2u);  // i1 and i2
     std::vector<bool> inters;
+    // The early units loaded in their stage (level 0) and may show whenever they are loaded.
     controller->SetGameProgress(8);
-    controller->ShowInterUnit({"i3"}, "level", [&](bool ok) { inters.push_back(ok); });
+    controller->ShowInterUnit({"i1"}, "level", [&](bool ok) { inters.push_back(ok); });
     controller->SetGameProgress(9);
-    controller->ShowInterUnit({"i3"}, "level", [&](bool ok) { inters.push_back(ok); });
+    controller->ShowInterUnit({"i1"}, "level", [&](bool ok) { inters.push_back(ok); });
     Vantor::Player::Step(2);
     EXPECT_EQ(inters, (std::vector<bool>{false, true}));
 
@@ -167,7 +170,7 @@ TEST_F(OndrelControllerTest, TheEarlyInterstitialsPluginGatesTheActivationLevel)
     EXPECT_TRUE(controller->Plugins().empty());
     EXPECT_FALSE(plugin->IsEnabled());
     EXPECT_EQ(Vantor::Prefs::GetString(QX::Ads::EarlyInterstitials::EarlyIntersPriceFloorState::Key),
-              R"([{"AdUnitId":"i1","Multiplier":1.0},{"AdUnitId":"i2","Multiplier":1.0}])");
+              R"([{"AdUnitId":"i1","Multiplier":0.5},{"AdUnitId":"i2","Multiplier":1.0}])");
 }
 
 TEST_F(OndrelControllerTest, AgeRestrictionIsKept) {

@@ -160,6 +160,8 @@ TEST_F(OndrelManagerTest, TheControllerIsMadeAtTheRootOfTheManagersScene) {
 }
 
 TEST_F(OndrelManagerTest, RequestsByTypeReachTheControllerAndRevenueIsQueuedOnce) {
+    // Interstitials from the first level on.
+    OndrelSettings::fallback.earlyInters.activationLevel = 1;
     ASSERT_TRUE(Start());
     ASSERT_NE(manager->Instance(), nullptr);
     EXPECT_EQ(manager->RewardTypes().Values(), (std::vector<std::string>{"reward_default", "reward_other"}));
