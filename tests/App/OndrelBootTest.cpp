@@ -162,6 +162,8 @@ protected:
                                           [&reward](bool shown, bool granted) { reward = {shown, granted}; });
         ASSERT_TRUE(StepUntil([&reward] { return reward.has_value(); }, 10));
         EXPECT_EQ(*reward, std::make_pair(true, true));
+        // Interstitials show from the shipped activation level on (progress 9).
+        Manager()->Instance()->SetGameProgress(Manager()->Instance()->EarlyIntersConfig()->ActivationLevel);
         std::optional<bool> inter;
         AdvertisementManager::WatchInter(Types({"inter_default"}), "test", [&inter](bool shown) { inter = shown; });
         ASSERT_TRUE(StepUntil([&inter] { return inter.has_value(); }, 10));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -265,7 +266,9 @@ TEST_F(MultiUnitCommandsTest, DoubleOutcomesLinesAndTheCurtain) {
         EXPECT_EQ(std::vector<std::string>(listener.calls.end() - 2, listener.calls.end()),
                   (std::vector<std::string>{"callback", "curtain-"}));
         EXPECT_EQ(log->Count("double interstitial was shown"), c.line.empty() ? 0 : 1);
-        if (!c.line.empty()) EXPECT_TRUE(log->Has(c.line));
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log->Has(c.line));
+        }
         if (c.noSecond) {
             EXPECT_TRUE(log->Has("show second interstitial, placement=level, unit=null"));
             EXPECT_TRUE(log->Has("second interstitial not ready"));
