@@ -66,6 +66,7 @@ int32_t BaseSoundEffectPlayer::GetIndex() {
 }
 
 void BaseSoundEffectPlayer::Play() {
+    ++plays;
     const auto& effects = SoundEffects();
     if (effects.empty()) return;
     currentIndex = GetIndex();

@@ -54,6 +54,8 @@ public:
     std::shared_ptr<SoundEffect> Current();
     // Whether the sound this player started last still plays (its source on its clip).
     bool IsPlaying();
+    // How often Play was asked (tests).
+    int32_t Plays() const { return plays; }
 
     void OnPointerDown(Vantor::PointerEventData& eventData) override;
     void OnPointerUp(Vantor::PointerEventData& eventData) override;
@@ -77,6 +79,7 @@ private:
     Vantor::Ref<Quorvik::Engine::GUIInteractable> interactable;
     Vantor::Ref<Vantor::AudioSource> lastSource;
     bool quitting = false;
+    int32_t plays = 0;
 };
 
 }  // namespace Pelvane::Sound

@@ -82,8 +82,8 @@ TEST_F(TrainTest, NothingAheadLeavesAtTwiceTheTopSpeedWithoutBraking) {
     EXPECT_FALSE(train->RuntimeLive());
     EXPECT_NEAR(top, 2.0f * train->Tuning().MaxSpeed(), 0.01f);
     EXPECT_FALSE(kit.level->ContainsTrain());
-    EXPECT_EQ(train->audio->moveAwayPlayer.Plays(), 1);
-    EXPECT_EQ(train->audio->brakePlayer.Plays(), 0);
+    EXPECT_EQ(train->audio->moveAwayPlayer->Plays(), 1);
+    EXPECT_EQ(train->audio->brakePlayer->Plays(), 0);
     EXPECT_EQ(kit.profile->GetPlayableState(), State::Completed);
 }
 
@@ -108,7 +108,7 @@ TEST_F(TrainTest, RunsToTheLastFreeCellBeforeACarAndBrakes) {
     ASSERT_TRUE(BoardKit::Until([&] { return !train->IsMoving(); }));
     EXPECT_EQ(train->LogicPosition(), Vantor::Vector2Int(0, 3));
     EXPECT_TRUE(train->RuntimeLive());
-    EXPECT_EQ(train->audio->brakePlayer.Plays(), 1);
+    EXPECT_EQ(train->audio->brakePlayer->Plays(), 1);
     EXPECT_EQ(train->root->localPosition(), Vantor::Vector3::zero);
     // Its claim moved with it: the cells it left hold nothing.
     LevelTile tile;
