@@ -4,11 +4,12 @@ namespace {
 
 using Pelvane::Sound::SoundEffect;
 
-// Several trains may run at once: their effects play side by side.
+// Several trains may run at once: their effects play side by side. No pitch variation: the
+// game's random sequence is not drawn on for sounds.
 std::shared_ptr<SoundEffect> Effect(const char* name, float length) {
     return std::make_shared<SoundEffect>(name, std::make_shared<Vantor::AudioClip>(name, length),
                                          TrainSounds::Mixer()->FindMatchingGroups(TrainSounds::EffectsGroup).front(), "",
-                                         0, SoundEffect::Behaviour::Overlap, 0.05f);
+                                         0, SoundEffect::Behaviour::Overlap);
 }
 
 }  // namespace

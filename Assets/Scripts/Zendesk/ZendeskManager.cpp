@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Assets/Packages/Adjust/Runtime/AdjustManager.h"
+#include "Assets/Packages/Firebase/Components/FirebaseInstallations/FirebaseManagerInstallations.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
@@ -38,10 +39,11 @@ bool ReadId(const Vantor::AssetRegistry::Json& value, int64_t& id) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// The installations service's id; none while that service is not part of this build.
+// The installations service's id; none without that manager or before its launch.
 bool InstallationIdentifier(std::string& id) {
     id.clear();
-    return false;
+    auto* installations = GameLauncher::Manager<Quorvik::Third::FirebaseManagerInstallations>();
+    return installations != nullptr && installations->TryIdentifier(id);
 }
 
 }  // namespace
@@ -90,13 +92,13 @@ ZendeskManager::ZendeskManager() {
 std::array<std::string, ZendeskFields::Count> ZendeskManager::Values() {
     std::array<std::string, ZendeskFields::Count> values;
     auto known = [](bool found, const std::string& value) { return found && !value.empty() ? value : std::string(Unknown); };
-    const AppInfo& info = App::Info();
+    const App::AppInfo& info = App::Info();
 
     std::string adjust;
     auto* attribution = GameLauncher::Manager<Quorvik::Third::AdjustManager>();
     values[0] = known(attribution != nullptr && attribution->TryIdentifier(adjust), adjust);
     values[1] = known(true, info.VersionBuild());
-    const AppWindow* window = App::Window();
+    const App::AppWindow* window = App::Window();
     values[2] = info.Model() + " + " + info.OS() + " + " +
                 (window != nullptr ? Vantor::ToText(window->RenderResolution()) : std::string(Unknown));
     std::string installation;

@@ -6,6 +6,8 @@
 #include "Assets/Scripts/Board/ElementCarriage.h"
 #include "Assets/Scripts/Board/ElementStone.h"
 #include "Assets/Scripts/Board/ElementTrain.h"
+#include "Assets/Scripts/Board/TrainSounds.h"
+#include "Pelvane/Sound/SoundManager.h"
 #include "Runtime/Engine/Types/LayerType.h"
 #include "tests/Assets/Scripts/Board/ObstacleKit.h"
 
@@ -231,3 +233,38 @@ TEST_F(TrainTest, ABulldozerDrivingThroughTheStoneReleasesTheTrain) {
     EXPECT_FALSE(stone->IsModelHome());
     EXPECT_TRUE(Gone(train));
 }
+
+namespace {
+
+// The train's library sounds through the scene's sound manager: the start and the run off the
+// board together, the start alone ending first; braking stops the run.
+TEST_F(TrainTest, TheTrainPlaysTheLibrarysStartRunAndBrakeSounds) {
+    auto* sound = Vantor::SceneObject::Create("SoundManager");
+    sound->SetActive(false);
+    sound->AddComponent<Pelvane::Sound::SoundManager>()->audioMixer = TrainSounds::Mixer();
+    sound->SetActive(true);
+    kit.Load({"=", "=", "T", "=", "=", "=", "="}, Legend, 5);
+    auto* train = kit.At<ElementTrain>(0, 2);
+    ASSERT_NE(train, nullptr);
+    ASSERT_TRUE(train->IsMoving());
+    EXPECT_EQ(train->audio->Playing(), (std::vector<std::string>{"start", "moving away"}));
+    bool alone = false;
+    BoardKit::Until([&] {
+        alone = alone || train->audio->Playing() == std::vector<std::string>{"moving away"};
+        return !train->IsMoving();
+    });
+    EXPECT_TRUE(alone);
+
+    kit.Load({"x", "U", "=", "=", "=", "T", "=", "=", "="}, Legend, 5);
+    train = kit.At<ElementTrain>(0, 5);
+    auto tuning = std::make_shared<TrainSettings>();
+    tuning->brakingDistance = 1.0f;
+    train->settings = tuning;
+    ASSERT_TRUE(BoardKit::Until([&] { return train->IsBrakingStarted(); }));
+    const auto braking = train->audio->Playing();
+    EXPECT_NE(std::find(braking.begin(), braking.end(), "braking"), braking.end());
+    EXPECT_EQ(std::find(braking.begin(), braking.end(), "moving"), braking.end());
+    Vantor::Object::DestroyImmediate(sound);
+}
+
+}  // namespace
