@@ -9,6 +9,9 @@ namespace Pelvane::Sound {
 
 BaseSoundEffectPlayer::BaseSoundEffectPlayer(const BaseSoundEffectPlayer& other)
     : Vantor::Behaviour(other),
+      Vantor::IPointerDownHandler(other),
+      Vantor::IPointerUpHandler(other),
+      Vantor::IPointerClickHandler(other),
       playOrder(other.playOrder),
       playOn(other.playOn),
       pauseOn(other.pauseOn),

@@ -30,7 +30,7 @@ public:
     // One play request while its sound lasts.
     struct AudioEvent {
         std::string GroupId;
-        std::shared_ptr<SoundEffect> SoundEffect;
+        std::shared_ptr<Sound::SoundEffect> SoundEffect;
         Vantor::Ref<Vantor::AudioSource> AudioSource;
         float FadeInDuration = 0.0f;
         float FadeOutDuration = 0.0f;
