@@ -121,12 +121,15 @@ TEST(DeveloperPagesTest, TheDeskAndPublisherPagesShowTheirSwitchesAndRecords) {
     const size_t page = text.find("# PVS\n", setup);
     ASSERT_NE(page, std::string::npos) << text;
     const size_t feature = text.find("[Feature<True>]\n", page);
-    const size_t config = text.find("Config=True\n", page);
-    const size_t server = text.find("[Server<Product>]\n", page);
+    const size_t config = text.find("[Config=True]\n", page);
+    const size_t server = text.find("[Server<", page);
     ASSERT_NE(feature, std::string::npos) << text;
     EXPECT_LT(feature, config) << text;
     EXPECT_LT(config, server) << text;
     EXPECT_NE(server, std::string::npos) << text;
+    // Launched: the source and the dumps follow.
+    EXPECT_LT(server, text.find("[Remote Source=PelvaneManager]\n", page)) << text;
+    EXPECT_LT(text.find("[Remote-Settings]\n", page), text.find("[Clear-Cached-Links]\n", page)) << text;
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST_F(TrainTest, ABulldozerDrivingThroughTheStoneReleasesTheTrain) {
 namespace {
 
 // The train's library sounds through the scene's sound manager: the start and the run off the
-// board together, the start alone ending first; braking stops the run.
+// board together, the run until the train is away; braking stops the run.
 TEST_F(TrainTest, TheTrainPlaysTheLibrarysStartRunAndBrakeSounds) {
     auto* sound = Vantor::SceneObject::Create("SoundManager");
     sound->SetActive(false);
@@ -248,12 +248,16 @@ TEST_F(TrainTest, TheTrainPlaysTheLibrarysStartRunAndBrakeSounds) {
     ASSERT_NE(train, nullptr);
     ASSERT_TRUE(train->IsMoving());
     EXPECT_EQ(train->audio->Playing(), (std::vector<std::string>{"start", "moving away"}));
-    bool alone = false;
+    bool running = true;
     BoardKit::Until([&] {
-        alone = alone || train->audio->Playing() == std::vector<std::string>{"moving away"};
+        const auto playing = train->audio->Playing();
+        if (train->RuntimeLive())
+            running = running && std::find(playing.begin(), playing.end(), "moving away") != playing.end();
         return !train->IsMoving();
     });
-    EXPECT_TRUE(alone);
+    EXPECT_TRUE(running);
+    const auto away = train->audio->Playing();
+    EXPECT_EQ(std::find(away.begin(), away.end(), "moving away"), away.end());
 
     kit.Load({"x", "U", "=", "=", "=", "T", "=", "=", "="}, Legend, 5);
     train = kit.At<ElementTrain>(0, 5);

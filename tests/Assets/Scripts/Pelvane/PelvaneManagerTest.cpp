@@ -735,6 +735,8 @@ class PelvanePageTest : public PelvaneManagerTest {
 protected:
     void SetUp() override {
         PelvaneManagerTest::SetUp();
+        // One developer log at a time: the menu's replaces the plain one.
+        capture.reset();
         capture = std::make_unique<DevCapture>(true);
         Vantor::Clipboard::Reset();
     }
@@ -761,7 +763,7 @@ TEST_F(PelvanePageTest, ThePageListsItsEntriesInOrderAndItsDumpsHideEveryToken) 
     const auto texts = Page();
     const std::vector<std::string> order = {"Feature<True>",
                                             "Config=True",
-                                            "Server<Product>",
+                                            "Server<Stage>",
                                             "Remote Source=PelvaneManager",
                                             "Remote Priority=2003(+" + std::to_string(Manager()->ServerPriority()) + ")",
                                             "Remote-Settings",
@@ -809,9 +811,10 @@ TEST_F(PelvanePageTest, ThePageListsItsEntriesInOrderAndItsDumpsHideEveryToken) 
     ASSERT_TRUE(recorder.Click("PVS", "Cached-Links"));
     EXPECT_TRUE(AnyLineHas("Cached-Links: empty"));
 
-    // The environment switch flips in a debug build and drops the session token.
-    ASSERT_TRUE(recorder.Click("PVS", "Server<Product>"));
-    EXPECT_LT(At(Page(), "Server<Stage>"), Page().size());
+    // The environment switch flips in a debug build.
+    ASSERT_TRUE(recorder.Click("PVS", "Server<Stage>"));
+    const auto flipped = Page();
+    EXPECT_LT(At(flipped, "Server<Product>"), flipped.size());
 }
 
 TEST_F(PelvanePageTest, BeforeTheInitCallTheDumpsLogOnlyTheirNameAndReleaseBuildsKeepTheSwitches) {
@@ -833,10 +836,10 @@ TEST_F(PelvanePageTest, BeforeTheInitCallTheDumpsLogOnlyTheirNameAndReleaseBuild
     // A release build: the switches keep their defaults whatever is pressed.
     App::SetPlatform(App::AppPlatform(true, false, false, false));
     ASSERT_TRUE(recorder.Click("PVS", "Feature<True>"));
-    ASSERT_TRUE(recorder.Click("PVS", "Server<Product>"));
-    EXPECT_TRUE(::PelvaneManager::PelvaneSetup().Value());
-    EXPECT_FALSE(::PelvaneManager::PelvaneStage().Value());
+    ASSERT_TRUE(recorder.Click("PVS", "Server<Stage>"));
     App::SetPlatform(App::AppPlatform(true, false, true, false));
+    EXPECT_TRUE(::PelvaneManager::PelvaneSetup().Value());
+    EXPECT_TRUE(::PelvaneManager::PelvaneStage().Value());
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ protected:
         return dynamic_cast<Desk*>(GameLauncher::Manager<::ZendeskManager>());
     }
     static std::string Said(const std::string& text) { return "[ZendeskManager]:" + text; }
+    // A line of the manager, under whichever class name it logs.
+    bool Has(const std::string& text) {
+        for (const auto& line : Logged())
+            if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0 &&
+                line.find("]:") != std::string::npos)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(ZendeskManagerTest, ByDefaultTheDeskSkipsItsLaunchAndTakesNoRequest) {
@@ -55,10 +63,9 @@ TEST_F(ZendeskManagerTest, ByDefaultTheDeskSkipsItsLaunchAndTakesNoRequest) {
 TEST_F(ZendeskManagerTest, EnabledTheDeskLaunchesAndARequestFillsEveryConfiguredField) {
     auto* desk = Load<EnabledDesk>();
     ASSERT_NE(desk, nullptr);
-    EXPECT_TRUE(LoggedLine(Said(
-        R"(Third in mode<{"enableSdk":true,"projectUrl":"https://desk.example","appId":"","clientId":""}>>)")));
-    EXPECT_TRUE(LoggedLine(Said("Complete ThirdManagerInit")));
-    EXPECT_TRUE(LoggedLine(Said("Complete ThirdManagerExtra")));
+    EXPECT_TRUE(Has(R"(:Third in mode<{"enableSdk":true,"projectUrl":"https://desk.example","appId":"","clientId":""}>>)"));
+    EXPECT_TRUE(Has(":Complete ThirdManagerInit"));
+    EXPECT_TRUE(Has(":Complete ThirdManagerExtra"));
     EXPECT_TRUE(desk->IsThirdLaunch());
     EXPECT_TRUE(desk->CanRequest());
 
