@@ -8,7 +8,9 @@
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
 #include "Assets/Scripts/Board/ElementPedestrian.h"
 #include "Assets/Scripts/Board/ElementSchoolBus.h"
+#include "Assets/Scripts/Board/ElementTrain.h"
 #include "Assets/Scripts/Board/ElementTrainBase.h"
+#include "Assets/Scripts/Board/TrainParts.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/ElementVehicleAmbulance.h"
 #include "Assets/Scripts/Board/ElementVehicleModelExtension.h"
@@ -81,7 +83,15 @@ std::string PlayBoard::State(const ::Element& element) {
         if (!box->Alive()) return box->RuntimeCrash() ? "collected" : "";
         return "timer " + std::to_string(static_cast<int32_t>(std::ceil(box->TimeLeft()))) + " s";
     }
-    if (const auto* rail = dynamic_cast<const ElementTrainBase*>(&element)) return rail->IsMoving() ? "moving" : "at rest";
+    if (const auto* rail = dynamic_cast<const ElementTrainBase*>(&element)) {
+        std::string text = rail->IsMoving() ? "moving" : "at rest";
+        // The library sounds the train plays now.
+        const auto* train = dynamic_cast<const ElementTrain*>(rail);
+        TrainAudio* audio = train != nullptr ? train->audio.get() : nullptr;
+        const std::vector<std::string> sounds = audio != nullptr ? audio->Playing() : std::vector<std::string>{};
+        for (size_t i = 0; i < sounds.size(); ++i) text += (i == 0 ? "  sounds " : ", ") + sounds[i];
+        return text;
+    }
     return "";
 }
 

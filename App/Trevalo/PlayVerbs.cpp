@@ -1,4 +1,5 @@
 #include "App/Trevalo/PlayAnalytics.h"
+#include "App/Trevalo/PlaySupport.h"
 #include "App/Trevalo/PlayVerbs.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ void PlayVerbs::RegisterAll() {
     PlayRecord::Register();
     PlayType::Register();
     PlayAnalytics::Register();
+    PlaySupport::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

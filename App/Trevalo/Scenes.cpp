@@ -11,6 +11,8 @@
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Adjust/AdjustManager.h"
+#include "Assets/Scripts/Zendesk/ZendeskManager.h"
+#include "Assets/Scripts/Board/TrainSounds.h"
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
@@ -238,11 +240,17 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("AnalyticsManager", managers->transform())->AddComponent<::AnalyticsManager>();
     Vantor::SceneObject::Create("AdjustManager", managers->transform())->AddComponent<::AdjustManager>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
+    Vantor::SceneObject::Create("ZendeskManager", managers->transform())->AddComponent<::ZendeskManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
     Vantor::SceneObject::Create("AudioManager", managers->transform())->AddComponent<AudioManager>();
     Vantor::SceneObject::Create("TapticManager", managers->transform())->AddComponent<TapticManager>();
-    Vantor::SceneObject::Create("SoundManager", managers->transform())->AddComponent<Pelvane::Sound::SoundManager>();
+    {
+        auto* sound = Vantor::SceneObject::Create("SoundManager", managers->transform());
+        sound->SetActive(false);
+        sound->AddComponent<Pelvane::Sound::SoundManager>()->audioMixer = TrainSounds::Mixer();
+        sound->SetActive(true);
+    }
     for (const auto& hook : Hooks()) hook(managers->transform());
     // The ad SDK's manager is the scene's ad facade, unless a front-end brought its own.
     if (managers->GetComponentInChildren<AdvertisementManager>(true) == nullptr) {

@@ -4,6 +4,7 @@
 #include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Assets/Packages/Adjust/Runtime/AdjustSetting.h"
+#include "Assets/Packages/Zendesk/Runtime/ZendeskSetting.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
@@ -43,7 +44,8 @@ bool GameSettings::RegisterTypes() {
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && RaceSettings::RegisterTypes() && SeasonsSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&
-               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::AdjustSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
+               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::AdjustSetting::RegisterTypes() &&
+               Quorvik::Third::ZendeskSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
                Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes() &&
                Quorvik::Third::OndrelBundle::Register() && Quorvik::Third::OndrelEditor::Register();
     }();

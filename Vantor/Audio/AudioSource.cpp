@@ -7,6 +7,7 @@ namespace Vantor {
 AudioSource::AudioSource(const AudioSource& other)
     : Cloneable(other),
       audioClip(other.audioClip),
+      outputGroup(other.outputGroup),
       isLoop(other.isLoop),
       isMute(other.isMute),
       sourceVolume(other.sourceVolume),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Vantor/Audio/AudioClip.h"
+#include "Vantor/Audio/AudioMixer.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
 
@@ -25,6 +26,9 @@ public:
     void SetVolume(float value) { sourceVolume = value; }
     float pitch() const { return sourcePitch; }
     void SetPitch(float value) { sourcePitch = value; }
+    // The mixer group the source plays through; none: straight to the output.
+    const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return outputGroup; }
+    void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) { outputGroup = std::move(group); }
     bool playOnAwake() const { return onAwake; }
     void SetPlayOnAwake(bool value) { onAwake = value; }
 
@@ -41,6 +45,7 @@ private:
     float Elapsed() const;
 
     std::shared_ptr<AudioClip> audioClip;
+    std::shared_ptr<AudioMixerGroup> outputGroup;
     bool isLoop = false;
     bool isMute = false;
     float sourceVolume = 1.0f;

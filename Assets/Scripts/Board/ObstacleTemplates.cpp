@@ -5,6 +5,7 @@
 #include "Assets/Packages/Gadsme/GadsmePlacement.h"
 #include "Assets/Scripts/Board/ElementArrowBoard.h"
 #include "Assets/Scripts/Board/ElementBillboard.h"
+#include "Assets/Scripts/Board/TrainSounds.h"
 #include "Assets/Scripts/Board/ElementCarriage.h"
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
 #include "Assets/Scripts/Board/ElementStone.h"
@@ -69,7 +70,17 @@ SceneObject* ObstacleTemplates::Train(const VehicleTemplates::Kind& kind) {
     ElementTrain* train = nullptr;
     SceneObject* object = Rail(kind, train);
     Transform* model = train->root.get();
-    train->audio = SceneObject::Create("Audio", model)->AddComponent<TrainAudio>();
+    auto* audio = SceneObject::Create("Audio", model);
+    // The running sounds loop until braking or off the board; start and brake play once.
+    const std::pair<const char*, std::shared_ptr<Pelvane::Sound::SoundEffect>> sounds[] = {
+        {TrainAudio::StartName, TrainSounds::Start()}, {TrainAudio::MoveUntilBrakeName, TrainSounds::MoveUntilBrake()},
+        {TrainAudio::MoveAwayName, TrainSounds::MoveAway()}, {TrainAudio::BrakeName, TrainSounds::Brake()}};
+    for (const auto& [name, effect] : sounds) {
+        auto* player = SceneObject::Create(name, audio->transform())->AddComponent<TrainAudio::Player>();
+        player->soundEffects = {effect};
+        player->loop = effect == TrainSounds::MoveUntilBrake() || effect == TrainSounds::MoveAway();
+    }
+    train->audio = audio->AddComponent<TrainAudio>();
     auto* effects = SceneObject::Create("Effects", model)->AddComponent<TrainEffects>();
     effects->startMoveEffect = VehicleTemplates::Effect(TrainEffects::StartMoveName, effects->transform());
     effects->chimneyEffect = VehicleTemplates::Effect(TrainEffects::ChimneyName, effects->transform());

@@ -8,34 +8,64 @@
 
 namespace {
 
+void Play(const Vantor::Ref<TrainAudio::Player>& player) {
+    if (auto* found = player.get()) found->Play();
+}
+
+void Stop(const Vantor::Ref<TrainAudio::Player>& player) {
+    if (auto* found = player.get()) found->Stop();
+}
+
 Vantor::Routine StopLater(TrainAudio* audio) {
     co_await Vantor::WaitForSeconds{TrainAudio::SOUND_STOP_FIX_DELAY};
     // A running sound that a brake stopped may still come back once; stopped again.
-    audio->moveUntilBrakePlayer.Stop();
-    audio->moveAwayPlayer.Stop();
+    Stop(audio->moveUntilBrakePlayer);
+    Stop(audio->moveAwayPlayer);
 }
 
 }  // namespace
 
+void TrainAudio::Bind() {
+    Vantor::Transform* own = Transform();
+    if (own == nullptr) return;
+    auto find = [own](const char* name, Vantor::Ref<Player>& player) {
+        if (Vantor::Transform* found = own->Find(name)) player = found->GetComponent<Player>();
+    };
+    find(StartName, startPlayer);
+    find(BrakeName, brakePlayer);
+    find(MoveUntilBrakeName, moveUntilBrakePlayer);
+    find(MoveAwayName, moveAwayPlayer);
+}
+
+std::vector<std::string> TrainAudio::Playing() {
+    std::vector<std::string> names;
+    const std::pair<const Vantor::Ref<Player>*, const char*> players[] = {
+        {&startPlayer, StartName}, {&moveUntilBrakePlayer, MoveUntilBrakeName}, {&moveAwayPlayer, MoveAwayName},
+        {&brakePlayer, BrakeName}};
+    for (const auto& [player, name] : players)
+        if (auto* found = player->get(); found != nullptr && found->IsPlaying()) names.emplace_back(name);
+    return names;
+}
+
 void TrainAudio::PlayMove(bool away) {
-    startPlayer.Play();
-    if (away) moveAwayPlayer.Play();
-    else moveUntilBrakePlayer.Play();
+    Play(startPlayer);
+    if (away) Play(moveAwayPlayer);
+    else Play(moveUntilBrakePlayer);
 }
 
 void TrainAudio::PlayBrake() {
-    moveUntilBrakePlayer.Stop();
-    moveAwayPlayer.Stop();
-    brakePlayer.Play();
+    Stop(moveUntilBrakePlayer);
+    Stop(moveAwayPlayer);
+    Play(brakePlayer);
     if (sceneObject() != nullptr && isActiveAndEnabled()) StartCoroutine(StopLater(this));
 }
 
 void TrainAudio::StopAll() {
     StopAllCoroutines();
-    startPlayer.Stop();
-    brakePlayer.Stop();
-    moveUntilBrakePlayer.Stop();
-    moveAwayPlayer.Stop();
+    Stop(startPlayer);
+    Stop(brakePlayer);
+    Stop(moveUntilBrakePlayer);
+    Stop(moveAwayPlayer);
 }
 
 void TrainEffects::Bind() {

@@ -5,35 +5,20 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
+#include "Pelvane/Sound/SoundEffectPlayer.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Vantor/Core/Ref.h"
-
-// A sound-effect player of the train model. This build has no authored train sounds: a player
-// records what it was asked, so the train's sound steps can be followed.
-class SoundEffectPlayer {
-public:
-    void Play() {
-        ++plays;
-        playing = true;
-    }
-    void Stop() {
-        if (playing) ++stops;
-        playing = false;
-    }
-    bool IsPlaying() const { return playing; }
-    int32_t Plays() const { return plays; }
-    int32_t Stops() const { return stops; }
-
-private:
-    int32_t plays = 0;
-    int32_t stops = 0;
-    bool playing = false;
-};
 
 // The train's sounds: starting, running until braking or off the board, and braking.
 class TrainAudio : public Quorvik::Engine::GameBehaviour {
 public:
     static constexpr float SOUND_STOP_FIX_DELAY = 0.6f;
+    using Player = Pelvane::Sound::SoundEffectPlayer;
+    // The players' objects under the component, and how the terminal names each sound.
+    static constexpr const char* StartName = "start";
+    static constexpr const char* MoveUntilBrakeName = "moving";
+    static constexpr const char* MoveAwayName = "moving away";
+    static constexpr const char* BrakeName = "braking";
 
     TrainAudio() = default;
     TrainAudio(const TrainAudio& other) : Quorvik::Engine::GameBehaviour(other) {}
@@ -41,16 +26,23 @@ public:
 
     void PlayMove(bool away);
     void PlayBrake();
-    void PlayAway() { moveAwayPlayer.Stop(); }
+    void PlayAway() {
+        if (auto* player = moveAwayPlayer.get()) player->Stop();
+    }
     void StopAll();
     void Reset() { StopAll(); }
+    // Finds its own players (a copy refers to its template's until then).
+    void Bind();
+    // The names of the sounds playing now, in the players' order.
+    std::vector<std::string> Playing();
 
-    SoundEffectPlayer startPlayer;
-    SoundEffectPlayer brakePlayer;
-    SoundEffectPlayer moveUntilBrakePlayer;
-    SoundEffectPlayer moveAwayPlayer;
+    Vantor::Ref<Player> startPlayer;
+    Vantor::Ref<Player> brakePlayer;
+    Vantor::Ref<Player> moveUntilBrakePlayer;
+    Vantor::Ref<Player> moveAwayPlayer;
 
 protected:
+    void Awake() override { Bind(); }
     void OnDisable() override { StopAll(); }
     void OnDestroy() override { StopAll(); }
 };

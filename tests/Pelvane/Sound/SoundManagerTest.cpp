@@ -21,7 +21,8 @@ TEST_F(SoundManagerTest, SwitchesReadOnWhenAbsentAndSaveEachSetAtOnce) {
     EXPECT_TRUE(manager->MusicEnabled());
     manager->SoundEnabled(false);
     EXPECT_EQ(Vantor::Prefs::GetInt(SoundManager::SoundEnabledPrefsKey, -1), 0);
-    EXPECT_FALSE(Vantor::Prefs::HasKey(SoundManager::MusicEnabledPrefsKey));
+    // Waking wrote both switches back.
+    EXPECT_EQ(Vantor::Prefs::GetInt(SoundManager::MusicEnabledPrefsKey, -1), 1);
     manager->MusicEnabled(false);
     manager->MusicEnabled(true);
     EXPECT_EQ(Vantor::Prefs::GetInt(SoundManager::MusicEnabledPrefsKey, -1), 1);

@@ -17,6 +17,10 @@
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/IDevMenu.h"
+#include "Pelvane/Network/VantorHttpClient.h"
+#include "Vantor/Device/Clipboard.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
@@ -754,7 +758,94 @@ void PelvaneManager::SendEventPurchase(const StoreItemPurchase& product) {
                        std::nullopt, std::string("IAP_Store"), success);
 }
 
-void PelvaneManager::Dev_OnDebug(IDevDebug&) {}
+void PelvaneManager::Dev_OnDebug(IDevDebug& debug) {
+    debug.Menu("PVS", [this](IDevMenu& menu) {
+        // Server records may carry session tokens: a dump never shows one.
+        auto redacted = [](const std::string& json) { return Pelvane::Network::VantorHttpClient::RedactTokens(json); };
+        auto copy = [this](const std::string& text) {
+            Vantor::Clipboard::SetText(text);
+            Message(text);
+        };
+        DebugManager(menu);
+        const bool setup = PelvaneSetup().Value();
+        menu.Button(std::string("Feature<") + (setup ? "True" : "False") + ">", [setup] { PelvaneSetup().Value(!setup); });
+        menu.Button(std::string("Config=") + (PelvaneSetting::Config().enableSdk ? "True" : "False"), nullptr);
+        const bool stage = PelvaneStage().Value();
+        // The environment itself changes at the next start of the SDK.
+        menu.Button(std::string("Server<") + (stage ? "Stage" : "Product") + ">", [stage] {
+            PelvaneStage().Value(!stage);
+            Pelvane::SDK::GameServer().InvalidateToken();
+        });
+        if (IsStatusLaunch()) {
+            menu.Button("Remote Source=" + Source(), nullptr);
+            menu.Button("Remote Priority=" + std::to_string(Priority(std::nullopt)) + "(+" + std::to_string(serverPriority) +
+                            ")",
+                        nullptr);
+            menu.Button("Remote-Settings", [this, redacted] {
+                Message("Remote-Settings");
+                for (const auto& [name, json] : ConfigSettings()) Message(name + "=<" + redacted(json) + ">");
+            });
+            menu.Button("Default-Settings", [this, redacted] {
+                Message("Default-Settings");
+                for (const auto& [name, json] : ConfigSettingDefaults()) Message(name + "=<" + redacted(json) + ">");
+            });
+            menu.Button("Remote-Links", [this] {
+                Message("Remote-Links");
+                for (const auto& [key, link] : ConfigLinks()) Message(key + "=<" + link.first + ">");
+            });
+            menu.Button("Default-Links", [this] {
+                const auto links = ConfigLinksDefaults();
+                if (links.empty()) return;
+                Message("Default-Links");
+                for (const auto& [key, link] : links) Message(key + "=<" + link.first + ">");
+            });
+            menu.Button("Alternative-Links", [this] {
+                std::shared_ptr<PelvaneBundle> bundle;
+                if (!TryBundle(bundle) || !bundle) return;
+                Message("Alternative-Links");
+                for (const auto& link : bundle->AlternativeLinks()) Message(link.target + "=<" + link.url + ">");
+            });
+            menu.Button("Cached-Links", [this] {
+                Message("Cached-Links");
+                const auto cached = linkCache ? linkCache->GetAll() : decltype(linkCache->GetAll()){};
+                if (cached.empty()) Message("Cached-Links: empty");
+                for (const auto& [key, url, content] : cached) Message(key + "=<" + url + ">");
+            });
+            menu.Button("Clear-Cached-Links", [this] {
+                if (linkCache) linkCache->Delete();
+            });
+        }
+        if (IsThirdLaunch()) {
+            auto& server = Pelvane::SDK::GameServer();
+            const std::string app = server.Config() ? server.Config()->AppId() : std::string();
+            const std::string url = server.Config() ? server.Config()->ServerUrl() : std::string();
+            menu.Button("Server APP\n" + app, [copy, app] { copy(app); });
+            menu.Button("Server URL\n" + url, [copy, url] { copy(url); });
+            menu.Button(std::string("Response=") + (serverResponse ? "True" : "False"), nullptr);
+            if (serverResponse) {
+                const std::string account =
+                    serverResponse->Account ? serverResponse->Account->PublicId.value_or("") : std::string();
+                menu.Button("Account\n" + account, [copy, account] { copy(account); });
+                const std::string token = serverResponse->Token.value_or("");
+                menu.Button("Token", [token] { Vantor::Clipboard::SetText(token); });
+                if (serverResponse->Settings && serverResponse->Settings->is_object())
+                    menu.Button("Settings", [this, redacted, settings = *serverResponse->Settings] {
+                        Message("Settings");
+                        for (const auto& [name, value] : settings.items()) {
+                            const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+                            Message(name + "=<" + (name == "token" ? std::string("<redacted>") : redacted(text)) + ">");
+                        }
+                    });
+                if (serverResponse->Configs && !serverResponse->Configs->empty())
+                    menu.Button("Configs-Url", [this, configs = *serverResponse->Configs] {
+                        Message("Configs-Url");
+                        for (const auto& [name, config] : configs)
+                            Message(name + "=<" + (config ? config->Url.value_or("") : std::string()) + ">");
+                    });
+            }
+        }
+    });
+}
 
 void PelvaneManager::AdvertisementManager_OnImpressionRevenue(const AdvertisementConst::RevenueInfo& info) {
     if (!ConfigSendEventRevenue(info) || !pelvaneQueue) return;

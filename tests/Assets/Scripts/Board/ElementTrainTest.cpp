@@ -6,6 +6,8 @@
 #include "Assets/Scripts/Board/ElementCarriage.h"
 #include "Assets/Scripts/Board/ElementStone.h"
 #include "Assets/Scripts/Board/ElementTrain.h"
+#include "Assets/Scripts/Board/TrainSounds.h"
+#include "Pelvane/Sound/SoundManager.h"
 #include "Runtime/Engine/Types/LayerType.h"
 #include "tests/Assets/Scripts/Board/ObstacleKit.h"
 
@@ -82,8 +84,8 @@ TEST_F(TrainTest, NothingAheadLeavesAtTwiceTheTopSpeedWithoutBraking) {
     EXPECT_FALSE(train->RuntimeLive());
     EXPECT_NEAR(top, 2.0f * train->Tuning().MaxSpeed(), 0.01f);
     EXPECT_FALSE(kit.level->ContainsTrain());
-    EXPECT_EQ(train->audio->moveAwayPlayer.Plays(), 1);
-    EXPECT_EQ(train->audio->brakePlayer.Plays(), 0);
+    EXPECT_EQ(train->audio->moveAwayPlayer->Plays(), 1);
+    EXPECT_EQ(train->audio->brakePlayer->Plays(), 0);
     EXPECT_EQ(kit.profile->GetPlayableState(), State::Completed);
 }
 
@@ -108,7 +110,7 @@ TEST_F(TrainTest, RunsToTheLastFreeCellBeforeACarAndBrakes) {
     ASSERT_TRUE(BoardKit::Until([&] { return !train->IsMoving(); }));
     EXPECT_EQ(train->LogicPosition(), Vantor::Vector2Int(0, 3));
     EXPECT_TRUE(train->RuntimeLive());
-    EXPECT_EQ(train->audio->brakePlayer.Plays(), 1);
+    EXPECT_EQ(train->audio->brakePlayer->Plays(), 1);
     EXPECT_EQ(train->root->localPosition(), Vantor::Vector3::zero);
     // Its claim moved with it: the cells it left hold nothing.
     LevelTile tile;
@@ -231,3 +233,42 @@ TEST_F(TrainTest, ABulldozerDrivingThroughTheStoneReleasesTheTrain) {
     EXPECT_FALSE(stone->IsModelHome());
     EXPECT_TRUE(Gone(train));
 }
+
+namespace {
+
+// The train's library sounds through the scene's sound manager: the start and the run off the
+// board together, the run until the train is away; braking stops the run.
+TEST_F(TrainTest, TheTrainPlaysTheLibrarysStartRunAndBrakeSounds) {
+    auto* sound = Vantor::SceneObject::Create("SoundManager");
+    sound->SetActive(false);
+    sound->AddComponent<Pelvane::Sound::SoundManager>()->audioMixer = TrainSounds::Mixer();
+    sound->SetActive(true);
+    kit.Load({"=", "=", "T", "=", "=", "=", "="}, Legend, 5);
+    auto* train = kit.At<ElementTrain>(0, 2);
+    ASSERT_NE(train, nullptr);
+    ASSERT_TRUE(train->IsMoving());
+    EXPECT_EQ(train->audio->Playing(), (std::vector<std::string>{"start", "moving away"}));
+    bool running = true;
+    BoardKit::Until([&] {
+        const auto playing = train->audio->Playing();
+        if (train->RuntimeLive())
+            running = running && std::find(playing.begin(), playing.end(), "moving away") != playing.end();
+        return !train->IsMoving();
+    });
+    EXPECT_TRUE(running);
+    const auto away = train->audio->Playing();
+    EXPECT_EQ(std::find(away.begin(), away.end(), "moving away"), away.end());
+
+    kit.Load({"x", "U", "=", "=", "=", "T", "=", "=", "="}, Legend, 5);
+    train = kit.At<ElementTrain>(0, 5);
+    auto tuning = std::make_shared<TrainSettings>();
+    tuning->brakingDistance = 1.0f;
+    train->settings = tuning;
+    ASSERT_TRUE(BoardKit::Until([&] { return train->IsBrakingStarted(); }));
+    const auto braking = train->audio->Playing();
+    EXPECT_NE(std::find(braking.begin(), braking.end(), "braking"), braking.end());
+    EXPECT_EQ(std::find(braking.begin(), braking.end(), "moving"), braking.end());
+    Vantor::Object::DestroyImmediate(sound);
+}
+
+}  // namespace

@@ -215,6 +215,9 @@ TEST_F(ObstaclesTest, DecorShowsAModelOnlyWhileSwitchedOn) {
         // No advertisement is ever available: the surface stays hidden and a tap passes on.
         EXPECT_FALSE(billboard->IsSurfaceShown());
         EXPECT_FALSE(billboard->ProcessTouch({}));
+        // A tap on its cell is not taken: it goes on to whatever handles touches next.
+        EXPECT_FALSE(kit.Touch(1, 1));
+        EXPECT_FALSE(billboard->IsSurfaceShown());
     }
     Quorvik::Engine::IPool::editorPool = nullptr;
     Quorvik::Engine::IPool::standInPool = standIn;

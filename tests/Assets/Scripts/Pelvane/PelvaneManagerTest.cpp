@@ -33,6 +33,8 @@
 #include "Vantor/Web/CurlWebTransport.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
+#include "tests/Runtime/Engine/Dev/DevRecorder.h"
+#include "Vantor/Device/Clipboard.h"
 
 namespace {
 
@@ -722,6 +724,122 @@ TEST_F(PelvaneManagerTest, RevenueAndNewPurchasesReachThePublisherAnalyticsOnceL
     EXPECT_EQ((*later[4].Payload)["count"], 2);
     EXPECT_EQ((*later[4].Payload)["ad_type"], "rewarded");
     EXPECT_EQ((*later[4].Payload)["mediation"], "ironsource");
+}
+
+}  // namespace
+
+namespace {
+
+// The "PVS" developer page as the menu builds it.
+class PelvanePageTest : public PelvaneManagerTest {
+protected:
+    void SetUp() override {
+        PelvaneManagerTest::SetUp();
+        // One developer log at a time: the menu's replaces the plain one.
+        capture.reset();
+        capture = std::make_unique<DevCapture>(true);
+        Vantor::Clipboard::Reset();
+    }
+    void TearDown() override {
+        Vantor::Clipboard::Reset();
+        PelvaneManagerTest::TearDown();
+    }
+    std::vector<std::string> Page() {
+        recorder.Collect();
+        return recorder.PageTexts("PVS");
+    }
+    size_t At(const std::vector<std::string>& texts, const std::string& text) {
+        return static_cast<size_t>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+    }
+    DevRecorder recorder;
+};
+
+TEST_F(PelvanePageTest, ThePageListsItsEntriesInOrderAndItsDumpsHideEveryToken) {
+    Answer(R"({"decor_configurations_enabled": true, "slack": {"token": "xoxb-secret", "channel": "c"}})",
+           Links({{"level_source_config", "level_source.json"}}));
+    Boot();
+    ASSERT_TRUE(WaitFetched());
+    StepFor(0.5);
+    const auto texts = Page();
+    const std::vector<std::string> order = {"Feature<True>",
+                                            "Config=True",
+                                            "Server<Stage>",
+                                            "Remote Source=PelvaneManager",
+                                            "Remote Priority=2003(+" + std::to_string(Manager()->ServerPriority()) + ")",
+                                            "Remote-Settings",
+                                            "Default-Settings",
+                                            "Remote-Links",
+                                            "Default-Links",
+                                            "Alternative-Links",
+                                            "Cached-Links",
+                                            "Clear-Cached-Links",
+                                            "Server APP\n0F8FAD5B-D9CB-469F-A165-70867728950E",
+                                            "Server URL\n" + server.Base(),
+                                            "Response=True",
+                                            "Account\nacc-1",
+                                            "Token",
+                                            "Settings",
+                                            "Configs-Url"};
+    size_t previous = 0;
+    for (const auto& text : order) {
+        const size_t at = At(texts, text);
+        ASSERT_LT(at, texts.size()) << text;
+        EXPECT_GE(at, previous) << text;
+        previous = at;
+    }
+    // The standard entries come first.
+    EXPECT_GT(At(texts, "Feature<True>"), 0u);
+
+    // The token reaches the clipboard and nothing else.
+    ASSERT_TRUE(recorder.Click("PVS", "Token"));
+    EXPECT_EQ(Vantor::Clipboard::Text(), "tok-1");
+    ASSERT_TRUE(recorder.Click("PVS", "Settings"));
+    ASSERT_TRUE(recorder.Click("PVS", "Remote-Settings"));
+    ASSERT_TRUE(recorder.Click("PVS", "Configs-Url"));
+    EXPECT_TRUE(AnyLineHas("slack=<{\"token\":\"<redacted>\",\"channel\":\"c\"}>"));
+    EXPECT_TRUE(AnyLineHas("level_source_config=<" + Url("level_source.json") + ">"));
+    EXPECT_FALSE(AnyLineHas("xoxb-secret"));
+    EXPECT_FALSE(AnyLineHas("tok-1"));
+    ASSERT_TRUE(recorder.Click("PVS", "Account\nacc-1"));
+    EXPECT_EQ(Vantor::Clipboard::Text(), "acc-1");
+
+    // Clearing the link cache deletes it; the dump then says so.
+    ASSERT_NE(Manager()->LinkCache(), nullptr);
+    ASSERT_TRUE(recorder.Click("PVS", "Clear-Cached-Links"));
+    EXPECT_EQ(Manager()->LinkCache()->Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(PelvaneLinkCache::FilePath()));
+    ASSERT_TRUE(recorder.Click("PVS", "Cached-Links"));
+    EXPECT_TRUE(AnyLineHas("Cached-Links: empty"));
+
+    // The environment switch flips in a debug build.
+    ASSERT_TRUE(recorder.Click("PVS", "Server<Stage>"));
+    const auto flipped = Page();
+    EXPECT_LT(At(flipped, "Server<Product>"), flipped.size());
+}
+
+TEST_F(PelvanePageTest, BeforeTheInitCallTheDumpsLogOnlyTheirNameAndReleaseBuildsKeepTheSwitches) {
+    server.Set("/api/v4/install_init", {200, "", 0, true});
+    server.Set("/api/v4/init", {200, "", 0, true});
+    Boot();
+    ASSERT_TRUE(Wait([] { return Manager() != nullptr && Manager()->IsStatusLaunch(); }, 10));
+    EXPECT_FALSE(Manager()->IsThirdLaunch());
+    const auto texts = Page();
+    EXPECT_EQ(At(texts, "Token"), texts.size());
+    EXPECT_EQ(At(texts, "Response=False"), texts.size());
+    for (const char* dump : {"Remote-Settings", "Remote-Links"}) {
+        ASSERT_TRUE(recorder.Click("PVS", dump)) << dump;
+        EXPECT_TRUE(AnyLineHas(dump)) << dump;
+        EXPECT_FALSE(AnyLineHas(std::string(dump) + "\n")) << dump;
+    }
+    EXPECT_FALSE(AnyLineHas("=<"));
+
+    // A release build: the switches keep their defaults whatever is pressed.
+    App::SetPlatform(App::AppPlatform(true, false, false, false));
+    ASSERT_TRUE(recorder.Click("PVS", "Feature<True>"));
+    ASSERT_TRUE(recorder.Click("PVS", "Server<Stage>"));
+    App::SetPlatform(App::AppPlatform(true, false, true, false));
+    EXPECT_TRUE(::PelvaneManager::PelvaneSetup().Value());
+    EXPECT_TRUE(::PelvaneManager::PelvaneStage().Value());
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ protected:
             const bool gameType = (text.find("doesn't exist type <") != std::string::npos &&
                                    (text.find("Settings>") != std::string::npos || text.find("MigrateSetting>") != std::string::npos ||
                                     text.find("<Quorvik.Third.Pelvane") != std::string::npos ||
-                                    text.find("<Quorvik.Third.AdjustSetting>") != std::string::npos)) ||
+                                    text.find("<Quorvik.Third.AdjustSetting>") != std::string::npos ||
+                                    text.find("<Quorvik.Third.ZendeskSetting>") != std::string::npos)) ||
                                   text.find("missing template in <Pools/Board>") != std::string::npos ||
                                   text.find("missing template in <Pools/GUI>") != std::string::npos;
             if ((type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||

@@ -1,0 +1,72 @@
+#include "App/Trevalo/PlaySupport.h"
+
+#include <memory>
+
+#include "App/Trevalo/PlayVerbs.h"
+#include "App/Trevalo/Scenes.h"
+#include "Assets/Packages/Zendesk/Runtime/ZendeskSetting.h"
+#include "Assets/Scripts/Zendesk/ZendeskManager.h"
+#include "Pelvane/FileDownloader.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Setting/ISettingBundle.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+
+namespace Trevalo {
+namespace {
+
+class PlayDeskBundle : public Quorvik::Engine::ISettingBundle {
+public:
+    std::string SourceBundle() const override { return "play"; }
+    int32_t PriorityBundle() const override { return 1000; }
+    bool TryBundleJson(const std::string& key, std::string& json) const override {
+        if (key != "zendesk_config") return false;
+        json = R"({"enableSdk":true,"projectUrl":"https://trevalo.zendesk.example","appId":"play","clientId":"play"})";
+        return true;
+    }
+};
+
+void Support(const std::vector<std::string>& args, PlayVerbs::Context& context) {
+    std::ostream& out = context.out;
+    if (args.size() != 1) {
+        out << "Bad support command, use support\n";
+        return;
+    }
+    auto* desk = Quorvik::Engine::GameLauncher::Manager<::ZendeskManager>();
+    if (desk == nullptr || !desk->CanRequest()) {
+        out << "Support desk off\n";
+        return;
+    }
+    desk->OpenRequest("play");
+    const auto& fields = desk->LastFields();
+    for (int64_t id : desk->fieldIds.ids) {
+        if (auto found = fields.find(id); id != 0 && found != fields.end()) out << id << ": " << found->second << "\n";
+    }
+}
+
+void Download(const std::vector<std::string>& args, PlayVerbs::Context& context) {
+    std::ostream& out = context.out;
+    if (args.size() != 2) {
+        out << "Bad download command, use download URL\n";
+        return;
+    }
+    auto task = Pelvane::FileDownloader::Instance().DownloadFile(args[1], nullptr);
+    context.until([&task] { return task.IsCompleted(); });
+    const std::string path = task.IsCompletedSuccessfully() ? task.Result() : std::string();
+    if (path.empty()) out << "Download failed\n";
+    else out << path << "\n";
+}
+
+}  // namespace
+
+void PlaySupport::Register() {
+    Scenes::AddManagers([](Vantor::Transform*) {
+        Quorvik::Third::ZendeskSetting* settings = nullptr;
+        if (Quorvik::Engine::SettingGlobal::Instance() != nullptr &&
+            Quorvik::Engine::SettingGlobal::Is<Quorvik::Third::ZendeskSetting>(settings) && settings != nullptr)
+            settings->ImportBundle(PlayDeskBundle());
+    });
+    PlayVerbs::Add("support", "support", Support);
+    PlayVerbs::Add("download", "download URL", Download);
+}
+
+}  // namespace Trevalo
