@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/DeveloperPopups.h"
 #include "App/Trevalo/MenuConsole.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
@@ -34,6 +35,9 @@ void Menu(const std::vector<std::string>& args, PlayVerbs::Context& context) {
         }
         context.frames(ClickFrames);
     }
+    // An error popup covers the menu: told as a line and taken down, the menu draws again.
+    if (DeveloperPopups::Take([&out](const std::string& text) { out << "Developer popup " << text << "\n"; }) > 0)
+        context.frames(ClickFrames);
     MenuConsole::PrintScreen(out);
 }
 

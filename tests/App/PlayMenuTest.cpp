@@ -6,6 +6,7 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInput.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/App/OfflineRun.h"
 

@@ -50,8 +50,6 @@ class EffectHintSystem;
 class GUIEffectParticleSystem;
 class GUIPopup;
 class IDevDebug;
-class IDevMenu;
-class ScoreBoard;
 }  // namespace Quorvik::Engine
 
 // The game flow controller: the interface scene's layer every view reaches by type. It is the
@@ -141,11 +139,6 @@ public:
     void GUIPopup_OnWillShow(Quorvik::Engine::GUIPopup* popup);
     void GUIPopup_OnDidHide(Quorvik::Engine::GUIPopup* popup);
     void Dev_OnDebug(Quorvik::Engine::IDevDebug& debug);
-    // "Board type: T", then "\nRANK: NAME, id = UID" per leader, as one message.
-    void LogLeaderboardLeaders(Quorvik::Engine::ScoreBoard& board) const;
-    // What one build of the developer pages holds: weak references only, so a page outliving
-    // its profile or section does nothing.
-    struct DebugBuild;
     // True from the start of a transition until its sequence's final has been called.
     bool InTransition() const { return transitionRunning; }
 
@@ -312,8 +305,6 @@ protected:
 
 private:
     struct Arrival;
-    static void DebugPagesFlow(Quorvik::Engine::IDevDebug& debug, const std::shared_ptr<DebugBuild>& build);
-    static void DebugPagesFeatures(Quorvik::Engine::IDevDebug& debug, const std::shared_ptr<DebugBuild>& build);
     void Finish(bool result);
     void Unsubscribe();
     // Refuses a transition while another has not called its final yet.

@@ -52,7 +52,7 @@ using namespace Quorvik::Engine;
 
 namespace {
 
-using Build = std::shared_ptr<GUIProfileLayer::DebugBuild>;
+using Build = std::shared_ptr<GUIProfileLayerDebug>;
 constexpr const char* Member = "Dev_OnDebug";
 
 std::string Seconds(TimeSpan span) { return std::to_string(DateUtils::ExtRoundSeconds(span)); }
@@ -65,7 +65,7 @@ void RunNext(std::function<void()> next) {
 void FuncLevel(const Build& build, int32_t delta) {
     auto statistics = build->statistics.lock();
     auto user = build->user.lock();
-    if (!statistics || !user) return GUIProfileLayer::DebugBuild::Gone(statistics ? "ProfileTrevalo" : "ProfileStatistics");
+    if (!statistics || !user) return GUIProfileLayerDebug::Gone(statistics ? "ProfileTrevalo" : "ProfileStatistics");
     // In 64 bits: a jump near the top must not wrap below the first level.
     const int64_t wanted = static_cast<int64_t>(statistics->LevelsProgression()) + delta;
     const int64_t low = ProgressSettings::RangeLevels().first;
@@ -79,7 +79,7 @@ void FuncLevel(const Build& build, int32_t delta) {
     if (GUIProfileLayer* layer = build->layer.get())
         layer->InitiateLobbyToLevel(LevelType::Progress, statistics->LevelsProgression(), nullptr);
     else
-        GUIProfileLayer::DebugBuild::Gone("GUIProfileLayer");
+        GUIProfileLayerDebug::Gone("GUIProfileLayer");
 }
 
 VictoryBank FuncNewVictoryBank(const CostValue& bank, int32_t cups, int32_t coins) {
@@ -114,12 +114,12 @@ void FuncButtonSwitchSeenFeature(IDevMenu& menu, const Build& build, const Profi
                                  FeatureType feature, const std::string& name) {
     const bool seen = FeatureTypeExtension::Contains(statistics.SeenFeature(), feature);
     menu.Button(name + ": " + StringExtension::ExtToString(seen),
-                GUIProfileLayer::DebugBuild::On(build->statistics,
+                GUIProfileLayerDebug::On(build->statistics,
                                                 [feature](ProfileStatistics& live) {
                                                     live.SeenFeature(Toggled(live.SeenFeature(), feature));
                                                     live.GuidedFeature(Toggled(live.GuidedFeature(), feature));
                                                 }),
-                GUIProfileLayer::DebugBuild::File);
+                GUIProfileLayerDebug::File);
 }
 
 void FuncButtonShowInfoMeet(IDevMenu& menu, FeatureType feature, const std::string& name) {
@@ -131,11 +131,11 @@ void FuncButtonShowInfoMeet(IDevMenu& menu, FeatureType feature, const std::stri
                         if (popup != nullptr) popup->Prepare(GUISettings::InfoFeature(feature), feature, nullptr);
                     });
                 },
-                GUIProfileLayer::DebugBuild::File);
+                GUIProfileLayerDebug::File);
 }
 
 void PageSystem(IDevMenu& menu, const Build& build) {
-    using B = GUIProfileLayer::DebugBuild;
+    using B = GUIProfileLayerDebug;
     menu.Button("Debug Damage", B::On(build->user, [build](ProfileTrevalo& user) {
                     user.UpdateOnline(DateGlobal::UnixEpoch, TimeSpan::zero());
                     build->Apply([build] { build->Save(&B::Reload); });
@@ -177,7 +177,7 @@ void PageSystem(IDevMenu& menu, const Build& build) {
 }
 
 void PageProfileFlow(IDevMenu& menu, const Build& build) {
-    using B = GUIProfileLayer::DebugBuild;
+    using B = GUIProfileLayerDebug;
     const auto onLayer = [build](auto action) {
         return [build, action] {
             if (GUIProfileLayer* layer = build->layer.get()) action(*layer);
@@ -214,7 +214,7 @@ void PageProfileFlow(IDevMenu& menu, const Build& build) {
 }
 
 void PageVictory(IDevMenu& menu, const Build& build) {
-    using B = GUIProfileLayer::DebugBuild;
+    using B = GUIProfileLayerDebug;
     menu.Button("VictoryType:" + GUIVictoryLayer::TypeVictory(), nullptr, B::File);
     ::LevelManager* levels = GameLauncher::Manager<::LevelManager>();
     ::Level* level = nullptr;
@@ -246,7 +246,7 @@ void PageVictory(IDevMenu& menu, const Build& build) {
 }
 
 void PageDailyGift(IDevMenu& menu, const Build& build) {
-    using B = GUIProfileLayer::DebugBuild;
+    using B = GUIProfileLayerDebug;
     const std::weak_ptr<ProfileDaily> daily = B::Weak<ProfileDaily>(build->user.lock());
     menu.Button("Gift +1",
                 [daily] {
@@ -257,7 +257,7 @@ void PageDailyGift(IDevMenu& menu, const Build& build) {
 }
 
 void PageCohort(IDevMenu& menu, const Build& build) {
-    using B = GUIProfileLayer::DebugBuild;
+    using B = GUIProfileLayerDebug;
     auto user = build->user.lock();
     ModeValue mode;
     if (!user || !std::as_const(*user).ModeValue(mode)) return;
@@ -274,7 +274,7 @@ void PageCohort(IDevMenu& menu, const Build& build) {
 }
 
 void PageLevel(IDevMenu& menu, const Build& build, const ProfileStatistics& statistics) {
-    using B = GUIProfileLayer::DebugBuild;
+    using B = GUIProfileLayerDebug;
     const auto flag = [](bool value) { return StringExtension::ExtToString(value); };
     // Each edit is a run-time layer of its setting, named after this builder and the line.
     ProgressSettings::DevProgressConfig().Value(
@@ -363,11 +363,11 @@ void PageLevel(IDevMenu& menu, const Build& build, const ProfileStatistics& stat
 
 }  // namespace
 
-void GUIProfileLayer::DebugBuild::Gone(const std::string& name) {
+void GUIProfileLayerDebug::Gone(const std::string& name) {
     if (auto* log = Dev::Log()) log->Warning("GUIProfileLayer", "Check logic, debug entry of a gone <" + name + ">");
 }
 
-void GUIProfileLayer::DebugBuild::Apply(std::function<void()> step) const {
+void GUIProfileLayerDebug::Apply(std::function<void()> step) const {
     ::ProfileManager* live = manager.get();
     ProfileTrevalo* profile = nullptr;
     ::ProfileManager::Reset reset;
@@ -375,18 +375,18 @@ void GUIProfileLayer::DebugBuild::Apply(std::function<void()> step) const {
     reset(std::move(step));
 }
 
-void GUIProfileLayer::DebugBuild::Save(std::function<void()> completion) const {
+void GUIProfileLayerDebug::Save(std::function<void()> completion) const {
     auto profile = user.lock();
     if (!profile) return Gone("ProfileTrevalo");
     NetworkManagerExtension::ExtSaveUser(GameLauncher::Manager<NetworkManager>(), profile->UserId(), profile, false,
                                          std::move(completion));
 }
 
-void GUIProfileLayer::DebugBuild::Reload() { NetworkManagerExtension::ExtReloadUser(GameLauncher::Manager<NetworkManager>()); }
+void GUIProfileLayerDebug::Reload() { NetworkManagerExtension::ExtReloadUser(GameLauncher::Manager<NetworkManager>()); }
 
-void GUIProfileLayer::DebugBuild::ClearPreferences() { PlayerPrefsUtils::DeleteAll(); }
+void GUIProfileLayerDebug::ClearPreferences() { PlayerPrefsUtils::DeleteAll(); }
 
-void GUIProfileLayer::DebugBuild::Message(const std::string& text) const {
+void GUIProfileLayerDebug::Message(const std::string& text) const {
     if (auto* log = Dev::Log()) {
         if (GUIProfileLayer* live = layer.get()) log->Message(*live, text);
         else log->Message("GUIProfileLayer", text);
@@ -400,28 +400,28 @@ void GUIProfileLayer::Dev_OnDebug(IDevDebug& debug) {
     ::ProfileManager::Reset reset;
     if (!profiles->DebugUser(found, reset)) return;
     const std::shared_ptr<ProfileUser<>>& profile = profiles->CurrentUser();
-    auto build = std::make_shared<DebugBuild>();
+    auto build = std::make_shared<GUIProfileLayerDebug>();
     build->layer = Vantor::Ref<GUIProfileLayer>(this);
     build->manager = Vantor::Ref<::ProfileManager>(profiles);
     build->user = std::dynamic_pointer_cast<ProfileTrevalo>(profile);
-    build->statistics = DebugBuild::Weak<ProfileStatistics>(profile);
-    build->hardmode = DebugBuild::Weak<ProfileHardmode>(profile);
-    build->player = DebugBuild::Weak<ProfilePlayer>(profile);
-    build->monthly = DebugBuild::Weak<ProfileMonthly>(profile);
-    build->bank = DebugBuild::Weak<ProfileBank>(profile);
-    build->tasks = DebugBuild::Weak<ProfileTasks>(profile);
-    build->garage = DebugBuild::Weak<ProfileGarage>(profile);
-    build->store = DebugBuild::Weak<ProfileStore>(profile);
+    build->statistics = GUIProfileLayerDebug::Weak<ProfileStatistics>(profile);
+    build->hardmode = GUIProfileLayerDebug::Weak<ProfileHardmode>(profile);
+    build->player = GUIProfileLayerDebug::Weak<ProfilePlayer>(profile);
+    build->monthly = GUIProfileLayerDebug::Weak<ProfileMonthly>(profile);
+    build->bank = GUIProfileLayerDebug::Weak<ProfileBank>(profile);
+    build->tasks = GUIProfileLayerDebug::Weak<ProfileTasks>(profile);
+    build->garage = GUIProfileLayerDebug::Weak<ProfileGarage>(profile);
+    build->store = GUIProfileLayerDebug::Weak<ProfileStore>(profile);
     // These three through the manager's current profile, as the live features reach them.
-    build->seasons = DebugBuild::Weak<ProfileSeasons>(profiles->CurrentUser());
-    build->leaderboard = DebugBuild::Weak<ProfileLeaderboard>(profiles->CurrentUser());
-    build->race = DebugBuild::Weak<ProfileRace>(profiles->CurrentUser());
+    build->seasons = GUIProfileLayerDebug::Weak<ProfileSeasons>(profiles->CurrentUser());
+    build->leaderboard = GUIProfileLayerDebug::Weak<ProfileLeaderboard>(profiles->CurrentUser());
+    build->race = GUIProfileLayerDebug::Weak<ProfileRace>(profiles->CurrentUser());
     if (build->user.expired()) return;
-    DebugPagesFlow(debug, build);
-    DebugPagesFeatures(debug, build);
+    GUIProfileLayerDebug::PagesFlow(debug, build);
+    GUIProfileLayerDebug::PagesFeatures(debug, build);
 }
 
-void GUIProfileLayer::DebugPagesFlow(IDevDebug& debug, const std::shared_ptr<DebugBuild>& build) {
+void GUIProfileLayerDebug::PagesFlow(IDevDebug& debug, const std::shared_ptr<GUIProfileLayerDebug>& build) {
     debug.Menu("System", [build](IDevMenu& menu) { PageSystem(menu, build); });
     debug.Menu("Profile", [build](IDevMenu& menu) { PageProfileFlow(menu, build); });
     debug.Menu("Victory", [build](IDevMenu& menu) { PageVictory(menu, build); });

@@ -26,9 +26,15 @@ class ProfileStatistics;
 class ProfileStore;
 class ProfileTasks;
 
-// One build of the flow controller's developer pages. Entries hold weak references: an entry
-// pressed after its profile, section or controller went logs "Check logic" and does nothing.
-struct GUIProfileLayer::DebugBuild {
+namespace Quorvik::Engine {
+class IDevDebug;
+class ScoreBoard;
+}  // namespace Quorvik::Engine
+
+// One build of the flow controller's developer pages (its Dev_OnDebug). Entries hold weak
+// references: an entry pressed after its profile, section or controller went logs "Check
+// logic" and does nothing.
+struct GUIProfileLayerDebug {
     // The source path every entry of these pages gives.
     static constexpr const char* File = "Assets/Scripts/GUI/GUIProfileLayer";
 
@@ -75,4 +81,10 @@ struct GUIProfileLayer::DebugBuild {
     static void ClearPreferences();
     // The message with the flow controller as sender.
     void Message(const std::string& text) const;
+
+    static void PagesFlow(Quorvik::Engine::IDevDebug& debug, const std::shared_ptr<GUIProfileLayerDebug>& build);
+    static void PagesFeatures(Quorvik::Engine::IDevDebug& debug, const std::shared_ptr<GUIProfileLayerDebug>& build);
+    // The flow controller's log of a board: "Board type: T", then "\nRANK: NAME, id = UID" per
+    // leader, as one message.
+    static void LogLeaderboardLeaders(const GUIProfileLayer* layer, Quorvik::Engine::ScoreBoard& board);
 };

@@ -48,8 +48,8 @@ using namespace Quorvik::Engine;
 
 namespace {
 
-using Build = std::shared_ptr<GUIProfileLayer::DebugBuild>;
-using B = GUIProfileLayer::DebugBuild;
+using Build = std::shared_ptr<GUIProfileLayerDebug>;
+using B = GUIProfileLayerDebug;
 
 void FuncPassHardmode(const Build& build, LevelType type, int32_t count) {
     auto hardmode = build->hardmode.lock();
@@ -178,14 +178,23 @@ void PagePlayer(IDevMenu& menu, const ProfilePlayer& player) {
     line("Sirens earned: " + std::to_string(player.StatisticsSirensEarned()));
 }
 
+// "yyyy-MM-dd HH:mm:ss" of the stored value as it stands: no zone conversion.
+std::string DateText(DateTime date) {
+    std::string text = DateUtils::StringFromDatetimeSeconds(DateTime(date.time_since_epoch(), DateTimeKind::Utc));
+    if (text.size() < 20) return text;
+    text[10] = ' ';
+    text.pop_back();  // the "Z"
+    return text;
+}
+
 void PageMonthly(IDevMenu& menu, const Build& build, ProfileMonthly& monthly) {
     ProfileMonthlyMonth* month = nullptr;
     if (!monthly.ActiveMonth(month)) return;
     const std::string identifier = month->Identifier();
     const bool endless = month->IsEndless();
     menu.Button("Month=" + identifier, nullptr, B::File);
-    menu.Button("Date begin=" + DateUtils::StringFromDatetimeInvariant(month->DateBegin()), nullptr, B::File);
-    if (!endless) menu.Button("Date finish=" + DateUtils::StringFromDatetimeInvariant(month->DateFinish()), nullptr, B::File);
+    menu.Button("Date begin=" + DateText(month->DateBegin()), nullptr, B::File);
+    if (!endless) menu.Button("Date finish=" + DateText(month->DateFinish()), nullptr, B::File);
     const auto on = [build](auto action) { return B::On(build->monthly, action); };
     menu.Button("Finish month " + identifier, on([](ProfileMonthly& live) { live.DebugMonthFinish(); }), B::File);
     menu.Button("Complete month " + identifier, on([](ProfileMonthly& live) { live.DebugMonthComplete(); }), B::File);
@@ -266,7 +275,7 @@ void PageSeasons(IDevMenu& menu, const Build& build, ProfileSeasons& seasons) {
     if (open->Leaderboard())
         menu.Button("Log leaders", B::On(season, [build](ProfileSeason& live) {
                         if (GUIProfileLayer* layer = build->layer.get(); layer && live.Leaderboard())
-                            layer->LogLeaderboardLeaders(*live.Leaderboard());
+                            GUIProfileLayerDebug::LogLeaderboardLeaders(layer, *live.Leaderboard());
                     }),
                     B::File);
     for (const int32_t points : {5, 100})
@@ -291,7 +300,7 @@ void PageLeaderboard(IDevMenu& menu, const Build& build, ProfileLeaderboard& lea
     menu.Button("Log leaders", B::On(build->leaderboard, [build](ProfileLeaderboard& live) {
                     std::shared_ptr<ScoreBoard> current;
                     GUIProfileLayer* layer = build->layer.get();
-                    if (layer != nullptr && live.AvailableBoard(current) && current) layer->LogLeaderboardLeaders(*current);
+                    if (layer != nullptr && live.AvailableBoard(current) && current) GUIProfileLayerDebug::LogLeaderboardLeaders(layer, *current);
                 }),
                 B::File);
     for (const int64_t delta : {1000, 500, 50, -50, -500, -1000})
@@ -341,7 +350,7 @@ void PageOffers(IDevMenu& menu, const ProfileStore& store) {
 
 }  // namespace
 
-void GUIProfileLayer::LogLeaderboardLeaders(ScoreBoard& board) const {
+void GUIProfileLayerDebug::LogLeaderboardLeaders(const GUIProfileLayer* layer, ScoreBoard& board) {
     auto* log = Dev::Log();
     if (log == nullptr) return;
     auto lease = PoolStackBuilder::Stack();
@@ -350,10 +359,11 @@ void GUIProfileLayer::LogLeaderboardLeaders(ScoreBoard& board) const {
     text += "Board type: " + board.Type();
     for (const auto& [rank, reward, user] : board.Leaders())
         if (user) text += "\n" + std::to_string(rank) + ": " + user->Uname() + ", id = " + user->Uid();
-    log->Message(*this, text);
+    if (layer != nullptr) log->Message(*layer, text);
+    else log->Message("GUIProfileLayer", text);
 }
 
-void GUIProfileLayer::DebugPagesFeatures(IDevDebug& debug, const std::shared_ptr<DebugBuild>& build) {
+void GUIProfileLayerDebug::PagesFeatures(IDevDebug& debug, const std::shared_ptr<GUIProfileLayerDebug>& build) {
     // Each page only with its section; a page whose own condition fails is left empty.
     const auto page = [&debug, &build](const char* name, const auto& ref, auto fill) {
         if (ref.expired()) return;

@@ -120,13 +120,13 @@ void Pad(std::string& text, int64_t value, size_t width) {
 bool InRange(int64_t ticks) { return ticks >= MinTicks && ticks <= MaxTicks; }
 
 // "yyyy-MM-ddTHH:mm:ss", the date and clock of the RFC 3339 forms.
-void AppendClock(std::string& text, const Civil& c, char separator = 'T') {
+void AppendClock(std::string& text, const Civil& c) {
     Pad(text, c.year, 4);
     text += '-';
     Pad(text, c.month, 2);
     text += '-';
     Pad(text, c.day, 2);
-    text += separator;
+    text += 'T';
     Pad(text, c.hour, 2);
     text += ':';
     Pad(text, c.minute, 2);
@@ -289,15 +289,6 @@ std::string DateUtils::StringFromDatetimeSeconds(DateTime date) {
     Pad(text, size / 60, 2);
     text += ':';
     Pad(text, size % 60, 2);
-    return text;
-}
-
-std::string DateUtils::StringFromDatetimeInvariant(DateTime date) {
-    const int64_t ticks = date.time_since_epoch().count();
-    if (!InRange(ticks)) return std::string();
-    std::string text;
-    text.reserve(19);
-    AppendClock(text, ToCivil(ticks), ' ');
     return text;
 }
 

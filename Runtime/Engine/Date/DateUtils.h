@@ -67,9 +67,6 @@ public:
     // Whole seconds: a UTC date as "2026-01-01T09:00:00Z", a local one on its face with the
     // device zone's offset ("2026-01-01T10:00:00+01:00"); empty outside years 1 to 9999.
     static std::string StringFromDatetimeSeconds(DateTime date);
-    // "yyyy-MM-dd HH:mm:ss" of the date's own clock face, with no zone conversion; empty outside
-    // years 1 to 9999.
-    static std::string StringFromDatetimeInvariant(DateTime date);
     // English names, the day name matching the date, the time taken as UTC.
     static bool NettimeFromString(std::string_view text, DateTime& date);
     static std::string StringFromNettime(DateTime date);

@@ -185,11 +185,11 @@ TEST_F(DebugPagesTest, GarageListsOnlyProgressSeasonAndMonthlyVehicles) {
 }
 
 // An entry outliving what it acts on does nothing and says so.
-TEST(DebugBuildTest, AnEntryWhoseObjectIsGoneLogsCheckLogic) {
+TEST(GUIProfileLayerDebugTest, AnEntryWhoseObjectIsGoneLogsCheckLogic) {
     DevCapture capture;
     auto held = std::make_shared<int>(1);
     int runs = 0;
-    const auto entry = GUIProfileLayer::DebugBuild::On(std::weak_ptr<int>(held), [&runs](int&) { ++runs; });
+    const auto entry = GUIProfileLayerDebug::On(std::weak_ptr<int>(held), [&runs](int&) { ++runs; });
     entry();
     held.reset();
     entry();
@@ -206,7 +206,7 @@ TEST_F(DebugPagesTest, LeadersAreLoggedOneLineEach) {
                      {ScoreBoardUser::New("league", TimeSpan::zero(), "me", "Ann", "", 30),
                       ScoreBoardUser::New("league", TimeSpan::zero(), "b2", "Bob", "", 10)},
                      {}, true);
-    layer->LogLeaderboardLeaders(board);
+    GUIProfileLayerDebug::LogLeaderboardLeaders(layer, board);
     const auto texts = capture.Texts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
         return text.find("Board type: league\n1: Ann, id = me\n2: Bob, id = b2") != std::string::npos;

@@ -116,17 +116,6 @@ TEST_F(DateUtilsTest, SecondsTextsCarryTheirZone) {
     EXPECT_EQ(DateUtils::StringFromDatetimeSeconds(DateUtils::MaxValue + TimeSpan(1)), "");
 }
 
-// The stored value as it stands, whatever the device zone: no conversion, no zone mark.
-TEST_F(DateUtilsTest, InvariantTextShowsTheStoredFace) {
-    EXPECT_EQ(DateUtils::StringFromDatetimeInvariant(Utc(May1Noon, 9999999)), "2024-05-01 12:00:00");
-    const DateTime local = DateUtils::ExtToLocalTime(Utc(May1Noon));
-    EXPECT_EQ(DateUtils::StringFromDatetimeInvariant(local), "2024-05-01 14:00:00");
-    DateGlobal::SetDeviceZone([](DateTime) { return TimeSpan(-(5 * Hour)); });
-    EXPECT_EQ(DateUtils::StringFromDatetimeInvariant(local), "2024-05-01 14:00:00");
-    EXPECT_EQ(DateUtils::StringFromDatetimeInvariant(DateUtils::MinValue), "0001-01-01 00:00:00");
-    EXPECT_EQ(DateUtils::StringFromDatetimeInvariant(DateUtils::MaxValue + TimeSpan(1)), "");
-}
-
 // A date carries its kind: the local clock face is converted before it is written, so the one
 // instant gives one text whichever clock reading it came from.
 TEST_F(DateUtilsTest, LocalDatesAreWrittenAsTheirUtcInstant) {
