@@ -84,7 +84,7 @@ TEST_F(PlayMenuTest, LevelPlusOnePlaysTheNextLevel) {
     const std::size_t page = After(text, "# Level\n");
     ASSERT_NE(page, std::string::npos) << text;
     EXPECT_NE(text.find("[Level -1000]\n", page), std::string::npos) << text;
-    EXPECT_NE(text.find("level 3  moves", page), std::string::npos) << text;
+    EXPECT_NE(text.find("\nlevel 3  ", page), std::string::npos) << text;
     EXPECT_EQ(status, PlayStatus::Playable) << text;
 }
 
@@ -97,7 +97,7 @@ TEST_F(PlayMenuTest, DebugClearReloadsIntoANewProfile) {
     const std::string text = Run("menu\nmenu System\nmenu Debug Clear\n0 1\n2 1\npress ButtonNext\nquit\n", status);
     const std::size_t reloaded = After(text, "Reloaded\n");
     ASSERT_NE(reloaded, std::string::npos) << text;
-    EXPECT_NE(text.find("level 1  moves", reloaded), std::string::npos) << text;
+    EXPECT_NE(text.find("\nlevel 1  ", reloaded), std::string::npos) << text;
     EXPECT_EQ(BankLine(text), fresh) << text;
 }
 
@@ -105,7 +105,7 @@ TEST_F(PlayMenuTest, ALabelNotShownIsOneLineAndChangesNothing) {
     Lobby();
     int status = -1;
     const std::string text = Run("menu\nmenu Nowhere\nmenu Bank\nquit\n", status);
-    const std::size_t line = After(text, "No button on the developer menu's screen: <Nowhere>\n");
+    const std::size_t line = After(text, "No button on the developer menu's screen: \"Nowhere\"\n");
     ASSERT_NE(line, std::string::npos) << text;
     // Still on the page list: its next press opens the page.
     EXPECT_NE(text.find("# Bank\n", line), std::string::npos) << text;

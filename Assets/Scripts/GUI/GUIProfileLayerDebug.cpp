@@ -273,66 +273,39 @@ void PageCohort(IDevMenu& menu, const Build& build) {
                 B::File);
 }
 
+// A developer setting's entry (debug builds only): its value, and a press that edits it and
+// stores the edit as a run-time layer named "Dev_OnDebug:LINE".
+template <class T, class Read, class Edit>
+void DevSetting(IDevMenu& menu, SettingDev<T> (*dev)(), const std::string& label, int32_t line, Read read, Edit edit) {
+    dev().Value(
+        [&](T& value, auto) {
+            menu.Button(label + read(value),
+                        [dev, edit, line] {
+                            dev().Value(
+                                [&](T& changed, auto push) {
+                                    edit(changed);
+                                    push(&changed);
+                                },
+                                Member, line);
+                        },
+                        GUIProfileLayerDebug::File);
+        },
+        Member, line);
+}
+
 void PageLevel(IDevMenu& menu, const Build& build, const ProfileStatistics& statistics) {
     using B = GUIProfileLayerDebug;
     const auto flag = [](bool value) { return StringExtension::ExtToString(value); };
-    // Each edit is a run-time layer of its setting, named after this builder and the line.
-    ProgressSettings::DevProgressConfig().Value(
-        [&](ProgressSettings::ProgressConfigJson& value, auto) {
-            menu.Button("Alter level:" + flag(value.editor),
-                        [] {
-                            ProgressSettings::DevProgressConfig().Value(
-                                [](ProgressSettings::ProgressConfigJson& edit, auto push) {
-                                    edit.editor = !edit.editor;
-                                    push(&edit);
-                                },
-                                Member, __LINE__);
-                        },
-                        B::File);
-        },
-        Member, __LINE__);
-    MigrateSetting::DevProgressConfig().Value(
-        [&](MigrateSetting::ProgressConfigJson& value, auto) {
-            menu.Button("Alter feature:" + std::to_string(value.feature),
-                        [] {
-                            MigrateSetting::DevProgressConfig().Value(
-                                [](MigrateSetting::ProgressConfigJson& edit, auto push) {
-                                    edit.FeatureGroup(edit.feature + 1);
-                                    push(&edit);
-                                },
-                                Member, __LINE__);
-                        },
-                        B::File);
-        },
-        Member, __LINE__);
-    ProgressSettings::DevCameraConfig().Value(
-        [&](ProgressSettings::CameraConfigJson& value, auto) {
-            menu.Button("Alter camera:" + flag(value.alternative),
-                        [] {
-                            ProgressSettings::DevCameraConfig().Value(
-                                [](ProgressSettings::CameraConfigJson& edit, auto push) {
-                                    edit.alternative = !edit.alternative;
-                                    push(&edit);
-                                },
-                                Member, __LINE__);
-                        },
-                        B::File);
-        },
-        Member, __LINE__);
-    MigrateSetting::DevDecorConfig().Value(
-        [&](MigrateSetting::DecorConfigJson& value, auto) {
-            menu.Button("Enable decor:" + flag(value.enable),
-                        [] {
-                            MigrateSetting::DevDecorConfig().Value(
-                                [](MigrateSetting::DecorConfigJson& edit, auto push) {
-                                    edit.enable = !edit.enable;
-                                    push(&edit);
-                                },
-                                Member, __LINE__);
-                        },
-                        B::File);
-        },
-        Member, __LINE__);
+    DevSetting(menu, &ProgressSettings::DevProgressConfig, "Alter level:", __LINE__,
+               [&](const auto& value) { return flag(value.editor); }, [](auto& edit) { edit.editor = !edit.editor; });
+    DevSetting(menu, &MigrateSetting::DevProgressConfig, "Alter feature:", __LINE__,
+               [](const auto& value) { return std::to_string(value.feature); },
+               [](auto& edit) { edit.FeatureGroup(edit.feature + 1); });
+    DevSetting(menu, &ProgressSettings::DevCameraConfig, "Alter camera:", __LINE__,
+               [&](const auto& value) { return flag(value.alternative); },
+               [](auto& edit) { edit.alternative = !edit.alternative; });
+    DevSetting(menu, &MigrateSetting::DevDecorConfig, "Enable decor:", __LINE__,
+               [&](const auto& value) { return flag(value.enable); }, [](auto& edit) { edit.enable = !edit.enable; });
 
     auto user = build->user.lock();
     const std::weak_ptr<ProfileLevel> section = B::Weak<ProfileLevel>(user);
