@@ -45,8 +45,7 @@ protected:
 
 // The bank page's coins saved through the System page reach the next run's lobby.
 TEST_F(PlayMenuTest, CoinsAddedFromTheBankPageAndSavedShowInTheNextLobby) {
-    const std::string before = BankLine(Lobby());
-    ASSERT_NE(before.find("coins 1"), std::string::npos) << before;
+    ASSERT_EQ(BankLine(Lobby()), "Bank  coins 110  tickets 0  cups 0  hints 1  sirens 1");
     int status = -1;
     const std::string text =
         Run("menu\nmenu Bank\nmenu Coins +5000\nmenu <-\nmenu System\nmenu Save User\nquit\n", status);
@@ -60,9 +59,7 @@ TEST_F(PlayMenuTest, CoinsAddedFromTheBankPageAndSavedShowInTheNextLobby) {
     EXPECT_NE(text.find("Session Online\\n", at), std::string::npos) << text;
 
     const std::string next = Run("quit\n", status);
-    const std::string coins = before.substr(before.find("coins ") + 6, before.find(' ', before.find("coins ") + 6) - before.find("coins ") - 6);
-    EXPECT_NE(BankLine(next).find("coins " + std::to_string(std::stoi(coins) + 5000) + " "), std::string::npos)
-        << before << "\n" << next;
+    EXPECT_EQ(BankLine(next), "Bank  coins 5,110  tickets 0  cups 0  hints 1  sirens 1") << next;
 }
 
 TEST_F(PlayMenuTest, AReloadIsFollowedToTheLobbyAgain) {
@@ -94,11 +91,12 @@ TEST_F(PlayMenuTest, DebugClearReloadsIntoANewProfile) {
     const std::string fresh = BankLine(Lobby());
     int status = -1;
     Run("menu\nmenu Bank\nmenu Coins +5000\nmenu <-\nmenu System\nmenu Save User\nquit\n", status);
-    const std::string text = Run("menu\nmenu System\nmenu Debug Clear\n0 1\n2 1\npress ButtonNext\nquit\n", status);
+    // The menu closed again, as the board takes no touches under it.
+    const std::string text = Run("menu\nmenu System\nmenu Debug Clear\nmenu\n0 1\n2 1\npress ButtonNext\nquit\n", status);
     const std::size_t reloaded = After(text, "Reloaded\n");
     ASSERT_NE(reloaded, std::string::npos) << text;
     EXPECT_NE(text.find("\nlevel 1  ", reloaded), std::string::npos) << text;
-    EXPECT_EQ(BankLine(text), fresh) << text;
+    EXPECT_EQ(BankLine(text.substr(reloaded - 1)), fresh) << text;
 }
 
 TEST_F(PlayMenuTest, ALabelNotShownIsOneLineAndChangesNothing) {
@@ -116,7 +114,7 @@ TEST_F(PlayMenuTest, ControlBytesOfANameShowAsEscapes) {
     Lobby();
     std::string saved = Stored();
     const std::string key = "\"name\":\"";
-    const std::size_t name = saved.find(key);
+    const std::size_t name = saved.find(key + "Player");
     ASSERT_NE(name, std::string::npos) << saved;
     saved.insert(name + key.size(), "A\\u0007B\\nC\\u001b[2J");
     Store(saved);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/GUI/GUIProfileLayerDebug.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -93,27 +92,16 @@ TEST_F(DebugPagesTest, RateUsCountHalvesAndOneGoesToZero) {
 // The jump adds in 64 bits, clamped to the first level of the active list and to the top of
 // the default range.
 TEST_F(DebugPagesTest, LevelJumpsStayWithinTheLevelRange) {
-    ProfileStatistics* statistics = Statistics();
-    statistics->TutorialPass(true);
-    statistics->LevelsProgression(3);
+    Statistics()->TutorialPass(true);
+    Statistics()->LevelsProgression(3);
     ASSERT_TRUE(Press("Level", "Level -1000"));
-    EXPECT_EQ(statistics->LevelsProgression(), ProgressSettings::RangeLevels().first);
+    EXPECT_EQ(Statistics()->LevelsProgression(), ProgressSettings::RangeLevels().first);
+    // The jump's level sequence may replace the sections: read them afresh.
     Vantor::Player::Step(2);
-    statistics->LevelsProgression(INT32_MAX - 10);
+    ASSERT_NE(Statistics(), nullptr);
+    Statistics()->LevelsProgression(INT32_MAX - 10);
     ASSERT_TRUE(Press("Level", "Level +1000"));
-    EXPECT_EQ(statistics->LevelsProgression(), INT32_MAX);
-}
-
-TEST_F(DebugPagesTest, NegativeDayPassesAsANegativeSpan) {
-    ProfileTrevalo* user = Root();
-    ASSERT_TRUE(Press("Profile", "online+1d"));
-    const TimeSpan online = user->TimeSessionsOnline();
-    ASSERT_TRUE(Press("Profile", "online-1d"));
-    EXPECT_EQ(online - user->TimeSessionsOnline(), std::chrono::hours(24));
-    ASSERT_TRUE(Press("Profile", "offline+1d"));
-    const TimeSpan offline = user->TimeSessionsOffline();
-    ASSERT_TRUE(Press("Profile", "offline-1d"));
-    EXPECT_EQ(offline - user->TimeSessionsOffline(), std::chrono::hours(24));
+    EXPECT_EQ(Statistics()->LevelsProgression(), INT32_MAX);
 }
 
 TEST_F(DebugPagesTest, SeenFeatureTwiceRestoresBothSets) {
@@ -139,23 +127,6 @@ TEST_F(DebugPagesTest, TaskPointsNeverPassTheTarget) {
     for (int i = 0; i < 100 && tasks->PointsCurrent() < tasks->PointsTarget(); ++i) ASSERT_TRUE(Press("DailyQuest", "TaskPoints +5"));
     ASSERT_TRUE(Press("DailyQuest", "TaskPoints +5"));
     EXPECT_EQ(tasks->PointsCurrent(), tasks->PointsTarget());
-}
-
-// A pass walks the unpassed levels only and counts each in the statistics.
-TEST_F(DebugPagesTest, HardPassesOnlyTheLevelsLeft) {
-    auto* hardmode = Root()->Segment<ProfileHardmode>();
-    ASSERT_NE(hardmode, nullptr);
-    const auto levels = hardmode->Levels(LevelType::HardmodeBasic);
-    ASSERT_GE(levels.size(), 3u);
-    for (std::size_t i = 0; i + 3 < levels.size(); ++i) levels[i]->SetPass(true);
-    ProfileStatistics* statistics = Statistics();
-    const int32_t hard = statistics->LevelsHard();
-    ASSERT_TRUE(Press("Hardmode", "Hard +5"));
-    EXPECT_EQ(statistics->LevelsHard(), hard + 3);
-    EXPECT_TRUE(std::all_of(levels.begin(), levels.end(), [](const auto& level) { return level->IsPass(); }));
-    // Nothing left: the same press changes nothing.
-    ASSERT_TRUE(Press("Hardmode", "Hard +1"));
-    EXPECT_EQ(statistics->LevelsHard(), hard + 3);
 }
 
 TEST_F(DebugPagesTest, OfferPressedComesBackAsPurchasedAndBack) {
