@@ -113,14 +113,14 @@ TEST_F(PlayMenuTest, ALabelNotShownIsOneLineAndChangesNothing) {
 TEST_F(PlayMenuTest, ControlBytesOfANameShowAsEscapes) {
     Lobby();
     std::string saved = Stored();
-    const std::string key = "\"name\":\"";
-    const std::size_t name = saved.find(key + "Player");
+    const std::string key = "\"playerName\":\"";
+    const std::size_t name = saved.find(key);
     ASSERT_NE(name, std::string::npos) << saved;
     saved.insert(name + key.size(), "A\\u0007B\\nC\\u001b[2J");
     Store(saved);
     int status = -1;
     const std::string text = Run("menu\nmenu Profile\nquit\n", status);
-    EXPECT_NE(text.find("[Player name: A?B\\nC?[2J"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Player name: A?B\\nC?[2JPlayer357]\n"), std::string::npos) << text;
     EXPECT_EQ(text.find('\x1b'), std::string::npos);
     EXPECT_EQ(text.find('\a'), std::string::npos);
 }
