@@ -13,9 +13,6 @@ namespace Trevalo {
 namespace {
 
 constexpr int32_t RightButton = 1;
-// A click is pressed in the next GUI pass and acted on by the menu's rebuild in the frame after,
-// which lists the page before running the button: the frame after that shows its effect.
-constexpr int64_t ClickFrames = 3;
 constexpr int64_t MaxFrames = 1000000;
 
 std::string Trim(const std::string& text) {
@@ -24,11 +21,14 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
 }
 
-// A line break of a label is written, and typed, as the two characters "\n".
+// A line break of a label is written, and typed, as the two characters "\n"; any other
+// control byte as "?".
 std::string Escape(const std::string& text) {
     std::string result;
     for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '\n') result += "\\n";
+        else if (byte < 0x20 || byte == 0x7f) result += '?';
         else result += c;
     }
     return result;
@@ -49,9 +49,21 @@ std::string Unescape(const std::string& text) {
 
 }  // namespace
 
+void MenuConsole::Toggle() { Vantor::Input::SetMouseButton(RightButton, true); }
+
+void MenuConsole::Release() { Vantor::Input::SetMouseButton(RightButton, false); }
+
+bool MenuConsole::Click(const std::string& typed) {
+    const std::string label = Unescape(typed);
+    const auto buttons = Vantor::GUI::Texts(Vantor::GUI::Element::Kind::Button);
+    if (std::find(buttons.begin(), buttons.end(), label) == buttons.end()) return false;
+    Vantor::GUI::Click(label);
+    return true;
+}
+
 void MenuConsole::Frame() {
     if (release) {
-        Vantor::Input::SetMouseButton(RightButton, false);
+        Release();
         release = false;
     }
     if (wait > 0 && --wait > 0) return;
@@ -79,24 +91,21 @@ bool MenuConsole::Run(const std::string& line) {
     const std::string argument = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
     if (command == "menu" && argument.empty()) {
         // Held for this frame, released at the next.
-        Vantor::Input::SetMouseButton(RightButton, true);
+        Toggle();
         release = true;
-        wait = ClickFrames;
+        wait = MenuConsole::ClickFrames;
         return true;
     }
     if (command == "click" && !argument.empty()) {
-        const std::string label = Unescape(argument);
-        const auto buttons = Vantor::GUI::Texts(Vantor::GUI::Element::Kind::Button);
-        if (std::find(buttons.begin(), buttons.end(), label) == buttons.end()) {
+        if (!Click(argument)) {
             out << "trevalo: no button on screen: " << argument << "\n";
             return false;
         }
-        Vantor::GUI::Click(label);
-        wait = ClickFrames;
+        wait = MenuConsole::ClickFrames;
         return true;
     }
     if (command == "screen" && argument.empty()) {
-        Screen();
+        PrintScreen(out);
         return false;
     }
     if (command == "frames") {
@@ -119,7 +128,7 @@ bool MenuConsole::Run(const std::string& line) {
     return false;
 }
 
-void MenuConsole::Screen() {
+void MenuConsole::PrintScreen(std::ostream& out) {
     using Kind = Vantor::GUI::Element::Kind;
     const auto& elements = Vantor::GUI::Recorded();
     if (elements.empty()) {

@@ -15,7 +15,8 @@ namespace Trevalo {
 //                  plain text per label, in drawing order
 //   frames N       lets N frames run
 //   quit           ends the run
-// A line break inside a label is shown and typed as "\n". Blank lines and lines starting with
+// A line break inside a label is shown and typed as "\n", any other control byte is shown as
+// "?" (a name in a label cannot steer the terminal). Blank lines and lines starting with
 // "#" are skipped. A bad command prints one line naming it
 // and changes nothing. The end of the input quits.
 class MenuConsole {
@@ -27,10 +28,20 @@ public:
     void Frame();
     bool Finished() const { return finished; }
 
+    // The pieces `trevalo play`'s `menu` verb shares. A right click held until `Release`.
+    static void Toggle();
+    static void Release();
+    // Presses the shown button whose label is typed (a line break as "\n"); false when none is.
+    static bool Click(const std::string& typed);
+    // The last drawn screen, as `screen` prints it.
+    static void PrintScreen(std::ostream& out);
+    // A click is pressed in the next GUI pass and acted on by the menu's rebuild in the frame
+    // after, which lists the page before running the button: the frame after that shows its effect.
+    static constexpr int64_t ClickFrames = 3;
+
 private:
     // False when the command needs no frame (the next one runs at once).
     bool Run(const std::string& line);
-    void Screen();
 
     std::istream& in;
     std::ostream& out;

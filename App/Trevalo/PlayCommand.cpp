@@ -171,10 +171,14 @@ public:
         : arguments(arguments), out(out), escapes(escapes) {
         warned = ::Level::OnWarningSent.Add([this](GUILevelWarningReason reason) { warning = WarningName(reason); });
         shown = GUIScreen::Events().OnDidShow.Add([this](GUIScreen*) { ++shows; });
+        stopping = GameLauncher::OnGameWillStop().Add([this] { ++stops; });
+        launching = GameLauncher::OnGameDidLaunch().Add([this] { ++launches; });
     }
     ~Session() {
         ::Level::OnWarningSent.Remove(warned);
         GUIScreen::Events().OnDidShow.Remove(shown);
+        GameLauncher::OnGameWillStop().Remove(stopping);
+        GameLauncher::OnGameDidLaunch().Remove(launching);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -286,7 +290,10 @@ public:
                 PlayVerbs::Context context{out, [](int32_t count) { Frames(count); }, [](const std::function<bool()>& done) { Until(done); },
                                            command.rest};
                 const int32_t before = shows;
+                const int32_t stopsBefore = stops;
                 (*handler)(command.words, context);
+                // The game restarted from its first scene (a reload): play follows it.
+                if (stops != stopsBefore && !Vantor::Player::stopped()) return Reloaded();
                 TakeDeveloperPopups();
                 Pressed(before, PlayLobby::Owns(command.words.front()));
                 return true;
@@ -372,6 +379,27 @@ public:
 
 private:
     enum class Place { None, Level, Lobby };
+
+    // After a reload: the old scene's objects are gone; the next launch and arrival are waited
+    // for as at start-up, and the player goes on from there.
+    bool Reloaded() {
+        out << "Reloaded\n";
+        manager = nullptr;
+        profile = nullptr;
+        reported = nullptr;
+        board = nullptr;
+        const int32_t launched = launches;
+        for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped(); ++frame)
+            Vantor::Player::Step(1);
+        manager = GameLauncher::Manager<::LevelManager>();
+        if (launches == launched || manager == nullptr || GUIProfileLayer::Instance() == nullptr) {
+            out << "The game did not launch again after the reload\n";
+            return false;
+        }
+        Place place = Onward(Arrive());
+        if (place == Place::Level && Bind()) Draw();
+        return true;
+    }
 
     // Where the flow controller has brought the player once its transition and the screen's
     // show have ended: the game screen over a loaded level, or the lobby's map.
@@ -600,6 +628,10 @@ private:
     std::shared_ptr<BuilderSettings::Builder> board;
     std::string warning = "None";
     Vantor::EventHandle warned;
+    // Stops of the game launcher (a reload deactivates it) and its launches.
+    int32_t stops = 0;
+    int32_t launches = 0;
+    Vantor::EventHandle stopping, launching;
 
     friend int RunCursor(Session& session, std::ostream& out);
 };

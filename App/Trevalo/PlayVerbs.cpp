@@ -13,6 +13,7 @@
 #include "App/Trevalo/PlayTasks.h"
 #include "App/Trevalo/PlayWheel.h"
 #include "App/Trevalo/PlayHardmode.h"
+#include "App/Trevalo/PlayMenu.h"
 #include "App/Trevalo/PlayMonthly.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
@@ -105,6 +106,7 @@ void PlayVerbs::RegisterAll() {
     PlayTasks::Register();
     PlayHardmode::Register();
     PlayMonthly::Register();
+    PlayMenu::Register();
 }
 
 }  // namespace Trevalo

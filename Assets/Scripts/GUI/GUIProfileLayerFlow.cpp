@@ -319,6 +319,3 @@ void GUIProfileLayer::GUIPopup_OnDidHide(GUIPopup*) {
     ::LevelManager* level = nullptr;
     if (GameLauncher::Manager(level)) level->StartLevel();
 }
-
-// The developer menu's pages are added by the developer tools.
-void GUIProfileLayer::Dev_OnDebug(IDevDebug&) {}

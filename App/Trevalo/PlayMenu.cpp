@@ -1,0 +1,48 @@
+#include "App/Trevalo/PlayMenu.h"
+
+#include <string>
+#include <vector>
+
+#include "App/Trevalo/DeveloperPopups.h"
+#include "App/Trevalo/MenuConsole.h"
+#include "App/Trevalo/PlayInterface.h"
+#include "App/Trevalo/PlayVerbs.h"
+#include "Runtime/Engine/Dev/Dev.h"
+
+namespace Trevalo {
+namespace {
+
+constexpr int32_t ClickFrames = static_cast<int32_t>(MenuConsole::ClickFrames);
+
+void Menu(const std::vector<std::string>& args, PlayVerbs::Context& context) {
+    std::ostream& out = context.out;
+    if (Quorvik::Engine::Dev::Menu() == nullptr) {
+        out << "The developer menu is off in this run\n";
+        return;
+    }
+    std::string label = context.rest;
+    while (!label.empty() && (label.back() == ' ' || label.back() == '\t')) label.pop_back();
+    if (args.size() == 1 || label.empty()) {
+        // A right click: held for one frame, released before the next.
+        MenuConsole::Toggle();
+        context.frames(1);
+        MenuConsole::Release();
+        context.frames(ClickFrames - 1);
+    } else {
+        if (!MenuConsole::Click(label)) {
+            out << "No button on the developer menu's screen: " << PlayInterface::Quoted(label) << "\n";
+            return;
+        }
+        context.frames(ClickFrames);
+    }
+    // An error popup covers the menu: told as a line and taken down, the menu draws again.
+    if (DeveloperPopups::Take([&out](const std::string& text) { out << "Developer popup " << text << "\n"; }) > 0)
+        context.frames(ClickFrames);
+    MenuConsole::PrintScreen(out);
+}
+
+}  // namespace
+
+void PlayMenu::Register() { PlayVerbs::Add("menu", "menu [LABEL]", Menu); }
+
+}  // namespace Trevalo
