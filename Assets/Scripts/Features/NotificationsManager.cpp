@@ -129,8 +129,9 @@ bool NotificationsManager::HasNotification(const std::string& identity) const {
         const auto& vehicles = garage->Vehicles();
         for (auto it = vehicles.rbegin(); it != vehicles.rend(); ++it) {
             const ProfileGarageVehicle* vehicle = it->get();
-            if (vehicle == nullptr || !vehicle->AvailableInGarage() || !MarkVehicle(*vehicle)) continue;
-            if (!SeenTemporaryNotification(VehicleKey(*vehicle))) return true;
+            // The seen flag is a map lookup; the garage's tests walk the sections.
+            if (vehicle == nullptr || SeenTemporaryNotification(VehicleKey(*vehicle))) continue;
+            if (vehicle->AvailableInGarage() && MarkVehicle(*vehicle)) return true;
         }
         return false;
     }
