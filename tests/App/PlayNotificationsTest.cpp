@@ -11,17 +11,12 @@
 
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
-#include "Runtime/Engine/Network/StandaloneManager.h"
-#include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
 namespace {
-
-using Quorvik::Engine::StandaloneManager;
 
 // Whole runs at 18:50 UTC on a UTC device, on a save at level 10 with every feature seen.
 class PlayNotificationsTest : public OfflineRun {
@@ -51,23 +46,8 @@ protected:
     void Prepare() {
         Run("quit\n");
         std::string text = Stored();
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1",
-                "\"levelsProgression\":10,\"seenFeature\":\"" + Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":10,");
+        PassedTo(text, 10);
         Store(text);
-    }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
     }
     // The text between `from` and the next "Away " line.
     static std::string Background(const std::string& text, std::size_t from) {
@@ -87,7 +67,8 @@ protected:
 TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges) {
     Prepare();
     const std::string text = Run("notifications\nbadges\nskip\nnext\nwait 3\ndaily\ndaily claim\nwait 3\nwheel\nwheel spin\n"
-                                 "press ButtonBack\naway 2h\nwait 1\nnotifications\nquit\n");
+                                 "press ButtonBack\naway 2h\nwait 1\nnotifications\n"
+                                 "tasks context PassLevelSuperHard\npress ButtonBack\ntasks context PassLevelMain PassCar EarnCoins\nquit\n");
     std::size_t at = After(text, "Notifications allowed, ", 0);
     const std::string launch = text.substr(at, text.find("  gift_daily", at) - at);
     EXPECT_NE(launch.find("Notification id_return at 2026-01-01 19:30"), std::string::npos) << launch;
@@ -112,6 +93,9 @@ TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges
     const std::size_t badges = After(text, "Badges: ", at);
     const std::string line = text.substr(badges, text.find('\n', badges) - badges);
     EXPECT_NE(line.find("wheel"), std::string::npos) << line;
+    // The context badge asks for a running task of one of the types named.
+    at = After(text, "Context task badge not allowed\n", badges);
+    After(text, "Context task badge allowed\n", at);
 }
 
 // The lobby verbs refuse arguments with a line naming the command.
