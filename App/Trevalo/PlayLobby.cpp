@@ -11,6 +11,7 @@
 #include "App/Trevalo/PlayHardmode.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLeaderboard.h"
+#include "App/Trevalo/PlayNotifications.h"
 #include "App/Trevalo/PlaySeason.h"
 #include "App/Trevalo/PlayShop.h"
 #include "App/Trevalo/PlayVerbs.h"
@@ -275,6 +276,7 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     if (auto* map = ActiveScreen<GUIScreenMap>()) list(map->features);
     if (hud != nullptr) list(hud->features);
     if (!features.empty()) out << "Features  " << features << "\n";
+    PlayNotifications::DrawBadges(out);
     if (auto* box = ActivePopup<GUIPopupOpenGift>())
         out << "Gift box (opens by itself in " << static_cast<int32_t>(std::ceil(box->DelayLeft()))
             << " s; skip opens it now)\n";

@@ -9,6 +9,7 @@
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayVerbs.h"
+#include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/GUI/GUIFeatureTasksButton.h"
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
@@ -107,6 +108,9 @@ void ContextPopup(const Args& args, Context& context) {
     PlayInterface::Settle(context.frames);
     if (GUIPopupTasksContext* shown = PlayFeaturePopup::Shown<GUIPopupTasksContext>()) DrawContext(*shown, context.out);
     else context.out << "The context popup did not open\n";
+    const NotificationsManager* badges = NotificationsManager::Running();
+    context.out << "Context task badge " << (badges != nullptr && badges->AllowTaskContextNotification(types) ? "allowed" : "not allowed")
+                << "\n";
 }
 
 void Tasks(const Args& args, Context& context) {

@@ -15,6 +15,7 @@
 #include "App/Trevalo/PlayHardmode.h"
 #include "App/Trevalo/PlayMenu.h"
 #include "App/Trevalo/PlayMonthly.h"
+#include "App/Trevalo/PlayNotifications.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -107,6 +108,7 @@ void PlayVerbs::RegisterAll() {
     PlayHardmode::Register();
     PlayMonthly::Register();
     PlayMenu::Register();
+    PlayNotifications::Register();
 }
 
 }  // namespace Trevalo

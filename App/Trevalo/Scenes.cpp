@@ -26,6 +26,7 @@
 #include "Assets/Scripts/Board/Map.h"
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/Features/PushManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsAnchor.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
@@ -242,6 +243,7 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("ZendeskManager", managers->transform())->AddComponent<::ZendeskManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
+    Vantor::SceneObject::Create("PushManager", managers->transform())->AddComponent<::PushManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();
     Vantor::SceneObject::Create("AudioManager", managers->transform())->AddComponent<AudioManager>();
     Vantor::SceneObject::Create("TapticManager", managers->transform())->AddComponent<TapticManager>();

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
@@ -69,6 +71,29 @@ protected:
         const std::size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
         const std::size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
         return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    }
+
+    // Replaces the first `from` in the text; a text without it fails the test.
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
+        text.replace(at, from.size(), to);
+    }
+    // Where `part` stands at or after `from`; a text without it fails the test and gives `from`.
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+    // A new player's saved profile as one at `level` leaves it: the tutorial passed and every
+    // feature seen.
+    static void PassedTo(std::string& text, int32_t level) {
+        FeatureType seen = FeatureType::None;
+        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
+        Replace(text, "\"levelsProgression\":1",
+                "\"levelsProgression\":" + std::to_string(level) + ",\"seenFeature\":\"" + Quorvik::Engine::EnumUtils::Name(seen) + "\"");
+        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
+        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":" + std::to_string(level) + ",");
     }
 
     // The saved profile text in the data folder's prefs store, and its replacement.

@@ -44,12 +44,7 @@ protected:
         Run("quit\n");
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
         std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1",
-                "\"levelsProgression\":10,\"seenFeature\":\"" + Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":10,");
+        PassedTo(text, 10);
         if (tickets > 0) {
             const std::size_t currency = text.find("Tickets", text.find("valuesMoney"));
             const std::size_t precision = text.find("precision", currency);
@@ -66,16 +61,6 @@ protected:
         Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
         Vantor::Prefs::Save();
         Vantor::Prefs::Close();
-    }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
     }
 };
 

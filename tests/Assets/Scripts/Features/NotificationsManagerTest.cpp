@@ -16,7 +16,8 @@ class NotificationsManagerTest : public LaunchTests::GameSceneFixture {};
 // The garage refreshes its badge group on every change, and only a running manager records it.
 TEST_F(NotificationsManagerTest, TheGarageRefreshesItsBadgeGroup) {
     std::vector<std::string> raised;
-    const auto handle = NotificationsManager::OnNotificationChange.Add([&](const std::string& id) { raised.push_back(id); });
+    const auto handle = NotificationsManager::OnFeatureNotificationChange.Add(
+        [&](NotificationsManager*, const std::string& id) { raised.push_back(id); });
     auto garage = std::make_shared<ProfileGarage>();
     GarageSettings::Vehicle row;
     row.type = VehicleType::RedSedan;
@@ -35,9 +36,8 @@ TEST_F(NotificationsManagerTest, TheGarageRefreshesItsBadgeGroup) {
     ASSERT_TRUE(garage->OpenVehicle(red));
     ASSERT_TRUE(garage->EquipVehicle(red));
     EXPECT_FALSE(garage->UnequipVehicle(red));  // the last one stays, and nothing is refreshed
-    EXPECT_EQ(manager->refreshed, (std::vector<std::string>{"garage", "garage"}));
-    EXPECT_EQ(raised, manager->refreshed);
-    NotificationsManager::OnNotificationChange.Remove(handle);
+    EXPECT_EQ(raised, (std::vector<std::string>{"garage", "garage"}));
+    NotificationsManager::OnFeatureNotificationChange.Remove(handle);
 }
 
 // A store gift refreshes its badge group once, when its cooldown runs out.
@@ -48,15 +48,19 @@ TEST_F(NotificationsManagerTest, AStoreGiftRefreshesItsBadgeGroupWhenReady) {
     ASSERT_TRUE(StartGame());
     NotificationsManager* manager = Quorvik::Engine::GameLauncher::Manager<NotificationsManager>();
     ASSERT_NE(manager, nullptr);
+    std::vector<std::string> refreshed;
+    const auto handle = NotificationsManager::OnFeatureNotificationChange.Add(
+        [&](NotificationsManager*, const std::string& id) { refreshed.push_back(id); });
     StoreSettings::StoreGift setup;
     setup.identifier = "steps";
     setup.rewards = {{1, MoneyType::Coins, 10, 60.0f}};
     ProfileStoreGift gift(setup, 1, Quorvik::Engine::TimeTable::New(std::chrono::seconds(60)));
     gift.Update({}, std::chrono::seconds(59), false);
-    EXPECT_TRUE(manager->refreshed.empty());
+    EXPECT_TRUE(refreshed.empty());
     gift.Update({}, std::chrono::seconds(1), false);
     gift.Update({}, std::chrono::seconds(1), false);
-    EXPECT_EQ(manager->refreshed, (std::vector<std::string>{"gift_store"}));
+    EXPECT_EQ(refreshed, (std::vector<std::string>{"gift_store"}));
+    NotificationsManager::OnFeatureNotificationChange.Remove(handle);
 }
 
 }  // namespace
