@@ -1,0 +1,21 @@
+#include "QX/Privacy/CrashReport.h"
+
+#include "QX/Utilities/TypeName.h"
+
+namespace QX::Privacy {
+
+void CrashReport::RecordException(const std::exception& error) {
+    (void)QX::Utilities::TypeFullName(typeid(error));
+}
+
+void CrashReport::RecordException(std::exception_ptr error) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        RecordException(e);
+    } catch (...) {
+    }
+}
+
+}  // namespace QX::Privacy
