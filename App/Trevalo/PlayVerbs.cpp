@@ -13,6 +13,7 @@
 #include "App/Trevalo/PlayWheel.h"
 #include "App/Trevalo/PlayHardmode.h"
 #include "App/Trevalo/PlayMonthly.h"
+#include "App/Trevalo/PlayPrivacy.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -103,6 +104,7 @@ void PlayVerbs::RegisterAll() {
     PlayTasks::Register();
     PlayHardmode::Register();
     PlayMonthly::Register();
+    PlayPrivacy::Register();
 }
 
 }  // namespace Trevalo

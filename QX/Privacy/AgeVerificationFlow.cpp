@@ -174,7 +174,7 @@ Vantor::Task<void> AgeVerificationFlow::ApplyTreatment(AgeTreatment treatment) {
     if (treatment.AppEntry == RestrictionMode::Blocked) {
         ui->ShowEntryBlock();
         // Nothing completes this source: the start-up stays here for good.
-        co_await Vantor::TaskCompletionSource<void>().Task();
+        co_await blocked.Task();
         co_return;
     }
     if (treatment.AdjustCoppa == RestrictionMode::Blocked) Vantor::AdjustFake::Instance().EnableCoppaComplianceInDelay();

@@ -10,6 +10,7 @@
 #include "QX/Privacy/PrivacyConfig.h"
 #include "QX/Utilities/LogCategory.h"
 #include "Vantor/Async/Task.h"
+#include "Vantor/Async/TaskCompletionSource.h"
 
 namespace QX::Ads {
 class IAdsController;
@@ -46,6 +47,8 @@ private:
     Ads::IAdsController* adsController;
     std::shared_ptr<IAgeVerificationUi> ui;
     std::shared_ptr<IPlatformSpecificAgeVerificationFlow> platform;
+    // Never completed: a blocked run waits on it while the flow lives.
+    Vantor::TaskCompletionSource<void> blocked;
 };
 
 }  // namespace QX::Privacy

@@ -1,6 +1,9 @@
 #include "Vantor/Services/Privacy/AgeSignalsFake.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <atomic>
 #include <stdexcept>
 #include <utility>
@@ -132,9 +135,21 @@ AgeSignalsFake::AgeSignalsFake() : alive_(std::make_shared<bool>(true)), worker_
                 if (method != "assetsFileContent" || call.size() != 1) return NoMethod(AssetBridgeClass, method);
                 const std::string path = Text(call, 0);
                 Record("assetsFileContent(" + path + ")");
-                std::lock_guard guard(lock_);
-                auto found = assets_.find(path);
-                return JavaResult::Text(found == assets_.end() ? std::nullopt : std::optional<std::string>(found->second));
+                std::string folder;
+                {
+                    std::lock_guard guard(lock_);
+                    auto found = assets_.find(path);
+                    if (found != assets_.end()) return JavaResult::Text(found->second);
+                    folder = folder_;
+                }
+                const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+                if (folder.empty() || relative.is_absolute() || relative.empty() || *relative.begin() == "..")
+                    return JavaResult::Text(std::nullopt);
+                std::ifstream in(std::filesystem::path(folder) / relative, std::ios::binary);
+                if (!in) return JavaResult::Text(std::nullopt);
+                std::ostringstream text;
+                text << in.rdbuf();
+                return JavaResult::Text(text.str());
             },
             released(AssetBridgeClass));
     });
@@ -173,6 +188,11 @@ void AgeSignalsFake::ScriptApple(AppleSide side) {
 void AgeSignalsFake::ServeAsset(const std::string& path, std::string text) {
     std::lock_guard guard(lock_);
     assets_[path] = std::move(text);
+}
+
+void AgeSignalsFake::ServeFolder(std::string folder) {
+    std::lock_guard guard(lock_);
+    folder_ = std::move(folder);
 }
 
 std::vector<std::string> AgeSignalsFake::Calls() const {

@@ -76,6 +76,9 @@ public:
     void ScriptApple(AppleSide side);
     // An asset of the application package, served by path relative to its assets folder.
     void ServeAsset(const std::string& path, std::string text);
+    // Assets not served by path are read from this folder (a package's assets, unpacked); a
+    // path that climbs out of it is not served.
+    void ServeFolder(std::string folder);
     // "AgeVerificationRequest(listener, context)", "setFakeResponse(13, 15)", "sendRequest()",
     // "release AgeVerificationRequest", "assetsFileContent(age_restrictions_config.json)", …
     std::vector<std::string> Calls() const;
@@ -100,6 +103,7 @@ private:
     AppleSide apple_;
     std::size_t rangeAt_ = 0;
     std::map<std::string, std::string> assets_;
+    std::string folder_;
     std::vector<std::string> calls_;
     // Listeners whose answer never comes, kept so the program's side stays waiting.
     std::vector<std::shared_ptr<AndroidJavaProxy>> held_;
