@@ -1,11 +1,12 @@
 #include "QX/Privacy/CrashReport.h"
 
 #include "QX/Utilities/TypeName.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 
 namespace QX::Privacy {
 
 void CrashReport::RecordException(const std::exception& error) {
-    (void)QX::Utilities::TypeFullName(typeid(error));
+    Vantor::FirebaseFake::Instance().RecordException(QX::Utilities::TypeFullName(typeid(error)), error.what());
 }
 
 void CrashReport::RecordException(std::exception_ptr error) {

@@ -46,19 +46,22 @@ TEST_F(AgeRestrictionsConfigLoaderTest, WithoutAGoodDownloadTheCacheServesUnchan
     const struct {
         const char* name;
         LocalServer::Answer answer;
+        bool recorded;  // with the crash reporter
     } cases[] = {
-        {"server error", {503, Network}},
-        {"the literal null", {200, "null"}},
-        {"not the rules' shape", {200, R"({"Regions": {"US": {"AppEntry": "Z"}}})"}},
-        {"silence past the time-out", {200, Network, 0, true}},
+        {"server error", {503, Network}, false},
+        {"the literal null", {200, "null"}, true},
+        {"not the rules' shape", {200, R"({"Regions": {"US": {"AppEntry": "Z"}}})"}, true},
+        {"silence past the time-out", {200, Network, 0, true}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Vantor::FirebaseFake::Instance().Reset();
         WriteFile(CacheFile(), Cached);
         server.Set("/rules.json", c.answer);
         EXPECT_EQ(Load(Url()), "FR");
         EXPECT_EQ(ReadFile(CacheFile()), Cached);
         EXPECT_EQ(AgeRestrictionsConfigLoader::LastSource(), "cache");
+        EXPECT_EQ(NonFatals().size(), c.recorded ? 1u : 0u);
     }
 }
 
@@ -100,6 +103,10 @@ TEST_F(AgeRestrictionsConfigLoaderTest, NoCopyThatReadsFailsTheLoad) {
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Failed to load age regulations config");
     }
+    const auto recorded = NonFatals();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0], "The cached age restrictions config is null");
+    EXPECT_EQ(recorded[1].rfind("The built-in age restrictions config does not read", 0), 0u);
 }
 
 TEST_F(AgeRestrictionsConfigLoaderTest, OnAndroidTheBuiltInCopyIsReadFromThePackageThroughJava) {

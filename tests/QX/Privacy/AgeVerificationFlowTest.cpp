@@ -136,16 +136,16 @@ TEST_F(AgeVerificationFlowTest, AndroidAgeBandsSelectTheirGroupsAndTreatments) {
 TEST_F(AgeVerificationFlowTest, TheFakeAnswerReachesJavaOnlyWhenForced) {
     Android();
     fake->ScriptCountry({Fake::Outcome::Success, std::string("us")});
-    AgeVerificationDebug::SetOverrideTreatmentGroup(AgeTreatmentGroup::C);
+    AgeVerificationDebug::SetOverrideTreatmentGroup(AgeTreatmentGroup::B);
     Run();
     auto calls = fake->Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setFakeResponse(16, 17)"), 0);
-    EXPECT_TRUE(log->Has("Override age treatment group: Unknown -> C"));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setFakeResponse(13, 15)"), 0);
+    EXPECT_TRUE(log->Has("Override age treatment group: Unknown -> B"));
     AgeVerificationDebug::SetForceAgeRegulations(true);
     Run();
     calls = fake->Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setFakeResponse(16, 17)"), 1);
-    EXPECT_TRUE(log->Has("TreatmentGroup: C,"));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "setFakeResponse(13, 15)"), 1);
+    EXPECT_TRUE(log->Has("TreatmentGroup: B,"));
     EXPECT_TRUE(log->Has("Age treatment: {AppEntry: Allowed, TargetedAds: Blocked, AdjustCoppa: Allowed}"));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "release AgeVerificationRequest"), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "release StorefrontRequest"), 2);
@@ -177,6 +177,8 @@ TEST_F(AgeVerificationFlowTest, NoRulesThatReadFailOpen) {
     AgeVerificationDebug::SetForceAgeRegulations(true);
     Run();
     EXPECT_TRUE(log->Has("Failed to load age regulations config"));
+    ASSERT_FALSE(NonFatals().empty());
+    EXPECT_EQ(NonFatals().back(), "Failed to load age regulations config");
     EXPECT_TRUE(controller->told.empty());
     EXPECT_FALSE(Coppa().has_value());
 }

@@ -27,6 +27,7 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Services/Adjust/AdjustFake.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "Vantor/Services/Native/NativeShell.h"
 #include "Vantor/Web/CurlWebTransport.h"
 #include "Vantor/Web/FakeWebTransport.h"
@@ -96,6 +97,7 @@ protected:
         QX::Privacy::IosAgeVerificationApi::Reset();
         QX::Privacy::IosStorefrontApi::Reset();
         Vantor::AdjustFake::Instance().Reset();
+        Vantor::FirebaseFake::Instance().Reset();
         Vantor::NativeShell::Reset();
     }
 
@@ -130,6 +132,13 @@ protected:
     template <class T>
     static bool Finish(const Vantor::Task<T>& task, double seconds = 30.0) {
         return StepUntil([&] { return task.IsCompleted(); }, seconds);
+    }
+
+    // The messages of the non-fatal exceptions recorded with the crash reporter.
+    static std::vector<std::string> NonFatals() {
+        std::vector<std::string> messages;
+        for (const auto& record : Vantor::FirebaseFake::Instance().NonFatalExceptions()) messages.push_back(record.message);
+        return messages;
     }
 
     std::shared_ptr<RecordingLogger> log;
