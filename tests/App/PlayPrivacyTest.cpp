@@ -48,10 +48,11 @@ TEST_F(PlayPrivacyTest, TheDebugValuesSteerTheNextStartsTreatment) {
 }
 
 TEST_F(PlayPrivacyTest, ThePolicyPopupShowsOnceInItsWindowAndItsLinkOpensThePage) {
-    // The first start records the install.
-    std::string out = PlayAt("2026-01-01T09:00:00Z", "policy 2026-01-01T10:00:00Z 2026-02-01T00:00:00Z\nquit\n");
+    // The first start records the install (the publisher's stats are read once a process, so an
+    // earlier test's install, at the real time, may stand: the window lies after both).
+    std::string out = PlayAt("2029-12-31T09:00:00Z", "policy 2030-01-01T00:00:00Z 2030-02-01T00:00:00Z\nquit\n");
     Has(out, "Policy popup not shown\n");
-    out = PlayAt("2026-01-05T09:00:00Z", "policy 2026-01-01T10:00:00Z 2026-02-01T00:00:00Z\nlink 1\nlink 2\npress OK\nquit\n");
+    out = PlayAt("2030-01-05T09:00:00Z", "policy 2030-01-01T00:00:00Z 2030-02-01T00:00:00Z\nlink 1\nlink 2\npress OK\nquit\n");
     Has(out, "Popup PolicyPopup(Clone)\n  text Title \"Privacy Policy Update\"\n");
     Has(out, "to clarify how we process your personal information");
     Has(out, "By continuing to use trevalo, you acknowledge");
@@ -60,7 +61,7 @@ TEST_F(PlayPrivacyTest, ThePolicyPopupShowsOnceInItsWindowAndItsLinkOpensThePage
     Has(out, "No link 2 on an open popup\n");
     Has(out, "Pressed AgreeButton\n");
     Has(out, "Policy confirmed\n");
-    out = PlayAt("2026-01-06T09:00:00Z", "policy 2026-01-01T10:00:00Z 2026-02-01T00:00:00Z\npolicy x y\nquit\n");
+    out = PlayAt("2030-01-06T09:00:00Z", "policy 2030-01-01T00:00:00Z 2030-02-01T00:00:00Z\npolicy x y\nquit\n");
     Has(out, "Policy popup not shown\n");
     Has(out, "Usage: policy START END");
 }

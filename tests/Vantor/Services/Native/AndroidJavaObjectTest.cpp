@@ -56,7 +56,7 @@ TEST(AndroidJavaObjectTest, ObjectsAreMadeByClassCalledByMethodAndReleasedOnce) 
     EXPECT_EQ(missing.Error(), "java.lang.ClassNotFoundException: test.Counter");
     EXPECT_EQ(missing.Call("add", {int64_t{1}}).error, "java.lang.ClassNotFoundException: test.Counter");
     {
-        AndroidJavaObject destroyed("test.Other", {});
+        AndroidJavaObject destroyed("test.Other", std::vector<JavaArg>{});
     }
     EXPECT_EQ(released, 1);
 }
