@@ -1,5 +1,6 @@
 #include "App/Trevalo/PlayInterface.h"
 
+#include "QX/Privacy/PrivacyTemplates.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 
 #include <algorithm>
@@ -201,6 +202,18 @@ PlayInterface::View PlayInterface::Read() {
     GUIPopup* popup = nullptr;
     GUIScreen* screen = nullptr;
     GUIHud* hud = nullptr;
+    // The privacy popups lie above everything, each a root canvas of its own.
+    for (int32_t i = 0; i <= Vantor::SceneManager::sceneCount(); ++i) {
+        const Vantor::Scene scene = i < Vantor::SceneManager::sceneCount() ? Vantor::SceneManager::GetSceneAt(i)
+                                                                            : Vantor::SceneManager::PersistentScene();
+        if (!scene.IsValid()) continue;
+        for (Vantor::SceneObject* root : scene.GetRootObjects())
+            if (root->activeInHierarchy() && QX::Privacy::PrivacyTemplates::PopupRoot(root) == root) {
+                PlayInterface::Section section{"Popup", root->name(), {}};
+                Walk(root, section.items, std::nullopt, true);
+                view.sections.push_back(std::move(section));
+            }
+    }
     // The shop layer opens over a popup (a revive short of coins): drawn above it.
     if (auto* shop = GUILayer::Layer<GUIShopLayer>(); shop != nullptr && shop->IsOpen()) view.sections.push_back(ReadSection("Layer", shop));
     view.sections.push_back(ReadSection("Popup", GUIPopup::Active(popup) ? popup : nullptr));
@@ -284,6 +297,8 @@ std::string PlayInterface::Plain(const std::string& text) {
 }
 
 std::string PlayInterface::CoveredBy(const GUIButton* button) {
+    // A privacy popup is a root canvas sorted above the whole interface: nothing covers it.
+    if (button != nullptr && QX::Privacy::PrivacyTemplates::PopupRoot(button->sceneObject()) != nullptr) return {};
     Quorvik::Engine::GUICamera* camera = nullptr;
     const auto* rect = button != nullptr ? dynamic_cast<const Vantor::RectTransform*>(button->transform()) : nullptr;
     Vantor::Vector2 screen;

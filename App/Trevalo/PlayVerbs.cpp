@@ -16,6 +16,7 @@
 #include "App/Trevalo/PlayMenu.h"
 #include "App/Trevalo/PlayMonthly.h"
 #include "App/Trevalo/PlayNotifications.h"
+#include "App/Trevalo/PlayPrivacy.h"
 #include "App/Trevalo/PlayRecord.h"
 #include "App/Trevalo/PlayDefeat.h"
 #include "App/Trevalo/PlayEvents.h"
@@ -109,6 +110,7 @@ void PlayVerbs::RegisterAll() {
     PlayMonthly::Register();
     PlayMenu::Register();
     PlayNotifications::Register();
+    PlayPrivacy::Register();
 }
 
 }  // namespace Trevalo

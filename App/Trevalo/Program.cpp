@@ -37,6 +37,7 @@
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/Services/Native/PelvanePluginsFake.h"
+#include "Vantor/Services/Privacy/AgeSignalsFake.h"
 
 namespace Trevalo {
 namespace {
@@ -60,6 +61,12 @@ void Message(const std::string& text) {
 std::unique_ptr<Vantor::PelvanePluginsFake>& PelvanePlugins() {
     static std::unique_ptr<Vantor::PelvanePluginsFake> plugins;
     return plugins;
+}
+
+// And the ad SDK's native privacy pieces (age signals, store country, package assets).
+std::unique_ptr<Vantor::AgeSignalsFake>& AgeSignals() {
+    static std::unique_ptr<Vantor::AgeSignalsFake> signals;
+    return signals;
 }
 
 }  // namespace
@@ -113,6 +120,10 @@ void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock,
     const auto& device = Vantor::Device::Profile();
     Vantor::Prefs::Open(device.persistentDataPath + "/prefs.sqlite");
     if (device.platform == "Android") PelvanePlugins() = std::make_unique<Vantor::PelvanePluginsFake>();
+    if (device.platform == "Android") {
+        AgeSignals() = std::make_unique<Vantor::AgeSignalsFake>();
+        AgeSignals()->ServeFolder(std::string(TREVALO_ASSETS_DIR) + "/StreamingAssets");
+    }
 
     Vantor::Player::SetClock(std::move(clock));
     interrupted.store(false);
@@ -143,6 +154,7 @@ void Program::Shutdown(int32_t code) {
 
     Vantor::Prefs::Save();
     PelvanePlugins().reset();
+    AgeSignals().reset();
     Vantor::Player::SetInputHook(nullptr);
     Quorvik::Engine::Async::Reset();  // the workers end before the log they write to
     Dev::Shutdown();

@@ -1,4 +1,7 @@
 #include "App/Trevalo/Scenes.h"
+#include "Assets/Packages/Ondrel/TermOfUsePopup.h"
+#include "QX/Privacy/PrivacyTemplates.h"
+#include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
 #include "App/Trevalo/StandingScenes.h"
 
 #include <iterator>
@@ -1784,6 +1787,10 @@ void Scenes::ClearManagers() { Hooks().clear(); }
 
 void Scenes::PrepareAds() {
     Quorvik::Third::OndrelController::RegisterTemplate();
+    // The privacy popups the ad SDK's start-up and the launch flow may open.
+    QX::Privacy::PrivacyTemplates::Register();
+    QX::Utilities::PrivacyPolicyUpdate::PolicyPopup::RegisterTemplate();
+    Quorvik::Third::TermOfUsePopup::RegisterTemplate();
     Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
     Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
     Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});

@@ -1,5 +1,7 @@
 #include "QX/Privacy/AgeVerificationDebug.h"
 
+#include "QX/Privacy/AgeVerificationFlow.h"
+#include "QX/Utilities/DevLog.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace QX::Privacy {
@@ -31,14 +33,18 @@ void AgeVerificationDebug::SetOverrideJurisdiction(const std::string& value) { S
 std::string AgeVerificationDebug::OverrideGeoIp() { return Vantor::Prefs::GetString(GeoIpKey, ""); }
 void AgeVerificationDebug::SetOverrideGeoIp(const std::string& value) { SetText(GeoIpKey, value); }
 
-std::optional<TreatmentGroup> AgeVerificationDebug::OverrideTreatmentGroup() {
+std::optional<AgeTreatmentGroup> AgeVerificationDebug::OverrideTreatmentGroup() {
     if (!Vantor::Prefs::HasKey(GroupKey)) return std::nullopt;
     const int32_t value = Vantor::Prefs::GetInt(GroupKey, -1);
-    if (value < 0 || value > 4) return std::nullopt;
-    return static_cast<TreatmentGroup>(value);
+    if (value < 0 || value > 4) {
+        Utilities::DevLog::Warn(AgeVerificationFlow::LogCategory,
+                                "Stored treatment group " + std::to_string(value) + " is out of range, no override");
+        return std::nullopt;
+    }
+    return static_cast<AgeTreatmentGroup>(value);
 }
 
-void AgeVerificationDebug::SetOverrideTreatmentGroup(std::optional<TreatmentGroup> value) {
+void AgeVerificationDebug::SetOverrideTreatmentGroup(std::optional<AgeTreatmentGroup> value) {
     if (value)
         Vantor::Prefs::SetInt(GroupKey, static_cast<int32_t>(*value));
     else
@@ -54,13 +60,13 @@ std::string AgeVerificationDebug::NextRegion(const std::string& region) {
     return "";
 }
 
-std::optional<TreatmentGroup> AgeVerificationDebug::NextGroup(std::optional<TreatmentGroup> group) {
-    if (!group) return TreatmentGroup::Unknown;
-    if (*group == TreatmentGroup::D) return std::nullopt;
-    return static_cast<TreatmentGroup>(static_cast<int32_t>(*group) + 1);
+std::optional<AgeTreatmentGroup> AgeVerificationDebug::NextGroup(std::optional<AgeTreatmentGroup> group) {
+    if (!group) return AgeTreatmentGroup::Unknown;
+    if (*group == AgeTreatmentGroup::D) return std::nullopt;
+    return static_cast<AgeTreatmentGroup>(static_cast<int32_t>(*group) + 1);
 }
 
-std::string AgeVerificationDebug::GroupName(TreatmentGroup group) {
+std::string AgeVerificationDebug::GroupName(AgeTreatmentGroup group) {
     static const char* const names[] = {"Unknown", "A", "B", "C", "D"};
     const auto index = static_cast<int32_t>(group);
     return index >= 0 && index <= 4 ? names[index] : "Unknown";

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace QX::Privacy {
+#include "QX/Privacy/AgeTreatmentGroup.h"
 
-enum class TreatmentGroup : int32_t { Unknown = 0, A = 1, B = 2, C = 3, D = 4 };
+namespace QX::Privacy {
 
 // The developer overrides of the age verification, kept in the preferences store.
 class AgeVerificationDebug {
@@ -18,14 +18,15 @@ public:
     static void SetOverrideJurisdiction(const std::string& value);
     static std::string OverrideGeoIp();
     static void SetOverrideGeoIp(const std::string& value);
-    static std::optional<TreatmentGroup> OverrideTreatmentGroup();
-    static void SetOverrideTreatmentGroup(std::optional<TreatmentGroup> value);
+    // A stored number outside 0 to 4 reads as no override (logged).
+    static std::optional<AgeTreatmentGroup> OverrideTreatmentGroup();
+    static void SetOverrideTreatmentGroup(std::optional<AgeTreatmentGroup> value);
 
     // Empty -> "US" -> "BR" -> "AU" -> "BY" -> empty; any other value -> empty.
     static std::string NextRegion(const std::string& region);
     // Not set -> Unknown -> A -> B -> C -> D -> not set.
-    static std::optional<TreatmentGroup> NextGroup(std::optional<TreatmentGroup> group);
-    static std::string GroupName(TreatmentGroup group);
+    static std::optional<AgeTreatmentGroup> NextGroup(std::optional<AgeTreatmentGroup> group);
+    static std::string GroupName(AgeTreatmentGroup group);
 };
 
 }  // namespace QX::Privacy

@@ -353,8 +353,10 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     handles.push_back(controller->LoadError.Add(
         [this](Providers::IAdUnit* unit, const AdFailure& failure) { Ondrel_OnLoadError(unit, failure); }));
 
-    // No age checks on this platform: the flow starts and ends at once.
     Log("Prepare <AgeVerificationFlow>");
+    if (!privacyConfig) privacyConfig = QX::Privacy::PrivacyConfig::Shipped();
+    ageVerification = std::make_unique<QX::Privacy::AgeVerificationFlow>(privacyConfig, controller);
+    co_await ageVerification->OnLaunchFlow();
     Log("Complete <AgeVerificationFlow>");
     Log("Prepare <RequestGdpr>");
     co_await AsyncUtils::WaitUpdate(RoutineSteps(TrackNative::RequestGdpr()), token);

@@ -26,6 +26,8 @@
 #include "Vantor/Async/Task.h"
 #include "Vantor/Core/Ref.h"
 #include "QX/Ads/IAdsSessionValues.h"
+#include "QX/Privacy/AgeVerificationFlow.h"
+#include "QX/Privacy/PrivacyConfig.h"
 #include "Runtime/Engine/Json/JsonAttribute.h"
 #include "Runtime/Engine/Setting/SettingAsset.h"
 
@@ -170,6 +172,10 @@ private:
 
     std::mutex OndrelLock;
     Vantor::Ref<OndrelController> instance;
+    // The privacy settings and the start-up's age verification, which lives as long as the
+    // manager (a run that blocks entry waits on it for good).
+    std::shared_ptr<QX::Privacy::PrivacyConfig> privacyConfig;
+    std::unique_ptr<QX::Privacy::AgeVerificationFlow> ageVerification;
     Vantor::Rect native;
     Quorvik::Engine::DevValue debugValueRevenue;
     Quorvik::Engine::DevValue debugValueErrors;

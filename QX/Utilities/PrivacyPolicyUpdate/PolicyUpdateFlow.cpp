@@ -2,9 +2,18 @@
 
 #include <chrono>
 
-#include "Vantor/Async/Tasks.h"
+#include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "QX/Utilities/DevLog.h"
+#include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
+#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Vantor/Async/Tasks.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Templates.h"
+#include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Services/Native/NativeShell.h"
 
 namespace QX::Utilities::PrivacyPolicyUpdate {
 namespace {
@@ -72,8 +81,71 @@ void from_json(const nlohmann::ordered_json& json, PolicyUpdateFlow::RemoteConfi
     }
 }
 
-Vantor::Task<bool> PolicyUpdateFlow::ShowAsync(const RemoteConfig&, Quorvik::Engine::DateTime) {
-    return Vantor::Tasks::FromResult(false);
+std::string PolicyUpdateFlow::FormatDate(Quorvik::Engine::DateTime utc) {
+    using namespace std::chrono;
+    const auto instant = utc.Sys();
+    const auto days = floor<std::chrono::days>(instant);
+    const year_month_day date(days);
+    const hh_mm_ss<Quorvik::Engine::TimeSpan> time(instant - days);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%07lld+00:00", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+                  static_cast<long long>(time.subseconds().count()));
+    return text;
+}
+
+std::string PolicyUpdateFlow::Description(const std::string& appName) {
+    std::string text =
+        "We\u2019ve updated our <link=\"policy\"><color=#1979F2><u>Privacy Policy</u></color></link> to clarify how we process "
+        "your personal information and your rights over your personal information. By continuing to use $APP_NAME, you "
+        "acknowledge that you have been notified of these updates";
+    const std::string mark = "$APP_NAME";
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + appName.size()))
+        text.replace(at, mark.size(), appName);
+    return text;
+}
+
+Quorvik::Engine::DateTime PolicyUpdateFlow::LastAcceptedPolicyUpdateDate() {
+    const std::string stored = Vantor::Prefs::GetString(LastSeenKey, "");
+    Quorvik::Engine::DateTime read;
+    if (!stored.empty() && TryParseDate(stored, read)) return read;
+    return Quorvik::Engine::DateTime(Quorvik::Engine::TimeSpan(std::numeric_limits<int64_t>::min()));
+}
+
+void PolicyUpdateFlow::SetLastAcceptedPolicyUpdateDate(Quorvik::Engine::DateTime utc) {
+    Vantor::Prefs::SetString(LastSeenKey, FormatDate(utc));
+    Vantor::Prefs::Save();
+}
+
+Vantor::Task<bool> PolicyUpdateFlow::ShowAsync(const RemoteConfig& remoteConfig, Quorvik::Engine::DateTime installDate) {
+    const RemoteConfig window = remoteConfig;
+    if (installDate >= window.StartDate) co_return false;
+    const Quorvik::Engine::DateTime now = Quorvik::Engine::DateGlobal::UtcNow();
+    if (!(now >= window.StartDate && now < window.EndDate && LastAcceptedPolicyUpdateDate() < window.StartDate)) co_return false;
+    bool shown = true;
+    try {
+        co_await ShowPolicyPopup();
+    } catch (const std::exception& e) {
+        QX::Utilities::DevLog::Error("Privacy policy popup failed: " + std::string(e.what()));
+        shown = false;
+    }
+    if (!shown) co_return false;
+    SetLastAcceptedPolicyUpdateDate(now);
+    co_return true;
+}
+
+Vantor::Task<void> PolicyUpdateFlow::ShowPolicyPopup() {
+    Vantor::Ref<Vantor::SceneObject> instance(Vantor::Templates::Has(PopupPath) ? Vantor::Templates::Instantiate(PopupPath) : nullptr);
+    PolicyPopup* popup = instance.get() != nullptr ? instance->GetComponent<PolicyPopup>() : nullptr;
+    if (popup == nullptr) {
+        if (auto* object = instance.get()) Vantor::Object::Destroy(object);
+        throw std::runtime_error(std::string("The template ") + PopupPath + " is missing");
+    }
+    popup->Setup(Title, Description(Vantor::NativeShell::ProductName()), AgreeText);
+    Vantor::Ref<PolicyPopup> held(popup);
+    co_await popup->ConfirmAsync();
+    if (auto* object = instance.get()) Vantor::Object::Destroy(object);
 }
 
 }  // namespace QX::Utilities::PrivacyPolicyUpdate

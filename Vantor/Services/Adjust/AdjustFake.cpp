@@ -23,6 +23,27 @@ void AdjustFake::InitSdk(const Config& config) {
     Record("InitSdk", "token=" + config.appToken + " environment=" + config.environment + " log=" + config.logLevel);
 }
 
+void AdjustFake::EnableCoppaComplianceInDelay() {
+    {
+        std::lock_guard guard(lock_);
+        coppa_ = true;
+    }
+    Record("EnableCoppaComplianceInDelay", "");
+}
+
+void AdjustFake::DisableCoppaComplianceInDelay() {
+    {
+        std::lock_guard guard(lock_);
+        coppa_ = false;
+    }
+    Record("DisableCoppaComplianceInDelay", "");
+}
+
+std::optional<bool> AdjustFake::CoppaCompliance() const {
+    std::lock_guard guard(lock_);
+    return coppa_;
+}
+
 void AdjustFake::TrackEvent(const Event& event) {
     std::string text = event.token;
     for (const auto& [key, value] : event.callbackParameters) text += " " + key + "=" + value;
@@ -104,6 +125,7 @@ void AdjustFake::Reset() {
     version_ = {std::string("unity5.0.0@android5.0.0"), 1};
     attribution_ = {std::optional<Attribution>(Attribution{"Organic", ""}), 1};
     started_ = false;
+    coppa_.reset();
 }
 
 AdjustFake& AdjustFake::Instance() {

@@ -54,6 +54,11 @@ public:
     void InitSdk(const Config& config);
     void TrackEvent(const Event& event);
     void TrackAdRevenue(const AdRevenue& revenue);
+    // The COPPA mode, recorded as "EnableCoppaComplianceInDelay" / "DisableCoppaComplianceInDelay".
+    void EnableCoppaComplianceInDelay();
+    void DisableCoppaComplianceInDelay();
+    // The last COPPA call: true enabled, false disabled, none before either.
+    std::optional<bool> CoppaCompliance() const;
     // The token itself is never recorded.
     void SetPushToken(const std::string& token);
     void GetAdid(std::function<void(std::string)> callback);
@@ -78,6 +83,7 @@ private:
     Script<std::string> version_{std::string("unity5.0.0@android5.0.0"), 1};
     Script<std::optional<Attribution>> attribution_{std::optional<Attribution>(Attribution{"Organic", ""}), 1};
     bool started_ = false;
+    std::optional<bool> coppa_;
 };
 
 // The SDK's scene component: with `startManually` it waits for InitSdk.

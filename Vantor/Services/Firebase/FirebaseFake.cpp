@@ -256,6 +256,17 @@ std::map<std::string, std::string> FirebaseFake::CustomKeys() const {
     return state_.customKeys;
 }
 
+void FirebaseFake::RecordException(const std::string& type, const std::string& message) {
+    Record("RecordException", {{"type", type, Kind::Text}, {"message", message, Kind::Text}});
+    std::lock_guard guard(lock_);
+    state_.nonFatals.push_back({type, message});
+}
+
+std::vector<FirebaseFake::NonFatal> FirebaseFake::NonFatalExceptions() const {
+    std::lock_guard guard(lock_);
+    return state_.nonFatals;
+}
+
 // --- Remote Config
 
 Task<void> FirebaseFake::SetConfigSettingsAsync(const ConfigSettings& settings) {

@@ -134,6 +134,14 @@ public:
     void SetCustomKey(const std::string& key, const std::string& value);
     // The latest value of every custom key.
     std::map<std::string, std::string> CustomKeys() const;
+    // A non-fatal exception: its type and message, recorded as "RecordException" type=… message=….
+    struct NonFatal {
+        std::string type;
+        std::string message;
+        bool operator==(const NonFatal&) const = default;
+    };
+    void RecordException(const std::string& type, const std::string& message);
+    std::vector<NonFatal> NonFatalExceptions() const;
 
     // --- Remote Config
     Task<void> SetConfigSettingsAsync(const ConfigSettings& settings);
@@ -215,6 +223,7 @@ private:
 
         bool fatal = false;
         std::map<std::string, std::string> customKeys;
+        std::vector<NonFatal> nonFatals;
 
         Timing settingsTiming{};
         std::vector<FetchStep> fetchSteps;

@@ -13,8 +13,12 @@
 
 namespace Vantor {
 
-// An argument of a static platform call: a text (absent is null) or a proxy object.
-using JavaArg = std::variant<std::optional<std::string>, std::shared_ptr<AndroidJavaProxy>>;
+class AndroidJavaObject;
+
+// An argument of a platform call: a text (absent is null), a proxy object, an integer or a
+// platform object.
+using JavaArg = std::variant<std::optional<std::string>, std::shared_ptr<AndroidJavaProxy>, int64_t,
+                             std::shared_ptr<AndroidJavaObject>>;
 
 // A platform object handed back by a call, read by field name.
 struct JavaObject {
@@ -42,14 +46,20 @@ struct JavaResult {
     std::string error;
     int64_t integer = 0;                        // integer (int, long) results
     std::shared_ptr<const JavaObject> object;  // object results; null is the platform's null
+    std::shared_ptr<AndroidJavaObject> instance;  // platform objects handed back; null is the platform's null
 
-    static JavaResult Text(std::optional<std::string> text) { return {true, std::move(text), false, {}, 0, nullptr}; }
-    static JavaResult Flag(bool flag) { return {true, std::nullopt, flag, {}, 0, nullptr}; }
-    static JavaResult Integer(int64_t value) { return {true, std::nullopt, false, {}, value, nullptr}; }
+    static JavaResult Text(std::optional<std::string> text) { return {true, std::move(text), false, {}, 0, nullptr, nullptr}; }
+    static JavaResult Flag(bool flag) { return {true, std::nullopt, flag, {}, 0, nullptr, nullptr}; }
+    static JavaResult Integer(int64_t value) { return {true, std::nullopt, false, {}, value, nullptr, nullptr}; }
     static JavaResult Object(JavaObject value) {
-        return {true, std::nullopt, false, {}, 0, std::make_shared<const JavaObject>(std::move(value))};
+        return {true, std::nullopt, false, {}, 0, std::make_shared<const JavaObject>(std::move(value)), nullptr};
     }
-    static JavaResult Fail(std::string error) { return {false, std::nullopt, false, std::move(error), 0, nullptr}; }
+    static JavaResult Fail(std::string error) { return {false, std::nullopt, false, std::move(error), 0, nullptr, nullptr}; }
+    static JavaResult Instance(std::shared_ptr<AndroidJavaObject> value) {
+        JavaResult result{true, std::nullopt, false, {}, 0, nullptr, nullptr};
+        result.instance = std::move(value);
+        return result;
+    }
 };
 
 // The handle on a platform class by name, through which its static methods are called by

@@ -58,3 +58,50 @@ TEST_F(RichTextTest, ChangedFlagAndRebuildRequests) {
 
 }  // namespace
 }  // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+class RichTextLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Player::Reset();
+        SceneManager::SetActiveScene(SceneManager::CreateScene("Links"));
+    }
+    void TearDown() override { Player::Reset(); }
+};
+
+TEST_F(RichTextLinkTest, LinksCoverTheShareOfTheirVisibleCharacters) {
+    auto* object = SceneObject::Create<RectTransform>("t");
+    object->GetComponent<RectTransform>()->SetSizeDelta({100.0f, 20.0f});
+    auto* text = object->AddComponent<RichText>();
+    // Ten visible code points: "ab", "cd" linked (with its colour tags), "e", "\xC3\xA9" (one),
+    // then "fghi" in a link with an unquoted id.
+    text->SetText("ab<link=\"first\"><color=#fff>cd</color></link>e\xC3\xA9<link=second>fghi</link>");
+    ASSERT_EQ(text->linkInfo().size(), 2u);
+    EXPECT_EQ(text->linkInfo()[0].id, "first");
+    EXPECT_EQ(text->linkInfo()[0].text, "cd");
+    EXPECT_EQ(text->linkInfo()[0].firstCharacter, 2);
+    EXPECT_EQ(text->linkInfo()[0].length, 2);
+    EXPECT_EQ(text->linkInfo()[1].id, "second");
+    EXPECT_EQ(text->linkInfo()[1].firstCharacter, 6);
+    // The rectangle spans -50 to 50: ten shares of 10.
+    const struct {
+        float x, y;
+        int32_t link;
+    } hits[] = {{-45.0f, 0.0f, -1}, {-25.0f, 5.0f, 0}, {-11.0f, -9.0f, 0}, {-5.0f, 0.0f, -1},
+                {15.0f, 0.0f, 1},   {49.0f, 0.0f, 1},  {15.0f, 30.0f, -1}};
+    for (const auto& hit : hits) EXPECT_EQ(text->FindIntersectingLink({hit.x, hit.y}, nullptr), hit.link) << hit.x << "," << hit.y;
+    Vector2 middle;
+    ASSERT_TRUE(text->TryLinkScreenPoint(1, nullptr, middle));
+    EXPECT_FLOAT_EQ(middle.x, 30.0f);
+    EXPECT_EQ(text->FindIntersectingLink(middle, nullptr), 1);
+    EXPECT_FALSE(text->TryLinkScreenPoint(2, nullptr, middle));
+    // A new text has new links.
+    text->SetText("plain");
+    EXPECT_TRUE(text->linkInfo().empty());
+    EXPECT_EQ(text->FindIntersectingLink({0.0f, 0.0f}, nullptr), -1);
+}
+
+}  // namespace
+}  // namespace Vantor

@@ -277,8 +277,8 @@ TEST_F(OndrelManagerTest, DeveloperMenus) {
     AgeVerificationDebug::SetOverrideJurisdiction("XX");
     EXPECT_EQ(AgeVerificationDebug::NextRegion("XX"), "");
     AgeVerificationDebug::SetOverrideJurisdiction("");
-    EXPECT_EQ(AgeVerificationDebug::NextGroup(std::nullopt), QX::Privacy::TreatmentGroup::Unknown);
-    EXPECT_EQ(AgeVerificationDebug::NextGroup(QX::Privacy::TreatmentGroup::D), std::nullopt);
+    EXPECT_EQ(AgeVerificationDebug::NextGroup(std::nullopt), QX::Privacy::AgeTreatmentGroup::Unknown);
+    EXPECT_EQ(AgeVerificationDebug::NextGroup(QX::Privacy::AgeTreatmentGroup::D), std::nullopt);
 }
 
 // The reported banner area starts as the default bottom banner of the safe area, in points, and
