@@ -195,14 +195,11 @@ void FirebaseManagerAnalytics::ParametersAppend(const EventData& eventData) {
 bool FirebaseManagerAnalytics::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     if (firebaseQueue) firebaseQueue->Dispose();
     firebaseQueue.reset();
     return AbstractManager::ThirdManager(factory);
@@ -210,11 +207,8 @@ bool FirebaseManagerAnalytics::ThirdManager(ThirdFactory& factory) {
 
 Vantor::Task<FirebaseManagerAnalytics::ThirdPair> FirebaseManagerAnalytics::ThirdManager(ConfigJson value,
                                                                                          Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
@@ -237,10 +231,8 @@ Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerExtra(ConfigJson, Vanto
         StartCoroutine(firebaseQueue->Dequeue<FirebaseManagerAnalytics>(
             this, [](FirebaseManagerAnalytics& manager) { return manager.IsThirdLaunch(); }));
     }
-    std::vector<Vantor::Task<void>> steps;
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::IdentityStep)));
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::UserStep)));
-    co_await AsyncExtension::ExtWhenAll(std::move(steps), token);
+    co_await FirebaseManager::RunBoth(*this, AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::IdentityStep),
+                                      AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::UserStep), token);
     Message("Complete ThirdManagerExtra");
     co_return true;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "Assets/Packages/Firebase/Runtime/FirebaseConst.h"
 #include "Assets/Packages/Firebase/Runtime/FirebaseNative.h"
@@ -67,6 +68,14 @@ Vantor::Task<void> FirebaseManager::Await(Vantor::Behaviour& owner, Vantor::Rout
     return Vantor::Tasks::WaitUntil([done] { return *done; }, std::move(token));
 }
 
+Vantor::Task<void> FirebaseManager::RunBoth(GameBehaviour& owner, AsyncBehaviour::Func first, AsyncBehaviour::Func second,
+                                           Vantor::CancellationToken token) {
+    std::vector<Vantor::Task<void>> steps;
+    steps.push_back(owner.StartAsync(std::move(first)));
+    steps.push_back(owner.StartAsync(std::move(second)));
+    return AsyncExtension::ExtWhenAll(std::move(steps), std::move(token));
+}
+
 void FirebaseManager::AwakeManager() {
     AbstractManager::AwakeManager();
     firebaseDebug = FirebaseDebug::DebugMode(false);
@@ -93,26 +102,35 @@ bool FirebaseManager::Component(ConfigJson& value) {
     return base != nullptr && base->Config(value);
 }
 
+std::string FirebaseManager::ModeLine(bool on, const ConfigJson& value) {
+    std::string json;
+    JsonUtils::VantorObjectEncode(value, json);
+    return on ? "Third in mode<" + json + ">>" : "Skip in mode<" + json + ">";
+}
+
+Vantor::Task<FirebaseManager::ThirdPair> FirebaseManager::StartPair(ThirdStep init, ThirdStep extra,
+                                                                     Vantor::CancellationToken token) {
+    co_await AsyncUtils::WaitUpdate(token);
+    ThirdPair pair;
+    pair.init = std::move(init);
+    pair.extra = std::move(extra);
+    co_return pair;
+}
+
 bool FirebaseManager::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManager::ThirdPair> FirebaseManager::ThirdManager(ConfigJson value, Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 Vantor::Task<bool> FirebaseManager::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {

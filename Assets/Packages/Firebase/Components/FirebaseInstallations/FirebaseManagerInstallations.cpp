@@ -76,24 +76,18 @@ Vantor::Routine FirebaseManagerInstallations::WaitToken() { return WaitValue(tru
 bool FirebaseManagerInstallations::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManagerInstallations::ThirdPair> FirebaseManagerInstallations::ThirdManager(
     ConfigJson value, Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
@@ -103,10 +97,9 @@ Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerInit(ConfigJson, Va
         if (base->IsThirdLaunch()) {
             activate = FirebaseFake::Instance().InstallationsInstance();
             if (activate) {
-                std::vector<Vantor::Task<void>> requests;
-                requests.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierRequest)));
-                requests.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenRequest)));
-                co_await AsyncExtension::ExtWhenAll(std::move(requests), token);
+                co_await FirebaseManager::RunBoth(
+                    *this, AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierRequest),
+                    AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenRequest), token);
                 if (!firebaseToken) firebaseToken = std::string();
                 if (!firebaseId) firebaseId = std::string();
             }
@@ -147,10 +140,8 @@ Vantor::Task<void> FirebaseManagerInstallations::TokenRequest(Vantor::Cancellati
 
 Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
     Message("Prepare ThirdManagerExtra");
-    std::vector<Vantor::Task<void>> steps;
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierStep)));
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenStep)));
-    co_await AsyncExtension::ExtWhenAll(std::move(steps), token);
+    co_await FirebaseManager::RunBoth(*this, AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierStep),
+                                      AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenStep), token);
     Message("Complete ThirdManagerExtra");
     co_return true;
 }

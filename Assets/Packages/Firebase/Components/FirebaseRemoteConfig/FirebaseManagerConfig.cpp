@@ -133,34 +133,24 @@ std::vector<FirebaseManagerConfig::Pair> FirebaseManagerConfig::ConfigRemoteDefa
 void FirebaseManagerConfig::Import() { SettingGlobal::FetchBundles(bundle); }
 
 void FirebaseManagerConfig::FirebaseRemoteConfig_OnConfigUpdateListener(const FirebaseFake::ConfigUpdate&) {
-    // The notice may come on the service's own thread; the settings are the main thread's.
-    Vantor::MainThread::Post([weak = std::weak_ptr<bool>(alive), source = bundle] {
-        auto live = weak.lock();
-        if (live && *live) SettingGlobal::FetchBundles(source);
-    });
+    SettingGlobal::FetchBundles(bundle);
 }
 
 bool FirebaseManagerConfig::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManagerConfig::ThirdPair> FirebaseManagerConfig::ThirdManager(ConfigJson value,
                                                                                    Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 namespace {
@@ -238,8 +228,15 @@ Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerExtra(ConfigJson, Vantor::
     ++serverStatus;
     Import();
     RemoveListener();
+    // The notice comes on the service's own thread: it touches nothing of this manager there and
+    // reaches it on the main thread, where the settings are read, if the manager still lives.
     updateHandle = firebase.OnConfigUpdateListener().Add(
-        [this](const FirebaseFake::ConfigUpdate& args) { FirebaseRemoteConfig_OnConfigUpdateListener(args); });
+        [this, weak = std::weak_ptr<bool>(alive)](const FirebaseFake::ConfigUpdate& args) {
+            Vantor::MainThread::Post([this, weak, args] {
+                auto live = weak.lock();
+                if (live && *live) FirebaseRemoteConfig_OnConfigUpdateListener(args);
+            });
+        });
     Message("Complete ThirdManagerExtra");
     co_return true;
 }
