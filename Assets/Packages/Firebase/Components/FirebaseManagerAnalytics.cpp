@@ -31,7 +31,10 @@ const char* ProgressName(EventData::ProgressType type) {
 
 }  // namespace
 
-FirebaseManagerAnalytics::~FirebaseManagerAnalytics() { Unsubscribe(); }
+FirebaseManagerAnalytics::~FirebaseManagerAnalytics() {
+    *alive = false;
+    Unsubscribe();
+}
 
 void FirebaseManagerAnalytics::AwakeManager() {
     AbstractManager::AwakeManager();
@@ -212,9 +215,11 @@ Vantor::Task<FirebaseManagerAnalytics::ThirdPair> FirebaseManagerAnalytics::Thir
 }
 
 Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             FirebaseFake::Instance().SetAnalyticsCollectionEnabled(true);
             Message("Activate in mode<True>");
@@ -225,6 +230,7 @@ Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerInit(ConfigJson, Vantor
 }
 
 Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerExtra");
     if (firebaseQueue) {
         Message("Prepare <firebaseQueue>");
@@ -233,13 +239,16 @@ Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerExtra(ConfigJson, Vanto
     }
     co_await FirebaseManager::RunBoth(*this, AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::IdentityStep),
                                       AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::UserStep), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     Message("Complete ThirdManagerExtra");
     co_return true;
 }
 
 Vantor::Task<void> FirebaseManagerAnalytics::IdentityStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <WaitTrack>");
     co_await FirebaseManager::Await(*this, TrackNative::WaitTrack(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::optional<std::string> identifier;
     std::string name;
     if (TrackNative::AdvertiseIdentifier(identifier) && identifier && EventGlobal::NameUser("idfaUser", name)) {
@@ -258,10 +267,12 @@ Vantor::Task<void> FirebaseManagerAnalytics::IdentityStep(Vantor::CancellationTo
 }
 
 Vantor::Task<void> FirebaseManagerAnalytics::UserStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     auto* base = GameLauncher::Manager<FirebaseManager>();
     if (base == nullptr) co_return;
     Message("Prepare <ConfigAttribution>");
     co_await FirebaseManager::Await(*this, base->ConfigAttribution(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::string userId;
     if (base->ConfigAttributionUser(userId)) {
         Message("Authorization use userId<" + userId + ">");

@@ -11,7 +11,10 @@ namespace Quorvik::Third {
 using namespace Quorvik::Engine;
 using Vantor::FirebaseFake;
 
-FirebaseManagerCrashlytics::~FirebaseManagerCrashlytics() { Unsubscribe(); }
+FirebaseManagerCrashlytics::~FirebaseManagerCrashlytics() {
+    *alive = false;
+    Unsubscribe();
+}
 
 void FirebaseManagerCrashlytics::AwakeManager() {
     AbstractManager::AwakeManager();
@@ -71,10 +74,12 @@ Vantor::Task<FirebaseManagerCrashlytics::ThirdPair> FirebaseManagerCrashlytics::
 }
 
 Vantor::Task<bool> FirebaseManagerCrashlytics::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     bool result = false;
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             FirebaseFake& firebase = FirebaseFake::Instance();
             firebase.SetReportUncaughtExceptionsAsFatal(true);

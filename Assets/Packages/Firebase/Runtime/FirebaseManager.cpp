@@ -16,6 +16,7 @@
 #include "Runtime/Engine/Dev/IDevMenu.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Native/TrackNative.h"
+#include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 
@@ -36,6 +37,7 @@ DevValue& FirebaseManager::FirebaseSetup() {
 }
 
 FirebaseManager::~FirebaseManager() {
+    *alive = false;
     if (debugHandle.Valid()) Dev::OnDebugRemove(debugHandle);
 }
 
@@ -75,6 +77,12 @@ Vantor::Task<void> FirebaseManager::RunBoth(GameBehaviour& owner, AsyncBehaviour
     steps.push_back(owner.StartAsync(std::move(second)));
     return AsyncExtension::ExtWhenAll(std::move(steps), std::move(token));
 }
+
+bool FirebaseManager::Live(const std::shared_ptr<bool>& live, const Vantor::Behaviour& owner) {
+    return live && *live && Vantor::Object::IsAlive(&owner) && Vantor::Object::IsAlive(owner.sceneObject());
+}
+
+Vantor::Task<void> FirebaseManager::Gone() { return Vantor::TaskCompletionSource<void>().Task(); }
 
 void FirebaseManager::AwakeManager() {
     AbstractManager::AwakeManager();
@@ -145,7 +153,9 @@ Vantor::Task<bool> FirebaseManager::ThirdManagerInit(ConfigJson, Vantor::Cancell
         failure = std::current_exception();
     }
     if (check.Valid()) {
+        const auto live = alive;
         co_await AsyncExtension::ExtWaitOrCancel(check.AsVoid(), token);
+        if (!Live(live, *this)) co_await Gone();
         if (check.IsCompletedSuccessfully()) status = check.Result();
         else failure = check.Exception();
     }

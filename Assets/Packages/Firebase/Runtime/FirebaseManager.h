@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,10 +47,18 @@ public:
     // Runs two steps as tasks of `owner` side by side and waits for both; cancelled with the token.
     static Vantor::Task<void> RunBoth(Quorvik::Engine::GameBehaviour& owner, Quorvik::Engine::AsyncBehaviour::Func first,
                                       Quorvik::Engine::AsyncBehaviour::Func second, Vantor::CancellationToken token);
+    // Whether a coroutine of `owner` may go on after a wait: not once the owner or its object is
+    // gone or going (a wait may end during their teardown, or after it).
+    static bool Live(const std::shared_ptr<bool>& live, const Vantor::Behaviour& owner);
+    // A wait nothing ends: a coroutine whose owner is gone meets it and is dropped without resuming
+    // anyone.
+    static Vantor::Task<void> Gone();
     // The text of a failure, for the log.
     static std::string What(const std::exception_ptr& error);
 
     FirebaseDebug::Mode firebaseDebug;
+    // False once the manager is gone; its coroutines hold a copy.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
 protected:
     void AwakeManager() override;

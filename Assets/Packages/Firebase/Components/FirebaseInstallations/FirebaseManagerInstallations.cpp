@@ -32,6 +32,7 @@ bool Usable(const std::optional<std::string>& value, std::string& out) {
 }  // namespace
 
 FirebaseManagerInstallations::~FirebaseManagerInstallations() {
+    *alive = false;
     if (debugHandle.Valid()) Dev::OnDebugRemove(debugHandle);
 }
 
@@ -91,15 +92,18 @@ Vantor::Task<FirebaseManagerInstallations::ThirdPair> FirebaseManagerInstallatio
 }
 
 Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             activate = FirebaseFake::Instance().InstallationsInstance();
             if (activate) {
                 co_await FirebaseManager::RunBoth(
                     *this, AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierRequest),
                     AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenRequest), token);
+                if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
                 if (!firebaseToken) firebaseToken = std::string();
                 if (!firebaseId) firebaseId = std::string();
             }
@@ -110,11 +114,13 @@ Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerInit(ConfigJson, Va
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::IdentifierRequest(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <GetIdAsync>");
     Vantor::Task<std::string> call;
     if (AsyncUtils::SafeTask<std::string>([] { return FirebaseFake::Instance().GetIdAsync(); }, call)) {
         Message("App token async");
         co_await AsyncExtension::ExtWaitOrCancel(call.AsVoid(), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (call.IsCompletedSuccessfully()) {
             firebaseId = call.Result();
             Message("App token <" + *firebaseId + ">");
@@ -124,11 +130,13 @@ Vantor::Task<void> FirebaseManagerInstallations::IdentifierRequest(Vantor::Cance
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::TokenRequest(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <GetTokenAsync>");
     Vantor::Task<std::string> call;
     if (AsyncUtils::SafeTask<std::string>([] { return FirebaseFake::Instance().GetTokenAsync(false); }, call)) {
         Message("Fcm token async");
         co_await AsyncExtension::ExtWaitOrCancel(call.AsVoid(), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (call.IsCompletedSuccessfully()) {
             firebaseToken = call.Result();
             // The token is a credential: its arrival is logged, never its value.
@@ -139,16 +147,20 @@ Vantor::Task<void> FirebaseManagerInstallations::TokenRequest(Vantor::Cancellati
 }
 
 Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerExtra");
     co_await FirebaseManager::RunBoth(*this, AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierStep),
                                       AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenStep), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     Message("Complete ThirdManagerExtra");
     co_return true;
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::IdentifierStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <WaitIdentifier>");
     co_await FirebaseManager::Await(*this, WaitIdentifier(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::string identifier;
     if (TryIdentifier(identifier)) {
         Message("Authorization use firebaseId<" + identifier + ">");
@@ -158,8 +170,10 @@ Vantor::Task<void> FirebaseManagerInstallations::IdentifierStep(Vantor::Cancella
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::TokenStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <WaitToken>");
     co_await FirebaseManager::Await(*this, WaitToken(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::string kept;
     // A credential does not go on the analytics bus: it stays for TryToken and the menu.
     if (TryToken(kept)) Message("Authorization keeps token<>");

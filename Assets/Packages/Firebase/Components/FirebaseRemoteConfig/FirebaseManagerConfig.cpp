@@ -171,18 +171,22 @@ Vantor::Task<void> Guarded(Vantor::Task<void> call, Vantor::CancellationToken to
 }  // namespace
 
 Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     bool result = false;
     FirebaseFake& firebase = FirebaseFake::Instance();
     auto warn = [this](const std::string& text) { Warning(text); };
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             Message("Wait <SetConfigSettingsAsync>");
             co_await Guarded(firebase.SetConfigSettingsAsync({FetchTimeoutMs, MinimumFetchIntervalMs}), token,
                              "Launch config error", warn);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
             Message("Wait <FetchAndActivateAsync>");
             co_await Guarded(firebase.FetchAndActivateAsync().AsVoid(), token, "Launch fetch error", warn);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
             const Status status = firebase.GetLastFetchStatus();
             Message(std::string("Launch fetch status<") + FirebaseFake::Name(status) + ">");
             launchStatus = status == Status::Success;
@@ -196,32 +200,40 @@ Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerInit(ConfigJson, Vantor::C
 }
 
 Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerExtra");
     FirebaseFake& firebase = FirebaseFake::Instance();
     auto warn = [this](const std::string& text) { Warning(text); };
-    if (auto* analytics = GameLauncher::Manager<FirebaseManagerAnalytics>())
+    if (auto* analytics = GameLauncher::Manager<FirebaseManagerAnalytics>()) {
         co_await FirebaseManager::Await(*this, analytics->WaitThirdLaunch(true), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
+    }
     for (;;) {
         Message(std::string("Remote last status<") + FirebaseFake::Name(firebase.GetLastFetchStatus()) + ">");
         // A debug build takes no cached values.
         Vantor::Task<void> fetch = App::Platform().IsDebug() ? firebase.FetchAsync(0.0) : firebase.FetchAsync();
         co_await Guarded(fetch, token, "Remote fetch error", warn);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         Status status;
         do {
             status = firebase.GetLastFetchStatus();
             co_await Vantor::Tasks::Delay(RetrySeconds, token);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         } while (status == Status::Pending);
         Message(std::string("Remote fetch status<") + FirebaseFake::Name(status) + ">");
         if (status != Status::Success) {
             co_await Vantor::Tasks::Delay(RetrySeconds, token);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
             continue;
         }
         co_await Guarded(firebase.ActivateAsync().AsVoid(), token, "Remote active error", warn);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         status = firebase.GetLastFetchStatus();
         Message(std::string("Remote active status<") + FirebaseFake::Name(status) + ">");
         if (status == Status::Success) break;
     }
     co_await AsyncUtils::WaitUpdate(token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     const Status status = firebase.GetLastFetchStatus();
     Message(std::string("Remote repeat status<") + FirebaseFake::Name(status) + ">");
     repeatStatus = status == Status::Success;
