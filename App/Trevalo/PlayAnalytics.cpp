@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayFirebase.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Packages/Adjust/Runtime/AdjustSetting.h"
@@ -61,6 +62,7 @@ void Analytics(const std::vector<std::string>& args, PlayVerbs::Context& context
         else out << "adjust " << call.name << (call.argument.empty() ? "" : " " + call.argument) << "\n";
     }
     record.adjustSeen = calls.size();
+    PlayFirebase::Lines(out);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "App/Trevalo/PlayAnalytics.h"
 #include "App/Trevalo/PlaySupport.h"
+#include "App/Trevalo/PlayFirebase.h"
 #include "App/Trevalo/PlayVerbs.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void PlayVerbs::RegisterAll() {
     PlayType::Register();
     PlayAnalytics::Register();
     PlaySupport::Register();
+    PlayFirebase::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

@@ -5,6 +5,8 @@
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Assets/Packages/Adjust/Runtime/AdjustSetting.h"
 #include "Assets/Packages/Zendesk/Runtime/ZendeskSetting.h"
+#include "Assets/Packages/Firebase/Runtime/FirebaseBundle.h"
+#include "Assets/Packages/Firebase/Runtime/FirebaseSetting.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
@@ -46,6 +48,7 @@ bool GameSettings::RegisterTypes() {
                DataTrevalo::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::AdjustSetting::RegisterTypes() &&
                Quorvik::Third::ZendeskSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
+               Quorvik::Third::FirebaseSetting::RegisterTypes() && Quorvik::Third::FirebaseBundle::Register() &&
                Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes() &&
                Quorvik::Third::OndrelBundle::Register() && Quorvik::Third::OndrelEditor::Register();
     }();

@@ -31,7 +31,10 @@ const char* ProgressName(EventData::ProgressType type) {
 
 }  // namespace
 
-FirebaseManagerAnalytics::~FirebaseManagerAnalytics() { Unsubscribe(); }
+FirebaseManagerAnalytics::~FirebaseManagerAnalytics() {
+    *alive = false;
+    Unsubscribe();
+}
 
 void FirebaseManagerAnalytics::AwakeManager() {
     AbstractManager::AwakeManager();
@@ -195,14 +198,11 @@ void FirebaseManagerAnalytics::ParametersAppend(const EventData& eventData) {
 bool FirebaseManagerAnalytics::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     if (firebaseQueue) firebaseQueue->Dispose();
     firebaseQueue.reset();
     return AbstractManager::ThirdManager(factory);
@@ -210,17 +210,16 @@ bool FirebaseManagerAnalytics::ThirdManager(ThirdFactory& factory) {
 
 Vantor::Task<FirebaseManagerAnalytics::ThirdPair> FirebaseManagerAnalytics::ThirdManager(ConfigJson value,
                                                                                          Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             FirebaseFake::Instance().SetAnalyticsCollectionEnabled(true);
             Message("Activate in mode<True>");
@@ -231,23 +230,25 @@ Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerInit(ConfigJson, Vantor
 }
 
 Vantor::Task<bool> FirebaseManagerAnalytics::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerExtra");
     if (firebaseQueue) {
         Message("Prepare <firebaseQueue>");
         StartCoroutine(firebaseQueue->Dequeue<FirebaseManagerAnalytics>(
             this, [](FirebaseManagerAnalytics& manager) { return manager.IsThirdLaunch(); }));
     }
-    std::vector<Vantor::Task<void>> steps;
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::IdentityStep)));
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::UserStep)));
-    co_await AsyncExtension::ExtWhenAll(std::move(steps), token);
+    co_await FirebaseManager::RunBoth(*this, AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::IdentityStep),
+                                      AsyncBehaviour::Func(this, &FirebaseManagerAnalytics::UserStep), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     Message("Complete ThirdManagerExtra");
     co_return true;
 }
 
 Vantor::Task<void> FirebaseManagerAnalytics::IdentityStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <WaitTrack>");
     co_await FirebaseManager::Await(*this, TrackNative::WaitTrack(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::optional<std::string> identifier;
     std::string name;
     if (TrackNative::AdvertiseIdentifier(identifier) && identifier && EventGlobal::NameUser("idfaUser", name)) {
@@ -266,10 +267,12 @@ Vantor::Task<void> FirebaseManagerAnalytics::IdentityStep(Vantor::CancellationTo
 }
 
 Vantor::Task<void> FirebaseManagerAnalytics::UserStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     auto* base = GameLauncher::Manager<FirebaseManager>();
     if (base == nullptr) co_return;
     Message("Prepare <ConfigAttribution>");
     co_await FirebaseManager::Await(*this, base->ConfigAttribution(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::string userId;
     if (base->ConfigAttributionUser(userId)) {
         Message("Authorization use userId<" + userId + ">");

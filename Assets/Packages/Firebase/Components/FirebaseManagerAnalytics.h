@@ -59,6 +59,8 @@ protected:
     virtual Vantor::Task<bool> ThirdManagerExtra(ConfigJson value, Vantor::CancellationToken token);
 
 private:
+    // False once the manager is gone; its coroutines hold a copy.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     bool Launched();
     void Enqueue(std::function<void()> action);
     void Unsubscribe();

@@ -11,7 +11,10 @@ namespace Quorvik::Third {
 using namespace Quorvik::Engine;
 using Vantor::FirebaseFake;
 
-FirebaseManagerCrashlytics::~FirebaseManagerCrashlytics() { Unsubscribe(); }
+FirebaseManagerCrashlytics::~FirebaseManagerCrashlytics() {
+    *alive = false;
+    Unsubscribe();
+}
 
 void FirebaseManagerCrashlytics::AwakeManager() {
     AbstractManager::AwakeManager();
@@ -56,30 +59,27 @@ void FirebaseManagerCrashlytics::ProcessMeta(const std::optional<std::string>& s
 bool FirebaseManagerCrashlytics::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManagerCrashlytics::ThirdPair> FirebaseManagerCrashlytics::ThirdManager(
     ConfigJson value, Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      nullptr, token);
 }
 
 Vantor::Task<bool> FirebaseManagerCrashlytics::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     bool result = false;
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             FirebaseFake& firebase = FirebaseFake::Instance();
             firebase.SetReportUncaughtExceptionsAsFatal(true);

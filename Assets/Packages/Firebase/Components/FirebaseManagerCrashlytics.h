@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,8 @@ protected:
     virtual Vantor::Task<bool> ThirdManagerInit(ConfigJson value, Vantor::CancellationToken token);
 
 private:
+    // False once the manager is gone; its coroutines hold a copy.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     void Unsubscribe();
 
     Vantor::EventHandle metaHandle;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "Assets/Packages/Firebase/Runtime/FirebaseConst.h"
 #include "Assets/Packages/Firebase/Runtime/FirebaseNative.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Engine/Dev/IDevMenu.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Native/TrackNative.h"
+#include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 
@@ -35,6 +37,7 @@ DevValue& FirebaseManager::FirebaseSetup() {
 }
 
 FirebaseManager::~FirebaseManager() {
+    *alive = false;
     if (debugHandle.Valid()) Dev::OnDebugRemove(debugHandle);
 }
 
@@ -67,6 +70,20 @@ Vantor::Task<void> FirebaseManager::Await(Vantor::Behaviour& owner, Vantor::Rout
     return Vantor::Tasks::WaitUntil([done] { return *done; }, std::move(token));
 }
 
+Vantor::Task<void> FirebaseManager::RunBoth(GameBehaviour& owner, AsyncBehaviour::Func first, AsyncBehaviour::Func second,
+                                           Vantor::CancellationToken token) {
+    std::vector<Vantor::Task<void>> steps;
+    steps.push_back(owner.StartAsync(std::move(first)));
+    steps.push_back(owner.StartAsync(std::move(second)));
+    return AsyncExtension::ExtWhenAll(std::move(steps), std::move(token));
+}
+
+bool FirebaseManager::Live(const std::shared_ptr<bool>& live, const Vantor::Behaviour& owner) {
+    return live && *live && Vantor::Object::IsAlive(&owner) && Vantor::Object::IsAlive(owner.sceneObject());
+}
+
+Vantor::Task<void> FirebaseManager::Gone() { return Vantor::TaskCompletionSource<void>().Task(); }
+
 void FirebaseManager::AwakeManager() {
     AbstractManager::AwakeManager();
     firebaseDebug = FirebaseDebug::DebugMode(false);
@@ -93,26 +110,35 @@ bool FirebaseManager::Component(ConfigJson& value) {
     return base != nullptr && base->Config(value);
 }
 
+std::string FirebaseManager::ModeLine(bool on, const ConfigJson& value) {
+    std::string json;
+    JsonUtils::VantorObjectEncode(value, json);
+    return on ? "Third in mode<" + json + ">>" : "Skip in mode<" + json + ">";
+}
+
+Vantor::Task<FirebaseManager::ThirdPair> FirebaseManager::StartPair(ThirdStep init, ThirdStep extra,
+                                                                     Vantor::CancellationToken token) {
+    co_await AsyncUtils::WaitUpdate(token);
+    ThirdPair pair;
+    pair.init = std::move(init);
+    pair.extra = std::move(extra);
+    co_return pair;
+}
+
 bool FirebaseManager::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManager::ThirdPair> FirebaseManager::ThirdManager(ConfigJson value, Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 Vantor::Task<bool> FirebaseManager::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
@@ -127,7 +153,9 @@ Vantor::Task<bool> FirebaseManager::ThirdManagerInit(ConfigJson, Vantor::Cancell
         failure = std::current_exception();
     }
     if (check.Valid()) {
+        const auto live = alive;
         co_await AsyncExtension::ExtWaitOrCancel(check.AsVoid(), token);
+        if (!Live(live, *this)) co_await Gone();
         if (check.IsCompletedSuccessfully()) status = check.Result();
         else failure = check.Exception();
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Assets/Packages/Firebase/Runtime/FirebaseDebug.h"
 #include "Assets/Packages/Firebase/Runtime/FirebaseSetting.h"
+#include "Runtime/Engine/Async/AsyncBehaviour.h"
 #include "Runtime/Engine/Async/Coroutine.h"
+#include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Dev/DevValue.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Vantor/Events/EventHandle.h"
@@ -37,10 +40,25 @@ public:
     static bool Component(ConfigJson& value);
     // Runs a routine on `owner` and waits for its end; cancelled with the token.
     static Vantor::Task<void> Await(Vantor::Behaviour& owner, Vantor::Routine routine, Vantor::CancellationToken token);
+    // The outside-service hook's line: "Third in mode<JSON>>" when on, else "Skip in mode<JSON>".
+    static std::string ModeLine(bool on, const ConfigJson& value);
+    // The start's steps, handed out after one engine update.
+    static Vantor::Task<ThirdPair> StartPair(ThirdStep init, ThirdStep extra, Vantor::CancellationToken token);
+    // Runs two steps as tasks of `owner` side by side and waits for both; cancelled with the token.
+    static Vantor::Task<void> RunBoth(Quorvik::Engine::GameBehaviour& owner, Quorvik::Engine::AsyncBehaviour::Func first,
+                                      Quorvik::Engine::AsyncBehaviour::Func second, Vantor::CancellationToken token);
+    // Whether a coroutine of `owner` may go on after a wait: not once the owner or its object is
+    // gone or going (a wait may end during their teardown, or after it).
+    static bool Live(const std::shared_ptr<bool>& live, const Vantor::Behaviour& owner);
+    // A wait nothing ends: a coroutine whose owner is gone meets it and is dropped without resuming
+    // anyone.
+    static Vantor::Task<void> Gone();
     // The text of a failure, for the log.
     static std::string What(const std::exception_ptr& error);
 
     FirebaseDebug::Mode firebaseDebug;
+    // False once the manager is gone; its coroutines hold a copy.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
 protected:
     void AwakeManager() override;

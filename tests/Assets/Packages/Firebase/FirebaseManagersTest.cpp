@@ -8,6 +8,7 @@
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Store/StoreManager.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Services/Native/PelvanePluginsFake.h"
 #include "tests/Assets/Packages/Firebase/FirebaseKit.h"
 
 namespace FirebaseTests {
@@ -320,6 +321,27 @@ TEST_F(FirebaseManagersTest, AReleaseBuildDropsTheStoredDebugSwitchOnPhones) {
     const auto desktop = Quorvik::Third::FirebaseDebug::DebugMode(true);
     EXPECT_EQ(Vantor::Prefs::GetInt(Quorvik::Third::FirebaseDebug::Key), 1);
     EXPECT_FALSE(desktop.getter);
+}
+
+TEST_F(FirebaseManagersTest, OnAndroidTheDebugModeIsTheSystemPropertyNamingTheApp) {
+    const App::AppPlatform desktop = App::Platform();
+    App::SetPlatform(App::AppPlatform(true, false, true, false, "Android"));
+    Vantor::PelvanePluginsFake plugins;
+    const auto mode = Quorvik::Third::FirebaseDebug::DebugMode(false);
+    ASSERT_TRUE(mode.getter);
+    ASSERT_TRUE(mode.setter);
+    EXPECT_FALSE((*mode.getter)());
+    plugins.Set(Vantor::PelvanePluginsFake::SystemProperties, "get",
+                Vantor::PelvanePluginsFake::Returns(Vantor::JavaResult::Text(App::Info().Bundle())));
+    EXPECT_TRUE((*mode.getter)());
+    (*mode.setter)(true);
+    EXPECT_EQ(Vantor::Prefs::GetInt(Quorvik::Third::FirebaseDebug::Key), 1);
+    EXPECT_NE(Where("adb shell setprop debug.firebase.analytics.app " + App::Info().Bundle()), -1);
+    (*mode.setter)(false);
+    EXPECT_NE(Where("adb shell setprop debug.firebase.analytics.app .none."), -1);
+    // The pair is made once per kind.
+    EXPECT_EQ(Quorvik::Third::FirebaseDebug::DebugMode(false).getter, mode.getter);
+    App::SetPlatform(desktop);
 }
 
 TEST_F(FirebaseConfigAsyncTest, AWorkerThreadNoticeImportsOnTheMainThread) {

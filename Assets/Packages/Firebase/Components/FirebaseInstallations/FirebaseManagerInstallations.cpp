@@ -32,6 +32,7 @@ bool Usable(const std::optional<std::string>& value, std::string& out) {
 }  // namespace
 
 FirebaseManagerInstallations::~FirebaseManagerInstallations() {
+    *alive = false;
     if (debugHandle.Valid()) Dev::OnDebugRemove(debugHandle);
 }
 
@@ -76,37 +77,33 @@ Vantor::Routine FirebaseManagerInstallations::WaitToken() { return WaitValue(tru
 bool FirebaseManagerInstallations::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManagerInstallations::ThirdPair> FirebaseManagerInstallations::ThirdManager(
     ConfigJson value, Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             activate = FirebaseFake::Instance().InstallationsInstance();
             if (activate) {
-                std::vector<Vantor::Task<void>> requests;
-                requests.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierRequest)));
-                requests.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenRequest)));
-                co_await AsyncExtension::ExtWhenAll(std::move(requests), token);
+                co_await FirebaseManager::RunBoth(
+                    *this, AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierRequest),
+                    AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenRequest), token);
+                if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
                 if (!firebaseToken) firebaseToken = std::string();
                 if (!firebaseId) firebaseId = std::string();
             }
@@ -117,11 +114,13 @@ Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerInit(ConfigJson, Va
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::IdentifierRequest(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <GetIdAsync>");
     Vantor::Task<std::string> call;
     if (AsyncUtils::SafeTask<std::string>([] { return FirebaseFake::Instance().GetIdAsync(); }, call)) {
         Message("App token async");
         co_await AsyncExtension::ExtWaitOrCancel(call.AsVoid(), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (call.IsCompletedSuccessfully()) {
             firebaseId = call.Result();
             Message("App token <" + *firebaseId + ">");
@@ -131,11 +130,13 @@ Vantor::Task<void> FirebaseManagerInstallations::IdentifierRequest(Vantor::Cance
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::TokenRequest(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <GetTokenAsync>");
     Vantor::Task<std::string> call;
     if (AsyncUtils::SafeTask<std::string>([] { return FirebaseFake::Instance().GetTokenAsync(false); }, call)) {
         Message("Fcm token async");
         co_await AsyncExtension::ExtWaitOrCancel(call.AsVoid(), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (call.IsCompletedSuccessfully()) {
             firebaseToken = call.Result();
             // The token is a credential: its arrival is logged, never its value.
@@ -146,18 +147,20 @@ Vantor::Task<void> FirebaseManagerInstallations::TokenRequest(Vantor::Cancellati
 }
 
 Vantor::Task<bool> FirebaseManagerInstallations::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerExtra");
-    std::vector<Vantor::Task<void>> steps;
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierStep)));
-    steps.push_back(StartAsync(AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenStep)));
-    co_await AsyncExtension::ExtWhenAll(std::move(steps), token);
+    co_await FirebaseManager::RunBoth(*this, AsyncBehaviour::Func(this, &FirebaseManagerInstallations::IdentifierStep),
+                                      AsyncBehaviour::Func(this, &FirebaseManagerInstallations::TokenStep), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     Message("Complete ThirdManagerExtra");
     co_return true;
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::IdentifierStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <WaitIdentifier>");
     co_await FirebaseManager::Await(*this, WaitIdentifier(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::string identifier;
     if (TryIdentifier(identifier)) {
         Message("Authorization use firebaseId<" + identifier + ">");
@@ -167,8 +170,10 @@ Vantor::Task<void> FirebaseManagerInstallations::IdentifierStep(Vantor::Cancella
 }
 
 Vantor::Task<void> FirebaseManagerInstallations::TokenStep(Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare <WaitToken>");
     co_await FirebaseManager::Await(*this, WaitToken(), token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     std::string kept;
     // A credential does not go on the analytics bus: it stays for TryToken and the menu.
     if (TryToken(kept)) Message("Authorization keeps token<>");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,8 @@ protected:
     virtual Vantor::Task<bool> ThirdManagerExtra(ConfigJson value, Vantor::CancellationToken token);
 
 private:
+    // False once the manager is gone; its coroutines hold a copy.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     Vantor::Task<void> IdentifierRequest(Vantor::CancellationToken token);
     Vantor::Task<void> TokenRequest(Vantor::CancellationToken token);
     Vantor::Task<void> IdentifierStep(Vantor::CancellationToken token);

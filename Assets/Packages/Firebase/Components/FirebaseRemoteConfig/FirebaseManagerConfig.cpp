@@ -133,34 +133,24 @@ std::vector<FirebaseManagerConfig::Pair> FirebaseManagerConfig::ConfigRemoteDefa
 void FirebaseManagerConfig::Import() { SettingGlobal::FetchBundles(bundle); }
 
 void FirebaseManagerConfig::FirebaseRemoteConfig_OnConfigUpdateListener(const FirebaseFake::ConfigUpdate&) {
-    // The notice may come on the service's own thread; the settings are the main thread's.
-    Vantor::MainThread::Post([weak = std::weak_ptr<bool>(alive), source = bundle] {
-        auto live = weak.lock();
-        if (live && *live) SettingGlobal::FetchBundles(source);
-    });
+    SettingGlobal::FetchBundles(bundle);
 }
 
 bool FirebaseManagerConfig::ThirdManager(ThirdFactory& factory) {
     ConfigJson value;
     const bool on = Config(value);
-    std::string json;
-    JsonUtils::VantorObjectEncode(value, json);
+    Message(FirebaseManager::ModeLine(on, value));
     if (on) {
-        Message("Third in mode<" + json + ">>");
         factory = [this, value](Vantor::CancellationToken token) { return ThirdManager(value, std::move(token)); };
         return true;
     }
-    Message("Skip in mode<" + json + ">");
     return AbstractManager::ThirdManager(factory);
 }
 
 Vantor::Task<FirebaseManagerConfig::ThirdPair> FirebaseManagerConfig::ThirdManager(ConfigJson value,
                                                                                    Vantor::CancellationToken token) {
-    co_await AsyncUtils::WaitUpdate(token);
-    ThirdPair pair;
-    pair.init = [this, value, token] { return ThirdManagerInit(value, token); };
-    pair.extra = [this, value, token] { return ThirdManagerExtra(value, token); };
-    co_return pair;
+    return FirebaseManager::StartPair([this, value, token] { return ThirdManagerInit(value, token); },
+                                      [this, value, token] { return ThirdManagerExtra(value, token); }, token);
 }
 
 namespace {
@@ -181,18 +171,22 @@ Vantor::Task<void> Guarded(Vantor::Task<void> call, Vantor::CancellationToken to
 }  // namespace
 
 Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerInit(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerInit");
     bool result = false;
     FirebaseFake& firebase = FirebaseFake::Instance();
     auto warn = [this](const std::string& text) { Warning(text); };
     if (auto* base = GameLauncher::Manager<FirebaseManager>()) {
         co_await FirebaseManager::Await(*this, base->WaitThirdLaunch(false), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         if (base->IsThirdLaunch()) {
             Message("Wait <SetConfigSettingsAsync>");
             co_await Guarded(firebase.SetConfigSettingsAsync({FetchTimeoutMs, MinimumFetchIntervalMs}), token,
                              "Launch config error", warn);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
             Message("Wait <FetchAndActivateAsync>");
             co_await Guarded(firebase.FetchAndActivateAsync().AsVoid(), token, "Launch fetch error", warn);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
             const Status status = firebase.GetLastFetchStatus();
             Message(std::string("Launch fetch status<") + FirebaseFake::Name(status) + ">");
             launchStatus = status == Status::Success;
@@ -206,40 +200,55 @@ Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerInit(ConfigJson, Vantor::C
 }
 
 Vantor::Task<bool> FirebaseManagerConfig::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
+    const auto live = alive;
     Message("Prepare ThirdManagerExtra");
     FirebaseFake& firebase = FirebaseFake::Instance();
     auto warn = [this](const std::string& text) { Warning(text); };
-    if (auto* analytics = GameLauncher::Manager<FirebaseManagerAnalytics>())
+    if (auto* analytics = GameLauncher::Manager<FirebaseManagerAnalytics>()) {
         co_await FirebaseManager::Await(*this, analytics->WaitThirdLaunch(true), token);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
+    }
     for (;;) {
         Message(std::string("Remote last status<") + FirebaseFake::Name(firebase.GetLastFetchStatus()) + ">");
         // A debug build takes no cached values.
         Vantor::Task<void> fetch = App::Platform().IsDebug() ? firebase.FetchAsync(0.0) : firebase.FetchAsync();
         co_await Guarded(fetch, token, "Remote fetch error", warn);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         Status status;
         do {
             status = firebase.GetLastFetchStatus();
             co_await Vantor::Tasks::Delay(RetrySeconds, token);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         } while (status == Status::Pending);
         Message(std::string("Remote fetch status<") + FirebaseFake::Name(status) + ">");
         if (status != Status::Success) {
             co_await Vantor::Tasks::Delay(RetrySeconds, token);
+            if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
             continue;
         }
         co_await Guarded(firebase.ActivateAsync().AsVoid(), token, "Remote active error", warn);
+        if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
         status = firebase.GetLastFetchStatus();
         Message(std::string("Remote active status<") + FirebaseFake::Name(status) + ">");
         if (status == Status::Success) break;
     }
     co_await AsyncUtils::WaitUpdate(token);
+    if (!FirebaseManager::Live(live, *this)) co_await FirebaseManager::Gone();
     const Status status = firebase.GetLastFetchStatus();
     Message(std::string("Remote repeat status<") + FirebaseFake::Name(status) + ">");
     repeatStatus = status == Status::Success;
     ++serverStatus;
     Import();
     RemoveListener();
+    // The notice comes on the service's own thread: it touches nothing of this manager there and
+    // reaches it on the main thread, where the settings are read, if the manager still lives.
     updateHandle = firebase.OnConfigUpdateListener().Add(
-        [this](const FirebaseFake::ConfigUpdate& args) { FirebaseRemoteConfig_OnConfigUpdateListener(args); });
+        [this, weak = std::weak_ptr<bool>(alive)](const FirebaseFake::ConfigUpdate& args) {
+            Vantor::MainThread::Post([this, weak, args] {
+                auto live = weak.lock();
+                if (live && *live) FirebaseRemoteConfig_OnConfigUpdateListener(args);
+            });
+        });
     Message("Complete ThirdManagerExtra");
     co_return true;
 }

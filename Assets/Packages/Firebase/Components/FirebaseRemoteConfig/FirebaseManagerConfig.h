@@ -42,7 +42,7 @@ public:
     virtual bool ConfigRemotes(const std::string& key, std::string& value);
     virtual std::vector<Pair> ConfigRemoteDefaults();
 
-    // The notice of the service, from whichever thread raises it: the import runs on the main thread.
+    // The service's update notice, on the main thread: imports again, without activating.
     void FirebaseRemoteConfig_OnConfigUpdateListener(const Vantor::FirebaseFake::ConfigUpdate& args);
 
     int32_t serverStatus = 0;
