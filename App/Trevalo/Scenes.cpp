@@ -14,6 +14,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "QX/Analytics/BasicEventTracker.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
@@ -1774,6 +1775,7 @@ void Scenes::ClearManagers() { Hooks().clear(); }
 
 void Scenes::PrepareAds() {
     Quorvik::Third::OndrelController::RegisterTemplate();
+    QX::Analytics::BasicEventTracker::RegisterTemplate();
     Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
     Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
     Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
