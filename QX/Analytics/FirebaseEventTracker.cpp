@@ -6,26 +6,30 @@
 
 namespace QX::Analytics {
 
+using P = Vantor::FirebaseFake::Parameter;
+
 namespace {
-void AddText(std::vector<FirebaseParameter>& parameters, const char* name, const Text& value) {
-    if (value) parameters.push_back({name, *value});
+void AddText(std::vector<P>& parameters, const char* name, const Text& value) {
+    if (value) parameters.push_back(P::Text(name, *value));
 }
 }  // namespace
 
-void FirebaseEventTracker::Log(const AnalyticEvent& event, const std::vector<FirebaseParameter>& parameters) {
+void FirebaseEventTracker::Log(const AnalyticEvent& event, const std::vector<P>& parameters) {
     if (!HasFlag(event.affectedAnalytics, AffectedAnalytics::Firebase)) return;
-    if (auto* sink = FirebaseTrackerUtilities::Sink()) sink->LogEvent(event.EventName(), parameters);
+    Vantor::FirebaseFake::Instance().LogEvent(event.EventName(), parameters);
 }
 
 void FirebaseEventTracker::SetConsent(bool hasConsent) {
-    if (auto* sink = FirebaseTrackerUtilities::Sink()) sink->SetAnalyticsStorageConsent(hasConsent);
+    using Fake = Vantor::FirebaseFake;
+    Fake::Instance().SetConsent({{Fake::ConsentType::AnalyticsStorage,
+                                  hasConsent ? Fake::ConsentStatus::Granted : Fake::ConsentStatus::Denied}});
 }
 
 void FirebaseEventTracker::TrackEvent(const AnalyticEvent& event, const std::vector<AnalyticParameter>& parameters) {
-    std::vector<FirebaseParameter> converted;
+    std::vector<P> converted;
     converted.reserve(parameters.size());
     for (const auto& parameter : parameters) {
-        FirebaseParameter one;
+        P one;
         if (!FirebaseTrackerUtilities::CreateFirebaseParameter(parameter, one)) {
             // The whole call fails, as the service refuses a parameter it has no form for.
             Utilities::DevLog::Error(Utilities::LogCategory::Analytics,
@@ -45,7 +49,7 @@ void FirebaseEventTracker::TrackEvent(const AnalyticEvent& event) { Log(event, {
 
 void FirebaseEventTracker::TrackAdClick(AdClickInfo info) {
     if (analyticsData == nullptr) return;
-    std::vector<FirebaseParameter> parameters;
+    std::vector<P> parameters;
     AddText(parameters, "ad_format", info.AdFormat);
     AddText(parameters, "network", info.Network);
     AddText(parameters, "placement", info.Placement);
@@ -56,8 +60,8 @@ void FirebaseEventTracker::TrackAdClick(AdClickInfo info) {
 
 void FirebaseEventTracker::TrackFirstInterstitialSave(AdShowInfo info) {
     if (analyticsData == nullptr) return;
-    std::vector<FirebaseParameter> parameters;
-    parameters.push_back({"value", info.Revenue});
+    std::vector<P> parameters;
+    parameters.push_back(P::Double("value", info.Revenue));
     AddText(parameters, "currency", info.Currency);
     AddText(parameters, "ad_source", info.Network);
     AddText(parameters, "ad_unit_name", info.AdUnitIdentifier);
@@ -67,23 +71,23 @@ void FirebaseEventTracker::TrackFirstInterstitialSave(AdShowInfo info) {
 
 void FirebaseEventTracker::TrackAdNotShown(AdFailInfo info) {
     if (analyticsData == nullptr) return;
-    std::vector<FirebaseParameter> parameters;
+    std::vector<P> parameters;
     AddText(parameters, "placement", info.Placement);
-    parameters.push_back({"count_in_row", static_cast<int64_t>(info.CountInRow)});
+    parameters.push_back(P::Integer("count_in_row", info.CountInRow));
     AddText(parameters, "reason", info.Reason);
-    parameters.push_back({"error_code", static_cast<int64_t>(info.ErrorCode)});
+    parameters.push_back(P::Integer("error_code", info.ErrorCode));
     AddText(parameters, "ad_format", info.AdFormat);
     AddText(parameters, "network", info.Network);
     AddText(parameters, "mediation", info.Mediation);
-    if (info.AdUnitName && !info.AdUnitName->empty()) parameters.push_back({"ad_unit_name", *info.AdUnitName});
-    if (info.GameMode && !info.GameMode->empty()) parameters.push_back({"mode", *info.GameMode});
+    if (info.AdUnitName && !info.AdUnitName->empty()) parameters.push_back(P::Text("ad_unit_name", *info.AdUnitName));
+    if (info.GameMode && !info.GameMode->empty()) parameters.push_back(P::Text("mode", *info.GameMode));
     const auto& waterfall = info.WaterfallInfo;
     if (!waterfall.IsEmpty()) {
         AddText(parameters, "waterfall_name", waterfall.Name);
         AddText(parameters, "waterfall_test_name", waterfall.TestName);
-        parameters.push_back({"waterfall_latency", std::to_string(waterfall.Latency)});
+        parameters.push_back(P::Text("waterfall_latency", std::to_string(waterfall.Latency)));
         AddText(parameters, "waterfall_network_name", waterfall.NetworkName);
-        parameters.push_back({"waterfall_network_latency", std::to_string(waterfall.NetworkLatency)});
+        parameters.push_back(P::Text("waterfall_network_latency", std::to_string(waterfall.NetworkLatency)));
     }
     Log(analyticsData->EventMonetizationAdNotShown(), parameters);
 }

@@ -8,6 +8,7 @@
 
 namespace QX::Analytics {
 
+
 // Sends the events flagged for Firebase to the analytics service.
 class FirebaseEventTracker : public Vantor::Behaviour, public IAnalyticsEventTracker {
 public:

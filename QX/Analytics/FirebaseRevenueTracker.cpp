@@ -5,16 +5,18 @@
 
 namespace QX::Analytics {
 
-std::vector<FirebaseParameter> FirebaseRevenueTracker::RevenueParameters(const AdShowInfo& info) {
+using P = Vantor::FirebaseFake::Parameter;
+
+std::vector<P> FirebaseRevenueTracker::RevenueParameters(const AdShowInfo& info) {
     if (!info.Currency || info.Currency->empty()) Utilities::DevLog::Error("Ad revenue reported without currency code");
-    std::vector<FirebaseParameter> parameters;
+    std::vector<P> parameters;
     auto text = [&parameters](const char* name, const Text& value) {
-        if (value) parameters.push_back({name, *value});
+        if (value) parameters.push_back(P::Text(name, *value));
     };
     text("ad_source", info.Network);
     text("ad_format", info.AdFormat);
-    parameters.push_back({"value", info.Revenue});
-    parameters.push_back({"currency", info.Currency.value_or(AnalyticsData::DEFAULT_CURRENCY)});
+    parameters.push_back(P::Double("value", info.Revenue));
+    parameters.push_back(P::Text("currency", info.Currency.value_or(AnalyticsData::DEFAULT_CURRENCY)));
     text("placement", info.Placement);
     text("placement_id", info.NetworkPlacementId);
     text("ad_review_creative_id", info.AdReviewCreativeId);
@@ -22,14 +24,14 @@ std::vector<FirebaseParameter> FirebaseRevenueTracker::RevenueParameters(const A
     text("mediation", info.Mediation);
     if (info.AdditionalParameters)
         for (const auto& extra : *info.AdditionalParameters) {
-            FirebaseParameter parameter;
+            P parameter;
             if (FirebaseTrackerUtilities::CreateFirebaseParameter(extra, parameter)) parameters.push_back(parameter);
         }
     return parameters;
 }
 
-void FirebaseRevenueTracker::Log(const std::string& eventName, const std::vector<FirebaseParameter>& parameters) {
-    if (auto* sink = FirebaseTrackerUtilities::Sink()) sink->LogEvent(eventName, parameters);
+void FirebaseRevenueTracker::Log(const std::string& eventName, const std::vector<P>& parameters) {
+    Vantor::FirebaseFake::Instance().LogEvent(eventName, parameters);
 }
 
 void FirebaseRevenueTracker::Track(const std::string& eventName, const AdShowInfo& info) {
@@ -41,7 +43,7 @@ void FirebaseImpressionRevenueTracker::Track(const std::string& eventName, const
         Utilities::DevLog::Error("Please fill Mediation info for AdShowInfo to tack revenue events correctly");
     auto parameters = RevenueParameters(info);
     if (trackOriginalImpression) Log(eventName, parameters);
-    parameters.push_back({"ad_platform", info.Mediation.value_or("")});
+    parameters.push_back(P::Text("ad_platform", info.Mediation.value_or("")));
     Log("ad_impression", parameters);
 }
 

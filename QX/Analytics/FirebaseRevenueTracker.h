@@ -9,6 +9,7 @@
 
 namespace QX::Analytics {
 
+
 // Sends an ad's revenue to the analytics service as one event.
 class FirebaseRevenueTracker : public Vantor::Asset {
 public:
