@@ -202,6 +202,8 @@ void PlayAdvertisement::Register() {
             const std::string what = args.size() >= 2 ? args[1] : "";
             if (args.size() == 1) {
                 ListUnits(*controller, context.out);
+                context.out << "Lifetime watches interstitial " << controller->LifetimeInterstitialWatchCount()
+                            << " rewarded " << controller->LifetimeRewardedAdsWatchCount() << "\n";
                 return;
             }
             if ((what == "none" || what == "loaded") && args.size() == 2) {
