@@ -43,7 +43,7 @@ void FirebaseImpressionRevenueTracker::Track(const std::string& eventName, const
         Utilities::DevLog::Error("Please fill Mediation info for AdShowInfo to tack revenue events correctly");
     auto parameters = RevenueParameters(info);
     if (trackOriginalImpression) Log(eventName, parameters);
-    parameters.push_back(P::Text("ad_platform", info.Mediation.value_or("")));
+    if (info.Mediation) parameters.push_back(P::Text("ad_platform", *info.Mediation));
     Log("ad_impression", parameters);
 }
 
