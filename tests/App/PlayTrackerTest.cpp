@@ -80,15 +80,9 @@ TEST(PlayTrackerChild, DISABLED_EntersALevelAndHangs) {
     const char* folder = std::getenv(DirVariable);
     ASSERT_NE(folder, nullptr);
     const std::filesystem::path data = folder;
-    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
     ThenHang script("tracker level start 7 1 map\nwait 3\n", (data / "hung.log").string());
     std::istream in(&script);
-    std::ostringstream out, err;
-    PlayCommand::Arguments arguments;
-    arguments.level = 1;
-    arguments.data = data.string();
-    PlayCommand::Run(arguments, in, out, err, false);
+    OfflineRun::PlayAsChild(data, in);
 }
 
 TEST_F(PlayTrackerTest, ARunKilledOnALevelReportsItsSliceOnceAtTheNextStart) {

@@ -8,14 +8,13 @@
 #include "Assets/Packages/Ondrel/OndrelCondition.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
-#include "QX/Analytics/IAnalyticsTracker.h"
-#include "QX/Analytics/TrackEventBuilder.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "tests/QX/Support/CountingTracker.h"
 #include "tests/QX/Support/QxFixture.h"
 
 namespace {
@@ -30,18 +29,6 @@ const char* const Document = R"({
     "rewards": [{"type": "reward_default", "settings": {"AndroidId": "r1"}}]
   }
 })";
-
-class Counts : public QX::Analytics::IAnalyticsTracker {
-public:
-    QX::Analytics::TrackEventBuilder& LevelStatsEvent(const QX::Analytics::Text&, const QX::Analytics::Text&,
-                                                      const QX::Analytics::Text&) override {
-        return builder;
-    }
-    void TrackInterstitialPlacementWatched(int32_t count) override { inters.push_back(count); }
-    void TrackRewardedAdPlacementWatched(int32_t count) override { rewards.push_back(count); }
-    QX::Analytics::TrackEventBuilder builder{1, nullptr};
-    std::vector<int32_t> inters, rewards;
-};
 
 class OndrelWatchCountTest : public QxFixture {
 protected:
@@ -77,7 +64,7 @@ protected:
     std::string file;
     OndrelManager::ConfigJson document;
     OndrelController* controller = nullptr;
-    Counts counts;
+    CountingTracker counts;
 };
 
 TEST_F(OndrelWatchCountTest, WithATrackerShowsRaiseTheStoredCounts) {

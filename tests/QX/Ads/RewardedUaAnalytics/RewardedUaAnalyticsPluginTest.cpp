@@ -7,10 +7,9 @@
 
 #include "QX/Ads/RewardedUaAnalytics/DefaultAdWatchTrackingStorage.h"
 #include "QX/Ads/RewardedUaAnalytics/RewardedUaAnalyticsPlugin.h"
-#include "QX/Analytics/IAnalyticsTracker.h"
-#include "QX/Analytics/TrackEventBuilder.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/QX/Analytics/AnalyticsRig.h"
+#include "tests/QX/Support/CountingTracker.h"
 #include "tests/QX/Support/TestAdsController.h"
 
 using ::testing::ElementsAre;
@@ -19,18 +18,6 @@ using namespace QX::Ads;
 using namespace QX::Ads::RewardedUaAnalytics;
 
 namespace {
-
-class CountingTracker : public QX::Analytics::IAnalyticsTracker {
-public:
-    QX::Analytics::TrackEventBuilder& LevelStatsEvent(const QX::Analytics::Text&, const QX::Analytics::Text&,
-                                                      const QX::Analytics::Text&) override {
-        return builder;
-    }
-    void TrackInterstitialPlacementWatched(int32_t count) override { inters.push_back(count); }
-    void TrackRewardedAdPlacementWatched(int32_t count) override { rewards.push_back(count); }
-    QX::Analytics::TrackEventBuilder builder{1, nullptr};
-    std::vector<int32_t> inters, rewards;
-};
 
 class MemoryStorage : public IAdWatchTrackingStorage {
 public:
