@@ -5,6 +5,7 @@
 
 #include "Pelvane/Analytics/Analytics.h"
 #include "Pelvane/Analytics/FirebaseAnalyticsTracker.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "Pelvane/AppLifecycleHelper.h"
 #include "Pelvane/AppsFlyerManager.h"
 #include "Pelvane/DataRegulationsManager.h"
@@ -34,7 +35,6 @@ struct Holder {
     std::shared_ptr<SDKSettings> settings;
     bool initialized = false;
     float cooldownScale = 1000.0f;
-    std::map<std::string, std::string> crashlyticsKeys;
 };
 
 // Never destroyed: the services hold events whose shared empty lists are statics made after
@@ -52,7 +52,7 @@ T& Lazy(std::shared_ptr<T>& slot) {
 
 Vantor::Task<void> SetCrashlyticsKey(std::string key, std::string value) {
     co_await Analytics::FirebaseAnalyticsTracker::CheckDependenciesTCS().Task();
-    Core().crashlyticsKeys[key] = value;
+    Vantor::FirebaseFake::Instance().SetCustomKey(key, value);
 }
 
 Vantor::Task<void> Cooldown(double seconds, Vantor::CancellationToken token) {
@@ -105,7 +105,7 @@ void SDKCore::SetCrashMetadata(const std::string& key, const std::string& value)
     SetCrashlyticsKey(key, value);
 }
 
-const std::map<std::string, std::string>& SDKCore::CrashlyticsKeys() { return Core().crashlyticsKeys; }
+std::map<std::string, std::string> SDKCore::CrashlyticsKeys() { return Vantor::FirebaseFake::Instance().CustomKeys(); }
 
 Vantor::Task<void> SDKCore::RetryCooldown(float seconds, float maxCooldown, const Vantor::CancellationTokenSource* cts) {
     const double milliseconds = std::trunc(static_cast<double>(Core().cooldownScale * std::min(seconds, maxCooldown)));
@@ -136,7 +136,6 @@ void SDKCore::ResetAll() {
     core.dataRegulations.reset();
     core.lifecycleHelper.reset();
     core.cooldownScale = 1000.0f;
-    core.crashlyticsKeys.clear();
 }
 
 }  // namespace Pelvane

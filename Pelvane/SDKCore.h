@@ -61,8 +61,8 @@ public:
     // The engine crash reporter at once; the Crashlytics key once the Firebase dependency
     // check has finished (never, while the Firebase tracker is not started).
     static void SetCrashMetadata(const std::string& key, const std::string& value);
-    // The Crashlytics custom keys set so far (this platform's stand-in for that service).
-    static const std::map<std::string, std::string>& CrashlyticsKeys();
+    // The Crashlytics custom keys set so far.
+    static std::map<std::string, std::string> CrashlyticsKeys();
     // Completes after cooldownScale × min(seconds, maxCooldown) ms (whole ms); a cancellation
     // ends it early; it never fails.
     static Vantor::Task<void> RetryCooldown(float seconds, float maxCooldown,

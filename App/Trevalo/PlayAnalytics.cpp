@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayFirebase.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Packages/Adjust/Runtime/AdjustSetting.h"
@@ -11,7 +12,6 @@
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Services/Adjust/AdjustFake.h"
-#include "Vantor/Services/Firebase/FirebaseFake.h"
 
 namespace Trevalo {
 namespace {
@@ -21,7 +21,6 @@ using Quorvik::Engine::EventData;
 struct Record {
     std::vector<std::string> lines;
     size_t adjustSeen = 0;
-    size_t firebaseSeen = 0;
     Vantor::EventHandle actions, users;
 };
 Record& Seen() {
@@ -63,16 +62,7 @@ void Analytics(const std::vector<std::string>& args, PlayVerbs::Context& context
         else out << "adjust " << call.name << (call.argument.empty() ? "" : " " + call.argument) << "\n";
     }
     record.adjustSeen = calls.size();
-    // The analytics service's events as the ad SDK's tracker logs them: "firebase NAME k=v …".
-    const auto firebase = Vantor::FirebaseFake::Instance().Calls();
-    for (size_t i = std::min(record.firebaseSeen, firebase.size()); i < firebase.size(); ++i) {
-        const auto& call = firebase[i];
-        if (call.name != "LogEvent") continue;
-        std::string line = "firebase " + call.subject;
-        for (const auto& value : call.values) line += " " + value.key + "=" + value.text;
-        out << line << "\n";
-    }
-    record.firebaseSeen = firebase.size();
+    PlayFirebase::Lines(out);
 }
 
 }  // namespace
@@ -83,8 +73,6 @@ void PlayAnalytics::Register() {
         record.lines.clear();
         Vantor::AdjustFake::Instance().Reset();
         record.adjustSeen = 0;
-        // Only this run's events; the fake's own scripting is left to whoever sets it up.
-        record.firebaseSeen = Vantor::FirebaseFake::Instance().Calls().size();
         Vantor::AdjustFake::Instance().ScriptAdid({std::string(TestId), 2});
         Vantor::AdjustFake::Instance().ScriptAttribution(
             {std::optional<Vantor::AdjustFake::Attribution>(Vantor::AdjustFake::Attribution{"Organic", ""}), 2});

@@ -4,8 +4,7 @@ namespace Trevalo {
 
 // `analytics` in `trevalo play`: every event raised on the analytics bus since the last call
 // ("bus NAME k=v …", user properties as "bus User k=v") and every call the attribution SDK got
-// ("adjust TOKEN time=…" for a tracked event, "adjust InitSdk …" and the like), and every event
-// the ad SDK's tracker logged to the analytics service ("firebase NAME k=v …"). Play turns the
+// ("adjust TOKEN time=…" for a tracked event, "adjust InitSdk …" and the like). Play turns the
 // attribution on with a test token, a scripted id and the network "Organic".
 class PlayAnalytics {
 public:

@@ -1,4 +1,5 @@
 #include "App/Trevalo/PlayAnalytics.h"
+#include "App/Trevalo/PlayFirebase.h"
 #include "App/Trevalo/PlayVerbs.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ void PlayVerbs::RegisterAll() {
     PlayRecord::Register();
     PlayType::Register();
     PlayAnalytics::Register();
+    PlayFirebase::Register();
     RegisterInterfaceVerbs();
     RegisterGarageVerbs();
     PlayShop::Register();

@@ -11,6 +11,11 @@
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Scripts/Adjust/AdjustManager.h"
+#include "Assets/Packages/Firebase/Components/FirebaseInstallations/FirebaseManagerInstallations.h"
+#include "Assets/Packages/Firebase/Components/FirebaseManagerAnalytics.h"
+#include "Assets/Packages/Firebase/Components/FirebaseManagerCrashlytics.h"
+#include "Assets/Packages/Firebase/Components/FirebaseRemoteConfig/FirebaseManagerConfig.h"
+#include "Assets/Scripts/Firebase/FirebaseManager.h"
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
@@ -238,6 +243,15 @@ void BuildGame(Vantor::Scene) {
     Vantor::SceneObject::Create("LevelManager", managers->transform())->AddComponent<::LevelManager>();
     Vantor::SceneObject::Create("AnalyticsManager", managers->transform())->AddComponent<::AnalyticsManager>();
     Vantor::SceneObject::Create("AdjustManager", managers->transform())->AddComponent<::AdjustManager>();
+    Vantor::SceneObject::Create("FirebaseManager", managers->transform())->AddComponent<::FirebaseManager>();
+    Vantor::SceneObject::Create("FirebaseManagerAnalytics", managers->transform())
+        ->AddComponent<Quorvik::Third::FirebaseManagerAnalytics>();
+    Vantor::SceneObject::Create("FirebaseManagerConfig", managers->transform())
+        ->AddComponent<Quorvik::Third::FirebaseManagerConfig>();
+    Vantor::SceneObject::Create("FirebaseManagerCrashlytics", managers->transform())
+        ->AddComponent<Quorvik::Third::FirebaseManagerCrashlytics>();
+    Vantor::SceneObject::Create("FirebaseManagerInstallations", managers->transform())
+        ->AddComponent<Quorvik::Third::FirebaseManagerInstallations>();
     Vantor::SceneObject::Create("GadsmeManager", managers->transform())->AddComponent<GadsmeManager>();
     Vantor::SceneObject::Create("NotificationsManager", managers->transform())->AddComponent<::NotificationsManager>();
     Vantor::SceneObject::Create("PelvaneManager", managers->transform())->AddComponent<::PelvaneManager>();

@@ -4,6 +4,8 @@
 #include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Assets/Packages/Adjust/Runtime/AdjustSetting.h"
+#include "Assets/Packages/Firebase/Runtime/FirebaseBundle.h"
+#include "Assets/Packages/Firebase/Runtime/FirebaseSetting.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneBundle.h"
 #include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Assets/Scripts/Board/BuilderSettings.h"
@@ -44,6 +46,7 @@ bool GameSettings::RegisterTypes() {
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&
                Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::AdjustSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
+               Quorvik::Third::FirebaseSetting::RegisterTypes() && Quorvik::Third::FirebaseBundle::Register() &&
                Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes() &&
                Quorvik::Third::OndrelBundle::Register() && Quorvik::Third::OndrelEditor::Register();
     }();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "Assets/Scripts/GUI/GUILogoBar.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
@@ -348,6 +349,37 @@ TEST(ProgramTest, TheInterfaceHoldsTheVictoryLayerAndTheBoardPopup) {
     EXPECT_TRUE(layer);
     EXPECT_FALSE(open);
     EXPECT_TRUE(buttons);
+}
+
+// The plain run leaves the Firebase check unanswered as available: its page shows the switches
+// and no remote configuration running.
+TEST(ProgramTest, TheFirebasePageShowsThePlainRunsUnstartedPlatform) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-firebase-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const auto script = data / "commands.txt";
+    std::ofstream(script) << "frames 200\nmenu\nclick Firebase\nscreen\n";
+    // Play runs earlier in this process scripted the fake; a plain run meets it unscripted.
+    Vantor::FirebaseFake::Instance().Reset();
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    Options options;
+    options.data = data.string();
+    options.commands = script.string();
+    std::ostringstream out;
+    EXPECT_EQ(Program::Run(options, out), 0);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+    const std::string text = out.str();
+    const size_t page = text.find("# Firebase\n");
+    ASSERT_NE(page, std::string::npos) << text;
+    for (const char* entry : {"Setup<True>", "Debug<False>", "Native<>", "Fetch Awake=<True>", "Fetch Launch=<False>"})
+        EXPECT_NE(text.find(entry, page), std::string::npos) << entry << "\n" << text;
+    // No remote configuration running: no priority, no installation buttons.
+    EXPECT_EQ(text.find("Remote Priority=", page), std::string::npos) << text;
+    EXPECT_EQ(text.find("App - id", page), std::string::npos) << text;
 }
 
 }  // namespace

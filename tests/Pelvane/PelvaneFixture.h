@@ -21,6 +21,7 @@
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Async/Timers.h"
 #include "Vantor/Core/Scene.h"
@@ -130,6 +131,7 @@ protected:
         IDFAHelper::Reset();
         PVSScreen::Reset();
         Analytics::FirebaseAnalyticsTracker::Reset();
+        Vantor::FirebaseFake::Instance().Reset();
         Quorvik::Engine::App::AppInfo::ClearCrashMetadata();
     }
 

@@ -53,7 +53,7 @@ const std::vector<std::string>& PelvanePluginsFake::ClassNames() {
     static const std::vector<std::string> names = {IDFAPlugin,   SetAppIdPlugin,    LanguageCode, MemoryPlugin,
                                                    StartupTime,  CrossPromoAppCheck, CarrierData, DeviceData,
                                                    InstallData,  InstallSourceData, PushTokenUtils, BuildVersion,
-                                                   PackageManager};
+                                                   PackageManager, SystemProperties};
     return names;
 }
 
@@ -107,6 +107,7 @@ void PelvanePluginsFake::Defaults() {
         Returns(JavaResult::Text("{\"installing_package\":" + Quoted(device.installerName) + "}")));
     Set(PushTokenUtils, "getPushToken", Messages("PushTokenCallback", "OnPushTokenReceived", "vantor-push-token-1", 60));
     Set(BuildVersion, "SDK_INT", Returns(JavaResult::Integer(34)));
+    Set(SystemProperties, "get", Returns(JavaResult::Text(std::string())));
     int64_t versionCode = 0;
     for (char c : device.buildNumber) {
         if (c < '0' || c > '9' || versionCode > INT32_MAX / 10) break;

@@ -63,10 +63,11 @@ public:
     static constexpr const char* PushTokenUtils = "com.pelvane.PushTokenUtils";
     static constexpr const char* BuildVersion = "android.os.Build$VERSION";
     static constexpr const char* PackageManager = "android.content.pm.PackageManager";
+    static constexpr const char* SystemProperties = "android.os.SystemProperties";
 
     // The phone's answers: an advertising id and an app-set id by message two frames later,
     // the profile's memory, JSON texts of carrier, device and install data, the referrer from
-    // a native thread, a push token a second later, API level 34.
+    // a native thread, a push token a second later, API level 34, and empty system properties.
     PelvanePluginsFake();
     ~PelvanePluginsFake();
     PelvanePluginsFake(const PelvanePluginsFake&) = delete;

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+class PlayFirebaseTest : public OfflineRun {};
+
+// The Firebase settings record's code, as the settings layer asks Remote Config for it.
+constexpr const char* FirebaseCode = "quorvik_third_firebase_manager_config_json";
+
+// Level 1: two cars that both drive straight off the board.
+TEST_F(PlayFirebaseTest, AWinReachesFirebaseWithTheAdjustIdAsUser) {
+    const std::string out = PlayLevelOne("0 1\n2 1\nwait 3\npress ButtonNext\nwait 3\nanalytics\nquit\n");
+    EXPECT_NE(out.find("firebase id play-adjust-id\n"), std::string::npos) << out;
+    const size_t finish = out.find("firebase progress_finish position=1 info=level_1 mode=main stage=1 ");
+    ASSERT_NE(finish, std::string::npos) << out;
+    EXPECT_NE(out.find("result=success\n", finish), std::string::npos) << out;
+    EXPECT_NE(out.find("firebase user adjust_id=play-adjust-id\n"), std::string::npos) << out;
+    // The installation id goes on the bus and to Firebase; its token never does.
+    EXPECT_NE(out.find("bus User firebase_id="), std::string::npos) << out;
+    EXPECT_NE(out.find("firebase user firebase_id="), std::string::npos) << out;
+    EXPECT_EQ(out.find("firebaseToken"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fake-installation-auth-token"), std::string::npos) << out;
+}
+
+TEST_F(PlayFirebaseTest, RemoteSetsAValueAndBadJsonIsRefusedChangingNothing) {
+    const std::string code = FirebaseCode;
+    const std::string out = PlayLevelOne("wait 3\nremote " + code + " {\"enableCrashlytics\":false}\nremote " + code +
+                                         " {oops\nremote nothing_here {}\nremote\nquit\n");
+    const size_t set = out.find("remote " + code + " source=FirebaseServer priority=1004\n");
+    ASSERT_NE(set, std::string::npos) << out;
+    const size_t refused = out.find("remote " + code + " refused: <ISSUE><FirebaseServer(1004)>", set);
+    ASSERT_NE(refused, std::string::npos) << out;
+    EXPECT_NE(out.find("remote " + code + " source=FirebaseServer priority=1004\n", refused), std::string::npos) << out;
+    EXPECT_NE(out.find("No setting with code nothing_here\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Bad remote command, use remote CODE JSON\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace Trevalo
