@@ -261,6 +261,8 @@ void PlayAdvertisement::Register() {
             if (args.size() == 1) {
                 ListUnits(*controller, context.out);
                 ListEarly(*controller, context.out);
+                context.out << "Lifetime watches interstitial " << controller->LifetimeInterstitialWatchCount()
+                            << " rewarded " << controller->LifetimeRewardedAdsWatchCount() << "\n";
                 return;
             }
             if (what == "cheat" && args.size() >= 3) {

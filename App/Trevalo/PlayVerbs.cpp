@@ -26,6 +26,7 @@
 #include "App/Trevalo/PlayRace.h"
 #include "App/Trevalo/PlayAdvertisement.h"
 #include "App/Trevalo/PlayShop.h"
+#include "App/Trevalo/PlayTracker.h"
 #include "App/Trevalo/PlayType.h"
 
 namespace Trevalo {
@@ -100,6 +101,7 @@ void PlayVerbs::RegisterAll() {
     RegisterGarageVerbs();
     PlayShop::Register();
     PlayAdvertisement::Register();
+    PlayTracker::Register();
     PlayLobby::Register();
     PlayDefeat::Register();
     PlayEvents::Register();

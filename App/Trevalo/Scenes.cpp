@@ -24,6 +24,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
+#include "QX/Analytics/BasicEventTracker.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
@@ -1805,6 +1806,7 @@ void Scenes::PrepareAds() {
     QX::Privacy::PrivacyTemplates::Register();
     QX::Utilities::PrivacyPolicyUpdate::PolicyPopup::RegisterTemplate();
     Quorvik::Third::TermOfUsePopup::RegisterTemplate();
+    QX::Analytics::BasicEventTracker::RegisterTemplate();
     Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});
     Vantor::OdeeoFake::Instance().Scripts().SetDefault(Vantor::AdScript{});
     Vantor::MobileAdsFake::Instance().Scripts().SetDefault(Vantor::AdScript{});

@@ -45,6 +45,20 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
+public:
+    // The body of a child process that a test kills: level 1 offline in `data`, fed from `in`,
+    // its output dropped.
+    static void PlayAsChild(const std::filesystem::path& data, std::istream& in) {
+        Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
+        Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+        std::ostringstream out, err;
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.data = data.string();
+        PlayCommand::Run(arguments, in, out, err, false);
+    }
+
+protected:
     // The data folder's stored text under `key` (the profile by default), read between runs.
     std::string Stored(const char* key = Quorvik::Engine::StandaloneManager::PrefsProfile) {
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());

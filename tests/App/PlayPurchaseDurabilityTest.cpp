@@ -105,15 +105,9 @@ TEST(PlayPurchaseChild, DISABLED_BuysInALoop) {
     const char* folder = std::getenv(DirVariable);
     ASSERT_NE(folder, nullptr);
     const std::filesystem::path data = folder;
-    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
     Buying script((data / "started.log").string());
     std::istream in(&script);
-    std::ostringstream out, err;
-    PlayCommand::Arguments arguments;
-    arguments.level = 1;
-    arguments.data = data.string();
-    PlayCommand::Run(arguments, in, out, err, false);
+    OfflineRun::PlayAsChild(data, in);
 }
 
 // Killed at random instants while it buys, the store reads, and the bank holds the goods of

@@ -11,6 +11,7 @@
 #include "QX/Ads/Odeeo/OdeeoAdsProviderFactory.h"
 #include "QX/Ads/Preloader/AmazonAdsPreloaderFactory.h"
 #include "QX/Ads/Providers/NoAdsProviderFactory.h"
+#include "QX/Ads/RewardedUaAnalytics/DefaultAdWatchTrackingStorage.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
@@ -82,7 +83,8 @@ bool OndrelController::Holds(const Ids& units, const std::string& id) {
 }
 
 void OndrelController::Initialize(const OndrelManager::ConfigJson& value, const std::string& prefix,
-                                  std::function<void(bool)> callback, Vantor::Task<std::string> userId) {
+                                  std::function<void(bool)> callback, Vantor::Task<std::string> userId,
+                                  QX::Analytics::IAnalyticsTracker* analyticsTracker) {
     // Google Mobile Ads raises its ad events on the main thread from here on.
     Vantor::MobileAdsFake::Instance().SetRaiseAdEventsOnMainThread(true);
     cacheAds = std::make_unique<Table>(prefix);
@@ -126,6 +128,12 @@ void OndrelController::Initialize(const OndrelManager::ConfigJson& value, const 
     earlyIntersPlugin = std::make_unique<EarlyInterstitials::EarlyInterstitialsPlugin>(
         *this, BuildEarlyIntersConfig(OndrelSettings::EarlyIntersConfig()));
     RegisterPlugin(earlyIntersPlugin.get());
+    if (analyticsTracker != nullptr) {
+        adWatchTrackingStorage = std::make_shared<RewardedUaAnalytics::DefaultAdWatchTrackingStorage>();
+        rewardedUaPlugin =
+            std::make_unique<RewardedUaAnalytics::RewardedUaAnalyticsPlugin>(*this, analyticsTracker, adWatchTrackingStorage);
+        RegisterPlugin(rewardedUaPlugin.get());
+    }
 
     InitializationStageChanged += [](AdsInitializationStage stage) {
         Log("[AdsInit] Stage: " + EnumUtils::Name(stage));
@@ -398,6 +406,15 @@ void OndrelController::UnregisterPlugins() {
         earlyIntersPlugin->KeepSavedStatesOnDisable();
         UnregisterPlugin(earlyIntersPlugin.get());
     }
+    if (rewardedUaPlugin) UnregisterPlugin(rewardedUaPlugin.get());
+}
+
+int OndrelController::LifetimeRewardedAdsWatchCount() const {
+    return adWatchTrackingStorage ? adWatchTrackingStorage->LifetimeRewardedAdsWatchCount() : 0;
+}
+
+int OndrelController::LifetimeInterstitialWatchCount() const {
+    return adWatchTrackingStorage ? adWatchTrackingStorage->LifetimeInterstitialWatchCount() : 0;
 }
 
 std::optional<std::string> OndrelController::GetAudioAdsReport() {

@@ -14,6 +14,7 @@
 #include "QX/Ads/AdsController.h"
 #include "QX/Ads/EarlyInterstitials/EarlyInterstitialsConfig.h"
 #include "QX/Ads/EarlyInterstitials/EarlyInterstitialsPlugin.h"
+#include "QX/Ads/RewardedUaAnalytics/RewardedUaAnalyticsPlugin.h"
 #include "QX/Utilities/ObservableBool.h"
 #include "Runtime/Engine/Advertisement/AdvertisementTable.h"
 #include "Vantor/Async/Task.h"
@@ -51,8 +52,9 @@ public:
     // The core's own start-up stays reachable; the manager uses the one below.
     using QX::Ads::AdsController::Initialize;
 
+    // With an analytics tracker the lifetime ad-watch counts are kept and reported to it.
     void Initialize(const OndrelManager::ConfigJson& value, const std::string& prefix, std::function<void(bool)> callback,
-                    Vantor::Task<std::string> userId);
+                    Vantor::Task<std::string> userId, QX::Analytics::IAnalyticsTracker* analyticsTracker = nullptr);
     bool Ready() const;
     std::pair<const Table*, bool> Units() const { return {cacheAds.get(), cacheAds != nullptr}; }
 
@@ -91,7 +93,9 @@ public:
     }
     QX::Ads::EarlyInterstitials::EarlyInterstitialsPlugin* EarlyIntersPlugin() const { return earlyIntersPlugin.get(); }
     void UnregisterPlugins();
-    int LifetimeRewardedAdsWatchCount() const { return 0; }
+    // The stored lifetime count; 0 without an analytics tracker.
+    int LifetimeRewardedAdsWatchCount() const;
+    int LifetimeInterstitialWatchCount() const;
     std::optional<std::string> GetAudioAdsReport();
     std::optional<std::string> GetEarlyIntersReport() const;
 
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<Table> cacheAds;
     std::shared_ptr<QX::Utilities::ObservableBool> isBannerInitial;
     std::unique_ptr<QX::Ads::EarlyInterstitials::EarlyInterstitialsPlugin> earlyIntersPlugin;
+    std::shared_ptr<QX::Ads::RewardedUaAnalytics::IAdWatchTrackingStorage> adWatchTrackingStorage;
+    std::unique_ptr<QX::Ads::RewardedUaAnalytics::RewardedUaAnalyticsPlugin> rewardedUaPlugin;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -7,6 +7,7 @@
 #include "Assets/Packages/Ondrel/OndrelMediation.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "QX/Ads/AdUnits.h"
+#include "QX/Analytics/BasicEventTracker.h"
 #include "QX/Privacy/AgeVerificationDebug.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/App/App.h"
@@ -89,6 +90,8 @@ Coroutine OndrelManager::RoutineSteps(Vantor::Routine routine) {
 
 OndrelController* OndrelManager::Instance() const { return instance.get(); }
 
+QX::Analytics::BasicEventTracker* OndrelManager::AnalyticsTracker() const { return analyticsTrackerInstance.get(); }
+
 bool OndrelManager::IsAgeRestricted() const {
     auto* controller = Instance();
     return controller != nullptr && controller->IsAgeRestricted;
@@ -112,6 +115,8 @@ void OndrelManager::DestroyController() {
     handles.clear();
     instance = Vantor::Ref<OndrelController>();
     sessionValues = nullptr;
+    if (auto* tracker = AnalyticsTracker()) Vantor::Object::Destroy(tracker->sceneObject());
+    analyticsTrackerInstance = Vantor::Ref<QX::Analytics::BasicEventTracker>();
 }
 
 void OndrelManager::AwakeManager() {
@@ -363,11 +368,23 @@ Vantor::Task<bool> OndrelManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     Log("Complete <RequestGdpr>");
     if (auto mediation = OndrelMediation::Instance) mediation->SetVerboseLogging(Vantor::Prefs::GetInt(VerboseKey, 0) != 0);
     native = Banner().SafePoints(false);
+    QX::Analytics::BasicEventTracker* tracker = nullptr;
+    if (!analyticsTrackerTemplate.empty() && Vantor::Templates::Has(analyticsTrackerTemplate))
+        if (auto* object = Vantor::Templates::Instantiate(analyticsTrackerTemplate)) {
+            object->transform()->SetParent(sceneObject()->transform());
+            tracker = object->GetComponent<QX::Analytics::BasicEventTracker>();
+            if (tracker != nullptr) {
+                analyticsTrackerInstance = Vantor::Ref<QX::Analytics::BasicEventTracker>(tracker);
+                tracker->Initialize();
+            } else {
+                Vantor::Object::Destroy(object);
+            }
+        }
 
     auto source = std::make_shared<Vantor::TaskCompletionSource<bool>>();
     auto callback = [source](bool result) { source->TrySetResult(result); };
     Vantor::Task<std::string> userId = FetchUserId();
-    controller->Initialize(value, debugValueEnable, callback, userId);
+    controller->Initialize(value, debugValueEnable, callback, userId, tracker);
     // No time-out of its own: the launcher's token ends the wait.
     auto registration = token.Register([source, token] { source->TrySetCanceled(token); });
     const bool result = co_await source->Task();

@@ -31,6 +31,10 @@
 #include "Runtime/Engine/Json/JsonAttribute.h"
 #include "Runtime/Engine/Setting/SettingAsset.h"
 
+namespace QX::Analytics {
+class BasicEventTracker;
+}
+
 namespace Quorvik::Third {
 
 class OndrelController;
@@ -71,8 +75,13 @@ public:
 
     // The template of the controller object (with its OndrelCondition and provider factories).
     std::string controllerTemplate = "Ondrel/OndrelController";  // OndrelController::TemplatePath
+    // The analytics tracker's template (BasicEventTracker::TemplatePath); none registered there:
+    // no tracker, and the controller counts no watches.
+    std::string analyticsTrackerTemplate = "Ondrel/BasicEventTracker";
 
     OndrelController* Instance() const;
+    // The live analytics tracker; null without one.
+    QX::Analytics::BasicEventTracker* AnalyticsTracker() const;
     bool IsAgeRestricted() const;
     void UpdateGameProgress();
     void UpdateEarlyIntersConfig();
@@ -176,6 +185,7 @@ private:
     // manager (a run that blocks entry waits on it for good).
     std::shared_ptr<QX::Privacy::PrivacyConfig> privacyConfig;
     std::unique_ptr<QX::Privacy::AgeVerificationFlow> ageVerification;
+    Vantor::Ref<QX::Analytics::BasicEventTracker> analyticsTrackerInstance;
     Vantor::Rect native;
     Quorvik::Engine::DevValue debugValueRevenue;
     Quorvik::Engine::DevValue debugValueErrors;

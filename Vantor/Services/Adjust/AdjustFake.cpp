@@ -56,7 +56,15 @@ void AdjustFake::TrackAdRevenue(const AdRevenue& revenue) {
     if (revenue.adImpressionsCount) text += " impressions=" + std::to_string(*revenue.adImpressionsCount);
     text += " network=" + revenue.adRevenueNetwork + " unit=" + revenue.adRevenueUnit +
             " placement=" + revenue.adRevenuePlacement;
+    for (const auto& [key, value] : revenue.callbackParameters) text += " " + key + "=" + value;
     Record("TrackAdRevenue", text);
+}
+
+void AdjustFake::TrackMeasurementConsent(bool consent) { Record("TrackMeasurementConsent", consent ? "true" : "false"); }
+
+void AdjustFake::TrackThirdPartySharing(const ThirdPartySharing& sharing) {
+    Record("TrackThirdPartySharing",
+           std::string("enabled=") + (!sharing.isEnabled ? "unset" : *sharing.isEnabled ? "true" : "false"));
 }
 
 void AdjustFake::SetPushToken(const std::string&) { Record("SetPushToken", ""); }

@@ -13,9 +13,9 @@ namespace Vantor {
 
 // A stand-in for the attribution SDK: calls are recorded in order, one text each ("InitSdk
 // token=… environment=…", "TOKEN time=… product=…" for a tracked event, "TrackAdRevenue …",
-// "SetPushToken"); the id, version and attribution are answered as scripted: a frame later on
-// the main thread or, when asked, from the fake's worker thread; late by a number of frames; or
-// never.
+// "TrackMeasurementConsent …", "TrackThirdPartySharing …", "SetPushToken"); the id, version
+// and attribution are answered as scripted: a frame later on the main thread or, when asked,
+// from the fake's worker thread; late by a number of frames; or never.
 class AdjustFake : public FakeSdk {
 public:
     static constexpr const char* TemplatePath = "Adjust/AdjustSdk";
@@ -39,6 +39,11 @@ public:
         std::string adRevenueNetwork;
         std::string adRevenueUnit;
         std::string adRevenuePlacement;
+        std::map<std::string, std::string> callbackParameters;
+    };
+    // The partner-sharing choice sent with TrackThirdPartySharing.
+    struct ThirdPartySharing {
+        std::optional<bool> isEnabled;
     };
     struct Attribution {
         std::string network;
@@ -59,6 +64,10 @@ public:
     void DisableCoppaComplianceInDelay();
     // The last COPPA call: true enabled, false disabled, none before either.
     std::optional<bool> CoppaCompliance() const;
+    // Recorded as "TrackMeasurementConsent true|false".
+    void TrackMeasurementConsent(bool consent);
+    // Recorded as "TrackThirdPartySharing enabled=true|false" (or "enabled=unset").
+    void TrackThirdPartySharing(const ThirdPartySharing& sharing);
     // The token itself is never recorded.
     void SetPushToken(const std::string& token);
     void GetAdid(std::function<void(std::string)> callback);

@@ -232,6 +232,24 @@ void FirebaseFake::SetUserProperty(const std::string& name, const std::string& v
 
 void FirebaseFake::SetUserId(const std::string& id) { Record("SetUserId", {{"id", id, Kind::Text}}); }
 
+const char* FirebaseFake::Name(ConsentType type) {
+    switch (type) {
+        case ConsentType::AdStorage: return "AdStorage";
+        case ConsentType::AnalyticsStorage: return "AnalyticsStorage";
+        case ConsentType::AdUserData: return "AdUserData";
+        case ConsentType::AdPersonalization: return "AdPersonalization";
+    }
+    return "Unknown";
+}
+
+const char* FirebaseFake::Name(ConsentStatus status) { return status == ConsentStatus::Granted ? "Granted" : "Denied"; }
+
+void FirebaseFake::SetConsent(const std::map<ConsentType, ConsentStatus>& consent) {
+    std::vector<Value> values;
+    for (const auto& [type, status] : consent) values.push_back({Name(type), Name(status), Kind::Text});
+    Record("SetConsent", std::move(values));
+}
+
 // --- Crashlytics
 
 void FirebaseFake::SetReportUncaughtExceptionsAsFatal(bool fatal) {

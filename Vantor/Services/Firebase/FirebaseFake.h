@@ -47,7 +47,13 @@ public:
     // The kinds of an analytics parameter and of a recorded value.
     enum class Kind : int32_t { Text = 0, Integer = 1, Double = 2 };
 
+    // The consent kinds of Analytics and their answers.
+    enum class ConsentType : int32_t { AdStorage = 0, AnalyticsStorage = 1, AdUserData = 2, AdPersonalization = 3 };
+    enum class ConsentStatus : int32_t { Granted = 0, Denied = 1 };
+
     static const char* Name(DependencyStatus status);
+    static const char* Name(ConsentType type);
+    static const char* Name(ConsentStatus status);
     static const char* Name(LogLevel level);
     static const char* Name(LastFetchStatus status);
 
@@ -127,6 +133,8 @@ public:
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters);
     void SetUserProperty(const std::string& name, const std::string& value);
     void SetUserId(const std::string& id);
+    // Records "SetConsent" with one "TYPE=STATUS" pair per entry, in type order.
+    void SetConsent(const std::map<ConsentType, ConsentStatus>& consent);
 
     // --- Crashlytics
     void SetReportUncaughtExceptionsAsFatal(bool fatal);
