@@ -65,12 +65,13 @@ protected:
         listener = Vantor::Debug::AddThreaded([this](const std::string& text, const std::string&, Vantor::LogType type) {
             lines.push_back(text);
             // The index also lists the game's settings, the publisher integration's setting and
-            // bundle and the attribution's setting, whose types only the game registers, and
+            // bundle and the attribution's setting and bundle, whose types only the game registers, and
             // the board's and the interface's pool assets, whose car and model templates only the game registers.
             const bool gameType = (text.find("doesn't exist type <") != std::string::npos &&
                                    (text.find("Settings>") != std::string::npos || text.find("MigrateSetting>") != std::string::npos ||
                                     text.find("<Quorvik.Third.Pelvane") != std::string::npos ||
-                                    text.find("<Quorvik.Third.AdjustSetting>") != std::string::npos)) ||
+                                    text.find("<Quorvik.Third.AdjustSetting>") != std::string::npos ||
+                                    text.find("<Quorvik.Third.AdjustBundle>") != std::string::npos)) ||
                                   text.find("missing template in <Pools/Board>") != std::string::npos ||
                                   text.find("missing template in <Pools/GUI>") != std::string::npos;
             if ((type == Vantor::LogType::Error || type == Vantor::LogType::Exception || type == Vantor::LogType::Assert ||
