@@ -35,18 +35,8 @@ protected:
     std::string PlayWithAds(const std::string& file, const std::string& script) {
         PlayCommand::Arguments arguments;
         arguments.level = 1;
-        arguments.data = data.string();
         arguments.ads = file;
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
+        return RunPlay(std::move(arguments), script).out;
     }
 };
 
@@ -79,16 +69,7 @@ TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
 // A save past the interstitials' start level: the win's Next shows the level's interstitial and
 // its revenue reaches the engine.
 TEST_F(PlayAdsTest, AWinsNextAtLevelTwelveShowsTheInterstitialAndPaysItsRevenue) {
-    PlayCommand::Arguments arguments;
-    arguments.level = 12;
-    arguments.data = data.string();
-    auto play = [&](const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    };
+    auto play = [&](const std::string& script) { return RunPlay(script, 12).out; };
     play("quit\n");
     std::string save = Stored();
     const std::string progress = "\"levelsProgression\":1,";

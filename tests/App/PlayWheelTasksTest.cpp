@@ -29,27 +29,12 @@ constexpr const char* Start = "2026-01-01T09:00:00Z";
 // passed and every feature seen.
 class PlayWheelTasksTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        PlayClock::TryParseTime(Start, arguments.clock.emplace());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
+    std::string Run(const std::string& script) { return RunPlay(script, 0, Start).out; }
     // With `tickets` in the bank and the tasks' record when given.
     void Prepare(int32_t tickets = 0, const std::shared_ptr<DataTasks>& tasks = nullptr) {
         Run("quit\n");
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1",
-                "\"levelsProgression\":10,\"seenFeature\":\"" + Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":10,");
+        std::string text = Stored();
+        AtLevel(text, 10, FeaturesBut());
         if (tickets > 0) {
             const std::size_t currency = text.find("Tickets", text.find("valuesMoney"));
             const std::size_t precision = text.find("precision", currency);
@@ -63,19 +48,7 @@ protected:
             ASSERT_NE(last, std::string::npos) << text;
             text.replace(from, text.find('}', last) + 1 - from, "\"tasks\":" + tasks->ToJsonString());
         }
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
-    }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
+        Store(text);
     }
 };
 
