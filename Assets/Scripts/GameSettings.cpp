@@ -1,5 +1,6 @@
 #include "Assets/Scripts/GameSettings.h"
 
+#include "Assets/Packages/Adjust/Runtime/AdjustBundle.h"
 #include "Assets/Packages/Ondrel/OndrelBundle.h"
 #include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
@@ -46,7 +47,7 @@ bool GameSettings::RegisterTypes() {
                BotsSettings::RegisterTypes() && LeaderboardSettings::RegisterTypes() && RaceSettings::RegisterTypes() && SeasonsSettings::RegisterTypes() &&
                Quorvik::Engine::TutorialSettings::RegisterTypes() && TutorialBlockTrevalo::RegisterTypes() &&
                DataTrevalo::RegisterTypes() &&
-               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::AdjustSetting::RegisterTypes() &&
+               Quorvik::Third::PelvaneSetting::RegisterTypes() && Quorvik::Third::AdjustSetting::RegisterTypes() && Quorvik::Third::AdjustBundle::Register() &&
                Quorvik::Third::ZendeskSetting::RegisterTypes() && Quorvik::Third::PelvaneBundle::Register() &&
                Quorvik::Third::FirebaseSetting::RegisterTypes() && Quorvik::Third::FirebaseBundle::Register() &&
                Quorvik::Third::OndrelSettings::RegisterTypes() && Quorvik::Third::OndrelMediationAppLovin::RegisterTypes() &&

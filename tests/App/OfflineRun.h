@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
 #include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Debug/Debug.h"
@@ -34,16 +39,20 @@ protected:
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         Vantor::Player::Reset();
     }
-    // `trevalo play 1 --data DIR` fed the script on stdin, piped; its output and errors.
-    std::string PlayLevelOne(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.level = 1;
+    // What a run ended with: its status and its output followed by its errors.
+    struct PlayRun {
+        int status = 0;
+        std::string out;
+    };
+    // `trevalo play --data DIR` with the other arguments given, fed the script on stdin, piped; a
+    // process of its own, so the frame loop starts again.
+    PlayRun RunPlay(PlayCommand::Arguments arguments, const std::string& script) {
         arguments.data = data.string();
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
+        const int status = PlayCommand::Run(arguments, in, out, err, false);
+        return {status, out.str() + err.str()};
     }
 public:
     // The body of a child process that a test kills: level 1 offline in `data`, fed from `in`,
@@ -59,6 +68,15 @@ public:
     }
 
 protected:
+    // The same at `level` (0: the saved one), on the play clock from `clock` when one is given.
+    PlayRun RunPlay(const std::string& script, int32_t level = 0, const char* clock = nullptr) {
+        PlayCommand::Arguments arguments;
+        arguments.level = level;
+        if (clock != nullptr) PlayClock::TryParseTime(clock, arguments.clock.emplace());
+        return RunPlay(std::move(arguments), script);
+    }
+    // `trevalo play 1 --data DIR` fed the script; its output and errors.
+    std::string PlayLevelOne(const std::string& script) { return RunPlay(script, 1).out; }
     // The data folder's stored text under `key` (the profile by default), read between runs.
     std::string Stored(const char* key = Quorvik::Engine::StandaloneManager::PrefsProfile) {
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
@@ -87,29 +105,6 @@ protected:
         return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
     }
 
-    // Replaces the first `from` in the text; a text without it fails the test.
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
-    // Where `part` stands at or after `from`; a text without it fails the test and gives `from`.
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
-    }
-    // A new player's saved profile as one at `level` leaves it: the tutorial passed and every
-    // feature seen.
-    static void PassedTo(std::string& text, int32_t level) {
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1",
-                "\"levelsProgression\":" + std::to_string(level) + ",\"seenFeature\":\"" + Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":" + std::to_string(level) + ",");
-    }
-
     // The saved profile text in the data folder's prefs store, and its replacement.
     std::string StoredProfile() const {
         Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
@@ -122,6 +117,48 @@ protected:
         Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
         Vantor::Prefs::Save();
         Vantor::Prefs::Close();
+    }
+
+    // The saved coins between runs; -1 without a save that reads.
+    int32_t Coins() {
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        if (!document.TryJsonString(Stored()) || !document.bank) return -1;
+        for (const auto& money : document.bank->valuesMoney)
+            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
+        return -1;
+    }
+    // The first `from` in the text replaced; the test fails when there is none.
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
+        text.replace(at, from.size(), to);
+    }
+    // Where `part` first stands at or after `from`; the test fails, and `from` comes back, when
+    // it does not.
+    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
+        const std::size_t at = text.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
+        return at == std::string::npos ? from : at;
+    }
+    // Every feature but those named.
+    static FeatureType FeaturesBut(std::initializer_list<FeatureType> left = {}) {
+        FeatureType seen = FeatureType::None;
+        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) {
+            bool kept = true;
+            for (FeatureType other : left) kept = kept && member.value != other;
+            if (kept) seen = seen | member.value;
+        }
+        return seen;
+    }
+    // A new save's text as a player at `level` of the main track leaves it: the tutorial passed
+    // and the features `seen` seen; `statistics` is more of the statistics' fields (",\"name\":…").
+    static void AtLevel(std::string& text, int32_t level, FeatureType seen, const std::string& statistics = "") {
+        const std::string number = std::to_string(level);
+        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":" + number + statistics + ",\"seenFeature\":\"" +
+                                                     Quorvik::Engine::EnumUtils::Name(seen) + "\"");
+        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
+        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":" + number + ",");
     }
 
     void TearDown() override {

@@ -37,34 +37,19 @@ protected:
     std::string PlayWithAds(const std::string& file, const std::string& script) {
         PlayCommand::Arguments arguments;
         arguments.level = 1;
-        arguments.data = data.string();
         arguments.ads = file;
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
+        return RunPlay(std::move(arguments), script).out;
     }
     // A level-12 save, then the script at level 12 (with `--ads FILE` when given).
     std::string PlayAtLevelTwelve(const std::string& script, const std::string& file = "") {
         PlayCommand::Arguments arguments;
         arguments.level = 12;
-        arguments.data = data.string();
         arguments.ads = file;
-        auto play = [&](const std::string& lines) {
-            std::istringstream in(lines);
-            std::ostringstream out, err;
-            Vantor::Player::Reset();
-            PlayCommand::Run(arguments, in, out, err, false);
-            return out.str() + err.str();
-        };
-        play("quit\n");
+        RunPlay(arguments, "quit\n");
         std::string save = Stored();
-        const std::string progress = "\"levelsProgression\":1,";
-        EXPECT_NE(save.find(progress), std::string::npos) << save;
-        if (save.find(progress) != std::string::npos) save.replace(save.find(progress), progress.size(), "\"levelsProgression\":12,");
+        Replace(save, "\"levelsProgression\":1,", "\"levelsProgression\":12,");
         Store(save);
-        return play(script);
+        return RunPlay(std::move(arguments), script).out;
     }
     // A file of ad settings documents in the data folder.
     std::string AdsFile(const std::string& name, const std::string& json) {
@@ -77,11 +62,6 @@ protected:
     static constexpr const char* WinLevelTwelve = "4 2\n0 5\n3 5\n2 4\n2 1\n1 2\npress ButtonNext\nwait 2\n";
     // Interstitials from the first level on.
     static constexpr const char* EarlyFromLevelOne = R"("early_inters_config": {"activationLevel": 1})";
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
-    }
 };
 
 TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) {

@@ -21,12 +21,7 @@ protected:
         text << file.rdbuf();
         return nlohmann::ordered_json::parse(text.str()).at("levelCompleteKey").get<std::string>();
     }
-    std::string Pref(const std::string& key) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string value = Vantor::Prefs::GetString(key);
-        Vantor::Prefs::Close();
-        return value;
-    }
+    std::string Pref(const std::string& key) { return Stored(key.c_str()); }
     static int Count(const std::string& text, const std::string& part) {
         int count = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;

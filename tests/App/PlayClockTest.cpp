@@ -173,9 +173,7 @@ TEST_F(PlayClockTest, RecordPrintsTheStoredFormOfAKey) {
     EXPECT_NE(bank.find("\"valuesMoney\""), std::string::npos) << bank;
     EXPECT_NE(text.find("No record \"nothing\" in the save; its keys: uid, "), std::string::npos) << text;
     EXPECT_NE(text.find("Bad record command, use record KEY\n"), std::string::npos) << text;
-    Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-    const std::string stored = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
-    Vantor::Prefs::Close();
+    const std::string stored = Stored();
     EXPECT_NE(stored.find("\"bank\":" + bank), std::string::npos) << bank << "\n" << stored;
 }
 

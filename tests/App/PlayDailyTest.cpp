@@ -28,32 +28,12 @@ constexpr const char* Start = "2026-01-01T09:00:00Z";
 // passed and every feature but the daily gift seen.
 class PlayDailyTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script, const char* clock = Start) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        PlayClock::TryParseTime(clock, arguments.clock.emplace());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
+    std::string Run(const std::string& script, const char* clock = Start) { return RunPlay(script, 0, clock).out; }
     // The prepared folder, with the calendar's record when given.
     void Prepare(const std::shared_ptr<DataDaily>& daily = nullptr) {
         Run("quit\n");
         std::string text = Stored();
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members)
-            if (member.value != FeatureType::DailyReward) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":5,\"seenFeature\":\"" +
-                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":5,");
+        AtLevel(text, 5, FeaturesBut({FeatureType::DailyReward}));
         if (daily) {
             const std::size_t from = text.find("\"daily\":{");
             ASSERT_NE(from, std::string::npos);
@@ -66,11 +46,6 @@ protected:
         DateTime at;
         PlayClock::TryParseTime(text, at);
         return at;
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
     }
 };
 

@@ -24,29 +24,8 @@ protected:
     static constexpr const char* Lose = "0 3\n0 3\n0 3\n0 3\n0 3\n0 3\n";
     static constexpr const char* Win = "0 1\n0 3\n3 4\n3 2\npress ButtonNext\n";
 
-    struct Outcome {
-        int status;
-        std::string out;
-    };
-    Outcome Play(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.level = 4;
-        arguments.data = data.string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        const int status = PlayCommand::Run(arguments, in, out, err, false);
-        return {status, out.str() + err.str()};
-    }
-    // The saved coins between runs.
-    int32_t Coins() {
-        MoneyTypeExtension::Currencies();
-        DataTrevalo document;
-        if (!document.TryJsonString(Stored()) || !document.bank) return -1;
-        for (const auto& money : document.bank->valuesMoney)
-            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
-        return -1;
-    }
+    using Outcome = PlayRun;
+    Outcome Play(const std::string& script) { return RunPlay(script, 4); }
     // Past the interstitials' start level, so the retry's interstitial is due.
     void PastTheInterstitialsStart() {
         std::string text = Stored();
@@ -54,11 +33,6 @@ protected:
         ASSERT_NE(text.find(progress), std::string::npos) << text;
         text.replace(text.find(progress), progress.size(), "\"levelsProgression\":12");
         Store(text);
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
     }
 };
 

@@ -26,13 +26,9 @@ protected:
     Outcome Play(int32_t level, const std::string& script, const std::string& device = "") {
         PlayCommand::Arguments arguments;
         arguments.level = level;
-        arguments.data = data.string();
         arguments.device = device;
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        const int status = PlayCommand::Run(arguments, in, out, err, false);
-        return {status, out.str() + err.str()};
+        const PlayRun run = RunPlay(std::move(arguments), script);
+        return {run.status, run.out};
     }
     // A phone from the store in the given language: no debug build.
     std::string Phone(const std::string& language) {
@@ -48,11 +44,6 @@ protected:
         if (at != std::string::npos) profile.replace(at, from.size(), "\"systemLanguage\": \"" + language + "\"");
         std::ofstream(path) << profile;
         return path.string();
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "missing <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
     }
     static std::size_t Count(const std::string& text, const std::string& part) {
         std::size_t count = 0;

@@ -19,29 +19,18 @@ namespace {
 // lobby with the tutorial passed and the garage's welcome seen.
 class PlayGarageTest : public OfflineRun {
 protected:
-    std::string Play(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
+    std::string Play(const std::string& script) { return RunPlay(script).out; }
     // A new profile, then raised to the level with the welcomes of the lobby seen; the daily gift's
     // calendar still opens first while its day is to be claimed.
     void Prepare(int level) {
         Play("quit\n");
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+        std::string text = Stored();
         const std::string seen = Quorvik::Engine::EnumUtils::Name(FeatureType::Garage | FeatureType::DailyReward | FeatureType::RaceChallenge |
                                                                   FeatureType::PlayerProfile | FeatureType::FortuneWheel |
                                                                   FeatureType::DailyQuests);
         text = std::regex_replace(text, std::regex("\"levelsProgression\":1"),
                                   "\"tutorialPass\":true,\"seenFeature\":\"" + seen + "\",\"levelsProgression\":" + std::to_string(level));
-        Vantor::Prefs::SetString(Quorvik::Engine::StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
+        Store(text);
     }
 };
 

@@ -28,23 +28,7 @@ constexpr const char* Start = "2026-01-01T09:00:00Z";
 // passed, every feature seen, today's daily gift taken, and the coins given.
 class PlayHardmodeTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        PlayClock::TryParseTime(Start, arguments.clock.emplace());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
-    std::string Stored() const { return StoredProfile(); }
-    void Store(const std::string& text) const { StoreProfile(text); }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
+    std::string Run(const std::string& script) { return RunPlay(script, 0, Start).out; }
     void Prepare(int32_t coins) {
         Run("quit\n");
         MoneyTypeExtension::Currencies();
@@ -57,19 +41,9 @@ protected:
         PlayClock::TryParseTime(Start, now);
         document.daily = std::make_shared<DataDaily>(1, 1, true, now, DataList<DataGiftMonth>());
         std::string text = document.ToJsonString();
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":41,\"seenFeature\":\"" +
-                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":41,");
+        AtLevel(text, 41, FeaturesBut());
         SeasonOpened(text);
         Store(text);
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
     }
 };
 

@@ -26,13 +26,9 @@ using namespace Quorvik::Engine;
 class PlayLeaderboardTest : public OfflineRun {
 protected:
     std::string Run(const std::string& script, int& status) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        status = PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
+        const PlayRun run = RunPlay(script);
+        status = run.status;
+        return run.out;
     }
     // A save at level 10; with `left`, a Bronze board of 30 with that much time left, the player
     // fourth with 100 cups and the bots from 200 down to 2.

@@ -111,9 +111,7 @@ TEST_F(PlayLobbyTest, SettingsSoundLastsAndAFiveStarRatingOpensOneLink) {
 
     const std::string next = Run("settings\nquit\n", status);
     EXPECT_NE(next.find("  text SoundsDisable \"Sound off\"\n"), std::string::npos) << next;
-    Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-    const std::string audio = Vantor::Prefs::GetString(Quorvik::Engine::AudioManager::PREFS_AUDIO_KEY);
-    Vantor::Prefs::Close();
+    const std::string audio = Stored(Quorvik::Engine::AudioManager::PREFS_AUDIO_KEY);
     EXPECT_EQ(audio, R"({"isMuteSound":true,"isMuteAmbient":false})");
 }
 

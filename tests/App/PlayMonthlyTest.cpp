@@ -30,32 +30,11 @@ constexpr const char* WinSecond = "2 1\n0 3\npress ButtonNext\nwait 2\n";
 // start, today's daily gift waiting.
 class PlayMonthlyTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        PlayClock::TryParseTime(Start, arguments.clock.emplace());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
+    std::string Run(const std::string& script) { return RunPlay(script, 0, Start).out; }
     void Prepare(int free = 1, int bought = 2) {
         Run("quit\n");
-        const std::string prefs = (data / "persistent" / "prefs.sqlite").string();
-        Vantor::Prefs::Open(prefs);
-        std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members) seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":15,\"claimedProgressGifts\":15,\"seenFeature\":\"" +
-                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":15,");
+        std::string text = Stored();
+        AtLevel(text, 15, FeaturesBut(), ",\"claimedProgressGifts\":15");
         Replace(text, "\"monthly\":{\"currentMonth\":null,",
                 "\"monthly\":{\"currentMonth\":{\"identifier\":\"2026|12\",\"dateBegin\":" + std::to_string(StartSeconds) +
                     ",\"dateFinish\":" + std::to_string(StartSeconds + 31 * 86400) +
@@ -63,17 +42,10 @@ protected:
         Replace(text, "\"playAttemptsFree\":1,\"playAttemptsBuy\":2,",
                 "\"playAttemptsFree\":" + std::to_string(free) + ",\"playAttemptsBuy\":" + std::to_string(bought) + ",");
         SeasonOpened(text);
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
+        Store(text);
     }
     // The daily gift and the progress-vehicle proposal that the arrival shows first.
     static std::string Arrive() { return "daily claim\nwait 3\npress ButtonBack\nwait 1\n"; }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
-        return at == std::string::npos ? from : at;
-    }
 };
 
 }  // namespace

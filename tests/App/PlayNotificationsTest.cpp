@@ -46,7 +46,7 @@ protected:
     void Prepare() {
         Run("quit\n");
         std::string text = Stored();
-        PassedTo(text, 10);
+        AtLevel(text, 10, FeaturesBut());
         Store(text);
     }
     // The text between `from` and the next "Away " line.

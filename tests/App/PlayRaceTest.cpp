@@ -26,16 +26,7 @@ using namespace std::chrono_literals;
 // run wins level 1 and leaves a save, which the test then moves on.
 class PlayRaceTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script, int32_t level = 0) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        arguments.level = level;
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
+    std::string Run(const std::string& script, int32_t level = 0) { return RunPlay(script, level).out; }
     // The save at level 8; with `score`, a first race of 4 already joined, 15 minutes with
     // `left` to go, the player at that score and the bots at `bots`.
     void Prepare(std::optional<int64_t> score = std::nullopt, TimeSpan left = 10min, std::vector<int64_t> bots = {1, 0, 0},

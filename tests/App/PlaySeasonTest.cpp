@@ -25,34 +25,7 @@ constexpr const char* Start = "2026-06-01T10:00:00Z";
 // passed and every earlier feature's welcome seen; the daily gift's calendar opens on arrival.
 class PlaySeasonTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script, int32_t level = 0) {
-        PlayCommand::Arguments arguments;
-        arguments.level = level;
-        arguments.data = data.string();
-        PlayClock::TryParseTime(Start, arguments.clock.emplace());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
-    std::string Stored() {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        Vantor::Prefs::Close();
-        return text;
-    }
-    void Store(const std::string& text) {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
-    }
-    static void Replace(std::string& text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << "\n" << text;
-        text.replace(at, from.size(), to);
-    }
+    std::string Run(const std::string& script, int32_t level = 0) { return RunPlay(script, level, Start).out; }
     // The season "christmas" opened with `points`, as the welcome leaves it, and seen.
     void PrepareOpen(int32_t points) {
         Prepare(FeatureType::SeasonEvent);
@@ -66,20 +39,10 @@ protected:
     void Prepare(FeatureType also = FeatureType::None) {
         Run("quit\n");
         std::string text = Stored();
-        FeatureType seen = FeatureType::None;
-        for (const auto& member : Quorvik::Engine::EnumNames<FeatureType>::Members)
-            if ((member.value != FeatureType::SeasonEvent || also == FeatureType::SeasonEvent) && member.value != FeatureType::DailyReward)
-                seen = seen | member.value;
-        Replace(text, "\"levelsProgression\":1", "\"levelsProgression\":12,\"seenFeature\":\"" +
-                                                      Quorvik::Engine::EnumUtils::Name(seen) + "\"");
-        Replace(text, "\"ranks\":{}", "\"ranks\":{},\"tutorialPass\":true,\"tutorialPassSession\":1");
-        Replace(text, "\"level\":{\"number\":1,", "\"level\":{\"number\":12,");
+        AtLevel(text, 12,
+                also == FeatureType::SeasonEvent ? FeaturesBut({FeatureType::DailyReward})
+                                                 : FeaturesBut({FeatureType::SeasonEvent, FeatureType::DailyReward}));
         Store(text);
-    }
-    static std::size_t After(const std::string& text, const std::string& part, std::size_t from) {
-        const std::size_t at = text.find(part, from);
-        EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text.substr(from);
-        return at == std::string::npos ? from : at;
     }
 };
 

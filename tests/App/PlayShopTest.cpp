@@ -19,18 +19,6 @@ namespace {
 class PlayShopTest : public OfflineRun {
 protected:
     std::string Run(const std::string& script) { return PlayLevelOne(script); }
-    // The saved coins between runs.
-    int32_t Coins() {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
-        Vantor::Prefs::Close();
-        MoneyTypeExtension::Currencies();
-        DataTrevalo document;
-        if (!document.TryJsonString(text) || !document.bank) return -1;
-        for (const auto& money : document.bank->valuesMoney)
-            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
-        return -1;
-    }
 };
 
 }  // namespace

@@ -29,22 +29,7 @@ protected:
         Vantor::InputField::ResetKeyboard();
         OfflineRun::TearDown();
     }
-    std::string Run(const std::string& script, int32_t level = 0) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        arguments.level = level;
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
-    std::string Stored() {
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        const std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        Vantor::Prefs::Close();
-        return text;
-    }
+    std::string Run(const std::string& script, int32_t level = 0) { return RunPlay(script, level).out; }
     void Prepare() {
         const std::string first = PlayLevelOne("0 1\n2 1\npress ButtonNext\nquit\n");
         ASSERT_NE(first.find("Lobby  level 2"), std::string::npos) << first;
@@ -70,11 +55,7 @@ protected:
         ScoreTournament board("Bronze", TimeSpan::zero(), active, uid, users, rewards, true);
         document.leaderboard = std::make_shared<DataLeaderboard>(TimeSpan::zero(), "Bronze", board.ToData(), 10);
         document.statistics->SetFeatures("seenFeature", seen);
-        const std::string text = document.ToJsonString();
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
+        Store(document.ToJsonString());
         // The arrival's own presentations, once: the day's gift and the proposed vehicle.
         const std::string arrival = Run("daily claim\nwait 3\npress ButtonBack\nquit\n");
         ASSERT_NE(arrival.find("Pressed ButtonBack"), std::string::npos) << arrival;

@@ -29,22 +29,12 @@ constexpr const char* Start = "2026-01-01T09:00:00Z";
 // passed and every feature seen.
 class PlayWheelTasksTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script) {
-        PlayCommand::Arguments arguments;
-        arguments.data = data.string();
-        PlayClock::TryParseTime(Start, arguments.clock.emplace());
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        PlayCommand::Run(arguments, in, out, err, false);
-        return out.str() + err.str();
-    }
+    std::string Run(const std::string& script) { return RunPlay(script, 0, Start).out; }
     // With `tickets` in the bank and the tasks' record when given.
     void Prepare(int32_t tickets = 0, const std::shared_ptr<DataTasks>& tasks = nullptr) {
         Run("quit\n");
-        Vantor::Prefs::Open((data / "persistent" / "prefs.sqlite").string());
-        std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
-        PassedTo(text, 10);
+        std::string text = Stored();
+        AtLevel(text, 10, FeaturesBut());
         if (tickets > 0) {
             const std::size_t currency = text.find("Tickets", text.find("valuesMoney"));
             const std::size_t precision = text.find("precision", currency);
@@ -58,9 +48,7 @@ protected:
             ASSERT_NE(last, std::string::npos) << text;
             text.replace(from, text.find('}', last) + 1 - from, "\"tasks\":" + tasks->ToJsonString());
         }
-        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
-        Vantor::Prefs::Save();
-        Vantor::Prefs::Close();
+        Store(text);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/Adjust/AdjustManager.h"
 
+#include <climits>
 #include <set>
 
 #include "Assets/Packages/Ondrel/OndrelManager.h"
@@ -59,26 +60,44 @@ bool AdjustTokens::Read(const Vantor::AssetRegistry::Json& data, AdjustTokens& t
         auto found = data.find(key);
         return found != data.end() && found->is_array() ? *found : Vantor::AssetRegistry::Json::array();
     };
+    // An entry's key is a text (a level's or product's) or, for a pair's count, a whole number;
+    // an entry whose key is neither is left out with a line as a bad token is.
+    auto text = [](const Vantor::AssetRegistry::Json& entry, const char* name, std::string& out) {
+        auto found = entry.is_object() ? entry.find(name) : entry.end();
+        if (!entry.is_object() || found == entry.end() || !found->is_string()) return false;
+        out = found->get<std::string>();
+        return true;
+    };
+    auto token = [](const Vantor::AssetRegistry::Json& entry) {
+        auto found = entry.is_object() ? entry.find("token") : entry.end();
+        return !entry.is_object() || found == entry.end() ? Vantor::AssetRegistry::Json() : *found;
+    };
+    auto bad = [&](const std::string& where) {
+        tokens.skipped.push_back("Skip entry of <" + where + ">: its key does not read");
+        Warning(tokens.skipped.back());
+    };
     for (const auto& entry : list("levelKeys")) {
-        std::string token;
-        const std::string key = entry.is_object() ? entry.value("key", std::string()) : std::string();
-        if (entry.is_object() && take("level " + key, entry.value("token", Vantor::AssetRegistry::Json()), token))
-            tokens.levelKeys[key] = token;
+        std::string key, into;
+        if (!text(entry, "key", key)) bad("levelKeys");
+        else if (take("level " + key, token(entry), into)) tokens.levelKeys[key] = into;
     }
     if (auto found = data.find("levelCompleteKey"); found != data.end()) take("level complete", *found, tokens.levelCompleteKey);
     for (const auto& entry : list("purchaseKeys")) {
-        std::string token;
-        const std::string key = entry.is_object() ? entry.value("key", std::string()) : std::string();
-        if (entry.is_object() && take("product " + key, entry.value("token", Vantor::AssetRegistry::Json()), token))
-            tokens.purchaseKeys[key] = token;
+        std::string key, into;
+        if (!text(entry, "key", key)) bad("purchaseKeys");
+        else if (take("product " + key, token(entry), into)) tokens.purchaseKeys[key] = into;
     }
     for (const auto& entry : list("levelRewardsKeys")) {
-        if (!entry.is_object()) continue;
-        const Pair key{entry.value("level", std::string()), entry.value("rewards", 0)};
-        std::string token;
-        if (take("level " + key.first + " after " + std::to_string(key.second) + " ads",
-                 entry.value("token", Vantor::AssetRegistry::Json()), token))
-            tokens.levelRewardsKeys[key] = token;
+        std::string level, into;
+        auto rewards = entry.is_object() ? entry.find("rewards") : entry.end();
+        if (!text(entry, "level", level) || rewards == entry.end() || !rewards->is_number_integer() ||
+            rewards->get<int64_t>() < INT32_MIN || rewards->get<int64_t>() > INT32_MAX) {
+            bad("levelRewardsKeys");
+            continue;
+        }
+        const Pair key{level, static_cast<int32_t>(rewards->get<int64_t>())};
+        if (take("level " + key.first + " after " + std::to_string(key.second) + " ads", token(entry), into))
+            tokens.levelRewardsKeys[key] = into;
     }
     return true;
 }

@@ -172,6 +172,10 @@ void AnalyticsManager::LuckyBoxResult(const ProfileLevel& level, const std::stri
 // Named events.
 
 void AnalyticsManager::ShopOpen(const ShopOpenEventData& eventData) {
+    // Without a profile nothing is sent and nothing logged, a faulty record included.
+    ::AnalyticsManager* manager = Running();
+    Profile* user = nullptr;
+    if (manager == nullptr || !manager->AnalyticsReady(&user)) return;
     if (eventData.Source == ShopOpenSource::Unknown || eventData.Trigger == ShopOpenTrigger::Unknown)
         if (auto* log = Quorvik::Engine::Dev::Log())
             log->Error("AnalyticsManager", "Invalid ShopOpenEventData: source=" + EnumUtils::Name(eventData.Source) +

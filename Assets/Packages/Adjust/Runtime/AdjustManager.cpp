@@ -8,6 +8,9 @@
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
+#include "Vantor/Async/OperationCanceled.h"
+#include "Vantor/Async/Tasks.h"
+#include "Vantor/Frame/RoutineRunner.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/Dev/IDevMenu.h"
@@ -198,18 +201,40 @@ Vantor::Task<bool> AdjustManager::ThirdManagerInit(ConfigJson value, Vantor::Can
     co_return true;
 }
 
-Vantor::Task<bool> AdjustManager::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken) {
+Vantor::Task<bool> AdjustManager::ThirdManagerExtra(ConfigJson, Vantor::CancellationToken token) {
     Message("Prepare ThirdManagerExtra");
-    if (adjustQueue) {
-        Message("Prepare <adjustQueue>");
-        StartCoroutine(adjustQueue->Dequeue<AdjustManager>(this, [](AdjustManager& m) { return m.IsThirdLaunch(); }));
-    }
-    // The three run on their own; the id and version may never come.
-    StartCoroutine(ExtraAttribution());
-    StartCoroutine(ExtraIdentifier());
-    StartCoroutine(ExtraVersion());
+    if (adjustQueue) StartAsync(AsyncBehaviour::Func(this, &AdjustManager::QueueTask));
+    // The id and version may never come: then the launcher's token ends the wait.
+    std::vector<Vantor::Task<void>> tasks;
+    tasks.reserve(3);
+    tasks.push_back(RunRoutine(ExtraAttribution(), token));
+    tasks.push_back(RunRoutine(ExtraIdentifier(), token));
+    tasks.push_back(RunRoutine(ExtraVersion(), token));
+    co_await Vantor::Tasks::WhenAll(std::move(tasks));
+    token.ThrowIfCancellationRequested();
     Message("Complete ThirdManagerExtra");
     co_return true;
+}
+
+Vantor::Task<void> AdjustManager::QueueTask(Vantor::CancellationToken token) {
+    Message("Prepare <adjustQueue>");
+    if (adjustQueue)
+        co_await RunRoutine(adjustQueue->Dequeue<AdjustManager>(this, [](AdjustManager& m) { return m.IsThirdLaunch(); }),
+                            token);
+    Message("Complete <adjustQueue>");
+}
+
+Vantor::Task<void> AdjustManager::RunRoutine(Vantor::Routine routine, Vantor::CancellationToken token) {
+    const Vantor::RoutineHandle handle = StartCoroutine(std::move(routine));
+    std::function<bool()> ended = [handle] { return !Vantor::RoutineRunner::IsRunning(handle); };
+    Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(ended, token);
+    try {
+        co_await wait;
+    } catch (const Vantor::OperationCanceled&) {
+        // A routine left behind would go on polling for an answer nobody awaits.
+        Vantor::RoutineRunner::Stop(handle);
+        throw;
+    }
 }
 
 Coroutine AdjustManager::WaitTrack() { co_yield TrackNative::WaitTrack(); }

@@ -52,12 +52,32 @@ bool AdjustSetting::ReadAsset(const Json& data, std::string& error) {
         error = "segmentation is not an object";
         return false;
     }
-    segmentation.DefaultCampaignType = authored.value("DefaultCampaignType", std::string());
-    if (auto rules = authored.find("AttributionCampaigns"); rules != authored.end() && rules->is_array())
-        for (const auto& rule : *rules)
-            if (rule.is_object())
-                segmentation.AttributionCampaigns.push_back(
-                    {rule.value("CampaignType", std::string()), rule.value("Regex", std::string())});
+    // Authored texts only: anything else fails the asset with its reason.
+    auto text = [](const Json& object, const char* name, std::string& out) {
+        auto found = object.find(name);
+        if (found == object.end() || found->is_null()) return true;
+        if (!found->is_string()) return false;
+        out = found->get<std::string>();
+        return true;
+    };
+    if (!text(authored, "DefaultCampaignType", segmentation.DefaultCampaignType)) {
+        error = "segmentation's DefaultCampaignType is not a text";
+        return false;
+    }
+    if (auto rules = authored.find("AttributionCampaigns"); rules != authored.end() && !rules->is_null()) {
+        if (!rules->is_array()) {
+            error = "segmentation's AttributionCampaigns is not a list";
+            return false;
+        }
+        for (const auto& rule : *rules) {
+            UserSegmentation::CampaignFilter filter;
+            if (!rule.is_object() || !text(rule, "CampaignType", filter.CampaignType) || !text(rule, "Regex", filter.Regex)) {
+                error = "segmentation holds a rule that does not read";
+                return false;
+            }
+            segmentation.AttributionCampaigns.push_back(std::move(filter));
+        }
+    }
     return true;
 }
 

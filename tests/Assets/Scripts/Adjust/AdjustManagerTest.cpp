@@ -9,9 +9,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Assets/Packages/Adjust/Runtime/AdjustBundle.h"
 #include "Assets/Packages/Adjust/Runtime/UserSegmentation.h"
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Runtime/Engine/Events/EventData.h"
+#include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -127,6 +129,84 @@ TEST(AdjustShippedTokensTest, TheShippedTableHasEightyOneDistinctTokens) {
     EXPECT_EQ(tokens.purchaseKeys.size(), 34u);
     EXPECT_EQ(tokens.levelRewardsKeys.size(), 8u);
     EXPECT_FALSE(tokens.levelCompleteKey.empty());
+}
+
+// Entries whose keys are not of their kind are left out with a line; the others stay.
+TEST_F(AdjustTablesTest, AnEntryWhoseKeyDoesNotReadIsLeftOutWithALine) {
+    Quorvik::Engine::DevCapture capture;
+    AdjustTokens tokens;
+    std::string error;
+    ASSERT_TRUE(AdjustTokens::Read(nlohmann::ordered_json::parse(R"({
+        "levelKeys": [{"key": 5, "token": "lvl005"}, {"key": "10", "token": "lvl010"}],
+        "purchaseKeys": [{"token": "coin01"}],
+        "levelRewardsKeys": [{"level": "15", "rewards": "2", "token": "pair15"}, {"level": "15", "rewards": 2.5, "token": "pair16"},
+                             {"level": "20", "rewards": 3, "token": "pair20"}]})"),
+                                   tokens, error));
+    EXPECT_EQ(tokens.levelKeys, (std::map<std::string, std::string>{{"10", "lvl010"}}));
+    EXPECT_TRUE(tokens.purchaseKeys.empty());
+    EXPECT_EQ(tokens.levelRewardsKeys, (std::map<AdjustTokens::Pair, std::string>{{{"20", 3}, "pair20"}}));
+    EXPECT_EQ(tokens.skipped.size(), 4u);
+}
+
+TEST(AdjustBundleTest, TheShippedBundleKeepsTheServiceOffWithAPlaceholderToken) {
+    std::ifstream file(std::string(TREVALO_SOURCE_DIR) + "/Assets/Resources/Settings/AdjustBundle.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    Quorvik::Third::AdjustBundle bundle;
+    std::string error;
+    ASSERT_TRUE(Quorvik::Third::AdjustBundle::Read(nlohmann::ordered_json::parse(text.str()), bundle, error)) << error;
+    EXPECT_TRUE(bundle.skipped.empty());
+    EXPECT_FALSE(bundle.Config().enableSdk);
+    EXPECT_TRUE(Quorvik::Third::AdjustSetting::ValidToken(bundle.Config().appToken, 12));
+    // The record is what the settings import finds under its key.
+    std::string json;
+    ASSERT_TRUE(bundle.TryBundleJson("adjust_config", json));
+    Quorvik::Third::AdjustSetting::ConfigJson read;
+    read.enableSdk = true;
+    ASSERT_TRUE(Quorvik::Engine::JsonUtils::VantorObjectDecode(json, read));
+    EXPECT_FALSE(read.enableSdk);
+    EXPECT_EQ(read.appToken, bundle.Config().appToken);
+}
+
+TEST(AdjustBundleTest, ARecordIsCheckedAtLoad) {
+    struct Case {
+        const char* data;
+        bool loads;
+        const char* token;  // the token kept
+    };
+    const std::vector<Case> cases = {
+        {R"({"config": {"enableSdk": true, "appToken": "abcdefabcdef"}})", true, "abcdefabcdef"},
+        {R"({"config": {"enableSdk": true, "appToken": "ABC-not-one!"}})", true, ""},
+        {R"({"config": {"enableSdk": true, "appToken": "short"}})", true, ""},
+        {R"({})", true, ""},
+        {R"({"config": "on"})", false, ""},
+        {R"({"config": {"enableSdk": "yes"}})", false, ""},
+        // A raw entry of the key gives way to the record.
+        {R"({"jsons": [{"key": "adjust_config", "value": "{\"enableSdk\":true}"}], "config": {"appToken": "abcdefabcdef"}})",
+         true, "abcdefabcdef"},
+    };
+    for (const Case& c : cases) {
+        Quorvik::Engine::DevCapture capture;
+        Quorvik::Third::AdjustBundle bundle;
+        std::string error;
+        const bool loads = Quorvik::Third::AdjustBundle::Read(nlohmann::ordered_json::parse(c.data), bundle, error);
+        ASSERT_EQ(loads, c.loads) << c.data << " " << error;
+        if (!loads) {
+            EXPECT_FALSE(error.empty()) << c.data;
+            continue;
+        }
+        EXPECT_EQ(bundle.Config().appToken, c.token) << c.data;
+        std::string json;
+        ASSERT_TRUE(bundle.TryBundleJson("adjust_config", json)) << c.data;
+        Quorvik::Third::AdjustSetting::ConfigJson read;
+        ASSERT_TRUE(Quorvik::Engine::JsonUtils::VantorObjectDecode(json, read)) << json;
+        EXPECT_EQ(read.appToken, c.token) << c.data;
+        EXPECT_EQ(read.enableSdk, bundle.Config().enableSdk) << c.data;
+        EXPECT_EQ(bundle.KeysJsons(), std::vector<std::string>{"adjust_config"}) << c.data;
+        // A token left out says so.
+        EXPECT_EQ(bundle.skipped.size(), std::string(c.token).empty() && std::string(c.data).find("appToken") != std::string::npos ? 1u : 0u)
+            << c.data;
+    }
 }
 
 // Segmentation on its own preferences store.

@@ -12,6 +12,7 @@
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "tests/Assets/Scripts/Analytics/AnalyticsStage.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Assets/Scripts/Profile/GameProfileManagerFixture.h"
 
 namespace {
@@ -59,6 +60,15 @@ TEST(AnalyticsSendersTest, WithoutAProfileNothingIsSent) {
     ::AnalyticsManager::ShopOpen({ShopOpenSource::MainMenuButton, ShopOpenTrigger::UserAction});
     ::AnalyticsManager::LeaderboardReward(LeagueType::Bronze, true, Quorvik::Engine::CostValue::None);
     EXPECT_TRUE(stage.bus.actions.empty());
+}
+
+// A faulty shop record says so only when a profile is there to send it for.
+TEST(AnalyticsSendersTest, WithoutAProfileAFaultyShopRecordIsNotLogged) {
+    GameTests::AnalyticsStage stage(nullptr);
+    Quorvik::Engine::DevCapture capture;
+    ::AnalyticsManager::ShopOpen({ShopOpenSource::Unknown, ShopOpenTrigger::Unknown});
+    EXPECT_TRUE(stage.bus.actions.empty());
+    for (const auto& line : capture.Texts()) EXPECT_EQ(line.find("Invalid ShopOpenEventData"), std::string::npos) << line;
 }
 
 TEST(AnalyticsSendersTest, SendersKeepTheirPositionsKindsAndSkips) {
