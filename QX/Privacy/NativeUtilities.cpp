@@ -20,6 +20,15 @@ std::unique_ptr<INativeShim>& Shared() {
 ShimAndroid::ShimAndroid() = default;
 ShimAndroid::~ShimAndroid() = default;
 
+ShimAndroid::GoogleAdIdReadListener::GoogleAdIdReadListener(std::function<void(std::optional<std::string>)> onRead)
+    : AndroidJavaProxy(Interface), onRead(std::move(onRead)) {}
+
+std::optional<std::string> ShimAndroid::GoogleAdIdReadListener::Invoke(const std::string& method,
+                                                                       const std::vector<std::optional<std::string>>& args) {
+    if (method == "onGoogleAdIdRead" && args.size() == 1 && onRead) onRead(args[0]);
+    return std::nullopt;
+}
+
 std::string ShimAndroid::AssetsFileContent(const std::string& fileName) {
     std::error_code error;
     if (std::filesystem::is_regular_file(fileName, error)) {

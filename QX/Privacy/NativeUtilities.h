@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "Vantor/Services/Native/AndroidJavaProxy.h"
 
 namespace Vantor {
 class AndroidJavaObject;
@@ -30,6 +35,18 @@ class ShimAndroid : public INativeShim {
 public:
     static constexpr const char* AssetsMarker = "!/assets/";
     static constexpr std::size_t MaxFileBytes = 16u << 20;
+
+    // Takes the platform's answer to an advertising-id read: the id as text (an id object
+    // reaches it as its text) or none, handed to the callback given here.
+    class GoogleAdIdReadListener : public Vantor::AndroidJavaProxy {
+    public:
+        static constexpr const char* Interface = "com.ondrelmobile.mobile.utilities.OnGoogleAdIdRead";
+        explicit GoogleAdIdReadListener(std::function<void(std::optional<std::string>)> onRead);
+        std::optional<std::string> Invoke(const std::string& method, const std::vector<std::optional<std::string>>& args) override;
+
+    private:
+        std::function<void(std::optional<std::string>)> onRead;
+    };
 
     ShimAndroid();
     ~ShimAndroid() override;

@@ -129,3 +129,20 @@ TEST_F(AgeRestrictionsConfigLoaderTest, OnAndroidTheBuiltInCopyIsReadFromThePack
 }
 
 }  // namespace
+
+namespace {
+
+// The advertising-id listener hands on what the platform read, text or null; other calls are
+// not its answer.
+TEST(GoogleAdIdReadListenerTest, HandsOnTheReadIdOrNull) {
+    std::vector<std::optional<std::string>> read;
+    QX::Privacy::ShimAndroid::GoogleAdIdReadListener listener([&](std::optional<std::string> id) { read.push_back(id); });
+    EXPECT_EQ(listener.JavaInterface(), "com.ondrelmobile.mobile.utilities.OnGoogleAdIdRead");
+    listener.Invoke("onGoogleAdIdRead", {std::string("38400000-8cf0-11bd-b23e-10b96e40000d")});
+    listener.Invoke("onGoogleAdIdRead", {std::nullopt});
+    listener.Invoke("toString", {});
+    listener.Invoke("onGoogleAdIdRead", {});
+    EXPECT_EQ(read, (std::vector<std::optional<std::string>>{std::string("38400000-8cf0-11bd-b23e-10b96e40000d"), std::nullopt}));
+}
+
+}  // namespace
