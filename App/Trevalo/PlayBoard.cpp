@@ -264,6 +264,36 @@ std::optional<int32_t> HandCar() {
     return std::nullopt;
 }
 
+// An element's line: its code, cell, look and goal, then what it shows now.
+void ElementLine(const BuilderSettings::Builder& builder, std::size_t i, const ProfileLevel* level,
+                 const PlayBoard::View& view, std::optional<int32_t> hand, const std::map<int32_t, std::string>& bubbles,
+                 std::ostream& out) {
+    const auto element = Placed(view.board, builder.elements[i]);
+    const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
+    const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
+    out << PlayBoard::Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
+        << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
+        << (goal.empty() ? "None" : std::string(goal)) << PlayBoard::State(element, level, view.board);
+    const ::Element* running = Running(view.board, element);
+    const std::string state = running != nullptr ? PlayBoard::State(*running) : std::string();
+    if (!state.empty()) out << "  " << state;
+    if (state.empty() && view.board != nullptr) {
+        const std::string more = PlayBoard::State(*view.board, element);
+        if (!more.empty()) out << "  " << more;
+    }
+    // The car the hint booster made glow.
+    if (const auto* car = dynamic_cast<const ElementVehicle*>(running);
+        car != nullptr && ElementVehicleModelExtension::ExtIsPlayingHint(car->Model()))
+        out << "  hint";
+    if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
+    // A stage's fire holds the stage until the stage vehicle has put it out.
+    ProfileElement* record = nullptr;
+    if (ElementTypeExtension::IsStageDestinationTarget(element.element) && level != nullptr &&
+        level->ElementLevel(element.uid, record))
+        out << (record->Extinguished() ? "  fire out" : "  burning");
+    out << (hand == element.uid ? "  <- tap here" : "") << "\n";
+}
+
 }  // namespace
 
 void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel* level, const View& view,
@@ -305,32 +335,7 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
     // In a tutorial level, the car the hand points at.
     const std::optional<int32_t> hand = level != nullptr ? HandCar() : std::nullopt;
     const std::map<int32_t, std::string> bubbles = Bubbles();
-    for (std::size_t i : shown) {
-        const auto element = Placed(view.board, builder.elements[i]);
-        const std::string_view code = ElementTypeExtension::ExtToCode(element.element);
-        const std::string_view goal = GoalTypeExtension::ExtToCode(element.goal);
-        out << Letter(i) << ' ' << (code.empty() ? EnumUtils::Name(element.element) : std::string(code)) << " at "
-            << element.levelX << ' ' << element.levelY << " look " << EnumUtils::Name(element.look) << " goal "
-            << (goal.empty() ? "None" : std::string(goal)) << State(element, level, view.board);
-        const ::Element* running = Running(view.board, element);
-        const std::string state = running != nullptr ? State(*running) : std::string();
-        if (!state.empty()) out << "  " << state;
-        if (state.empty() && view.board != nullptr) {
-            const std::string more = State(*view.board, element);
-            if (!more.empty()) out << "  " << more;
-        }
-        // The car the hint booster made glow.
-        if (const auto* car = dynamic_cast<const ElementVehicle*>(running);
-            car != nullptr && ElementVehicleModelExtension::ExtIsPlayingHint(car->Model()))
-            out << "  hint";
-        if (auto bubble = bubbles.find(element.uid); bubble != bubbles.end()) out << "  bubble " << bubble->second;
-        // A stage's fire holds the stage until the stage vehicle has put it out.
-        ProfileElement* record = nullptr;
-        if (ElementTypeExtension::IsStageDestinationTarget(element.element) && level != nullptr &&
-            level->ElementLevel(element.uid, record))
-            out << (record->Extinguished() ? "  fire out" : "  burning");
-        out << (hand == element.uid ? "  <- tap here" : "") << "\n";
-    }
+    for (std::size_t i : shown) ElementLine(builder, i, level, view, hand, bubbles, out);
     if (level != nullptr) {
         // The garage looks the plain cars drew when the level was built.
         std::string looks;
@@ -343,6 +348,22 @@ void PlayBoard::Draw(const BuilderSettings::Builder& builder, const ProfileLevel
         if (!looks.empty()) out << "Cars wear " << looks << "\n";
         out << StatusLine(*level, view.warning) << "\n";
     }
+}
+
+void PlayBoard::Line(const BuilderSettings::Builder& builder, std::size_t index, const ProfileLevel* level, const View& view,
+                     std::ostream& out) {
+    if (index < builder.elements.size())
+        ElementLine(builder, index, level, view, level != nullptr ? HandCar() : std::nullopt, Bubbles(), out);
+}
+
+std::map<std::size_t, std::vector<std::string>> PlayBoard::TrainSounds(const BuilderSettings::Builder& builder,
+                                                                      const ::Level& board) {
+    std::map<std::size_t, std::vector<std::string>> sounds;
+    for (std::size_t i = 0; i < builder.elements.size(); ++i) {
+        const auto* train = dynamic_cast<const ElementTrain*>(Running(&board, builder.elements[i]));
+        if (TrainAudio* audio = train != nullptr ? train->audio.get() : nullptr) sounds[i] = audio->Playing();
+    }
+    return sounds;
 }
 
 std::string PlayBoard::State(const BuilderSettings::Element& element, const ProfileLevel* level, const ::Level* board) {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
 #include "Runtime/Engine/Values/CostValue.h"
@@ -45,6 +46,12 @@ public:
     // The cells an element covers, from its cell backwards (levelX, levelY).
     static std::vector<Vantor::Vector2Int> Footprint(const BuilderSettings::Element& element);
     static char Letter(std::size_t index);
+    // The line Draw prints for the element the record at `index` built.
+    static void Line(const BuilderSettings::Builder& builder, std::size_t index, const ProfileLevel* level,
+                     const View& view, std::ostream& out);
+    // The library sounds each train on the running board plays now, by the index of its record.
+    static std::map<std::size_t, std::vector<std::string>> TrainSounds(const BuilderSettings::Builder& builder,
+                                                                      const ::Level& board);
     // A ground cell: '=' rail, '^' '>' 'v' '<' one-way, '|' '-' '+' roads along, across and
     // crossing, '#' road over rail, 'o' any other road shape (grass is '.').
     static char Ground(const BuilderSettings::Environment& cell);

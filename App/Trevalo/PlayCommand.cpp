@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -264,6 +265,7 @@ public:
                     return true;
                 }
                 const bool hint = HintArmed();
+                Listen();
                 Tap(command.x, command.y);
                 if (hint && HintArmed())
                     out << "Hint found no car that can leave: the tap was not taken and the hint stays armed\n";
@@ -277,9 +279,15 @@ public:
                 Booster("Siren", Screen() ? Screen()->buttonBonusSiren.get() : nullptr,
                         Screen() ? Screen()->rootSirenInfo.get() : nullptr, "the next tap on a car drives it out");
                 return true;
-            case PlayInput::Kind::Wait:
-                Frames(static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond)));
+            case PlayInput::Kind::Wait: {
+                Listen();
+                const auto count = static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond));
+                for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) {
+                    Vantor::Player::Step(1);
+                    Heard();
+                }
                 break;
+            }
             case PlayInput::Kind::Restart:
                 Restart();
                 return true;
@@ -599,9 +607,36 @@ private:
     void Settle() {
         const int32_t limit = PlayCommand::SettleSeconds * PlayCommand::FramesPerSecond;
         int32_t frame = 0;
+        Heard();
         do {
             Vantor::Player::Step(1);
+            Heard();
         } while (++frame < limit && Driving() && !StageEnded() && !Vantor::Player::stopped());
+        listening = false;
+    }
+
+    // A command's frames run until the board is at rest, so a train's line is also printed
+    // whenever the sounds it plays change on the way: the player hears it set off and brake.
+    void Listen() {
+        heard = TrainSounds();
+        listening = true;
+    }
+    void Heard() {
+        if (!listening) return;
+        auto now = TrainSounds();
+        ::Level* level = nullptr;
+        manager->TryLevel<::Level>(level);
+        for (const auto& [index, sounds] : now) {
+            const auto before = heard.find(index);
+            if (!sounds.empty() && (before == heard.end() || before->second != sounds))
+                PlayBoard::Line(*board, index, profile, {warning, std::nullopt, escapes, level}, out);
+        }
+        heard = std::move(now);
+    }
+    std::map<std::size_t, std::vector<std::string>> TrainSounds() const {
+        ::Level* level = nullptr;
+        if (manager == nullptr || !board || !manager->TryLevel<::Level>(level)) return {};
+        return PlayBoard::TrainSounds(*board, *level);
     }
 
     // A finished stage is reported before the flow controller builds the next stage's board.
@@ -628,6 +663,9 @@ private:
     std::shared_ptr<BuilderSettings::Builder> board;
     std::string warning = "None";
     Vantor::EventHandle warned;
+    // The trains' sounds at the last frame a command ran, while it runs.
+    std::map<std::size_t, std::vector<std::string>> heard;
+    bool listening = false;
     // Stops of the game launcher (a reload deactivates it) and its launches.
     int32_t stops = 0;
     int32_t launches = 0;

@@ -56,6 +56,28 @@ TEST_F(PlaySoundTest, ATapPlaysAShippedSoundAndAPressPrintsTheSoundItPlayed) {
     EXPECT_NE(text.find("\nSound main_music_lobby\n", view), std::string::npos) << text;
 }
 
+// Level 30: the train sets off as the level opens and runs up to the car on the crossing; the
+// next command prints its line once the start is over. Once that car has driven out, the tap
+// prints the line of the train setting off again, off the board, before the settled board.
+TEST_F(PlaySoundTest, ATrainSettingOffShowsItsStartThenMovingSounds) {
+    RunPlay("quit\n", 1);
+    std::string save = Stored();
+    AtLevel(save, 30, FeaturesBut());
+    SeasonOpened(save);
+    Store(save);
+    const std::string text = RunPlay("daily claim\nwait 3\n8 3\nquit\n", 30).out;
+    const std::string train = "C Trn at ";
+    std::size_t at = After(text, train + "6 3 look Right goal None  moving  sounds start, moving\n", 0);
+    at = After(text, "level 30  moves 5 ", at);
+    at = After(text, train + "7 3 look Right goal None  ", at);
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_TRUE(line.ends_with("  sounds moving")) << line;
+    at = After(text, "level 30  moves 5 ", at);
+    // The tap's own lines come before its board.
+    at = After(text, train + "7 3 look Right goal None  moving  sounds start, moving away\n", at);
+    EXPECT_LT(at, text.find("level 30  moves 4 ", at)) << text;
+}
+
 TEST_F(PlaySoundTest, EachSoundIsALineAndNoSoundObjectsGiveNone) {
     std::ostringstream out;
     PlayFeedback::Draw(PlayFeedback::Take(), out);

@@ -49,6 +49,8 @@ TEST_F(PlaySupportTest, ARequestPrintsTheNineTicketFieldsWithThePassedLevelsMinu
     for (size_t i = 0; i < ticket.size(); ++i)
         EXPECT_EQ(ticket[i].rfind("90000000000000000" + std::to_string(i + 1) + ": ", 0), 0u) << ticket[i];
     EXPECT_EQ(ticket[0], std::string("900000000000000001: ") + PlayAnalytics::TestId);
+    // The installations service's id, from the Firebase managers of the game scene.
+    EXPECT_EQ(ticket[3], "900000000000000004: fIdFake0Installation01");
     EXPECT_EQ(ticket[6], "900000000000000007: 0");
     EXPECT_NE(out.find("Bad support command, use support\n"), std::string::npos) << out;
 
