@@ -50,6 +50,8 @@ protected:
         std::filesystem::remove(file);
     }
     void Start(QX::Analytics::IAnalyticsTracker* tracker) {
+        // Interstitials from the first level on.
+        OndrelSettings::EarlyIntersConfig().activationLevel = 1;
         controller->Initialize(document, "manager.ondrel.debug", [](bool) {}, Vantor::Tasks::FromResult(std::string("user")),
                                tracker);
         Vantor::Player::Step(2);
