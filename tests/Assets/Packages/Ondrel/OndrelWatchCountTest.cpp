@@ -55,6 +55,7 @@ protected:
         controller->Initialize(document, "manager.ondrel.debug", [](bool) {}, Vantor::Tasks::FromResult(std::string("user")),
                                tracker);
         Vantor::Player::Step(2);
+        controller->SetGameProgress(0);
     }
     void ShowBoth() {
         controller->ShowInterUnit({"i1"}, "level", [](bool) {});
