@@ -28,7 +28,9 @@ protected:
     void Click(int32_t link) {
         Vantor::PointerEventData click;
         click.position = {-10000.0f, 0.0f};
-        if (link >= 0) ASSERT_TRUE(popup->descriptionText->TextMesh()->TryLinkScreenPoint(link, nullptr, click.position));
+        if (link >= 0) {
+            ASSERT_TRUE(popup->descriptionText->TextMesh()->TryLinkScreenPoint(link, nullptr, click.position));
+        }
         Vantor::EventSystem::Click(popup->sceneObject(), click);
     }
 

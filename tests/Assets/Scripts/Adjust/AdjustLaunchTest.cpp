@@ -136,7 +136,9 @@ TEST_F(AdjustLaunchTest, AWinOfLevelFifteenAfterTwoAdsReachesTheSdkAsThreeTokens
     EXPECT_EQ(Tracked(), (std::vector<std::string>{milestone, pair, tokens.at("levelCompleteKey").get<std::string>()}));
     // Each carries the finish's session time.
     for (const auto& call : Vantor::AdjustFake::Instance().Calls())
-        if (call.name == "TrackEvent") EXPECT_NE(call.argument.find(" time="), std::string::npos) << call.argument;
+        if (call.name == "TrackEvent") {
+            EXPECT_NE(call.argument.find(" time="), std::string::npos) << call.argument;
+        }
 }
 
 TEST_F(AdjustLaunchTest, EventsRaisedBeforeTheLaunchWaitAndGoInTheirOrder) {

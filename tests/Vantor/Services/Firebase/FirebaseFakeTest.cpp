@@ -120,7 +120,9 @@ TEST_F(FirebaseFakeTest, DesktopConfigurationNeedsBothTexts) {
         SCOPED_TRACE(c.text);
         const auto options = FirebaseFake::LoadFromJsonConfig(c.text);
         EXPECT_EQ(options.has_value(), c.valid);
-        if (options) EXPECT_EQ(*options, (FirebaseFake::AppOptions{"a", "p"}));
+        if (options) {
+            EXPECT_EQ(*options, (FirebaseFake::AppOptions{"a", "p"}));
+        }
     }
 }
 
