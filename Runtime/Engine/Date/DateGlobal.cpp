@@ -122,6 +122,13 @@ float DateGlobal::RealTime() {
 
 float DateGlobal::FrameTime() { return Vantor::Time::unscaledTime() - Shared().frameTime; }
 bool DateGlobal::FrameOver() { return Shared().frameTime > 0.0f && FrameTime() >= Vantor::Time::maximumDeltaTime(); }
+void DateGlobal::ResetFrameReadings() {
+    State& s = Shared();
+    s.unscaledDeltaTime = 0.0f;
+    s.unscaledTime = 0.0f;
+    s.frameTime = 0.0f;
+}
+
 DateTime DateGlobal::SyncTime() { return Shared().utcInternetTime; }
 bool DateGlobal::IsSyncPass() { return Shared().isSync; }
 bool DateGlobal::IsSyncError() { return Shared().isError; }

@@ -47,6 +47,10 @@ protected:
         owner->SetActive(true);
         Vantor::Player::Step(1);
     }
+    void TearDown() override {
+        GUIFixture::TearDown();
+        DateGlobal::ResetFrameReadings();
+    }
     void Clip(const std::string& name) { proxy->SendEvent(Vantor::AnimationEvent{"SendEvent", name, 0.0f, 0}); }
     GUIWheelReward* Reward(int32_t segment) const {
         for (const auto& ref : wheel->wheelRewards)
