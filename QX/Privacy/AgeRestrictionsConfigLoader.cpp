@@ -136,19 +136,21 @@ Vantor::Task<std::optional<AgeRestrictionsConfig>> AgeRestrictionsConfigLoader::
 
 Vantor::Task<void> AgeRestrictionsConfigLoader::SaveInCache(std::string cachePath, std::string json) {
     std::exception_ptr failure;
+    // A named closure: GCC 12 destroys a closure made inside a co_await expression twice.
+    auto write = [cachePath, json] {
+        const std::filesystem::path target(cachePath);
+        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+        const std::filesystem::path temporary = target.string() + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(json.data(), static_cast<std::streamsize>(json.size()));
+            out.flush();
+            if (!out) throw std::runtime_error("Could not write " + temporary.string());
+        }
+        std::filesystem::rename(temporary, target);
+    };
     try {
-        co_await Vantor::Tasks::Run([cachePath, json] {
-            const std::filesystem::path target(cachePath);
-            if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
-            const std::filesystem::path temporary = target.string() + ".tmp";
-            {
-                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-                out.write(json.data(), static_cast<std::streamsize>(json.size()));
-                out.flush();
-                if (!out) throw std::runtime_error("Could not write " + temporary.string());
-            }
-            std::filesystem::rename(temporary, target);
-        });
+        co_await Vantor::Tasks::Run(std::move(write));
     } catch (...) {
         failure = std::current_exception();
     }
