@@ -26,7 +26,7 @@ TEST_F(AdjustFakeTest, CallsAreRecordedAndAnswersComeLateOrNever) {
     fake.InitSdk({"abcdefabcdef", "sandbox", false, "Debug"});
     fake.TrackEvent({"tok123", {{"time", "42"}}, ""});
     fake.TrackEvent({"buy123", {}, "tv_coins_small"});
-    fake.TrackAdRevenue({"applovin_max_sdk", 0.5, "USD", std::nullopt, "net", "unit", "inter_victory"});
+    fake.TrackAdRevenue({"applovin_max_sdk", 0.5, "USD", std::nullopt, "net", "unit", "inter_victory", {}});
     fake.SetPushToken("secret");
     fake.ScriptAdid({std::string("id-1"), 2});
     fake.ScriptVersion({std::nullopt, 1});
