@@ -1,12 +1,19 @@
 # Sources are globbed per layer so that a new class needs no build edit.
 set(TREVALO_ROOT ${CMAKE_SOURCE_DIR})
 
+function(trevalo_pch name)
+  if(TREVALO_PCH)
+    target_precompile_headers(${name} PRIVATE ${TREVALO_ROOT}/cmake/pch.h)
+  endif()
+endfunction()
+
 function(trevalo_layer name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${TREVALO_ROOT}/${dir}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${TREVALO_ROOT})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    trevalo_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${TREVALO_ROOT})
@@ -26,6 +33,7 @@ function(trevalo_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  trevalo_pch(${name})
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
   # The shipped-levels check runs its hardest levels for minutes under the sanitizers.
