@@ -1,9 +1,10 @@
 # Sources are globbed per layer so that a new class needs no build edit.
 set(TREVALO_ROOT ${CMAKE_SOURCE_DIR})
 
+# trevalo_pch(target [header...]): the common headers, and the given ones, precompiled.
 function(trevalo_pch name)
   if(TREVALO_PCH)
-    target_precompile_headers(${name} PRIVATE ${TREVALO_ROOT}/cmake/pch.h)
+    target_precompile_headers(${name} PRIVATE ${TREVALO_ROOT}/cmake/pch.h ${ARGN})
   endif()
 endfunction()
 
@@ -33,7 +34,7 @@ function(trevalo_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
-  trevalo_pch(${name})
+  trevalo_pch(${name} <gtest/gtest.h> <gmock/gmock.h>)
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
   # The shipped-levels check runs its hardest levels for minutes under the sanitizers.
