@@ -190,11 +190,13 @@ TEST_F(TasksTest, YieldResumesAtTheNextDrain) {
 }
 
 TEST_F(TasksTest, RunGoesToAWorkerAndSwitchToMainThreadComesBack) {
-    auto main = std::this_thread::get_id();
-    auto run = Tasks::Run([main]() -> Task<int> {
-        EXPECT_NE(std::this_thread::get_id(), main);
+    // Asked through MainThread, not this_thread::get_id: pthread_self is declared const, so
+    // clang at -O1 reuses the id read before the switch in a coroutine.
+    ASSERT_TRUE(MainThread::IsMain());
+    auto run = Tasks::Run([]() -> Task<int> {
+        EXPECT_FALSE(MainThread::IsMain());
         co_await Tasks::SwitchToMainThread();
-        EXPECT_EQ(std::this_thread::get_id(), main);
+        EXPECT_TRUE(MainThread::IsMain());
         co_return 7;
     });
     while (!run.IsCompleted()) {
