@@ -35,6 +35,10 @@ function(trevalo_tests name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   trevalo_pch(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  # The fuzzers' coverage is for the code under test; the tests' own sources compile without it.
+  if(TREVALO_FUZZ)
+    target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
   # The shipped-levels check runs its hardest levels for minutes under the sanitizers.
