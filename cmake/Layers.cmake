@@ -39,8 +39,6 @@ function(trevalo_tests name dir)
   if(TREVALO_FUZZ)
     target_compile_options(${name} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
-  separate_arguments(test_flags UNIX_COMMAND "${TREVALO_TEST_FLAGS}")
-  target_compile_options(${name} PRIVATE ${test_flags})
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
   # The shipped-levels check runs its hardest levels for minutes under the sanitizers.

@@ -92,12 +92,14 @@ TEST_F(GUIButtonAdTest, TheButtonShowsHowTheRewardIsPaid) {
 TEST_F(GUIButtonAdTest, ABankChangeRefreshesAndRaisesTheUpdate) {
     auto* ad = Ad<GUIButtonAd>();
     int updates = 0;
-    ad->OnUpdate.Add([&updates](GUIButtonAd*) { ++updates; });
+    // Removed before `updates` goes: the button raises the event again when it is torn down.
+    const auto handle = ad->OnUpdate.Add([&updates](GUIButtonAd*) { ++updates; });
     ASSERT_FALSE(ad->Interact());
     Give(MoneyType::Tickets, 1);
     EXPECT_TRUE(ad->Interact());
     EXPECT_TRUE(Shown(ad->rootTickets));
     EXPECT_GE(updates, 1);
+    ad->OnUpdate.Remove(handle);
 }
 
 TEST_F(GUIButtonAdTest, PressesAreRelayedAndARefusedClickShowsTheAdsAlert) {
