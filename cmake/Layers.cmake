@@ -28,7 +28,8 @@ function(trevalo_tests name dir)
     return()
   endif()
   # COST n: ctest starts costlier tests first, so a slow binary's tests do not trail at the end.
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COST" "")
+  # SLOW filter: the tests it matches start before all others and may run 15 minutes.
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COST;SLOW" "")
   if(NOT arg_COST)
     set(arg_COST 0)
   endif()
@@ -41,8 +42,12 @@ function(trevalo_tests name dir)
   endif()
   target_compile_definitions(${name} PRIVATE
     TREVALO_SOURCE_DIR="${TREVALO_ROOT}" TREVALO_FIXTURES="${TREVALO_ROOT}/tests/fixtures")
-  # The shipped-levels check runs its hardest levels for minutes under the sanitizers.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 COST ${arg_COST})
+  if(arg_SLOW)
+    gtest_discover_tests(${name} TEST_FILTER "${arg_SLOW}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 COST 1000)
+    gtest_discover_tests(${name} TEST_FILTER "-${arg_SLOW}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 COST ${arg_COST})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 COST ${arg_COST})
+  endif()
 endfunction()
 
 function(trevalo_benchmarks)
