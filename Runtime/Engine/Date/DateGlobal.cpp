@@ -190,10 +190,8 @@ void DateGlobal::AwakeGlobal() {
 }
 
 void DateGlobal::PreLaunchGlobal() {
+    ResetFrameReadings();
     State& s = Shared();
-    s.unscaledDeltaTime = 0.0f;
-    s.unscaledTime = 0.0f;
-    s.frameTime = 0.0f;
     s.lastRealTime = UtcNow();
     s.spanRealTime = TimeSpan::zero();
     s.adjustUtc.store(0);

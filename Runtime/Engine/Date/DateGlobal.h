@@ -45,8 +45,8 @@ public:
     static float RealTime();
     static float FrameTime();
     static bool FrameOver();
-    // Tests: the frame readings back to a launch's start, so that a clock left behind by one
-    // test does not pace the next one's frames.
+    // The frame readings as a launch starts them; tests call it too, so that a clock left
+    // behind by one test does not pace the next one's frames.
     static void ResetFrameReadings();
     static DateTime SyncTime();
     static bool IsSyncPass();

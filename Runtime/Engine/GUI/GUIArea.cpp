@@ -84,26 +84,26 @@ RectInt GUIArea::BannerPoints(const RectInt& full, const RectInt& safe, const Ba
     return band;
 }
 
-GUIArea::Anchors GUIArea::AnchorArea(const RectInt& full, int32_t edge, const RectInt& safe, Part specEdge,
-                                     const RectInt& spec, bool specInside) {
+GUIArea::Anchors GUIArea::AnchorArea(const RectInt& full, int32_t edge, const RectInt& safe, Part bandEdge,
+                                     const RectInt& band, bool bandInside) {
     const int32_t B = HasEdge(edge, Edge::Bottom) ? full.yMin() : safe.yMin();
     const int32_t T = HasEdge(edge, Edge::Top) ? full.yMax() : safe.yMax();
     const int32_t L = HasEdge(edge, Edge::Left) ? full.xMin() : safe.xMin();
     const int32_t R = HasEdge(edge, Edge::Right) ? full.xMax() : safe.xMax();
-    const bool empty = spec.width == 0 && spec.height == 0;
+    const bool empty = band.width == 0 && band.height == 0;
     int32_t b = B, t = T;
-    switch (specEdge) {
+    switch (bandEdge) {
         case Part::None:
-            if (specInside) b = t = 0;
+            if (bandInside) b = t = 0;
             break;
         case Part::Bottom:
-            if (specInside) t = std::max(B, spec.yMax());
-            else b = std::max(B, spec.yMax());
+            if (bandInside) t = std::max(B, band.yMax());
+            else b = std::max(B, band.yMax());
             break;
         case Part::Top: {
-            const int32_t sMin = empty ? T : spec.yMin();
-            if (specInside) b = std::min(T, sMin);
-            else t = std::min(T, sMin);
+            const int32_t bandMin = empty ? T : band.yMin();
+            if (bandInside) b = std::min(T, bandMin);
+            else t = std::min(T, bandMin);
             break;
         }
     }
@@ -126,10 +126,10 @@ void GUIArea::RefreshArea(const RectInt& full, bool force, bool simulate) {
 void GUIArea::RefreshArea(const RectInt& full, const RectInt& safe, bool force, bool simulate) {
     // No window to divide by: the anchors stay, and the next sized refresh applies.
     if (full.width <= 0 || full.height <= 0) return;
-    RectInt spec;
-    if (!ResizeAreaSafe(full, safe, force, simulate, spec)) return;
+    RectInt band;
+    if (!ResizeAreaSafe(full, safe, force, simulate, band)) return;
     Anchors anchor;
-    if (!ResizeAreaFull(full, safe, spec, anchor)) return;
+    if (!ResizeAreaFull(full, safe, band, anchor)) return;
     Vantor::RectTransform* rect = RectTransform();
     if (rect == nullptr) return;
     rect->SetAnchorMin(anchor.first);
@@ -139,20 +139,20 @@ void GUIArea::RefreshArea(const RectInt& full, const RectInt& safe, bool force, 
     rect->SetPivot({0.5f, 0.5f});
 }
 
-bool GUIArea::ResizeAreaSafe(const RectInt& full, const RectInt& safe, bool force, bool simulate, RectInt& spec) {
+bool GUIArea::ResizeAreaSafe(const RectInt& full, const RectInt& safe, bool force, bool simulate, RectInt& band) {
     if (!force && full.min() == lastFullLB && full.max() == lastFullRT && safe.min() == lastSafeLB &&
         safe.max() == lastSafeRT)
         return false;
-    spec = ResizeAreaSafeSpec(full, safe, simulate);
+    band = ResizeAreaSafeSpec(full, safe, simulate);
     return true;
 }
 
-bool GUIArea::ResizeAreaFull(const RectInt& full, const RectInt& safe, const RectInt& spec, Anchors& anchor) {
+bool GUIArea::ResizeAreaFull(const RectInt& full, const RectInt& safe, const RectInt& band, Anchors& anchor) {
     lastSafeLB = safe.min();
     lastSafeRT = safe.max();
     lastFullLB = full.min();
     lastFullRT = full.max();
-    anchor = ResizeAreaFullAnchor(full, safe, spec);
+    anchor = ResizeAreaFullAnchor(full, safe, band);
     return true;
 }
 

@@ -49,10 +49,10 @@ public:
     static Vantor::RectInt SafePoints(const Vantor::RectInt& full, bool simulate);
     static Vantor::RectInt BannerPoints(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Banner& banner,
                                         bool simulate);
-    // `edge` holds the Edge flags that reach the full window; the banner band `spec` bounds the
-    // banner area (`specInside`) or is cut from the safe area.
-    static Anchors AnchorArea(const Vantor::RectInt& full, int32_t edge, const Vantor::RectInt& safe, Part specEdge,
-                              const Vantor::RectInt& spec, bool specInside);
+    // `edge` holds the Edge flags that reach the full window; the banner band `band` bounds the
+    // banner area (`bandInside`) or is cut from the safe area.
+    static Anchors AnchorArea(const Vantor::RectInt& full, int32_t edge, const Vantor::RectInt& safe, Part bandEdge,
+                              const Vantor::RectInt& band, bool bandInside);
     static Vantor::Vector2Int Convert(Vantor::Vector2 value);
     static std::pair<Vantor::Vector2Int, Vantor::Vector2Int> Convert(Vantor::Vector2 min, Vantor::Vector2 max);
 
@@ -63,13 +63,13 @@ public:
 protected:
     // False when nothing changed since the last applied refresh (and not forced).
     virtual bool ResizeAreaSafe(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool force, bool simulate,
-                                Vantor::RectInt& spec);
+                                Vantor::RectInt& band);
     virtual Vantor::RectInt ResizeAreaSafeSpec(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool simulate) = 0;
     // Keeps what is applied and gives the anchors.
-    virtual bool ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& spec,
+    virtual bool ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& band,
                                 Anchors& anchor);
     virtual Anchors ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe,
-                                         const Vantor::RectInt& spec) = 0;
+                                         const Vantor::RectInt& band) = 0;
 
     Event OnLifecycleAwake() override;
     void OnLifecycleStart() override;

@@ -7,9 +7,9 @@ namespace Quorvik::Engine {
 GUIBannerArea::~GUIBannerArea() { StopListening(); }
 
 bool GUIBannerArea::ResizeAreaSafe(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool force, bool simulate,
-                                   Vantor::RectInt& spec) {
+                                   Vantor::RectInt& band) {
     // A changed banner record counts as a change.
-    return GUIArea::ResizeAreaSafe(full, safe, force || !(bannerArea == lastBanner), simulate, spec);
+    return GUIArea::ResizeAreaSafe(full, safe, force || !(bannerArea == lastBanner), simulate, band);
 }
 
 Vantor::RectInt GUIBannerArea::ResizeAreaSafeSpec(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool simulate) {
@@ -21,20 +21,20 @@ Vantor::RectInt GUIBannerArea::ResizeAreaSafeSpec(const Vantor::RectInt& full, c
     return BannerPoints(full, safe, banner, simulate);
 }
 
-bool GUIBannerArea::ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& spec,
+bool GUIBannerArea::ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& band,
                                    Anchors& anchor) {
     lastBanner = bannerArea;
-    return GUIArea::ResizeAreaFull(full, safe, spec, anchor);
+    return GUIArea::ResizeAreaFull(full, safe, band, anchor);
 }
 
 GUIArea::Anchors GUIBannerArea::ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe,
-                                                     const Vantor::RectInt& spec) {
-    return ResizeAreaFullAnchor(full, safe, spec, bannerArea.edge);
+                                                     const Vantor::RectInt& band) {
+    return ResizeAreaFullAnchor(full, safe, band, bannerArea.edge);
 }
 
 GUIArea::Anchors GUIBannerArea::ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe,
-                                                     const Vantor::RectInt& spec, Part specEdge) {
-    return AnchorArea(full, 0, safe, specEdge, spec, true);
+                                                     const Vantor::RectInt& band, Part bandEdge) {
+    return AnchorArea(full, 0, safe, bandEdge, band, true);
 }
 
 void GUIBannerArea::OnLifecycleEnable(bool refresh) {

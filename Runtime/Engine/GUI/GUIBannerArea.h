@@ -20,16 +20,16 @@ public:
 
 protected:
     bool ResizeAreaSafe(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool force, bool simulate,
-                        Vantor::RectInt& spec) override;
+                        Vantor::RectInt& band) override;
     Vantor::RectInt ResizeAreaSafeSpec(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool simulate) override;
     virtual Vantor::RectInt ResizeAreaSafeSpec(const Vantor::RectInt& full, const Vantor::RectInt& safe,
                                                const Banner& banner, bool simulate);
-    bool ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& spec,
+    bool ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& band,
                         Anchors& anchor) override;
     Anchors ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe,
-                                 const Vantor::RectInt& spec) override;
+                                 const Vantor::RectInt& band) override;
     virtual Anchors ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe,
-                                         const Vantor::RectInt& spec, Part specEdge);
+                                         const Vantor::RectInt& band, Part bandEdge);
 
     void OnLifecycleEnable(bool refresh) override;
     void OnLifecycleDisable(bool refresh) override;

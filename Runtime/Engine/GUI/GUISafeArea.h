@@ -19,11 +19,11 @@ public:
 
 protected:
     bool ResizeAreaSafe(const Vantor::RectInt& full, const Vantor::RectInt& safe, bool force, bool simulate,
-                        Vantor::RectInt& spec) override;
-    bool ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& spec,
+                        Vantor::RectInt& band) override;
+    bool ResizeAreaFull(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& band,
                         Anchors& anchor) override;
-    Anchors ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& spec,
-                                 Part specEdge) override;
+    Anchors ResizeAreaFullAnchor(const Vantor::RectInt& full, const Vantor::RectInt& safe, const Vantor::RectInt& band,
+                                 Part bandEdge) override;
 
     int32_t lastEdges = 0;
 };
