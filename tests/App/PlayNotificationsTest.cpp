@@ -43,10 +43,10 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
-    void Prepare() {
+    void Prepare(int level = 10) {
         Run("quit\n");
         std::string text = Stored();
-        AtLevel(text, 10, FeaturesBut());
+        AtLevel(text, level, FeaturesBut());
         Store(text);
     }
     // The text between `from` and the next "Away " line.
@@ -96,6 +96,18 @@ TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges
     // The context badge asks for a running task of one of the types named.
     at = After(text, "Context task badge not allowed\n", badges);
     After(text, "Context task badge allowed\n", at);
+}
+
+// The lobby's "Badges:" line lists the red dots on its entries: at level 5 the wheel has no
+// button yet, so its free spin shows no dot although the badge is lit.
+TEST_F(PlayNotificationsTest, TheBadgesLineListsOnlyTheDotsShown) {
+    Prepare(5);
+    const std::string text = Run("badges\nwait 1\nquit\n");
+    std::size_t at = After(text, "  wheel  lit\n", 0);
+    at = After(text, "Badges: ", at);
+    const std::string line = LineFrom(text, at);
+    EXPECT_EQ(line.find("wheel"), std::string::npos) << text;
+    EXPECT_NE(line.find("gift_daily"), std::string::npos) << text;
 }
 
 // The lobby verbs refuse arguments with a line naming the command.
