@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -64,7 +65,10 @@ TEST_F(PlayWheelTasksTest, AFreeSpinBanksItsSegmentAndRefillsAfterAnHour) {
     at = After(text, "  Segment 5: 200 Coins\n", at);
     at = After(text, "Won segment 5: 200 Coins\n", at);
     at = After(text, "Wheel: next free in ", at);
+    EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex(std::string("Wheel: next free in ") + Span))) << LineFrom(text, at);
     at = After(text, "Tasks set 2, ends in ", at);
+    EXPECT_TRUE(std::regex_search(LineFrom(text, at), std::regex(std::string("^Tasks set 2, ends in ") + Span + ", points ")))
+        << LineFrom(text, at);
     at = After(text, "Spin the fortune wheel  1/1", at);
     at = After(text, "Wheel: 1 free\n", at);
     at = After(text, "\"countFree\":1", at);
