@@ -60,20 +60,15 @@ protected:
 
 }  // namespace
 
-// The launch's schedule holds no daily gift while it is claimable and no wheel while a free
-// spin waits; after the claim and the spin, the stay away lists both reminders, the daily gift
-// about a day on, the tasks and the wheel's refill in an hour; back in the lobby the refilled
-// wheel is lit.
+// After the claim and the spin, the stay away lists both reminders, the daily gift about a day
+// on, the tasks and the wheel's refill in an hour; back in the lobby the refilled wheel shows
+// its dot. (Which features the schedule holds is the reminder manager's own test.)
 TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges) {
     Prepare();
     const std::string text = Run("notifications\nbadges\nskip\nnext\nwait 3\ndaily\ndaily claim\nwait 3\nwheel\nwheel spin\n"
                                  "press ButtonBack\naway 2h\nwait 1\nnotifications\n"
                                  "tasks context PassLevelSuperHard\npress ButtonBack\ntasks context PassLevelMain PassCar EarnCoins\nquit\n");
     std::size_t at = After(text, "Notifications allowed, ", 0);
-    const std::string launch = text.substr(at, text.find("  gift_daily", at) - at);
-    EXPECT_NE(launch.find("Notification id_return at 2026-01-01 19:30"), std::string::npos) << launch;
-    EXPECT_EQ(launch.find("id_dailyGift"), std::string::npos) << launch;
-    EXPECT_EQ(launch.find("id_fortune_wheel"), std::string::npos) << launch;
     at = After(text, "  gift_daily  lit\n", at);
     at = After(text, "  wheel  lit\n", at);
     at = After(text, "  context_tasks  off\n", at);
