@@ -86,6 +86,21 @@ TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {
     After(text, "\"sequenceAds\":2", at);
 }
 
+// A paid spin by an ad closed before its reward spins nothing: the paid script stays where it
+// was and the bank keeps its tickets and coins.
+TEST_F(PlayWheelTasksTest, AnUnrewardedAdSpinsNothing) {
+    Prepare();
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
+                                 "ads script rew_postbid dismiss\nwait 5\nwheel\nrecord wheel\nwheel ad\nwait 3\nwheel\nrecord wheel\nquit\n");
+    std::size_t at = After(text, "  Free spin ready, paid spin ready (ad)\n", 0);
+    at = After(text, "{\"sequenceFree\":0,\"sequenceAds\":0,", at);
+    at = After(text, "No spin\n", at);
+    at = After(text, "Alert: Watch the whole video to get the reward\n", at);
+    at = After(text, "Bank  coins 150  tickets 0 ", at);
+    After(text, "{\"sequenceFree\":0,\"sequenceAds\":0,", at);
+    EXPECT_EQ(text.find("Won segment"), std::string::npos) << text;
+}
+
 // Passed tasks are claimed for points on the bar, ready first; a chest that the points reach
 // banks its money through its presentation and the popup comes back; the context popup lists
 // the first task of each type asked for.
