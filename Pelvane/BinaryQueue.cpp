@@ -304,9 +304,14 @@ bool BinaryQueue::Visit(const std::function<bool(std::string_view)>& action, Err
     if (Ringed()) parts = {{firstElementStart, lastUnringedElementEnd}, {HeaderSize, lastElementEnd}};
     else parts = {{firstElementStart, lastElementEnd}};
     std::string bytes;
+    // Bytes the count leaves over: an append behind them would be found by no later visit.
+    const auto slack = [&] { return Fail(error, "DamagedFile", "the records end before their part does"); };
     for (const auto& part : parts) {
-        if (count == elementCount) break;
         if (part.end < part.start) return Fail(error, "DamagedFile", "the head part ends before it starts");
+        if (count == elementCount) {
+            if (part.end > part.start) return slack();
+            continue;
+        }
         // Past a cut only the bytes the file still has are read; the record across it is damage.
         const int64_t end = std::min(part.end, std::max(part.start, fileEnd));
         bytes.resize(static_cast<size_t>(end - part.start));
@@ -326,6 +331,7 @@ bool BinaryQueue::Visit(const std::function<bool(std::string_view)>& action, Err
         // Newer records behind a cut would leave a gap in the order.
         if (end < part.end && count < elementCount)
             return Fail(error, "DamagedFile", "record " + std::to_string(count) + " is cut off by the end of the file");
+        if (at < bytes.size() || end < part.end) return slack();
     }
     if (count < elementCount) return Fail(error, "DamagedFile", "the file holds fewer records than its header counts");
     return true;

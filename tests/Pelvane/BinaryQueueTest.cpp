@@ -293,6 +293,38 @@ TEST_F(BinaryQueueTest, ACutRecordStopsTheVisitAndTheRecordsBeforeItMakeTheFresh
     EXPECT_EQ(Contents(reopened), good);
 }
 
+// Bytes behind the last counted record, up to the write end, are no shape an append or a drop
+// leaves: an append behind them would be lost at the next visit.
+TEST_F(BinaryQueueTest, RecordsThatEndBeforeTheirPartAreDamage) {
+    struct Case {
+        const char* what;
+        std::vector<int64_t> header;  // its one record stands at firstElementStart
+    };
+    const std::vector<Case> cases = {
+        {"write end past the last record", {102400, 40, 140, 140, 1}},
+        {"ringed, the wrapped part uncounted", {102400, 5000, 5014, 100, 1}},
+    };
+    for (const auto& c : cases) {
+        std::string bytes;
+        for (int64_t field : c.header)
+            for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>((static_cast<uint64_t>(field) >> (8 * i)) & 0xFF));
+        bytes.resize(102440, '\0');
+        const size_t at = static_cast<size_t>(c.header[1]);
+        bytes[at] = 10;
+        bytes.replace(at + 4, 10, "first-rec!");
+        WriteFile(path, bytes);
+        BinaryQueue queue(true, path);
+        BinaryQueue::Error error;
+        ASSERT_TRUE(queue.Initialize(error)) << c.what << ": " << error.message;
+        std::vector<std::string> good;
+        int64_t visited = -1;
+        EXPECT_FALSE(queue.ForEach([&](std::string_view r) { return good.emplace_back(r), true; }, error, &visited))
+            << c.what;
+        EXPECT_EQ(error.type, "DamagedFile") << c.what;
+        EXPECT_EQ(good, std::vector<std::string>{"first-rec!"}) << c.what;
+    }
+}
+
 TEST_F(BinaryQueueTest, AFileCutShortOpensAsDamagedAndTheRecordsWholeBeforeTheCutCanBeVisited) {
     {
         BinaryQueue queue(true, path);
