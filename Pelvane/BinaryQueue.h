@@ -31,14 +31,16 @@ public:
     BinaryQueue& operator=(const BinaryQueue&) = delete;
 
     // Opens the file, writing a fresh one (through ".tmp") when none exists, and checks its
-    // header against the file. Does nothing when already open.
+    // header against the file, refusing shapes no append or drop makes. Does nothing when
+    // already open.
     bool Initialize(Error& error);
     // Appends one record; doubles the data area until it fits, refusing past MaxBufferSize
     // with the file unchanged.
     bool Add(std::string_view content, Error& error);
     // Calls `action` with each record's bytes, oldest first, until it returns false. A record
-    // whose length is below 1 or runs past its part stops the visit as damage; `visited` is the
-    // number of records handed over whole before it.
+    // whose length is below 1 or runs past its part, or bytes left in a part behind the counted
+    // records, stop the visit as damage; `visited` is the number of records handed over whole
+    // before it.
     bool ForEach(const std::function<bool(std::string_view)>& action, Error& error, int64_t* visited = nullptr);
     // After an Initialize that failed because the file is shorter than its header says: visits
     // the records that lie whole before the end of the file, as ForEach does.
