@@ -34,6 +34,8 @@ bool PlayGameServer::Start(std::string& error) {
     // Port 0: the system gives a free one.
     const char* options[] = {"listening_ports", "127.0.0.1:0", "num_threads", "2", nullptr};
     mg_callbacks callbacks{};
+    // The play output is the board; the server's own complaints (a client gone) stay out of it.
+    callbacks.log_message = [](const mg_connection*, const char*) { return 1; };
     mg_init_data init{&callbacks, this, options};
     char failure[256] = {};
     mg_error_data failed{nullptr, failure, sizeof failure};
