@@ -1815,7 +1815,8 @@ void BuildInterface(Vantor::Scene) {
     // Over everything, and never in the way of a touch.
     Layer<::GUIAudioAdsLayer>(root, "GUIAudioAdsLayer", Behaviour::Show);
     // Where the audio-ad icon sits: the views' icon positions move it, the ad SDK draws there.
-    auto* anchor = Rect("GUIAudioAdsAnchor", root);
+    // The canvas stretches its direct children: the holder takes that, the anchor keeps its layout.
+    auto* anchor = Rect("GUIAudioAdsAnchor", Rect("GUIAudioAdsHolder", root));
     auto* anchorRect = anchor->GetComponent<Vantor::RectTransform>();
     anchorRect->SetAnchorMin({1.0f, 1.0f});
     anchorRect->SetAnchorMax({1.0f, 1.0f});
