@@ -837,9 +837,10 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     PlayAlerts::Reset();
     Scenes::ClearManagers();
     // The services' fakes answer as play scripted them only during the run: a later start in
-    // this process meets them as shipped (no Firebase, no attribution answers).
+    // this process meets them as shipped (no Firebase, no attribution answers, no scripted ad answers).
     Vantor::FirebaseFake::Instance().Reset();
     Vantor::AdjustFake::Instance().Reset();
+    PlayAdvertisement::ClearScripts();
     return status;
 }
 
