@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -72,17 +73,20 @@ TEST(InterfaceSceneTest, TheFlowControllersAlertHintsLiveUnderTheSystemsHintPare
 }
 
 // A press follows the down curve to its end; after the release the up curve brings the button
-// back to rest. A refused click nods with the disable curve and comes back to rest too.
+// back to rest. A refused click nods with the disable curve and comes back to rest too. Each
+// stage is followed frame by frame until it ends, whatever the frames' length.
 TEST(InterfaceSceneTest, AButtonFollowsItsPressCurvesAndRestsAfterRelease) {
+    enum class Stage { Find, Down, Up, Nod, Done };
+    Stage stage = Stage::Find;
     GUIButton* button = nullptr;
     GUIButton* other = nullptr;
-    bool companions = false, pressed = false, released = true, nodded = false;
-    float early = 1.0f, held = 0.0f, rest = 0.0f, nod = 1.0f, after = 0.0f;
-    int32_t start = -1;
+    bool companions = false, pressed = false, released = true, nodded = false, steady = true;
+    float last = 1.0f, deepest = 1.0f;
     Vantor::PointerEventData finger, refused;
-    RunSampled("curves", 400, [&](int32_t frame) {
-        if (frame < 150) return;
-        if (start < 0) {
+    RunSampled("curves", 600, [&](int32_t frame) {
+        if (frame < 150 || stage == Stage::Done) return;
+        const auto near = [](float a, float b) { return a > b - 1e-4f && a < b + 1e-4f; };
+        if (stage == Stage::Find) {
             // Two buttons on screen, of the view the run has arrived at.
             GUIProfileLayer* flow = GUIProfileLayer::Instance();
             Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
@@ -91,40 +95,42 @@ TEST(InterfaceSceneTest, AButtonFollowsItsPressCurvesAndRestsAfterRelease) {
                 if (each->IsActive() && each->Interact() && each->GetComponent<GUICurveButton>() != nullptr)
                     (button == nullptr ? button : other == nullptr ? other : each) = each;
             if (button == nullptr || other == nullptr) return;
-            start = frame;
             auto* curve = button->GetComponent<GUICurveButton>();
             companions = curve->Target() == button->transform() && curve->DownCurve() != nullptr && curve->UpCurve() != nullptr &&
                          curve->DisableCurve() != nullptr;
             Vantor::EventSystem::Down(button->sceneObject(), finger);
             pressed = curve->Pressed();
+            stage = Stage::Down;
+            return;
         }
-        const int32_t at = frame - start;
-        if (at == 2) early = Scale(button).x;
-        if (at == 40) {
-            held = Scale(button).x;
+        const float scale = Scale(stage == Stage::Nod ? other : button).x;
+        if (stage == Stage::Down) {
+            steady = steady && scale <= last + 1e-6f && scale >= 0.9f - 1e-4f;  // down only, to the curve's end
+            last = scale;
+            if (!near(scale, 0.9f)) return;
             Vantor::EventSystem::Up(finger);
             released = button->GetComponent<GUICurveButton>()->Pressed();
-        }
-        if (at == 100) {
-            rest = Scale(button).x;
+            stage = Stage::Up;
+        } else if (stage == Stage::Up) {
+            steady = steady && scale >= last - 1e-6f && scale <= 1.0f + 1e-4f;  // up only, to rest
+            last = scale;
+            if (!near(scale, 1.0f)) return;
             other->Interact(false);
             Vantor::EventSystem::Tap(other->sceneObject(), refused);
             nodded = other->GetComponent<GUICurveButton>()->Core() != nullptr;
+            stage = Stage::Nod;
+        } else if (stage == Stage::Nod) {
+            deepest = std::min(deepest, scale);
+            if (deepest < 0.99f && near(scale, 1.0f)) stage = Stage::Done;
         }
-        if (at == 109) nod = Scale(other).x;
-        if (at == 180) after = Scale(other).x;
     });
-    ASSERT_GE(start, 0);
     EXPECT_TRUE(companions);
     EXPECT_TRUE(pressed);
-    EXPECT_LT(early, 1.0f);
-    EXPECT_GT(early, 0.9f);
-    EXPECT_NEAR(held, 0.9f, 1e-4f);  // the down curve's end
     EXPECT_FALSE(released);
-    EXPECT_NEAR(rest, 1.0f, 1e-4f);  // at rest once the up curve ends
+    EXPECT_TRUE(steady);
     EXPECT_TRUE(nodded);
-    EXPECT_LT(nod, 0.99f);
-    EXPECT_NEAR(after, 1.0f, 1e-4f);
+    EXPECT_LT(deepest, 0.99f);
+    EXPECT_EQ(stage, Stage::Done);
 }
 
 }  // namespace
