@@ -82,7 +82,9 @@ TEST(InterfaceSceneTest, AButtonFollowsItsPressCurvesAndRestsAfterRelease) {
     GUIButton* other = nullptr;
     bool companions = false, pressed = false, released = true, nodded = false, steady = true;
     float last = 1.0f, deepest = 1.0f;
-    Vantor::PointerEventData finger, refused;
+    // The event system keeps the record a press began with: it outlives the run.
+    static Vantor::PointerEventData finger, refused;
+    finger = refused = Vantor::PointerEventData();
     RunSampled("curves", 600, [&](int32_t frame) {
         if (frame < 150 || stage == Stage::Done) return;
         const auto near = [](float a, float b) { return a > b - 1e-4f && a < b + 1e-4f; };
