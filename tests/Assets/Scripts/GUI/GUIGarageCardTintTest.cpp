@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "Assets/Scripts/GUI/Colorize/ColorizeUIEffect.h"
 #include "Assets/Scripts/GUI/GUIGarageVehicleItem.h"
 #include "Assets/Scripts/GUI/GUIGarageViews.h"
 #include "Runtime/Engine/GUI/Colorize/ColorizeAssets.h"
@@ -75,13 +77,29 @@ TEST(ColorizeAssetsTest, PresetsReadTheirStatesAndRefuseBadEntries) {
     ASSERT_EQ(texts->states.size(), 1u);
     EXPECT_EQ(texts->states[0].type, GUIText::ElementType::Sprite);
     EXPECT_EQ(texts->states[0].color, Vantor::Color(0.0f, 0.2f, 1.0f, 1.0f));  // an absent alpha is opaque
-    for (const char* bad : {R"({"states": [{"color": {"r": 1, "g": 1, "b": 1}}]})",
-                            R"({"states": [{"colorizeState": "A", "color": {"r": 256, "g": 1, "b": 1}}]})",
-                            R"({"states": {"colorizeState": "A"}})"}) {
+    // The game's effect presets: a named preset, or none to clear the effect.
+    ASSERT_TRUE(GUI::Colorize::ColorizeUIEffect::Register());
+    auto effect = Vantor::AssetRegistry::Create(GUI::Colorize::ColorizeUIEffect::TypeName,
+                                                Json::parse(R"({"states": [{"colorizeState": "Glow", "preset": "glow_soft"},
+                                                                {"colorizeState": "Off"}]})"),
+                                                error);
+    auto* effects = dynamic_cast<GUI::Colorize::ColorizeUIEffect*>(effect.get());
+    ASSERT_NE(effects, nullptr) << error;
+    ASSERT_EQ(effects->states.size(), 2u);
+    ASSERT_NE(effects->states[0].preset, nullptr);
+    EXPECT_EQ(effects->states[0].preset->name, "glow_soft");
+    EXPECT_EQ(effects->states[1].colorizeState, "Off");
+    EXPECT_EQ(effects->states[1].preset, nullptr);
+    const std::string color = std::string(ColorizeAssets::Namespace) + "ColorizeColor";
+    const std::pair<std::string, const char*> bads[] = {
+        {color, R"({"states": [{"color": {"r": 1, "g": 1, "b": 1}}]})"},
+        {color, R"({"states": [{"colorizeState": "A", "color": {"r": 256, "g": 1, "b": 1}}]})"},
+        {color, R"({"states": {"colorizeState": "A"}})"},
+        {GUI::Colorize::ColorizeUIEffect::TypeName, R"({"states": [{"colorizeState": "A", "preset": 3}]})"},
+    };
+    for (const auto& [kind, bad] : bads) {
         error.clear();
-        EXPECT_EQ(Vantor::AssetRegistry::Create(std::string(ColorizeAssets::Namespace) + "ColorizeColor", Json::parse(bad), error),
-                  nullptr)
-            << bad;
+        EXPECT_EQ(Vantor::AssetRegistry::Create(kind, Json::parse(bad), error), nullptr) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
 }
