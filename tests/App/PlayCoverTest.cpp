@@ -97,13 +97,16 @@ TEST_F(PlayCoverTest, TheGarageInfoPopupCoversTheCards) {
 
 // The race popup covers the lobby's HUD: its offer buttons open nothing.
 TEST_F(PlayCoverTest, TheRacePopupCoversTheLobbyHud) {
-    Prepare(8);
-    const std::string text = Play("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonOfferNoAds\nui\nquit\n");
+    Prepare(11);  // the starter offer opens at level 11
+    const std::string text = Play("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonOfferStarter\n"
+                                  "press ButtonOfferNoAds\nui\nquit\n");
     const std::size_t shown = text.find("Pressed FeatureRace\n");
     ASSERT_NE(shown, std::string::npos) << text;
     EveryButtonBelowIsCovered(text, shown);
-    const std::size_t covered = After(text, "ButtonOfferNoAds is covered by GUIPopupRace\n", shown);
+    std::size_t covered = After(text, "ButtonOfferStarter is covered by GUIPopupRace\n", shown);
+    covered = After(text, "ButtonOfferNoAds is covered by GUIPopupRace\n", covered);
     EXPECT_NE(text.find("Popup GUIPopupRace\n", covered), std::string::npos) << text.substr(covered);
+    EXPECT_EQ(text.find("GUIPopupBundleStarter"), std::string::npos) << text;
     EXPECT_EQ(text.find("GUIPopupBundleNoAds"), std::string::npos) << text;
 }
 
