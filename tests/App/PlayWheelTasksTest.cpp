@@ -90,7 +90,7 @@ TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {
 // was and the bank keeps its tickets and coins.
 TEST_F(PlayWheelTasksTest, AnUnrewardedAdSpinsNothing) {
     Prepare();
-    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
                                  "ads script rew_postbid dismiss\nwait 5\nwheel\nrecord wheel\nwheel ad\nwait 3\nwheel\nrecord wheel\nquit\n");
     std::size_t at = After(text, "  Free spin ready, paid spin ready (ad)\n", 0);
     at = After(text, "{\"sequenceFree\":0,\"sequenceAds\":0,", at);
