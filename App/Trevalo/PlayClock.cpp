@@ -3,12 +3,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
 
 namespace Trevalo {
 namespace {
@@ -61,9 +65,36 @@ void Clock(const std::vector<std::string>& args, PlayVerbs::Context& context) {
 }  // namespace
 
 double PlayClock::Frames::NextFrame() {
+    held = hold && Quorvik::Engine::Async::Pending() > 0;
+    if (held) {
+        // The worker gets the time the frame does not take.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Now();
+    }
     const double now = VirtualClock::NextFrame();
     seen.store(now);
     return now;
+}
+
+void PlayClock::Step(int32_t count) {
+    const std::shared_ptr<Frames> frames = Shared().frames;
+    for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) {
+        const int32_t before = Vantor::Time::frameCount();
+        Vantor::Player::Step(1);
+        if (Vantor::Time::frameCount() == before) return;  // paused
+        if (frames && frames->Held()) --i;
+    }
+}
+
+void PlayClock::Until(const std::function<bool()>& done) {
+    const std::shared_ptr<Frames> frames = Shared().frames;
+    if (frames) frames->Hold(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Frames::HoldSeconds);
+    while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+        Vantor::Player::Step(1);
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (frames) frames->Hold(false);
 }
 
 void PlayClock::Frames::Skip(double seconds) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,16 +22,26 @@ namespace Trevalo {
 class PlayClock {
 public:
     // The frame clock, whose time other threads may read while the main thread steps it.
+    // While play waits (Until) and the dispatcher holds an answer of a worker thread (a profile
+    // load or save, say), a frame does not move it: the answer comes at the same virtual time
+    // however long the worker takes.
     class Frames : public Vantor::VirtualClock {
     public:
+        static constexpr int32_t HoldSeconds = 120;
+
         using Vantor::VirtualClock::VirtualClock;
         double NextFrame() override;
         // A span without frames, as the background passes.
         void Skip(double seconds);
         double Seen() const { return seen.load(); }
+        // Whether the last frame was held at zero delta.
+        bool Held() const { return held; }
+        void Hold(bool on) { hold = on; }
 
     private:
         std::atomic<double> seen{0.0};
+        bool hold = false;
+        bool held = false;
     };
 
     static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
@@ -45,6 +58,11 @@ public:
     static void Stop();
     // The background passes `span`: the frame clock skips it and the device clock follows.
     static void Pass(Quorvik::Engine::TimeSpan span);
+    // Runs frames until `count` of them have moved the frame clock (held ones come on top).
+    static void Step(int32_t count);
+    // Frames until `done`, those that wait for a worker thread's answer held; bounded by
+    // HoldSeconds of the wall clock, a guard no load reaches, since workers take real time.
+    static void Until(const std::function<bool()>& done);
     // "Clock 2026-01-01T09:00:00Z local 2026-01-01T10:00:00+01:00": the game clock's UTC and its
     // face in the device's zone.
     static std::string Line();

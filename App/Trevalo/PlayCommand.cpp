@@ -77,7 +77,6 @@ using Quorvik::Engine::GUIScreen;
 using State = ProfileLevel::PlayableState;
 
 constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
-constexpr int32_t WaitSeconds = 30;  // the longest a profile load or save may take
 constexpr int32_t FollowSeconds = 60;  // the longest a press's sequences may run before they settle
 
 // The error lines of the run, so a level that does not load can be told why.
@@ -283,7 +282,7 @@ public:
                 Listen();
                 const auto count = static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond));
                 for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) {
-                    Vantor::Player::Step(1);
+                    PlayClock::Step(1);
                     Heard();
                 }
                 break;
@@ -589,19 +588,9 @@ private:
         else out << name << " not available\n";
     }
 
-    static void Frames(int32_t count) {
-        for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
-    }
+    static void Frames(int32_t count) { PlayClock::Step(count); }
 
-    // Frames until `done`: the profile is read and saved by worker threads, which take real time
-    // whatever the virtual clock says, so the wait is bounded in seconds of the wall clock.
-    static void Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
-        while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
-            Vantor::Player::Step(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    static void Until(const std::function<bool()>& done) { PlayClock::Until(done); }
 
     // Frames until no car drives, at most SettleSeconds.
     void Settle() {

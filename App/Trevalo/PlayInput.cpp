@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Trevalo {
@@ -82,9 +83,11 @@ bool PlayInput::TryParse(std::string_view line, Command& command, std::string& e
         command.rest = std::string(rest);
         return true;
     }
+    std::string known;
+    for (std::size_t i = 0; i + 1 < Commands.size(); ++i) known += (i == 0 ? "" : ", ") + std::string(Commands[i]);
     const std::string verbs = PlayVerbs::Usage();
-    error = "Unknown command " + Quoted(line) + ": X Y, hint, siren, wait S, restart" +
-            (verbs.empty() ? std::string() : ", " + verbs) + " or quit";
+    error = "Unknown command " + Quoted(line) + ": " + known + (verbs.empty() ? std::string() : ", " + verbs) + " or " +
+            std::string(Commands.back()) + " (see " + std::string(Guide) + ")";
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ class PlayInput {
 public:
     enum class Kind { None, Tap, Hint, Siren, Wait, Restart, Quit, Verb };
     static constexpr double WaitLimit = 600.0;
+    // The commands play reads itself, as the bad-line message and the guide name them: the
+    // verbs' usages stand between the last two.
+    static constexpr std::array<std::string_view, 6> Commands = {"X Y", "hint", "siren", "wait S", "restart", "quit"};
+    // The guide to every command, which the bad-line message names.
+    static constexpr std::string_view Guide = "docs/play.md";
 
     struct Command {
         Kind kind = Kind::None;  // None: a blank line
