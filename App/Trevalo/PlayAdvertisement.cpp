@@ -1,6 +1,5 @@
 #include "App/Trevalo/PlayAdvertisement.h"
 
-#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
@@ -234,7 +233,7 @@ void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(c
             return any;
         };
         for (int32_t frame = 0; frame < 2 * PlayCommand::FramesPerSecond && loading() && !Vantor::Player::stopped(); ++frame)
-            PlayClock::Step(1);
+            Vantor::Player::Step(1);
         return;
     }
     out << "Ads did not start: stage "

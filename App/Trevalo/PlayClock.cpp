@@ -12,7 +12,6 @@
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Vantor/Frame/Player.h"
-#include "Vantor/Frame/Time.h"
 
 namespace Trevalo {
 namespace {
@@ -65,8 +64,7 @@ void Clock(const std::vector<std::string>& args, PlayVerbs::Context& context) {
 }  // namespace
 
 double PlayClock::Frames::NextFrame() {
-    held = hold && Quorvik::Engine::Async::Pending() > 0;
-    if (held) {
+    if (hold && Quorvik::Engine::Async::Pending() > 0) {
         // The worker gets the time the frame does not take.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return Now();
@@ -74,16 +72,6 @@ double PlayClock::Frames::NextFrame() {
     const double now = VirtualClock::NextFrame();
     seen.store(now);
     return now;
-}
-
-void PlayClock::Step(int32_t count) {
-    const std::shared_ptr<Frames> frames = Shared().frames;
-    for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) {
-        const int32_t before = Vantor::Time::frameCount();
-        Vantor::Player::Step(1);
-        if (Vantor::Time::frameCount() == before) return;  // paused
-        if (frames && frames->Held()) --i;
-    }
 }
 
 void PlayClock::Until(const std::function<bool()>& done) {

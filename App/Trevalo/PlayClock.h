@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,14 +33,11 @@ public:
         // A span without frames, as the background passes.
         void Skip(double seconds);
         double Seen() const { return seen.load(); }
-        // Whether the last frame was held at zero delta.
-        bool Held() const { return held; }
         void Hold(bool on) { hold = on; }
 
     private:
         std::atomic<double> seen{0.0};
         bool hold = false;
-        bool held = false;
     };
 
     static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
@@ -58,8 +54,6 @@ public:
     static void Stop();
     // The background passes `span`: the frame clock skips it and the device clock follows.
     static void Pass(Quorvik::Engine::TimeSpan span);
-    // Runs frames until `count` of them have moved the frame clock (held ones come on top).
-    static void Step(int32_t count);
     // Frames until `done`, those that wait for a worker thread's answer held; bounded by
     // HoldSeconds of the wall clock, a guard no load reaches, since workers take real time.
     static void Until(const std::function<bool()>& done);

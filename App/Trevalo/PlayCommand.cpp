@@ -282,7 +282,7 @@ public:
                 Listen();
                 const auto count = static_cast<int32_t>(std::lround(command.seconds * PlayCommand::FramesPerSecond));
                 for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) {
-                    PlayClock::Step(1);
+                    Vantor::Player::Step(1);
                     Heard();
                 }
                 break;
@@ -588,7 +588,9 @@ private:
         else out << name << " not available\n";
     }
 
-    static void Frames(int32_t count) { PlayClock::Step(count); }
+    static void Frames(int32_t count) {
+        for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
+    }
 
     static void Until(const std::function<bool()>& done) { PlayClock::Until(done); }
 
