@@ -64,7 +64,7 @@ void Clock(const std::vector<std::string>& args, PlayVerbs::Context& context) {
 }  // namespace
 
 double PlayClock::Frames::NextFrame() {
-    if (hold && Quorvik::Engine::Async::Pending() > 0) {
+    if (holds > 0 && Quorvik::Engine::Async::Pending() > 0) {
         // The worker gets the time the frame does not take.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return Now();
@@ -74,15 +74,21 @@ double PlayClock::Frames::NextFrame() {
     return now;
 }
 
-void PlayClock::Until(const std::function<bool()>& done) {
-    const std::shared_ptr<Frames> frames = Shared().frames;
+PlayClock::Hold::Hold() : frames(Shared().frames) {
     if (frames) frames->Hold(true);
+}
+
+PlayClock::Hold::~Hold() {
+    if (frames) frames->Hold(false);
+}
+
+void PlayClock::Until(const std::function<bool()>& done) {
+    const Hold hold;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Frames::HoldSeconds);
     while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
         Vantor::Player::Step(1);
         if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (frames) frames->Hold(false);
 }
 
 void PlayClock::Frames::Skip(double seconds) {

@@ -33,11 +33,12 @@ public:
         // A span without frames, as the background passes.
         void Skip(double seconds);
         double Seen() const { return seen.load(); }
-        void Hold(bool on) { hold = on; }
+        // Holds nest: the frames are held while any stands.
+        void Hold(bool on) { holds += on ? 1 : -1; }
 
     private:
         std::atomic<double> seen{0.0};
-        bool hold = false;
+        int32_t holds = 0;  // main thread only
     };
 
     static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
@@ -54,6 +55,17 @@ public:
     static void Stop();
     // The background passes `span`: the frame clock skips it and the device clock follows.
     static void Pass(Quorvik::Engine::TimeSpan span);
+    // While one stands, frames that wait for a worker thread's answer are held, as in Until.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::shared_ptr<Frames> frames;  // the clock held, even if the run's clock changes meanwhile
+    };
     // Frames until `done`, those that wait for a worker thread's answer held; bounded by
     // HoldSeconds of the wall clock, a guard no load reaches, since workers take real time.
     static void Until(const std::function<bool()>& done);

@@ -198,7 +198,12 @@ public:
                        : std::nullopt;
         };
         const std::optional<std::string> backupBefore = backup();
-        if (!Program::LaunchGame(LaunchFrames)) {
+        // The launch reads the profile on worker threads too.
+        const bool launched = [] {
+            const PlayClock::Hold hold;
+            return Program::LaunchGame(LaunchFrames);
+        }();
+        if (!launched) {
             reason = "The game did not launch";
             return false;
         }
@@ -396,8 +401,11 @@ private:
         reported = nullptr;
         board = nullptr;
         const int32_t launched = launches;
-        for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped(); ++frame)
-            Vantor::Player::Step(1);
+        {
+            const PlayClock::Hold hold;
+            for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped(); ++frame)
+                Vantor::Player::Step(1);
+        }
         manager = GameLauncher::Manager<::LevelManager>();
         if (launches == launched || manager == nullptr || GUIProfileLayer::Instance() == nullptr) {
             out << "The game did not launch again after the reload\n";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Profile/AbstractStoreItem.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -132,19 +133,19 @@ TEST_F(PlayClockTest, AFixedClockMovesWithWaitsShiftsAndStaysAway) {
 }
 
 // The frames that wait for a worker thread's answer do not move the game clock: with both
-// workers busy for a while as the game launches, the profile's load comes at the same game
-// time, and so does everything after it.
+// workers busy for a while as a purchase completes, the profile's save after it comes at the
+// same game time, and so does everything after it.
 TEST_F(PlayClockTest, ASlowWorkerThreadTakesNoGameTime) {
-    const std::string script = "clock\nwait 1\nclock\nquit\n";
+    const std::string script = "buy tv_coins_small\nclock\nwait 1\nclock\nquit\n";
     const std::vector<int64_t> quick = Clocks(Run(script));
-    using Quorvik::Engine::GameLauncher;
-    const auto launched = GameLauncher::OnGameDidLaunch().Add([] {
+    const auto completed = AbstractStoreItem::OnComplete.Add([](AbstractStoreItem*, Quorvik::Engine::CostValue) {
         for (int32_t worker = 0; worker < 2 * Quorvik::Engine::Async::AsyncBackground::Workers; ++worker)
             Quorvik::Engine::Async::Background([] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
     });
     const std::string text = Run(script);
-    GameLauncher::OnGameDidLaunch().Remove(launched);
+    AbstractStoreItem::OnComplete.Remove(completed);
     ASSERT_EQ(quick.size(), 2u);
+    EXPECT_NE(text.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << text;
     EXPECT_EQ(Clocks(text), quick) << text;
 }
 
