@@ -15,7 +15,7 @@ namespace {
 
 // The verb a command's usage starts with; a tap has no word of its own.
 std::string VerbOf(const std::string& usage) {
-    if (usage == PlayInput::Commands.front()) return usage;
+    if (usage == PlayInput::Commands.front().usage) return usage;
     return usage.substr(0, usage.find(' '));
 }
 
@@ -48,7 +48,7 @@ TEST(PlayGuideTest, EveryCommandHasOneRowAndEveryRowACommand) {
     const std::map<std::string, int> rows = GuideRows(text.str());
 
     std::vector<std::string> commands;
-    for (std::string_view own : PlayInput::Commands) commands.push_back(VerbOf(std::string(own)));
+    for (const PlayInput::Own& own : PlayInput::Commands) commands.push_back(VerbOf(std::string(own.usage)));
     PlayVerbs::RegisterAll();
     for (const std::string& verb : PlayVerbs::Names()) commands.push_back(verb);
     PlayVerbs::Clear();
