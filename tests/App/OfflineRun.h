@@ -20,6 +20,10 @@
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -44,6 +48,15 @@ protected:
         Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         Vantor::Player::Reset();
+        ResetAdFakes();
+    }
+    // The fake ad networks live for the process: an `ads script` of one test must not answer
+    // for the next.
+    static void ResetAdFakes() {
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
     }
     // What a run ended with: its status and its output followed by its errors.
     struct PlayRun {
@@ -176,6 +189,7 @@ protected:
 
     void TearDown() override {
         Vantor::Player::Reset();
+        ResetAdFakes();
         Vantor::Debug::SetConsoleWriter(nullptr);
         Vantor::WebTransport::Set(nullptr);
         std::filesystem::remove_all(data);
