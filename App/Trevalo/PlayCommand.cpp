@@ -62,6 +62,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/EventSystem.h"
@@ -409,8 +410,13 @@ private:
         const int32_t launched = launches;
         {
             const PlayClock::Hold hold;
-            for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped(); ++frame)
+            // Held frames take no game time and do not count, as at start-up.
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(Program::LaunchGuardSeconds);
+            for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped() &&
+                                    std::chrono::steady_clock::now() < guard;) {
                 Vantor::Player::Step(1);
+                if (Vantor::Time::unscaledDeltaTime() > 0.0f) ++frame;
+            }
         }
         manager = GameLauncher::Manager<::LevelManager>();
         if (launches == launched || manager == nullptr || GUIProfileLayer::Instance() == nullptr) {
