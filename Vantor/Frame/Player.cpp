@@ -30,20 +30,6 @@
 namespace Vantor {
 namespace {
 
-// Every scene's objects, persistent ones included, as a quit destroys them.
-void TearDownScenes() {
-    std::vector<Scene> scenes;
-    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
-    if (SceneManager::PersistentScene().IsValid()) scenes.push_back(SceneManager::PersistentScene());
-    for (Scene scene : scenes) {
-        std::vector<Ref<SceneObject>> roots;
-        for (SceneObject* o : scene.GetRootObjects()) roots.emplace_back(o);
-        for (auto& r : roots)
-            if (SceneObject* o = r.get()) Object::DestroyImmediate(o);
-    }
-    Object::ProcessPendingDestroys();
-}
-
 struct State {
     std::shared_ptr<Clock> clock = std::make_shared<VirtualClock>();
     std::function<void()> input;
@@ -168,7 +154,17 @@ void Player::FinishQuit() {
     s.stopped = true;
     Lifecycle::BroadcastQuit();
     Guarded("Quitting callback", [] { Application::quitting.Invoke(); });
-    TearDownScenes();
+    // Tear everything down, persistent objects included.
+    std::vector<Scene> scenes;
+    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
+    if (SceneManager::PersistentScene().IsValid()) scenes.push_back(SceneManager::PersistentScene());
+    for (Scene scene : scenes) {
+        std::vector<Ref<SceneObject>> roots;
+        for (SceneObject* o : scene.GetRootObjects()) roots.emplace_back(o);
+        for (auto& r : roots)
+            if (SceneObject* o = r.get()) Object::DestroyImmediate(o);
+    }
+    Object::ProcessPendingDestroys();
     Application::SetPlaying(false);
 }
 
@@ -206,9 +202,6 @@ void Player::Reset() {
     MainThread::Drain();  // leftovers run against the old state, which is still whole
     RoutineRunner::Reset();
     Physics::ResetContacts();
-    // Destroyed before they are freed: the stops their destroy hooks cancel resume waiting
-    // tasks at once, and those must meet whole objects, whatever the order of the frees.
-    TearDownScenes();
     Object::ResetAll();
     SceneManager::Reset();
     Templates::Reset();
