@@ -62,6 +62,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/EventSystem.h"
@@ -80,7 +81,6 @@ using Quorvik::Engine::GUIScreen;
 using State = ProfileLevel::PlayableState;
 
 constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
-constexpr int32_t WaitSeconds = 30;  // the longest a profile load or save may take
 constexpr int32_t FollowSeconds = 60;  // the longest a press's sequences may run before they settle
 
 // The error lines of the run, so a level that does not load can be told why.
@@ -234,7 +234,12 @@ public:
     // commands; for another LEVEL, play starts the level as the map's play button does.
     bool Start(std::string& reason) {
         const SaveReport save;
-        if (!Program::LaunchGame(LaunchFrames)) {
+        // The launch reads the profile on worker threads too.
+        const bool launched = [] {
+            const PlayClock::Hold hold;
+            return Program::LaunchGame(LaunchFrames);
+        }();
+        if (!launched) {
             reason = "The game did not launch";
             return false;
         }
@@ -418,8 +423,16 @@ private:
         reported = nullptr;
         board = nullptr;
         const int32_t launched = launches;
-        for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped(); ++frame)
-            Vantor::Player::Step(1);
+        {
+            const PlayClock::Hold hold;
+            // Held frames take no game time and do not count, as at start-up.
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(Program::LaunchGuardSeconds);
+            for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped() &&
+                                    std::chrono::steady_clock::now() < guard;) {
+                Vantor::Player::Step(1);
+                if (Vantor::Time::unscaledDeltaTime() > 0.0f) ++frame;
+            }
+        }
         manager = GameLauncher::Manager<::LevelManager>();
         if (launches == launched || manager == nullptr || GUIProfileLayer::Instance() == nullptr) {
             out << "The game did not launch again after the reload\n";
@@ -623,15 +636,7 @@ private:
         for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
     }
 
-    // Frames until `done`: the profile is read and saved by worker threads, which take real time
-    // whatever the virtual clock says, so the wait is bounded in seconds of the wall clock.
-    static void Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
-        while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
-            Vantor::Player::Step(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    static void Until(const std::function<bool()>& done) { PlayClock::Until(done); }
 
     // Frames until no car drives, at most SettleSeconds.
     void Settle() {

@@ -37,6 +37,12 @@ protected:
                                  ("trevalo-run-" + std::to_string(::getpid()) + "-" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
+    // The play clock of every run whose test names none: no play test reads the day.
+    static constexpr const char* PlayClockStart = "2026-01-01T09:00:00Z";
+    static void OnPlayClock(PlayCommand::Arguments& arguments) {
+        if (!arguments.clock) PlayClock::TryParseTime(PlayClockStart, arguments.clock.emplace());
+    }
+
     void SetUp() override {
         std::filesystem::remove_all(data);
         ResetAdNetworks();
@@ -61,6 +67,7 @@ protected:
     // process of its own, so the frame loop starts again.
     PlayRun RunPlay(PlayCommand::Arguments arguments, const std::string& script) {
         arguments.data = data.string();
+        OnPlayClock(arguments);
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
@@ -77,11 +84,13 @@ public:
         PlayCommand::Arguments arguments;
         arguments.level = 1;
         arguments.data = data.string();
+        OnPlayClock(arguments);
         PlayCommand::Run(arguments, in, out, err, false);
     }
 
 protected:
-    // The same at `level` (0: the saved one), on the play clock from `clock` when one is given.
+    // The same at `level` (0: the saved one), on the play clock from `clock` (PlayClockStart
+    // when none is given).
     PlayRun RunPlay(const std::string& script, int32_t level = 0, const char* clock = nullptr) {
         PlayCommand::Arguments arguments;
         arguments.level = level;

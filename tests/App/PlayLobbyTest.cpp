@@ -25,6 +25,7 @@ protected:
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
+        OnPlayClock(arguments);
         if (keys == nullptr) status = PlayCommand::Run(arguments, in, out, err, false);
         else OnTerminal(keys, [&] { status = PlayCommand::Run(arguments, in, out, err, true); });
         return out.str() + err.str();
