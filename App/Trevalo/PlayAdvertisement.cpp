@@ -247,6 +247,10 @@ bool PlayAdvertisement::Busy() {
     return controller != nullptr && controller->AdUnits() != nullptr && controller->IsAdsBusy();
 }
 
+void PlayAdvertisement::ForgetScripts() {
+    for (auto* fake : Fakes()) fake->Clear();
+}
+
 void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until) {
     PlayOndrelManager* manager = Manager();
     if (manager == nullptr) return;

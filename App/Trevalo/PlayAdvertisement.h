@@ -32,6 +32,8 @@ public:
     // Runs frames (through `until`) until the ad controller has started or failed, and tells a
     // failure.
     static void AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until);
+    // Forgets what `ads` scripted into the fake networks (each launch sets their default again).
+    static void ForgetScripts();
 };
 
 }  // namespace Trevalo

@@ -863,6 +863,8 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     // this process meets them as shipped (no Firebase, no attribution answers).
     Vantor::FirebaseFake::Instance().Reset();
     Vantor::AdjustFake::Instance().Reset();
+    // A unit scripted to dismiss or fail would answer so in the next run too.
+    PlayAdvertisement::ForgetScripts();
     return status;
 }
 
