@@ -247,10 +247,6 @@ bool PlayAdvertisement::Busy() {
     return controller != nullptr && controller->AdUnits() != nullptr && controller->IsAdsBusy();
 }
 
-void PlayAdvertisement::ForgetScripts() {
-    for (auto* fake : Fakes()) fake->Clear();
-}
-
 void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until) {
     PlayOndrelManager* manager = Manager();
     if (manager == nullptr) return;
@@ -412,6 +408,10 @@ void PlayAdvertisement::Register() {
             context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE, audio, appopen, cheat CODE or "
                            "log on|off\n";
         });
+}
+
+void PlayAdvertisement::ClearScripts() {
+    for (auto* fake : Fakes()) fake->Clear();
 }
 
 std::string& PlayAdvertisement::AdsFile() {

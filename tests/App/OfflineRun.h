@@ -20,6 +20,10 @@
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -35,9 +39,18 @@ protected:
 
     void SetUp() override {
         std::filesystem::remove_all(data);
+        ResetAdNetworks();
         Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         Vantor::Player::Reset();
+    }
+    // The fake ad networks live for the process: an answer scripted by one test must not
+    // answer the next one's ads.
+    static void ResetAdNetworks() {
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
     }
     // What a run ended with: its status and its output followed by its errors.
     struct PlayRun {
@@ -167,6 +180,7 @@ protected:
 
     void TearDown() override {
         Vantor::Player::Reset();
+        ResetAdNetworks();
         Vantor::Debug::SetConsoleWriter(nullptr);
         Vantor::WebTransport::Set(nullptr);
         std::filesystem::remove_all(data);
