@@ -258,7 +258,10 @@ public:
         save.Print(out);
         Bind();
         const int32_t wanted = arguments.level;
-        if (wanted > 0 && (place != Place::Level || profile == nullptr || profile->Number() != wanted)) place = Enter(wanted);
+        if (wanted > 0 && (place != Place::Level || profile == nullptr || profile->Number() != wanted)) {
+            if (place == Place::Lobby) EndArrival(wanted);
+            place = Enter(wanted);
+        }
         place = Onward(place);
         if (place == Place::Lobby) return true;
         if (place != Place::Level || !Bind()) {
@@ -490,6 +493,26 @@ private:
         const int32_t before = shows;
         GUIProfileLayer::Instance()->InitiateLobbyToLevel(LevelType::Progress, number, nullptr);
         return Follow(before);
+    }
+    // Another level is entered from the lobby only once its arrival has ended: play leaves the
+    // arrival and closes each popup it shows, and says so, so none is left over the level.
+    void EndArrival(int32_t number) {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        if (flow == nullptr || !flow->InLobbyArrival()) return;
+        flow->LeaveLobbyArrival();
+        const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
+        for (int32_t frame = 0; frame < limit && !Vantor::Player::stopped(); ++frame) {
+            GUIPopup* popup = ActivePopup<GUIPopup>();
+            const bool shown = popup != nullptr && (popup->IsOpen() || popup->InTransition());
+            if (shown && !popup->InTransition()) {
+                out << "Closed " << popup->sceneObject()->name() << " of the lobby's arrival to play level " << number << "\n";
+                popup->BackButton_OnClick(nullptr);
+            } else if (!shown && !PlayLobby::Busy()) {
+                return;
+            }
+            Vantor::Player::Step(1);
+        }
+        out << "A popup of the lobby's arrival stays open: level " << number << " starts under it\n";
     }
     // In the lobby the player goes on: its drawing, then its commands.
     Place Onward(Place place) {

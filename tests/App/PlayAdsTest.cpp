@@ -95,6 +95,17 @@ TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
     EXPECT_EQ(line.substr(line.rfind(" failure ")), " failure NoFill") << out;
 }
 
+// What a run scripted goes with it: units told to dismiss answer as shipped in the next run.
+TEST_F(PlayAdsTest, AScriptedUnitAnswersSoOnlyInItsOwnRun) {
+    const std::string script = "wait 1\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
+                               "ads script rew_postbid dismiss\nads show reward_default\nquit\n";
+    const std::string first = PlayWithAds("", script);
+    After(first, "Unit <rew_postbid> answers dismiss\n", 0);
+    const std::string second = PlayWithAds("", "wait 1\nads show reward_default\nquit\n");
+    After(second, "Rewarded <reward_default", 0);
+    EXPECT_EQ(second.find("not shown"), std::string::npos) << second;
+}
+
 TEST_F(PlayAdsTest, CheatsLogAndAppOpenAreOneLineEach) {
     const std::string out = PlayLevelOne("wait 1\nads cheat burn mi\nads cheat cpi pi 0.25\nads cheat bogus mi\n"
                                          "ads log on\nads cheat help\nads log off\nads cheat help\nads appopen\nads\nquit\n");

@@ -150,12 +150,22 @@ protected:
 
 }  // namespace
 
+// The level is entered once the lobby's arrival has ended: the popups it showed are closed and
+// named, and none is left over the level or its boosters.
+TEST_F(PlayReturningTest, ALevelIsEnteredAfterTheLobbysArrival) {
+    const std::string text = RunPlay("ui\nquit\n", 34, Start).out;
+    std::size_t at = After(text, "Closed GUIPopupDailyGift of the lobby's arrival to play level 34\n", 0);
+    at = After(text, "Popup none\nScreen GUIScreenGame\n", at);
+    EXPECT_EQ(text.find("covered", at), std::string::npos) << text;
+    After(text, "  button ButtonBonusHint\n  button ButtonBonusSiren\n", at);
+}
+
 // A tap meets the interface first: under an open popup it is refused with what covers it, and
 // the board is as it was.
 TEST_F(PlayReturningTest, ATapUnderAnOpenPopupIsCoveredAndLeavesTheBoard) {
-    const std::string text = RunPlay("daily\n3 3\nui\nquit\n", 34, Start).out;
-    const std::size_t at = After(text, "Tap 3 3 is covered by GUIPopupDailyGift\n", 0);
-    After(text, "Popup GUIPopupDailyGift\n", at);
+    const std::string text = RunPlay("press ButtonSettings\n3 3\nui\nquit\n", 34, Start).out;
+    const std::size_t at = After(text, "Tap 3 3 is covered by GUIPopupSettings\n", 0);
+    After(text, "Popup GUIPopupSettings\n", at);
     // The state line at the start and at the end: no move was spent.
     const std::size_t first = text.find("level 34  moves ");
     ASSERT_NE(first, std::string::npos) << text;

@@ -113,6 +113,12 @@ public:
                          bool sessionEntry, Continuation prepareCallback, Action callback);
     void GuiWelcomeLevel(ProfileTrevalo* profile, const VictoryBank& victoryBank, Continuation prepareCallback,
                          Action callback);
+    // The lobby's arrival has not ended: its presentations, proposals or returns still run or
+    // wait for the player.
+    bool InLobbyArrival() const;
+    // The player leaves the lobby before its arrival has ended: the arrival shows nothing more
+    // (a popup it shows closes as usual, and its chain stops there).
+    void LeaveLobbyArrival();
     // Feature presentations: `seen` once it was seen, `next` once it is over. `skip`, when given,
     // replaces `next` if a view of the presentation is not registered.
     static void PresentLobbyFeature(PresentationType presentation, FeatureType feature, Action seen, Action next,
@@ -318,6 +324,8 @@ private:
     static void ProposalChain(std::shared_ptr<Arrival> arrival, Action next);
     static void ReturnStep(std::shared_ptr<Arrival> arrival, Action next);
 
+    // The latest lobby arrival, while any of its steps holds it.
+    std::weak_ptr<Arrival> lobbyArrival;
     // The completion of the purchase started here, until answered.
     Callback tempPurchase;
     // The product that purchase is for; a grant of another product never answers it.

@@ -58,6 +58,8 @@ struct GUIProfileLayer::Arrival {
     bool sessionEntry = false;
     Vantor::Ref<GUIScreenMap> map;
     Vantor::Ref<GUIHudLobby> hud;
+    // Its last step ran, or the player left the lobby: no step shows anything more.
+    bool ended = false;
     // Proposal rows whose view is not registered: they are not tried again in this arrival.
     std::set<int> skipped;
 };
@@ -117,11 +119,17 @@ void GUIProfileLayer::GuiWelcomeLobby(ProfileTrevalo* profile, ProfileLevel* pro
     arrival->profileLevel = profileLevel;
     arrival->victoryBank = victoryBank;
     arrival->sessionEntry = sessionEntry;
+    lobbyArrival = arrival;
     // Steps 4 to 10, once the transition has hidden its transit layer.
     auto rest = [arrival, callback] {
         auto welcome = [arrival, callback] {
             auto hudWelcome = [arrival, callback] {
-                auto back = [arrival, callback] { ReturnStep(arrival, callback ? callback : Action([] {})); };
+                auto back = [arrival, callback] {
+                    ReturnStep(arrival, [arrival, callback] {
+                        arrival->ended = true;
+                        Run(callback);
+                    });
+                };
                 if (GUIHudLobby* hud = arrival->hud.get()) hud->Welcome(back);
                 else back();
             };
@@ -157,7 +165,17 @@ void GUIProfileLayer::GuiWelcomeLobby(ProfileTrevalo* profile, ProfileLevel* pro
         [hud](GUIScreenMap*) { hud(); });
 }
 
+bool GUIProfileLayer::InLobbyArrival() const {
+    const auto arrival = lobbyArrival.lock();
+    return arrival != nullptr && !arrival->ended;
+}
+
+void GUIProfileLayer::LeaveLobbyArrival() {
+    if (const auto arrival = lobbyArrival.lock()) arrival->ended = true;
+}
+
 void GUIProfileLayer::ProposalChain(std::shared_ptr<Arrival> arrival, Action next) {
+    if (arrival->ended) return;
     ProfileTrevalo* profile = arrival->profile;
     // A step ended by the game's stop (its popup torn down) finds the profile gone: the chain ends.
     if (profile != nullptr && ::ProfileManager::User<ProfileTrevalo>() != profile) return;
@@ -273,6 +291,7 @@ void GUIProfileLayer::ProposalChain(std::shared_ptr<Arrival> arrival, Action nex
 }
 
 void GUIProfileLayer::ReturnStep(std::shared_ptr<Arrival> arrival, Action next) {
+    if (arrival->ended) return;
     ProfileTrevalo* profile = arrival->profile;
     if (ProfileLevel* level = arrival->profileLevel) {
         const LevelType type = level->Type();
