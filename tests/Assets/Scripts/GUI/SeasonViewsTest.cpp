@@ -221,8 +221,11 @@ TEST_F(SeasonViewsTest, TheMapCountsTheWonPointsThenPresentsAndClaimsTheReachedG
 // A board reward of 500 coins on a bank of 1000: claimed as the popup shows, the bank widget at
 // 1000 until Next counts it to 1500, then the popup closes and runs its hide step once.
 TEST_F(SeasonViewsTest, TheVictoryPopupClaimsTheBoardAndCountsItIntoTheBank) {
+    // Built as the scene builds it: under an inactive parent, so the row made inactive is never woken.
     auto* popup = Made<GUIPopupSeasonEventVictory>("GUIPopupSeasonEventVictory");
+    popup->sceneObject()->SetActive(false);
     GUISeasonViews::Victory(*popup);
+    popup->sceneObject()->SetActive(true);
     Frames(3);
     Give(MoneyType::Coins, 1000);
     Open(60);
