@@ -93,11 +93,9 @@ void DrawPopup(GUIPopupSeasonEvent& popup, std::ostream& out) {
     const bool board = popup.tabBoard.get() && popup.tabBoard->IsSelected();
     out << "Tabs  " << (board ? "[TabBoard]" : "TabBoard") << "  " << (board ? "TabGoals" : "[TabGoals]") << "\n";
     if (board && Quorvik::Engine::GUIExtensions::GuiOpaque(popup.contentBoard.get()) && popup.scrollBoard.get())
-        for (const auto& [index, row] : popup.scrollBoard->ActiveItems<GUILeaderboardSeasonItem>()) {
-            const auto& user = std::get<2>(row->score);
-            PlayLeaderboard::Row(out, Visible(row->backgroundPlayer.get()), Shown(row->textRank), user ? user->Uname() : std::string(),
+        for (const auto& [index, row] : popup.scrollBoard->ActiveItems<GUILeaderboardSeasonItem>())
+            PlayLeaderboard::Row(out, Visible(row->backgroundPlayer.get()), Shown(row->textRank), Shown(row->textName),
                                  Shown(row->textScore), Shown(row->textReward));
-        }
     if (!board && Quorvik::Engine::GUIExtensions::GuiOpaque(popup.contentGoals.get()) && popup.scrollGoals.get())
         for (const auto& [index, row] : popup.scrollGoals->ActiveItems<GUISeasonEventItem>()) DrawGoal(*row, out);
 }

@@ -90,6 +90,7 @@
 #include "Assets/Scripts/GUI/GUIButtonRedirectShop.h"
 #include "Assets/Scripts/GUI/GUIButtonRedirectShopLayer.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
+#include "Assets/Scripts/GUI/MoneyEffectTransformsSystem.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIPopupOpenGift.h"
@@ -832,9 +833,10 @@ void ShopFeatures(Vantor::SceneObject* parent, std::vector<Vantor::Ref<::GUIFeat
     }
 }
 
-// The coins flying from a lucky box's popup to the level's coin counter.
-Vantor::Ref<EffectTransformsSystem> BuildCoinsFlight(Vantor::SceneObject* parent, Vantor::Transform* finish) {
-    auto* object = Rect("CoinsFlight", parent);
+// Money flying from its own place to `finish` (or to a point its player gives).
+template <class System>
+System* BuildFlight(Vantor::SceneObject* parent, const std::string& name, Vantor::Transform* finish) {
+    auto* object = Rect(name, parent);
     auto* coin = Rect("Coin", object);
     auto curve = std::make_shared<EffectTransformsParticleCurve>();
     curve->lifeTime = 0.5f;
@@ -843,12 +845,21 @@ Vantor::Ref<EffectTransformsSystem> BuildCoinsFlight(Vantor::SceneObject* parent
     auto* particle = coin->AddComponent<EffectTransformsParticle>();
     particle->curve = curve;
     coin->SetActive(false);
-    auto* flight = object->AddComponent<EffectTransformsSystem>();
+    // Composed asleep: the system makes its particle pool from its template when it wakes.
+    const bool awake = object->activeSelf();
+    object->SetActive(false);
+    auto* flight = object->AddComponent<System>();
     flight->template_ = Vantor::Ref<EffectTransformsParticle>(particle);
     flight->root = Vantor::Ref<Vantor::Transform>(object->transform());
     flight->transformBegin = Vantor::Ref<Vantor::Transform>(object->transform());
     flight->transformFinish = Vantor::Ref<Vantor::Transform>(finish);
-    return Vantor::Ref<EffectTransformsSystem>(flight);
+    object->SetActive(awake);
+    return flight;
+}
+
+// The coins flying from a lucky box's popup to the level's coin counter.
+Vantor::Ref<EffectTransformsSystem> BuildCoinsFlight(Vantor::SceneObject* parent, Vantor::Transform* finish) {
+    return Vantor::Ref<EffectTransformsSystem>(BuildFlight<EffectTransformsSystem>(parent, "CoinsFlight", finish));
 }
 
 // The lucky-box popup: the base reward and its button, the ad button with its factor labels in
@@ -1059,6 +1070,13 @@ void BuildVictoryBoard(Vantor::SceneObject* root) {
     popup->leaderboardHeader = Vantor::Ref<::GUILeaderboardLeagueHeader>(
         Rect("Header", popup->contentLeaderboard->sceneObject())->AddComponent<::GUILeaderboardLeagueHeader>());
     StandingScenes::VictoryStandings(*popup);
+    // The cups of a win: counted on the reward and flown into the player's row.
+    ::GUIRewardValue* reward = popup->guiRewardValue.get();
+    auto* cups = Rect("Cups", reward->rootValues->sceneObject())->AddComponent<GUIMoney>();
+    cups->type = EnumUtils::Name(MoneyType::Cups);
+    cups->text = Text(cups->sceneObject(), "Text");
+    BuildFlight<::MoneyEffectTransformsSystem>(reward->rootEffects->sceneObject(), "CupsFlight", nullptr)->type = MoneyType::Cups;
+    reward->OnEditorBeforeSerialize();
     popup->contentLeaderboard->sceneObject()->SetActive(false);
     popup->contentCharacter = part("ContentCharacter", object);
     popup->featureProfileButton = part("FeatureProfileButton", object);

@@ -132,6 +132,21 @@ TEST_F(PlayRaceTest, AFirstRaceRunsOutWhileAway) {
     EXPECT_NE(Stored().find("\"isFirstRacePlayed\":true"), std::string::npos);
 }
 
+// A first race that runs out while away: back in front of the bare lobby the result opens by
+// itself, with a bot ahead of the player who did nothing.
+TEST_F(PlayRaceTest, TheResultOpensOnTheReturnFromAnAbsenceThatEndedTheRace) {
+    Prepare(0, 15min, {0, 0, 0});
+    const std::string text = Run("daily claim\nwait 3\npress ButtonNotNow\nwait 3\naway 900\nwait 3\nui\nquit\n");
+    const std::size_t away = text.find("Away 900 s");
+    ASSERT_NE(away, std::string::npos) << text;
+    const std::size_t lost = text.find("Race over  lost\n", away);
+    ASSERT_NE(lost, std::string::npos) << text;
+    EXPECT_NE(text.find("  1  ", lost), std::string::npos) << text.substr(lost);
+    EXPECT_NE(text.find("  1/3\n", lost), std::string::npos) << text.substr(lost);
+    EXPECT_NE(text.find("Popup GUIPopupRace\n", away), std::string::npos) << text.substr(away);
+    EXPECT_EQ(text.find("Pressed FeatureRace"), std::string::npos);
+}
+
 // Short of the price the paid join is refused and its tap opens the shop layer for the race;
 // an ad closed before its reward begins nothing.
 TEST_F(PlayRaceTest, ARefusedJoinOpensTheShopAndAnUnrewardedAdBeginsNothing) {
@@ -154,6 +169,25 @@ TEST_F(PlayRaceTest, ARefusedJoinOpensTheShopAndAnUnrewardedAdBeginsNothing) {
     EXPECT_EQ(text.find("Race  [Time]", ad), std::string::npos) << text.substr(ad);
     EXPECT_NE(text.find("Race  join\n", ad), std::string::npos);
     EXPECT_NE(Stored().find("\"racesJoined\":1"), std::string::npos);
+}
+
+// A priced entry offers no free join: the page shows the price, a press of the free join finds
+// no button, and nothing is paid or begun.
+TEST_F(PlayRaceTest, APricedEntryOffersNoFreeJoin) {
+    Prepare();
+    MoneyTypeExtension::Currencies();
+    DataTrevalo document;
+    ASSERT_TRUE(document.TryJsonString(Stored()));
+    document.statistics->SetLong("racesJoined", 1);
+    Store(document.ToJsonString());
+    const std::string text = Run("daily claim\nwait 3\npress FeatureRace\npress ButtonFreeBegin\nquit\n");
+    const std::size_t join = text.find("Race  join\nJoin 200 [Coins]\n");
+    ASSERT_NE(join, std::string::npos) << text;
+    EXPECT_EQ(text.find("Join free", join), std::string::npos) << text.substr(join);
+    EXPECT_NE(text.find("No button \"ButtonFreeBegin\"", join), std::string::npos) << text.substr(join);
+    const std::string saved = Stored();
+    EXPECT_NE(saved.find("\"racesJoined\":1"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\"type\":\"RaceBoard\""), std::string::npos) << "no race begun";
 }
 
 // At level 8 with races not yet seen, the arrival presents them: the rules first, then the

@@ -76,5 +76,28 @@ TEST_F(PlaySeasonTest, AReachedGoalIsPresentedThenClaimedIntoTheBank) {
         << Stored();
 }
 
+// The last goal reached on a season with its board: the board ends and the lobby's arrival
+// shows its result with the player's row and place.
+TEST_F(PlaySeasonTest, TheSeasonResultShowsThePlayersPlace) {
+    Prepare();
+    Run("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    std::string saved = Stored();
+    Replace(saved, "{\"identifier\":\"christmas\",\"open\":true,\"progress\":0,", "{\"identifier\":\"christmas\",\"open\":true,\"progress\":60,");
+    Store(saved);
+    // The goals' rewards first; the ended board's result at the next arrival.
+    Run("press ButtonNext\nwait 3\npress ButtonNext\nwait 3\nquit\n");
+    const std::string text = Run("season\nquit\n");
+    After(text, "Season result  place 1  +", 0);
+}
+
+// A renamed player's board row shows the new name.
+TEST_F(PlaySeasonTest, TheBoardShowsTheRenamedPlayer) {
+    PrepareOpen(0);
+    const std::string text = Run("daily claim\nwait 3\npress ButtonNotNow\nwait 3\npress FeatureProfile\npress ButtonEditName\ntype Ana\npress ButtonSave\ntab map\n"
+                                 "press FeatureSeason\nseason\nquit\n");
+    const std::size_t saved = After(text, "Pressed ButtonSave", 0);
+    After(text, "> 1  Ana  [Season] 0", saved);
+}
+
 }  // namespace
 }  // namespace Trevalo

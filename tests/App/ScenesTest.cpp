@@ -20,8 +20,15 @@
 #include "Assets/Scripts/GUI/GUIFeatureTasksButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureWheelButton.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUILeaderboardItem.h"
 #include "Assets/Scripts/GUI/GUINotification.h"
+#include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
+#include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/GUI/GUITab.h"
+#include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
+#include "Assets/Scripts/GUI/ItemSetup.h"
+#include "Assets/Scripts/GUI/MoneyEffectTransformsSystem.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"
@@ -61,6 +68,48 @@ TEST(ScenesTest, TheLobbyMapHasTwentyNodesAroundTheProgression) {
     }
     map->Runtime(nullptr);
     EXPECT_EQ(ProfileStatistics::OnProgressGiftChange.Count(), 0u);
+    Vantor::Player::Reset();
+}
+
+// The victory popup as the game builds it: the cups won fly into the player's row of the
+// league excerpt, and only when they have landed does the row show its new place and score and
+// the climb go on, once.
+TEST(ScenesTest, TheVictoryCupsFlyIntoThePlayersRowBeforeItShowsItsNewScore) {
+    using namespace Quorvik::Engine;
+    Vantor::Player::Reset();
+    MoneyTypeExtension::Currencies();
+    Trevalo::Scenes::Register();
+    Vantor::SceneManager::LoadScene(Trevalo::Scenes::Interface);
+    Vantor::SceneObject* object = Vantor::SceneObject::Find("GUIPopupVictoryBoardNew");
+    ASSERT_NE(object, nullptr);
+    auto* popup = object->GetComponent<::GUIPopupVictoryBoardNew>();
+    ASSERT_NE(popup, nullptr);
+    object->SetActive(true);
+    popup->contentLeaderboard->sceneObject()->SetActive(true);
+    ::GUIRewardValue* reward = popup->guiRewardValue.get();
+    ::GUILeaderboardItem* row = popup->leaderboard->playerItem.get();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(row, nullptr);
+    reward->UpdateMoney(CostValue::New({MoneyValue::New(MoneyType::Coins, 20), MoneyValue::New(MoneyType::Cups, 5)}), true, nullptr);
+    ItemSetup setup;
+    setup.rank = 3;
+    setup.isPlayer = true;
+    setup.scoreFormat = "45 cups";
+    // The scene's frames are not run (no game around it): the flight is advanced by hand.
+    ::MoneyEffectTransformsSystem* cups = nullptr;
+    for (auto* effect : reward->sceneObject()->GetComponentsInChildren<::MoneyEffectTransformsSystem>(true))
+        if (effect->Type() == MoneyType::Cups) cups = effect;
+    ASSERT_NE(cups, nullptr);
+    int calls = 0;
+    row->UpdateSetup(reward, setup, [&] { ++calls; });
+    EXPECT_TRUE(cups->isPlaying);
+    EXPECT_EQ(calls, 0) << "the cups are still flying";
+    EXPECT_NE(row->textScore->Text(), setup.scoreFormat);
+    for (int i = 0; i < 600 && calls == 0; ++i) cups->Append(1.0f / 60.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(row->textScore->Text(), setup.scoreFormat);
+    for (int i = 0; i < 60; ++i) cups->Append(1.0f / 60.0f);
+    EXPECT_EQ(calls, 1);
     Vantor::Player::Reset();
 }
 

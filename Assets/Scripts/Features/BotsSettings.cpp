@@ -121,10 +121,11 @@ BotsDraw::BotsDraw(std::string sender) : sender(std::move(sender)) {}
 
 std::string BotsDraw::Name() {
     const auto& list = BotsSettings::Names();
+    ++drawn;
     if (list.empty()) {
         if (!std::exchange(warnedNames, true))
-            if (auto* log = Dev::Log()) log->Warning(sender, "No bot names: the bots go without");
-        return {};
+            if (auto* log = Dev::Log()) log->Warning(sender, "No bot names: the bots go by number");
+        return "Bot " + std::to_string(drawn);
     }
     if (!names) names = RandomUtils::Randomizer(static_cast<int32_t>(list.size()));
     const int32_t at = names();

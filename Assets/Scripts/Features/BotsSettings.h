@@ -71,8 +71,9 @@ protected:
 };
 
 // The names and avatars of one new board's bots, from the bot names and the player profile's
-// avatar pictures: every entry once in a shuffled order before any repeats. An empty list gives
-// empty texts, warned once per board.
+// avatar pictures: every entry once in a shuffled order before any repeats. An empty list is
+// warned once per board and gives no avatar, and names "Bot 1", "Bot 2", ... in draw order: a
+// board entry needs a name to be kept by the save.
 class BotsDraw {
 public:
     explicit BotsDraw(std::string sender);
@@ -83,6 +84,7 @@ private:
     std::string sender;
     std::function<int32_t()> names;
     std::function<int32_t()> avatars;
+    int32_t drawn = 0;
     bool warnedNames = false;
     bool warnedAvatars = false;
 };

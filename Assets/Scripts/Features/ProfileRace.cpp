@@ -204,8 +204,9 @@ void ProfileRace::RewindTimes(TimeSpan now) {
 
 void ProfileRace::MoveUsers(TimeSpan now) {
     const std::string& player = raceBoard->Player();
-    TimeTable table;
-    raceBoard->IsActive(table);
+    // The board's own period: in the update that runs the race out it is no longer active, and
+    // the bots then count the whole race time.
+    const TimeTable& table = raceBoard->Active();
     const int64_t elapsed = DateUtils::ExtRoundMilliseconds(table.Interval() - table.Left());
     bool gained = false;
     raceBoard->UpdateScores(now, [&](const ScoreBoardUser& user) -> std::optional<int64_t> {

@@ -160,7 +160,9 @@ void ProfileSeason::Update(ProfileUser<void>* profile, TimeSpan date, TimeSpan d
 
 void ProfileSeason::UpdateBoard(ProfileUser<void>* profile, TimeSpan date, TimeSpan delta) {
     if (!BoardRuns()) return;
-    leaderboard->UpdateBoard(date, delta);
+    // A clock set back advances nothing and gains nothing; times past it are still set back.
+    const bool back = delta < TimeSpan::zero();
+    if (!back) leaderboard->UpdateBoard(date, delta);
     const int32_t levels = LevelsCount(profile);
     const TimeSpan now = SessionTime();
     const std::string& player = leaderboard->Player();
@@ -177,6 +179,7 @@ void ProfileSeason::UpdateBoard(ProfileUser<void>* profile, TimeSpan date, TimeS
         warned = true;
         return 0;
     });
+    if (back) return OnLeaderboardTimeUpdate.Raise(this);
     if (leaderboardProgress < levels) {
         // Once per tick, however many levels were won since the last.
         leaderboard->UpdateScores(now, [&](const ScoreBoardUser& entry) -> std::optional<int64_t> {

@@ -54,8 +54,10 @@ void GUIFeatureSeasonBar::UpdateProgress(int32_t progress, ProfileSeason* season
     const auto [lower, upper] = season->RangeFromProgress(progress);
     if (shown) shown->Set(CapacityInteger::New(progress - lower, upper - lower));
     if (GUIText* text = barText.get()) text->Text(FormatUtils::FormatValueMinMax(season->GoalsProgress()));
-    if (fill)
+    if (fill) {
+        animationCounting.SetTrigger(animatorBar.get());
         if (GUIEffectParticleSystem* effect = effectCounting.get()) effect->Play();
+    }
     ProfileSeasonGoal* goal = nullptr;
     if (!season->GoalByTarget(upper, goal)) return;
     ProfileSeasonGoal* described = goal;

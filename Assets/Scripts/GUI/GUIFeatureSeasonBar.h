@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
+#include "Runtime/Engine/Components/AnimatorParameter.h"
 #include "Runtime/Engine/GUI/GUIBar.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/GUI/GUIText.h"
+#include "Vantor/Animation/Animator.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/UI/RectTransform.h"
 
@@ -19,6 +21,8 @@ class GUIFeatureSeasonBar : public GUIFeatureButton {
 public:
     Vantor::Ref<Quorvik::Engine::GUIBar> bar;
     Vantor::Ref<Quorvik::Engine::GUIText> barText;
+    Vantor::Ref<Vantor::Animator> animatorBar;
+    Quorvik::Engine::AnimatorParameter animationCounting;
     Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem> effectFilling, effectCounting, effectReward;
     Vantor::Ref<Vantor::RectTransform> guiRewardGift, guiRewardMoney, guiRewardVehicle;
     std::vector<Vantor::Ref<GUIMoney>> moneyRewards;

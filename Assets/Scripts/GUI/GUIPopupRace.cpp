@@ -114,6 +114,7 @@ void GUIPopupRace::Setup(ProfileRace* race) {
         GUIExtensions::GuiVisible(contentProgress.get(), false);
         Shown(buttonBuyContentCost.get(), false);
         Shown(buttonJoinContentFree.get(), false);
+        Shown(buttonFreeBegin.get(), false);
         Shown(buttonReward.get(), false);
         return;
     }
@@ -127,6 +128,9 @@ void GUIPopupRace::Setup(ProfileRace* race) {
         GUIProfileLayer* flow = GUIProfileLayer::Instance();
         Shown(buttonBuyContentCost.get(), !price.IsEmpty());
         Shown(buttonJoinContentFree.get(), price.IsEmpty());
+        // The free join is offered only while the entry is free; a priced one goes through the
+        // paid join, whose refused tap sends the player to the shop.
+        Shown(buttonFreeBegin.get(), price.IsEmpty());
         if (GUIButton* button = buttonBuyBegin.get()) button->Interact(flow != nullptr && flow->BankEnoughBuyRace(*race));
         if (GUIText* text = textBuyCost.get()) text->Text(price.Format(GUISettings::TextSpriteAsset(), false, true, false));
         if (GUIButtonAd* ad = buttonAdBegin.get()) ad->Setup(flow);
@@ -182,6 +186,12 @@ void GUIPopupRace::JoinBank() {
     ProfileRace* race = Race();
     if (flow == nullptr || race == nullptr || !flow->BankBuyRace(*race)) return;
     ::AnalyticsManager::RaceChallenge("coins");
+    Refresh();
+}
+
+void GUIPopupRace::JoinFree() {
+    ProfileRace* race = Race();
+    if (race != nullptr && race->ValueCost().IsEmpty()) return JoinBank();
     Refresh();
 }
 
@@ -286,7 +296,7 @@ void GUIPopupRace::Subscribe() {
                                      if (GUIPopupRace* popup = self.get()) (popup->*action)();
                                  })});
     };
-    on(buttonFreeBegin, &GUIButton::OnClick, &GUIPopupRace::JoinBank);
+    on(buttonFreeBegin, &GUIButton::OnClick, &GUIPopupRace::JoinFree);
     on(buttonBuyBegin, &GUIButton::OnClick, &GUIPopupRace::JoinBank);
     on(buttonBuyBegin, &GUIButton::NonClick, &GUIPopupRace::JoinBankRefused);
     on(buttonProgress, &GUIButton::OnClick, &GUIPopupRace::Play);

@@ -68,6 +68,7 @@ private:
     void Gifts(ProfileRace* race);
     void Refresh();
     void JoinBank();
+    void JoinFree();
     void JoinBankRefused();
     void JoinAd();
     void JoinAdRefused();

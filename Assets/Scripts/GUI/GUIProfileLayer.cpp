@@ -129,6 +129,12 @@ GUIBehaviour::Event GUIProfileLayer::OnLifecycleAwake() {
     stopHandle = GameLauncher::OnGameWillStop().Add([self] {
         if (GUIProfileLayer* layer = self.get()) layer->GameLauncher_OnGameWillStop();
     });
+    backgroundHandle = GameLauncher::OnGameBackground().Add([self] {
+        if (GUIProfileLayer* layer = self.get()) layer->GameLauncher_OnGameBackground();
+    });
+    foregroundHandle = GameLauncher::OnGameForeground().Add([self] {
+        if (GUIProfileLayer* layer = self.get()) layer->GameLauncher_OnGameForeground();
+    });
     prepareHandle = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([self](ProfileUser<>* user) {
         if (GUIProfileLayer* layer = self.get()) layer->ProfileManager_OnPrepareUser(user);
     });
@@ -174,6 +180,8 @@ void GUIProfileLayer::Unsubscribe() {
     };
     remove(GameLauncher::OnGameDidLaunch(), launchHandle);
     remove(GameLauncher::OnGameWillStop(), stopHandle);
+    remove(GameLauncher::OnGameBackground(), backgroundHandle);
+    remove(GameLauncher::OnGameForeground(), foregroundHandle);
     remove(Profiles::OnPrepareUser(), prepareHandle);
     remove(Profiles::OnLoadUser(), loadHandle);
     remove(Profiles::OnUnloadUser(), unloadHandle);

@@ -138,6 +138,8 @@ public:
     // Event handlers.
     void GameLauncher_OnGameDidLaunch();
     void GameLauncher_OnGameWillStop();
+    void GameLauncher_OnGameBackground();
+    void GameLauncher_OnGameForeground();
     void ProfileManager_OnPrepareUser(Quorvik::Engine::ProfileUser<>* user);
     void ProfileManager_OnLoadUser(Quorvik::Engine::ProfileUser<>* user);
     void ProfileManager_OnUnloadUser(Quorvik::Engine::ProfileUser<>* user);
@@ -215,6 +217,8 @@ public:
     static bool PauseLevelForAd();
     static void ResumeLevelAfterAd(bool pausedByAd);
     Vantor::Routine CoroutineBackground();
+    // A race that ran out while the game was away: its result opens once the lobby is in front.
+    Vantor::Routine CoroutineRaceReturn();
     bool IsRewardShowing() const { return adsRewardShowing; }
 
     // Bank primitives.
@@ -340,6 +344,9 @@ private:
     bool adsRewardShowing = false;
     bool transitionRunning = false;
     Vantor::EventHandle launchHandle, stopHandle;
+    Vantor::EventHandle backgroundHandle, foregroundHandle;
+    // The race was running when the game went to the background.
+    bool raceRunningAway = false;
     Vantor::EventHandle prepareHandle, loadHandle, unloadHandle, destroyHandle;
     Vantor::EventHandle popupShowHandle, popupHideHandle;
     Vantor::EventHandle completeHandle;

@@ -317,6 +317,29 @@ void GUIProfileLayer::ReturnStep(std::shared_ptr<Arrival> arrival, Action next) 
     Run(next);
 }
 
+void GUIProfileLayer::GameLauncher_OnGameBackground() {
+    const ProfileRace* race = ::ProfileManager::Segment<ProfileRace>();
+    raceRunningAway = race != nullptr && race->IsActive();
+}
+
+void GUIProfileLayer::GameLauncher_OnGameForeground() {
+    if (!raceRunningAway) return;
+    raceRunningAway = false;
+    static_cast<Vantor::Behaviour*>(this)->StartCoroutine(CoroutineRaceReturn());
+}
+
+Vantor::Routine GUIProfileLayer::CoroutineRaceReturn() {
+    // The profile counts the time away in the same return: look once it has.
+    co_await Vantor::NextFrame{};
+    const ProfileRace* race = ::ProfileManager::Segment<ProfileRace>();
+    if (race == nullptr || !race->IsOpen() || !race->IsRewardAAvailable()) co_return;
+    // Only over the bare lobby: a level, a transition or a popup in front keeps the result for
+    // the next arrival.
+    if (transitionRunning || !GUIHud::Active<GUIHudLobby>() || GUIRegistry<GUIPopup>::Live(GUIPopup::ActiveSlot().get()))
+        co_return;
+    Present<GUIPopup, GUIPopupRace>(nullptr, nullptr, nullptr, nullptr);
+}
+
 void GUIProfileLayer::GuiWelcomeLevel(ProfileTrevalo*, const VictoryBank&, Continuation prepareCallback,
                                       Action callback) {
     GUIScreen::Show<GUIScreenGame>(nullptr, [prepareCallback, callback](GUIScreenGame* screen) {

@@ -27,6 +27,7 @@
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
+#include "Runtime/Engine/Extensions/CurveExtension.h"
 #include "Vantor/Core/SceneObject.h"
 
 using Quorvik::Engine::CameraVantor;
@@ -52,6 +53,27 @@ std::function<void()> Hold(const Vantor::Ref<Part>& part, E Part::*event, F hand
 GUIScreenMap::~GUIScreenMap() {
     *alive = false;
     Unsubscribe();
+}
+
+void GUIScreenMap::OnLifecycleDisable(bool refresh) {
+    // A count cut short by the screen going away still lets the victory step go on.
+    if (auto pending = std::exchange(seasonSwing, nullptr))
+        if (Action next = std::exchange(*pending, nullptr)) next();
+    GUIAbstractScreen::OnLifecycleDisable(refresh);
+}
+
+void GUIScreenMap::SwingSeason(bool forward, Action next) {
+    using Quorvik::Engine::CurveExtension;
+    auto pending = std::make_shared<Action>(std::move(next));
+    seasonSwing = pending;
+    const auto run = [pending] {
+        if (Action go = std::exchange(*pending, nullptr)) go();
+    };
+    Quorvik::Engine::AbstractAnimation* animation = seasonAnimation.get();
+    // Off screen (an inactive object, or the screen hidden) the step goes on at once.
+    if (!CurveExtension::Exists(animation) || !animation->sceneObject()->activeInHierarchy() || !IsActive()) return run();
+    if (forward) CurveExtension::ExtForward(animation, run);
+    else CurveExtension::ExtBackward(animation, run);
 }
 
 void GUIScreenMap::OnLifecycleDestroy() {
@@ -211,34 +233,45 @@ void GUIScreenMap::FillSeasonRewards(const VictoryBank& victoryBank, Action call
     Vantor::Ref<GUISeasonCounter> heldCounter(counter);
     Vantor::Ref<GUIFeatureSeasonBar> heldBar(bar);
     if (auto* audio = Quorvik::Engine::GameLauncher::Manager<Quorvik::Engine::AudioManager>()) audio->ClearAudioAssetData(AudioSettings::GuiGoalCounting);
-    counter->Play(
-        amount,
-        [heldCounter, heldBar, down, up] {
-            GUISeasonCounter* live = heldCounter.get();
-            if (live == nullptr) return;
-            live->CallbackParticleBegin([heldCounter, down] {
-                GUISeasonCounter* at = heldCounter.get();
-                if (at == nullptr) return;
-                if ((*down)-- == 1) at->EnableTextCounter(false);
-                else at->UpdateTextCounter(*down);
-            });
-            live->CallbackParticleEnd([heldBar, up] {
-                ++*up;
-                if (GUIFeatureSeasonBar* at = heldBar.get()) at->UpdateProgress(*up, CurrentSeason(), true);
-                Quorvik::Engine::AudioManager::TryPlay(AudioSettings::GuiGoalCounting);
-                Quorvik::Engine::TapticManager::TryVibrate(Quorvik::Engine::VibrateNative::Type::SelectionGUI);
-            });
-        },
-        [this, weak, target, callback = std::move(callback)] {
-            if (auto live = weak.lock(); live && *live) {
-                if (GUIFeatureSeasonBar* at = seasonBarProgress.get()) at->UpdateProgress(target, CurrentSeason(), false);
+    // The season area comes in, the points fly, the area goes away, then the caller goes on.
+    Action end = [this, weak, target, callback = std::move(callback)] {
+        if (auto live = weak.lock(); !live || !*live) {
+            if (callback) callback();
+            return;
+        }
+        if (GUIFeatureSeasonBar* at = seasonBarProgress.get()) at->UpdateProgress(target, CurrentSeason(), false);
+        SwingSeason(false, [this, weak, callback] {
+            if (auto live = weak.lock(); live && *live)
                 if (GUISeasonCounter* at = seasonEffectCounter.get()) {
                     at->EnableTextCounter(false);
                     at->sceneObject()->SetActive(false);
                 }
-            }
             if (callback) callback();
         });
+    };
+    SwingSeason(true, [heldCounter, heldBar, down, up, end = std::move(end)] {
+        GUISeasonCounter* playing = heldCounter.get();
+        if (playing == nullptr) return end();
+        playing->Play(
+            *down,
+            [heldCounter, heldBar, down, up] {
+                GUISeasonCounter* live = heldCounter.get();
+                if (live == nullptr) return;
+                live->CallbackParticleBegin([heldCounter, down] {
+                    GUISeasonCounter* at = heldCounter.get();
+                    if (at == nullptr) return;
+                    if ((*down)-- == 1) at->EnableTextCounter(false);
+                    else at->UpdateTextCounter(*down);
+                });
+                live->CallbackParticleEnd([heldBar, up] {
+                    ++*up;
+                    if (GUIFeatureSeasonBar* at = heldBar.get()) at->UpdateProgress(*up, CurrentSeason(), true);
+                    Quorvik::Engine::AudioManager::TryPlay(AudioSettings::GuiGoalCounting);
+                    Quorvik::Engine::TapticManager::TryVibrate(Quorvik::Engine::VibrateNative::Type::SelectionGUI);
+                });
+            },
+            end);
+    });
 }
 
 void GUIScreenMap::ClaimSeasonsRewards(Action callback) {

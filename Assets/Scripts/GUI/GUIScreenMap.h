@@ -10,6 +10,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureSeasonBar.h"
 #include "Assets/Scripts/GUI/GUIMapScroll.h"
 #include "Assets/Scripts/GUI/GUISeasonCounter.h"
+#include "Runtime/Engine/Components/AbstractAnimation.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Vantor/Core/Ref.h"
@@ -33,6 +34,8 @@ public:
     Vantor::Ref<Vantor::RectTransform> seasonContent, seasonBarContent;
     Vantor::Ref<GUIFeatureSeasonBar> seasonBarProgress;
     Vantor::Ref<GUISeasonCounter> seasonEffectCounter;
+    // Played forward before the points are counted in and backward after.
+    Vantor::Ref<Quorvik::Engine::AbstractAnimation> seasonAnimation;
     std::vector<Vantor::Ref<GUIFeatureButton>> features;
 
     GUIScreenMap() = default;
@@ -48,6 +51,7 @@ public:
           seasonBarContent(other.seasonBarContent),
           seasonBarProgress(other.seasonBarProgress),
           seasonEffectCounter(other.seasonEffectCounter),
+          seasonAnimation(other.seasonAnimation),
           features(other.features) {}
     ~GUIScreenMap() override;
 
@@ -75,11 +79,14 @@ public:
 
 protected:
     void OnLifecycleDestroy() override;
+    void OnLifecycleDisable(bool refresh) override;
 
 private:
     void FillSeasonRewards(const VictoryBank& victoryBank, Action callback);
     void ClaimSeasonsRewards(Action callback);
     void ShowSeason(bool available);
+    // Plays `seasonAnimation` one way, then `next`, which runs once.
+    void SwingSeason(bool forward, Action next);
     void Unsubscribe();
 
     VictoryBank bank;
@@ -89,4 +96,6 @@ private:
     std::vector<Vantor::EventHandle> handles;
     std::vector<std::function<void()>> removers;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // The step waiting on the season animation; the screen's disable runs it.
+    std::shared_ptr<Action> seasonSwing;
 };

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/GUI/GUISeasonViews.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "Assets/Scripts/GUI/GUISeasonEventItem.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/Components/CurveAnimation.h"
+#include "Runtime/Engine/Curves/UniversalCurve.h"
 #include "Runtime/Engine/GUI/GUIImage.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/UI/CanvasGroup.h"
@@ -82,10 +85,28 @@ void Icons(SceneObject* parent, Vantor::Ref<RectTransform>& gift, Vantor::Ref<Re
     Words("Text", vehicle->sceneObject(), "Vehicle");
 }
 
+// An animator with one trigger, for a widget's pulse.
+Vantor::Ref<Vantor::Animator> Pulse(SceneObject* at, const char* trigger, Quorvik::Engine::AnimatorParameter& parameter) {
+    parameter = Quorvik::Engine::AnimatorParameter(trigger);
+    auto* animator = at->AddComponent<Vantor::Animator>();
+    animator->AddParameter(trigger, Vantor::Animator::ParameterType::Trigger);
+    return Vantor::Ref<Vantor::Animator>(animator);
+}
+
+// A short curve played on its own object: in forward, out backward.
+Vantor::Ref<Quorvik::Engine::CurveAnimation> Swing(SceneObject* at) {
+    auto curve = std::make_shared<Quorvik::Engine::UniversalCurve>();
+    curve->forwardTime = curve->backwardTime = 0.25f;
+    auto* animation = at->AddComponent<Quorvik::Engine::CurveAnimation>();
+    animation->SetCurve(std::move(curve));
+    return Vantor::Ref<Quorvik::Engine::CurveAnimation>(animation);
+}
+
 void SeasonBar(GUIFeatureSeasonBar& bar) {
     SceneObject* at = bar.sceneObject();
     bar.TypeFeature(FeatureType::SeasonEvent);
     bar.button = Vantor::Ref<GUIButton>(at->AddComponent<GUIButton>());
+    bar.animatorBar = Pulse(at, "counting", bar.animationCounting);
     bar.bar = Bar(at);
     bar.barText = Words("BarText", at);
     Icons(at, bar.guiRewardGift, bar.guiRewardMoney, bar.guiRewardVehicle);
@@ -177,8 +198,11 @@ void GUISeasonViews::Map(GUIScreenMap& map) {
     map.seasonBarProgress = Vantor::Ref<GUIFeatureSeasonBar>(bar);
     auto* counter = Node("SeasonCounter", map.seasonContent->sceneObject())->AddComponent<GUISeasonCounter>();
     counter->seasonTextCounter = Words("Counter", counter->sceneObject());
+    counter->seasonCounterCurve = Swing(counter->sceneObject());
+    counter->animatorCounter = Pulse(counter->seasonTextCounter->sceneObject(), "add", counter->animationAdd);
     counter->sceneObject()->SetActive(false);
     map.seasonEffectCounter = Vantor::Ref<GUISeasonCounter>(counter);
+    map.seasonAnimation = Vantor::Ref<Quorvik::Engine::AbstractAnimation>(Swing(map.seasonContent->sceneObject()).get());
 }
 
 void GUISeasonViews::Popup(GUIPopupSeasonEvent& popup) {

@@ -252,7 +252,10 @@ void GUIExtensions::GuiVisible(GUIBehaviour* element, bool visible) {
 }
 
 void GUIExtensions::GuiSetActive(GUIBehaviour* element, bool active) {
-    if (Vantor::Object::IsAlive(element)) GuiSetActive(element->RectTransform(), active);
+    if (!Vantor::Object::IsAlive(element)) return;
+    // An element built inactive and never woken has no rect reference yet: its own object is set.
+    Vantor::SceneObject* object = element->sceneObject();
+    if (object != nullptr && object->activeSelf() != active) object->SetActive(active);
 }
 
 void GUIExtensions::GuiSetActive(Vantor::RectTransform* rect, bool active) {

@@ -14,6 +14,12 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/App/App.h"
+#include "Runtime/Engine/App/AppInfo.h"
+#include "Runtime/Engine/App/AppPlatform.h"
+#include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Runtime/Engine/Sheet/SheetTable.h"
+#include "Vantor/Device/Device.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"
 #include "tests/Assets/Scripts/Profile/GameProfileManagerFixture.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -280,6 +286,65 @@ TEST_F(ProfileLeaderboardTest, TheTopThreeWinTheLeaguesVehicleOnlyWhileItIsToBeW
     Vehicle(VehicleType::GreenSedan, false);
     for (const auto& owned : Root()->Segment<ProfileGarage>()->Vehicles()) owned->Open();
     EXPECT_FALSE(league->CanClaimVehicle(vehicle));
+}
+
+// Bots drawn from an empty names list still have names, so a save keeps every member.
+TEST_F(ProfileLeaderboardTest, MembersWithoutBotNamesAreKeptThroughASave) {
+    // The loaded asset's list emptied in place; the next test loads the asset again.
+    const_cast<std::vector<std::string>&>(BotsSettings::Names()).clear();
+    ASSERT_TRUE(BotsSettings::Names().empty());
+    Statistics()->LevelsProgression(10);
+    Pass(1s);
+    ASSERT_TRUE(league->IsActive());
+    const auto uids = [](const ScoreBoard& board) {
+        std::vector<std::string> list;
+        for (const auto& user : board.Users()) list.push_back(user->Uid());
+        return list;
+    };
+    const auto before = uids(*league->leaderBoard);
+    ASSERT_EQ(before.size(), 5u);
+    DataLeaderboard read;
+    ASSERT_TRUE(read.TryJsonString(league->ToData()->ToJsonString()));
+    StackLog log;
+    const auto again = ProfileLeaderboard::New(log, std::make_shared<DataLeaderboard>(read));
+    EXPECT_EQ(uids(*again->leaderBoard), before);
+}
+
+// The one-off league migration: with this app at least 1.15.0, a profile written before it
+// starts in Legend and the preference is set, so a second load changes nothing; a profile of
+// 1.15.0, or an app below it, keeps its league.
+TEST_F(ProfileLeaderboardTest, AProfileFromBefore1_15StartsInLegendOnce) {
+    const App::AppInfo info = App::Info();
+    const auto running = [](const std::string& version) {
+        auto profile = Vantor::DeviceProfile::Defaults();
+        profile.version = version;
+        Vantor::Device::SetProfile(profile);
+        App::SetInfo(App::AppInfo(App::Platform()));
+    };
+    struct Case {
+        const char* app;
+        const char* saved;
+        LeagueType read;
+    };
+    for (const Case& c : {Case{"1.15.0", "1.14.9", LeagueType::Legend}, Case{"1.15.0", "1.15.0", LeagueType::Golden},
+                          Case{"1.0.0", "1.14.9", LeagueType::Golden}}) {
+        SCOPED_TRACE(std::string(c.saved) + " under " + c.app);
+        running(c.app);
+        ProfileLeaderboard::PrefsShiftLeague().Delete();
+        StackLog log;
+        auto section = ProfileLeaderboard::New(log, std::make_shared<DataLeaderboard>(5min, "Golden", nullptr, 3));
+        ProfileUser<void> owner;
+        owner.Init(StackLog::Empty(), "uid-1", "Ana", c.saved, DateUtils::ExtUnixTimestamp(DateGlobal::UtcNow()), "", {section});
+        section->Load(nullptr);
+        EXPECT_EQ(section->currentLeague, c.read);
+        EXPECT_EQ(ProfileLeaderboard::PrefsShiftLeague().Value(), c.read == LeagueType::Legend);
+        section->currentLeague = LeagueType::Golden;
+        section->Load(nullptr);
+        EXPECT_EQ(section->currentLeague, LeagueType::Golden) << "once";
+    }
+    ProfileLeaderboard::PrefsShiftLeague().Delete();
+    Vantor::Device::SetProfile(Vantor::DeviceProfile::Defaults());
+    App::SetInfo(info);
 }
 
 // A kept record writes back byte for byte; a board kept under another uid is the player's after

@@ -214,6 +214,51 @@ TEST_F(ProfileRaceTest, ARaceOfOneIsThePlayerAloneUntilTheTimeRunsOut) {
     EXPECT_EQ(race->PlayerPlace(), 1);
 }
 
+// The race's time run in one update, as after an absence: the bots count the whole time run,
+// also in the update in which it runs out. Over the shipped rows: bots stepping 3, 4, 5 and 6
+// min for a point, shifted 0, 20, 40 and 60 s in a regular race and 300 to 420 s in a first.
+TEST_F(ProfileRaceTest, TheBotsCountTheWholeTimeOfTheUpdateThatEndsTheRace) {
+    const auto import = [](auto* asset, const std::string& text) {
+        asset->ImportSheet(*SheetTable::New("Shipped", 11, std::nullopt,
+                                            TableArray::New(text, TableType::Separator::Comma, TableType::Warp::Line,
+                                                            TableType::Version::PlusMinus)));
+    };
+    RaceSettings* races = nullptr;
+    BotsSettings* bots = nullptr;
+    ASSERT_TRUE(SettingGlobal::Is<RaceSettings>(races));
+    ASSERT_TRUE(SettingGlobal::Is<BotsSettings>(bots));
+    import(races, "RACE\nSETUP\n5,30,10,Coins,200\nSETUP-FIRST-RACE\n4,15,3,Coins,200\n"
+                  "SETUP-PROGRESS\n1,0,30\n2,20,30\n3,40,45\n4,60,45\n"
+                  "SETUP-PROGRESS-FIRST-RACE\n1,300,60\n2,360,60\n3,420,60\n4,480,60\nRACE\n");
+    import(bots, "BOTS\nUSERS\n1,0,0,0,0,0,0,3,1,0,0,0\n2,0,0,0,0,0,0,4,1,0,0,0\n3,0,0,0,0,0,0,5,1,0,0,0\n"
+                 "4,0,0,0,0,0,0,6,1,0,0,0\nBOTS\n");
+    struct Case {
+        const char* name;
+        bool first;
+        TimeSpan run;
+        std::vector<int64_t> scores;  // bots "1" up
+        bool over;
+    };
+    for (const Case& c : {Case{"regular race, 30 min at once", false, 30min, {10, 6, 5, 4}, true},
+                          Case{"first race, 900 s at once", true, 900s, {1, 1, 1}, true},
+                          Case{"regular race, 10 min", false, 10min, {3, 2, 1, 1}, false}}) {
+        SCOPED_TRACE(c.name);
+        BotsSettings::ClearCache();
+        race->isFirstRacePlayed = !c.first;
+        race->raceBoard = std::make_shared<ScoreTournament>(ScoreBoard::Default);
+        ASSERT_TRUE(race->BeginRace());
+        Pass(c.run);
+        std::vector<int64_t> scores;
+        for (std::size_t uid = 1; uid <= c.scores.size(); ++uid) scores.push_back(Score(std::to_string(uid)));
+        EXPECT_EQ(scores, c.scores);
+        EXPECT_EQ(race->IsRewardAAvailable(), c.over);
+        if (!c.first && c.over) {
+            EXPECT_EQ(race->raceBoard->Users().front()->Uid(), "1");
+            EXPECT_EQ(race->PlayerPlace(), 5);
+        }
+    }
+}
+
 // A clock gone back: a last shuffle past the session time and a bot's time past it by more
 // than its pause are set back, with a warning; a pause in progress is kept.
 TEST_F(ProfileRaceTest, TimesPastTheSessionClockAreSetBackButAPauseIsKept) {
@@ -279,6 +324,28 @@ TEST_F(ProfileRaceReaderTest, TheFirstRaceFlagFollowsTheSavedAndTheRunningVersio
     EXPECT_EQ(fresh->raceBoard->Type(), "Default");
     EXPECT_FALSE(fresh->IsOpen());
     EXPECT_FALSE(fresh->IsFirstRacePlayed());
+}
+
+// Bots drawn from an empty names list still have names, so a save keeps every racer.
+TEST_F(ProfileRaceTest, RacersWithoutBotNamesAreKeptThroughASave) {
+    // The loaded asset's list emptied in place; the next test loads the asset again.
+    const_cast<std::vector<std::string>&>(BotsSettings::Names()).clear();
+    ASSERT_TRUE(BotsSettings::Names().empty());
+    DataTrevalo::RegisterTypes();
+    ASSERT_TRUE(race->BeginRace());
+    const auto uids = [](const ScoreBoard& board) {
+        std::vector<std::string> list;
+        for (const auto& user : board.Users()) list.push_back(user->Uid());
+        return list;
+    };
+    const auto before = uids(*race->raceBoard);
+    ASSERT_EQ(before.size(), 4u);
+    DataRace read;
+    ASSERT_TRUE(read.TryJsonString(race->ToData()->ToJsonString()));
+    StackLog log;
+    const auto again = ProfileRace::New(log, std::make_shared<DataRace>(read), "1.0.0");
+    EXPECT_EQ(uids(*again->raceBoard), before);
+    EXPECT_TRUE(again->IsOpen());
 }
 
 // Over the game's profile manager, which registers the money kinds a reward is written with.

@@ -223,6 +223,24 @@ TEST_F(ProfileSeasonsTest, BotsGainOncePerTickForLevelsAndByWholeStepsOfTime) {
     EXPECT_EQ(Score("1"), 11);
 }
 
+// A tick back (a restart at an earlier clock) keeps the board's time run and every score, even
+// with a level won since; the next tick forward moves the bots as usual.
+TEST_F(ProfileSeasonsTest, ATickBackAdvancesNothing) {
+    ASSERT_TRUE(seasons->OpenSeason(first));
+    Pass(25min);
+    const TimeSpan pass = first->Leaderboard()->Active().Pass();
+    const auto scores = [this] { return std::vector<int64_t>{Score("1"), Score("2"), Score("3"), Score(Root()->UserId())}; };
+    const auto before = scores();
+    ASSERT_EQ(before, (std::vector<int64_t>{6, 2, 0, 0}));
+    Statistics()->LevelsProgression(Statistics()->LevelsProgression() + 1);
+    first->Update(Root(), Root()->TimeSessions(), -50s);
+    EXPECT_EQ(first->Leaderboard()->Active().Pass(), pass);
+    EXPECT_EQ(scores(), before);
+    Pass(10min);
+    EXPECT_EQ(first->Leaderboard()->Active().Pass(), pass + 10min);
+    EXPECT_EQ(scores(), (std::vector<int64_t>{8, 7, 1, 0}));
+}
+
 // An entry saved ahead of the session clock comes back to it, warned, and then moves again.
 TEST_F(ProfileSeasonsTest, AnEntryTimePastTheSessionClockIsSetBackWithAWarning) {
     DevCapture capture;

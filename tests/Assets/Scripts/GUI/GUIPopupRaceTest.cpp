@@ -91,6 +91,7 @@ TEST_F(GUIPopupRaceTest, TheFirstRaceIsJoinedFreeWithTheCoinsSource) {
     const int32_t coins = Balance(MoneyType::Coins);
     Show();
     EXPECT_TRUE(Has("gui_popup_race_show"));
+    EXPECT_TRUE(On(popup->buttonFreeBegin));
     EXPECT_TRUE(On(popup->buttonJoinContentFree));
     EXPECT_FALSE(On(popup->buttonBuyContentCost));
     Tap(popup->buttonFreeBegin);
@@ -99,6 +100,25 @@ TEST_F(GUIPopupRaceTest, TheFirstRaceIsJoinedFreeWithTheCoinsSource) {
     EXPECT_TRUE(Has("race_challenge coins"));
     EXPECT_TRUE(On(popup->buttonProgress));
     EXPECT_FALSE(On(popup->buttonReward));
+}
+
+// A priced entry: the free join is not offered, and its tap (as a script might send it) takes
+// no coins and begins nothing; the paid join takes the price.
+TEST_F(GUIPopupRaceTest, ThePricedEntryOffersNoFreeJoinAndItsTapTakesNothing) {
+    Statistics()->RacesJoined(1);
+    Give(MoneyType::Coins, 100);
+    const int32_t coins = Balance(MoneyType::Coins);
+    Show();
+    EXPECT_FALSE(On(popup->buttonFreeBegin));
+    EXPECT_TRUE(On(popup->buttonBuyContentCost));
+    popup->buttonFreeBegin->sceneObject()->SetActive(true);
+    Tap(popup->buttonFreeBegin);
+    EXPECT_FALSE(race->IsOpen());
+    EXPECT_EQ(Balance(MoneyType::Coins), coins);
+    EXPECT_FALSE(On(popup->buttonFreeBegin)) << "hidden again";
+    Tap(popup->buttonBuyBegin);
+    EXPECT_TRUE(race->IsOpen());
+    EXPECT_EQ(Balance(MoneyType::Coins), coins - 50);
 }
 
 // Place 1 with a row: the won contents; the claim banks the reward, presents it, reopens the

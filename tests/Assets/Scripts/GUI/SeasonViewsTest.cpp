@@ -2,6 +2,7 @@
 
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUISeasonEventItem.h"
 #include "Assets/Scripts/GUI/GUISeasonViews.h"
+#include "Runtime/Engine/Components/CurveAnimation.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Player.h"
@@ -184,6 +186,59 @@ TEST_F(SeasonViewsTest, TheCounterCallsBackOnceEvenWhenPutAwayMidway) {
     EXPECT_EQ(done, 3);
 }
 
+// The counter comes in on its curve before the first point flies and goes away on it after the
+// last, before its callback; a counter never shown calls back once at once; every new count
+// pulses its animator once, and a bar that fills pulses its own.
+TEST_F(SeasonViewsTest, TheCounterComesInBeforeThePointsAndGoesAwayBeforeItsCallback) {
+    GUIScreenMap* map = Map();
+    GUISeasonCounter* counter = map->seasonEffectCounter.get();
+    map->seasonContent->sceneObject()->SetActive(true);
+    counter->sceneObject()->SetActive(true);
+    Frames(2);
+    map->ActiveScreen(true);
+    CurveAnimation* curve = counter->seasonCounterCurve.get();
+    ASSERT_NE(curve, nullptr);
+    std::vector<std::string> order;
+    const auto prepare = [&] {
+        order.push_back(curve->IsPlaying() ? "prepare while moving" : "prepare");
+        counter->CallbackParticleBegin([&] { order.push_back("begin"); });
+    };
+    int done = 0;
+    counter->Play(2, prepare, [&] {
+        order.push_back(curve->IsPlaying() ? "done while moving" : "done");
+        ++done;
+    });
+    EXPECT_TRUE(curve->IsPlaying());
+    EXPECT_TRUE(curve->IsForward());
+    EXPECT_TRUE(order.empty()) << "nothing flies while it comes in";
+    Frames(240, [&] { return done > 0; });
+    EXPECT_EQ(order, (std::vector<std::string>{"prepare", "begin", "begin", "done"}));
+
+    counter->sceneObject()->SetActive(false);
+    int quiet = 0;
+    counter->Play(4, nullptr, [&] { ++quiet; });
+    EXPECT_EQ(quiet, 1);
+    Frames(60);
+    EXPECT_EQ(quiet, 1);
+
+    counter->sceneObject()->SetActive(true);
+    Vantor::Animator* pulse = counter->animatorCounter.get();
+    ASSERT_NE(pulse, nullptr);
+    for (int32_t value : {3, 2}) {
+        pulse->ResetTrigger(counter->animationAdd.ID());
+        counter->UpdateTextCounter(value);
+        EXPECT_TRUE(pulse->GetBool(counter->animationAdd.ID())) << value;
+    }
+    GUIFeatureSeasonBar* bar = map->seasonBarProgress.get();
+    ASSERT_TRUE(seasons->OpenSeason(season));
+    Vantor::Animator* counting = bar->animatorBar.get();
+    ASSERT_NE(counting, nullptr);
+    bar->UpdateProgress(1, season, false);
+    EXPECT_FALSE(counting->GetBool(bar->animationCounting.ID()));
+    bar->UpdateProgress(2, season, true);
+    EXPECT_TRUE(counting->GetBool(bar->animationCounting.ID()));
+}
+
 // The map's victory step after a win of 2 points from 8: the counter counts them into the bar, the
 // reached goal's money is presented, and once that popup has hidden the map claims it and calls
 // back once; a win of no points skips the count.
@@ -192,6 +247,7 @@ TEST_F(SeasonViewsTest, TheMapCountsTheWonPointsThenPresentsAndClaimsTheReachedG
     auto* popup = Made<GUIPopupSeasonReward>("GUIPopupSeasonReward");
     GUISeasonViews::Reward(*popup);
     Frames(3);
+    map->ActiveScreen(true);
     Open(8);
     map->SetupSeasonBarValues(layer);
     ASSERT_TRUE(Shown(map->seasonBarProgress.get()));
@@ -202,6 +258,12 @@ TEST_F(SeasonViewsTest, TheMapCountsTheWonPointsThenPresentsAndClaimsTheReachedG
     });
     int done = 0;
     map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 8}}), Cost({{MoneyType::Season, 10}}), "test"), [&] { ++done; });
+    // The season area comes in first, the whole count on show.
+    Frames(1);
+    ASSERT_NE(map->seasonAnimation.get(), nullptr);
+    EXPECT_TRUE(map->seasonAnimation->IsPlaying());
+    EXPECT_EQ(map->seasonEffectCounter->seasonTextCounter->Text(), FormatUtils::FormatMultiplier(2));
+    EXPECT_FLOAT_EQ(map->seasonBarProgress->bar->Value(), 8.0f);
     Frames(240, [&] { return popup->IsOpen() && !popup->InTransition(); });
     GUIText::OnChange().Remove(handle);
     ASSERT_TRUE(popup->IsOpen());
@@ -218,11 +280,86 @@ TEST_F(SeasonViewsTest, TheMapCountsTheWonPointsThenPresentsAndClaimsTheReachedG
     EXPECT_EQ(done, 2);
 }
 
+// A win of 2 points short of a goal, frame by frame: the season area comes in with the whole
+// count shown, then the counter comes in, the points fly, the counter goes away, and the area
+// goes away with the bar at the target; only then is the counter hidden and the step done.
+// Each shown count pulses the counter once.
+TEST_F(SeasonViewsTest, TheMapBringsTheSeasonAreaInBeforeTheCountAndTakesItAwayBeforeGoingOn) {
+    GUIScreenMap* map = Map();
+    Frames(3);
+    map->ActiveScreen(true);
+    Open(2);
+    map->SetupSeasonBarValues(layer);
+    ASSERT_TRUE(season->UpdateProgress(2));
+    GUISeasonCounter* counter = map->seasonEffectCounter.get();
+    AbstractAnimation* area = map->seasonAnimation.get();
+    CurveAnimation* curve = counter->seasonCounterCurve.get();
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(curve, nullptr);
+    std::vector<std::string> texts, phases;
+    const auto handle = GUIText::OnChange().Add([&](GUIText* text) {
+        if (text == counter->seasonTextCounter.get()) texts.push_back(text->Text());
+    });
+    int pulses = 0;
+    const auto phase = [&] {
+        if (Vantor::Animator* pulse = counter->animatorCounter.get(); pulse && pulse->GetBool(counter->animationAdd.ID())) {
+            ++pulses;
+            pulse->ResetTrigger(counter->animationAdd.ID());
+        }
+        std::string now = "idle";
+        if (area->IsPlaying()) now = area->IsForward() ? "area in" : "area out";
+        else if (curve->IsPlaying()) now = curve->IsForward() ? "counter in" : "counter out";
+        else if (counter->Playing()) now = "flying";
+        if (phases.empty() || phases.back() != now) phases.push_back(now);
+    };
+    int done = 0;
+    bool hiddenAtEnd = false;
+    float barAtEnd = 0.0f;
+    map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 2}}), Cost({{MoneyType::Season, 4}}), "test"), [&] {
+        hiddenAtEnd = !counter->sceneObject()->activeSelf() && !area->IsPlaying();
+        barAtEnd = map->seasonBarProgress->bar->Value();
+        ++done;
+    });
+    Frames(600, [&] {
+        phase();
+        return done > 0;
+    });
+    GUIText::OnChange().Remove(handle);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(phases, (std::vector<std::string>{"area in", "counter in", "flying", "counter out", "area out", "idle"}));
+    // From the first count shown to the last: the whole win first, and nothing empties it midway.
+    const auto shown = [](const std::string& text) { return !text.empty(); };
+    const auto first = std::find_if(texts.begin(), texts.end(), shown);
+    const auto last = std::find_if(texts.rbegin(), texts.rend(), shown).base();
+    ASSERT_NE(first, texts.end());
+    EXPECT_EQ(std::vector<std::string>(first, last), (std::vector<std::string>{FormatUtils::FormatMultiplier(2), FormatUtils::FormatMultiplier(1)}));
+    EXPECT_EQ(pulses, 2);
+    EXPECT_TRUE(hiddenAtEnd);
+    EXPECT_FLOAT_EQ(barAtEnd, 4.0f);
+    Frames(60);
+    EXPECT_EQ(done, 1);
+
+    // The screen hidden while the area comes in: the step still goes on, once.
+    ASSERT_TRUE(season->UpdateProgress(2));
+    map->Victory(VictoryBank::NewBank(Cost({{MoneyType::Season, 4}}), Cost({{MoneyType::Season, 6}}), "test"), [&] { ++done; });
+    Frames(1);
+    ASSERT_TRUE(area->IsPlaying());
+    map->ActiveScreen(false);
+    Frames(1);
+    EXPECT_TRUE(area->IsPlaying()) << "cut short, not ended";
+    EXPECT_EQ(done, 2);
+    Frames(60);
+    EXPECT_EQ(done, 2);
+}
+
 // A board reward of 500 coins on a bank of 1000: claimed as the popup shows, the bank widget at
 // 1000 until Next counts it to 1500, then the popup closes and runs its hide step once.
 TEST_F(SeasonViewsTest, TheVictoryPopupClaimsTheBoardAndCountsItIntoTheBank) {
+    // Built as the scene builds it: under an inactive parent, so the row made inactive is never woken.
     auto* popup = Made<GUIPopupSeasonEventVictory>("GUIPopupSeasonEventVictory");
+    popup->sceneObject()->SetActive(false);
     GUISeasonViews::Victory(*popup);
+    popup->sceneObject()->SetActive(true);
     Frames(3);
     Give(MoneyType::Coins, 1000);
     Open(60);
