@@ -209,7 +209,7 @@ TEST(JsonUtilsTest, ReadObjectsWithRepeatedKeysStayFindable) {
     // Read member counts around the size where an object starts its hash index, with repeats
     // that leave it below that size: later keys must still be found.
     for (int members = 8; members <= 20; ++members) {
-        for (int repeats = 0; repeats <= 6 && repeats < members; ++repeats) {
+        for (int repeats = 0; repeats <= 6 && members - repeats >= 3; ++repeats) {
             std::string text = "{";
             for (int i = 0; i < members; ++i) {
                 const int key = i < members - repeats ? i : i % 3;
