@@ -66,6 +66,8 @@
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/EventSystem.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Services/Adjust/AdjustFake.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 
 namespace Trevalo {
 namespace {
@@ -267,7 +269,10 @@ public:
                 }
                 const bool hint = HintArmed();
                 Listen();
-                Tap(command.x, command.y);
+                if (!Tap(command.x, command.y)) {
+                    listening = false;
+                    return true;
+                }
                 if (hint && HintArmed())
                     out << "Hint found no car that can leave: the tap was not taken and the hint stays armed\n";
                 break;
@@ -544,13 +549,19 @@ private:
     bool OnBoard(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
 
     // A finger on the cell's centre: the engine's touch input sees it go down and up (the
-    // tutorial waits for that), and the game screen's touch field hands it to the camera.
-    void Tap(int32_t x, int32_t y) {
+    // tutorial waits for that), and the game screen's touch field hands it to the camera. The
+    // interface is hit first: false when a popup or a view above the field takes the point.
+    bool Tap(int32_t x, int32_t y) {
         CameraVantor* camera = nullptr;
         GUIScreenGame* screen = Screen();
-        if (!CameraVantor::TryCamera(camera) || screen == nullptr || screen->touchField.get() == nullptr) return;
+        if (!CameraVantor::TryCamera(camera) || screen == nullptr || screen->touchField.get() == nullptr) return true;
         const Vantor::Vector3 world = ::Level::Plane().PhysicalPosition({x, y});
         const Vantor::Vector3 at = camera->WorldToScreen(world);
+        const std::string covered = PlayInterface::CoveredAt({at.x, at.y}, screen->touchField->transform());
+        if (!covered.empty()) {
+            out << "Tap " << x << " " << y << " is covered by " << covered << "\n";
+            return false;
+        }
         // The field keeps the record it was pressed with until released.
         static Vantor::PointerEventData finger;
         finger = Vantor::PointerEventData();
@@ -562,6 +573,7 @@ private:
         Vantor::Player::Step(1);
         Vantor::Input::SetMouseButton(0, false);
         Vantor::EventSystem::Up(finger);
+        return true;
     }
 
     // The hint booster waits for the tap it takes: the level holds it and the screen shows its info.
@@ -824,6 +836,10 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     PlayClock::Stop();
     PlayAlerts::Reset();
     Scenes::ClearManagers();
+    // The services' fakes answer as play scripted them only during the run: a later start in
+    // this process meets them as shipped (no Firebase, no attribution answers).
+    Vantor::FirebaseFake::Instance().Reset();
+    Vantor::AdjustFake::Instance().Reset();
     return status;
 }
 

@@ -306,16 +306,21 @@ std::string PlayInterface::Plain(const std::string& text) {
 std::string PlayInterface::CoveredBy(const GUIButton* button) {
     // A privacy popup is a root canvas sorted above the whole interface: nothing covers it.
     if (button != nullptr && QX::Privacy::PrivacyTemplates::PopupRoot(button->sceneObject()) != nullptr) return {};
-    Quorvik::Engine::GUICamera* camera = nullptr;
     const auto* rect = button != nullptr ? dynamic_cast<const Vantor::RectTransform*>(button->transform()) : nullptr;
     Vantor::Vector2 screen;
-    if (rect == nullptr || !Quorvik::Engine::GUICamera::TryCamera(camera) || camera->Raycaster() == nullptr ||
+    if (rect == nullptr ||
         !Quorvik::Engine::GUICamera::TryWorldToScreen(rect->TransformPoint({rect->rect().center().x, rect->rect().center().y, 0.0f}), screen))
         return {};
+    return CoveredAt(screen, button->transform());
+}
+
+std::string PlayInterface::CoveredAt(Vantor::Vector2 screen, const Vantor::Transform* target) {
+    Quorvik::Engine::GUICamera* camera = nullptr;
+    if (target == nullptr || !Quorvik::Engine::GUICamera::TryCamera(camera) || camera->Raycaster() == nullptr) return {};
     Vantor::SceneObject* hit = camera->Raycaster()->Raycast(screen);
     if (hit == nullptr) return {};
     for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())
-        if (at == button->transform()) return {};
+        if (at == target) return {};
     // A button is named itself; anything else by the view or layer it belongs to.
     if (const auto* other = hit->GetComponentInParent<GUIButton>(true)) return Name(other);
     for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())

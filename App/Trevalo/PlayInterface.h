@@ -64,6 +64,8 @@ public:
     // button nor below it (a button's object, else the view holding the hit); empty when a touch
     // there reaches the button, or without a raycaster.
     static std::string CoveredBy(const Quorvik::Engine::GUIButton* button);
+    // The same for a touch at a screen point meant for `target` (the game screen's touch field).
+    static std::string CoveredAt(Vantor::Vector2 screen, const Vantor::Transform* target);
     // False when the button is gone, not on screen or covered (`covered` then names what covers it).
     static bool Press(Quorvik::Engine::GUIButton* button, std::string* covered = nullptr);
     // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.

@@ -170,6 +170,13 @@ void Object::ResetAll() {
     auto& r = R();
     r.pending.clear();
     RoutineRunner::Reset();
+    // Every object is gone before the first is freed: what a destructor sets off (a cancelled
+    // task's next step) sees its owner going, not one half freed.
+    for (const auto& [key, object] : r.owned) {
+        object->anchor_->destroyed = true;
+        if (auto* tree = dynamic_cast<SceneObject*>(object.get()))
+            for (auto& component : tree->components_) component->anchor_->destroyed = true;
+    }
     auto owned = std::move(r.owned);
     r.owned.clear();
     owned.clear();

@@ -10,6 +10,9 @@
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Program.h"
 #include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/Services/Adjust/AdjustFake.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
@@ -94,6 +97,24 @@ TEST_F(CleanStartTest, AFirstPlayLogsNothingAlarmingAndShowsNoDeveloperPopup) {
     // A player who never played has no save to report on.
     EXPECT_EQ(out.str().find("Save "), std::string::npos) << out.str();
     EXPECT_EQ(alarms.Unexpected(), "");
+}
+
+// What play scripts into the services' fakes goes with its run: a later start in this process
+// (the next test's boot) meets no Firebase and an attribution SDK nobody started.
+TEST_F(CleanStartTest, APlayRunLeavesTheServiceFakesAsShipped) {
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.data = data.string();
+    std::istringstream in("quit\n");
+    std::ostringstream out, err;
+    PlayCommand::Run(arguments, in, out, err, false);
+    EXPECT_FALSE(Vantor::AdjustFake::Instance().Started());
+    Vantor::Player::Reset();
+    auto check = Vantor::FirebaseFake::Instance().CheckAndFixDependenciesAsync();
+    for (int frame = 0; frame < 5 && !check.IsCompleted(); ++frame) Vantor::Player::Step(1);
+    ASSERT_TRUE(check.IsCompleted());
+    EXPECT_EQ(check.Result(), Vantor::FirebaseFake::DependencyStatus::UnavilableMissing);
+    Vantor::FirebaseFake::Instance().Reset();
 }
 
 }  // namespace

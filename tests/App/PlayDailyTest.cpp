@@ -129,3 +129,35 @@ TEST_F(PlayDailyTest, BadCommandsSaySo) {
 }
 
 }  // namespace Trevalo
+
+namespace Trevalo {
+namespace {
+
+// A returning player at level 40 who has seen every feature, with the day's gift due.
+class PlayReturningTest : public PlayDailyTest {
+protected:
+    void SetUp() override {
+        PlayDailyTest::SetUp();
+        Run("quit\n");
+        std::string text = Stored();
+        AtLevel(text, 40, FeaturesBut());
+        SeasonOpened(text);
+        Store(text);
+    }
+};
+
+}  // namespace
+
+// A tap meets the interface first: under an open popup it is refused with what covers it, and
+// the board is as it was.
+TEST_F(PlayReturningTest, ATapUnderAnOpenPopupIsCoveredAndLeavesTheBoard) {
+    const std::string text = RunPlay("daily\n3 3\nui\nquit\n", 34, Start).out;
+    const std::size_t at = After(text, "Tap 3 3 is covered by GUIPopupDailyGift\n", 0);
+    After(text, "Popup GUIPopupDailyGift\n", at);
+    // The state line at the start and at the end: no move was spent.
+    const std::size_t first = text.find("level 34  moves ");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.substr(first, text.find('\n', first) - first), LastLine(text)) << text;
+}
+
+}  // namespace Trevalo

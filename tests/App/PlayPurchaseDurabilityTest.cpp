@@ -117,7 +117,10 @@ TEST_F(PlayPurchaseDurabilityTest, KilledWhileBuyingTheBankHoldsExactlyTheGrante
     const int32_t start = Read().coins;
     ASSERT_GE(start, 0);
     std::mt19937 random(5252);
-    for (int round = 0; round < 2; ++round) {
+    // Many instants: a kill may land in the purchase's receipt, its grant, the book's write or the
+    // autosave, and each must leave the bank and the book agreeing.
+    constexpr int Kills = 30;
+    for (int round = 0; round < Kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::filesystem::remove(data / "started.log");
         const pid_t child = TestProcess::SpawnSelf("PlayPurchaseChild.DISABLED_BuysInALoop",

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Profile/BackgroundMapType.h"
 #include "Pelvane/JSON.h"
 #include "Pelvane/SDK.h"
+#include "Runtime/Engine/Async/GameBehaviourAwait.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonArray.h"
@@ -553,7 +554,8 @@ Vantor::Routine PelvaneManager::ConfigAttribution() {
 
 Vantor::Task<void> PelvaneManager::WaitAdjust(Vantor::CancellationToken token) {
     Message("Wait <AdjustManager>");
-    if (auto* adjust = GameLauncher::Manager<AdjustManager>()) co_await RunRoutine(adjust->WaitIdentifier(), token);
+    if (auto* adjust = GameLauncher::Manager<AdjustManager>())
+        co_await Quorvik::Engine::AwaitCoroutine(*this, adjust->WaitIdentifier(), token);
     Message("Complete <AdjustManager>");
 }
 

@@ -37,6 +37,9 @@ void AsyncBehaviour::OnDisable() {
 
 Vantor::Task<void> AsyncBehaviour::StartAsync(Func func) {
     if (!func) return {};
+    // A teardown's cancellation may resume a step that asks for more work: none starts on an
+    // object that is going, and the step ends as cancelled.
+    if (*self == nullptr || destroying() || !Vantor::Object::IsAlive(this)) return Vantor::Tasks::FromCanceled();
     if (!cancelSource) {
         std::string text = "Check logic, AsyncBehaviour isn't enabled <" + (sceneObject() ? sceneObject()->name() : std::string()) + ">";
         if (auto* log = Dev::Log()) log->Warning("AsyncBehaviour", text);

@@ -2,9 +2,12 @@
 
 #include "Runtime/Engine/Async/CoroutineExtension.h"
 #include "Runtime/Engine/Async/CoroutineUtils.h"
+#include "Runtime/Engine/Async/GameBehaviourAwait.h"
+#include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
+#include "Vantor/Frame/RoutineRunner.h"
 
 namespace Quorvik::Engine {
 
@@ -31,10 +34,35 @@ AsyncBehaviour* GameBehaviour::Async() {
 }
 
 Vantor::Task<void> GameBehaviour::StartAsync(AsyncBehaviour::Func func) {
+    // An owner that is going starts nothing: the asking step ends as cancelled.
+    if (func && (destroying() || !Vantor::Object::IsAlive(this))) return Vantor::Tasks::FromCanceled();
     auto* companion = Async();
     if (companion == nullptr)
         return Vantor::Tasks::FromException(std::make_exception_ptr(std::logic_error("Check logic, no scene object")));
     return companion->StartAsync(std::move(func));
+}
+
+namespace {
+
+Vantor::Task<void> WaitRoutine(Vantor::RoutineHandle handle, Vantor::CancellationToken token) {
+    try {
+        co_await Vantor::Tasks::WaitUntil([handle] { return !Vantor::RoutineRunner::IsRunning(handle); }, token);
+    } catch (const Vantor::OperationCanceled&) {
+        // A routine left behind would go on for an end nobody awaits.
+        Vantor::RoutineRunner::Stop(handle);
+        throw;
+    }
+}
+
+}  // namespace
+
+Vantor::Task<void> AwaitCoroutine(GameBehaviour& owner, Vantor::Routine routine, Vantor::CancellationToken token) {
+    Vantor::SceneObject* object = owner.sceneObject();
+    if (!Vantor::Object::IsAlive(&owner) || !Vantor::Object::IsAlive(object) || !object->activeInHierarchy())
+        return Vantor::Tasks::FromCanceled(std::move(token));
+    const Vantor::RoutineHandle handle = owner.StartCoroutine(std::move(routine));
+    if (!handle) return Vantor::Tasks::FromCanceled(std::move(token));
+    return WaitRoutine(handle, std::move(token));
 }
 
 void GameBehaviour::StopAsync(const AsyncBehaviour::Func& func) {

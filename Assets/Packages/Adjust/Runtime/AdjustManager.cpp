@@ -8,6 +8,7 @@
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
+#include "Runtime/Engine/Async/GameBehaviourAwait.h"
 #include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Frame/RoutineRunner.h"
@@ -207,9 +208,9 @@ Vantor::Task<bool> AdjustManager::ThirdManagerExtra(ConfigJson, Vantor::Cancella
     // The id and version may never come: then the launcher's token ends the wait.
     std::vector<Vantor::Task<void>> tasks;
     tasks.reserve(3);
-    tasks.push_back(RunRoutine(ExtraAttribution(), token));
-    tasks.push_back(RunRoutine(ExtraIdentifier(), token));
-    tasks.push_back(RunRoutine(ExtraVersion(), token));
+    tasks.push_back(Quorvik::Engine::AwaitCoroutine(*this, ExtraAttribution(), token));
+    tasks.push_back(Quorvik::Engine::AwaitCoroutine(*this, ExtraIdentifier(), token));
+    tasks.push_back(Quorvik::Engine::AwaitCoroutine(*this, ExtraVersion(), token));
     co_await Vantor::Tasks::WhenAll(std::move(tasks));
     token.ThrowIfCancellationRequested();
     Message("Complete ThirdManagerExtra");
@@ -219,22 +220,9 @@ Vantor::Task<bool> AdjustManager::ThirdManagerExtra(ConfigJson, Vantor::Cancella
 Vantor::Task<void> AdjustManager::QueueTask(Vantor::CancellationToken token) {
     Message("Prepare <adjustQueue>");
     if (adjustQueue)
-        co_await RunRoutine(adjustQueue->Dequeue<AdjustManager>(this, [](AdjustManager& m) { return m.IsThirdLaunch(); }),
-                            token);
+        co_await Quorvik::Engine::AwaitCoroutine(
+            *this, adjustQueue->Dequeue<AdjustManager>(this, [](AdjustManager& m) { return m.IsThirdLaunch(); }), token);
     Message("Complete <adjustQueue>");
-}
-
-Vantor::Task<void> AdjustManager::RunRoutine(Vantor::Routine routine, Vantor::CancellationToken token) {
-    const Vantor::RoutineHandle handle = StartCoroutine(std::move(routine));
-    std::function<bool()> ended = [handle] { return !Vantor::RoutineRunner::IsRunning(handle); };
-    Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(ended, token);
-    try {
-        co_await wait;
-    } catch (const Vantor::OperationCanceled&) {
-        // A routine left behind would go on polling for an answer nobody awaits.
-        Vantor::RoutineRunner::Stop(handle);
-        throw;
-    }
 }
 
 Coroutine AdjustManager::WaitTrack() { co_yield TrackNative::WaitTrack(); }

@@ -91,9 +91,6 @@ private:
     Vantor::Routine ExtraIdentifier();
     Vantor::Routine ExtraVersion();
     Vantor::Task<void> QueueTask(Vantor::CancellationToken token);
-    // Runs the routine on this manager until it ends; cancelled (and the routine stopped) by the
-    // token.
-    Vantor::Task<void> RunRoutine(Vantor::Routine routine, Vantor::CancellationToken token);
     void DestroyInstance();
     Quorvik::Engine::Coroutine WaitTrack();
 

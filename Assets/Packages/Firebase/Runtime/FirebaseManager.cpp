@@ -11,6 +11,7 @@
 #include "Runtime/Engine/App/AppPlatform.h"
 #include "Runtime/Engine/Async/AsyncExtension.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
+#include "Runtime/Engine/Async/GameBehaviourAwait.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/Dev/IDevMenu.h"
@@ -55,19 +56,9 @@ std::string FirebaseManager::What(const std::exception_ptr& error) {
     return "unknown";
 }
 
-namespace {
-Vantor::Routine Flagged(Vantor::Routine inner, std::shared_ptr<bool> done) {
-    co_await std::move(inner);
-    *done = true;
-}
-}  // namespace
-
-Vantor::Task<void> FirebaseManager::Await(Vantor::Behaviour& owner, Vantor::Routine routine,
-                                          Vantor::CancellationToken token) {
+Vantor::Task<void> FirebaseManager::Await(GameBehaviour& owner, Vantor::Routine routine, Vantor::CancellationToken token) {
     // On the owner, so the routine stops with it rather than outliving it.
-    auto done = std::make_shared<bool>(false);
-    owner.StartCoroutine(Flagged(std::move(routine), done));
-    return Vantor::Tasks::WaitUntil([done] { return *done; }, std::move(token));
+    return AwaitCoroutine(owner, std::move(routine), std::move(token));
 }
 
 Vantor::Task<void> FirebaseManager::RunBoth(GameBehaviour& owner, AsyncBehaviour::Func first, AsyncBehaviour::Func second,

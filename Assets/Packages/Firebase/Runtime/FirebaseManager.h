@@ -38,8 +38,10 @@ public:
 
     // The running base manager's record, for the component managers; false without one.
     static bool Component(ConfigJson& value);
-    // Runs a routine on `owner` and waits for its end; cancelled with the token.
-    static Vantor::Task<void> Await(Vantor::Behaviour& owner, Vantor::Routine routine, Vantor::CancellationToken token);
+    // Runs a routine on `owner` and waits for its end; cancelled with the token, and at once when
+    // the owner is going.
+    static Vantor::Task<void> Await(Quorvik::Engine::GameBehaviour& owner, Vantor::Routine routine,
+                                    Vantor::CancellationToken token);
     // The outside-service hook's line: "Third in mode<JSON>>" when on, else "Skip in mode<JSON>".
     static std::string ModeLine(bool on, const ConfigJson& value);
     // The start's steps, handed out after one engine update.

@@ -15,6 +15,7 @@
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
+#include "Runtime/Engine/Async/GameBehaviourAwait.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
@@ -366,32 +367,18 @@ Vantor::Task<bool> PelvaneManager::ThirdManagerInit(PelvaneConst::ConfigJson val
     co_return true;
 }
 
-Vantor::Task<void> PelvaneManager::RunRoutine(Vantor::Routine routine, Vantor::CancellationToken token) {
-    auto done = std::make_shared<bool>(false);
-    struct Runner {
-        static Vantor::Routine Run(Vantor::Routine inner, std::shared_ptr<bool> flag) {
-            co_await std::move(inner);
-            *flag = true;
-        }
-    };
-    StartCoroutine(Runner::Run(std::move(routine), done));
-    std::function<bool()> ended = [done] { return *done; };
-    Vantor::Task<void> wait = Vantor::Tasks::WaitUntil(ended, token);
-    co_await wait;
-}
-
 Vantor::Task<void> PelvaneManager::QueueTask(Vantor::CancellationToken token) {
     Message("Prepare <pelvaneQueue>");
     if (pelvaneQueue) {
-        co_await RunRoutine(
-            pelvaneQueue->Dequeue<PelvaneManager>(this, [](PelvaneManager& m) { return m.IsThirdLaunch(); }), token);
+        co_await Quorvik::Engine::AwaitCoroutine(
+            *this, pelvaneQueue->Dequeue<PelvaneManager>(this, [](PelvaneManager& m) { return m.IsThirdLaunch(); }), token);
     }
     Message("Complete <pelvaneQueue>");
 }
 
 Vantor::Task<void> PelvaneManager::ExtraAttribution(std::shared_ptr<bool> reinit, Vantor::CancellationToken token) {
     Message("Prepare <ConfigAttribution>");
-    co_await RunRoutine(ConfigAttribution(), token);
+    co_await Quorvik::Engine::AwaitCoroutine(*this, ConfigAttribution(), token);
     PelvaneConst::TrackType track;
     if (ConfigAttributionUser(track)) {
         Message("Authorization use key<" + track.key + "> id<" + track.value + ">");
@@ -407,7 +394,7 @@ Vantor::Task<void> PelvaneManager::ExtraAttribution(std::shared_ptr<bool> reinit
 
 Vantor::Task<void> PelvaneManager::ExtraAdvertise(std::shared_ptr<bool> reinit, Vantor::CancellationToken token) {
     Message("Prepare <WaitTrack>");
-    co_await RunRoutine(TrackNative::WaitTrack(), token);
+    co_await Quorvik::Engine::AwaitCoroutine(*this, TrackNative::WaitTrack(), token);
     std::optional<std::string> idfa;
     if (TrackNative::AdvertiseIdentifier(idfa) && idfa) {
         Message("Authorization with idfa/gaid<" + *idfa + ">");

@@ -133,8 +133,6 @@ protected:
     // This object as a settings source for a fetch made now (not kept past it).
     std::shared_ptr<const Quorvik::Engine::ISettingBundle> AsBundle() const;
     std::shared_ptr<const Quorvik::Engine::ISettingConfig> AsConfig() const;
-    // Runs a frame routine on this component to its end.
-    Vantor::Task<void> RunRoutine(Vantor::Routine routine, Vantor::CancellationToken token);
 
     Quorvik::Engine::PrefsValue<bool> pelvaneReinitCallAdvertise;
     Quorvik::Engine::PrefsValue<PelvaneConst::TrackType> pelvaneReinitCallAttribute;

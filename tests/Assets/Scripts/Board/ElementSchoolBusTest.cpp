@@ -117,3 +117,47 @@ TEST(ElementSchoolBusTest, LeavingBusFreesItsArmCells) {
     EXPECT_FALSE(bus->SchoolBusModel()->leftArm->activeSelf());
     EXPECT_FALSE(bus->SchoolBusModel()->rightArm->activeSelf());
 }
+
+// A rolling-back car stays live: whether the bus itself rolls back from a car ahead or a
+// neighbour rolls back from an arm, the arm cells stay the bus's and keep blocking until the
+// rollback has ended, and after it.
+TEST(ElementSchoolBusTest, ArmCellsStayTheBussAndBlockThroughARollback) {
+    struct Case {
+        const char* name;
+        bool busDrives;
+    };
+    for (const Case& c : {Case{"the bus rolls back", true}, Case{"a neighbour rolls back from the arm", false}}) {
+        SCOPED_TRACE(c.name);
+        BoardKit kit;
+        std::vector<std::vector<std::string>> rows = Board("2;0");
+        rows[0][2] = "env:Road|V obj:CarS|Down|F";  // a car looking down holds the cell ahead of the bus
+        rows[3][0] = "env:Road|V obj:CarS|Up|F";    // a car looking up at the left arm's far cell
+        rows.insert(rows.begin(), {Road, Road, Road, Grass});
+        GameTests::LoadCells(kit, rows, 5);
+        ElementSchoolBus* bus = Bus(kit);
+        ASSERT_NE(bus, nullptr);
+        ElementVehicle* mover = c.busDrives ? bus : kit.Car(0, 4);
+        ASSERT_NE(mover, nullptr);
+        const std::vector<Vector2Int> arms = bus->GetArmsPositions();
+        ASSERT_EQ(arms, (std::vector<Vector2Int>{{1, 3}, {0, 3}}));
+        const auto heldAndBlocking = [&] {
+            for (const Vector2Int cell : arms) {
+                LevelTile tile;
+                if (!kit.level->RuntimeTiles().TryElement(cell, tile) || tile.GameElement() != bus || tile.PassElement())
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(heldAndBlocking());
+        ASSERT_TRUE(BoardKit::Tap(mover));
+        ASSERT_TRUE(BoardKit::Until([&] { return mover->IsRollbackMove(); }, 300));
+        bool kept = true;
+        ASSERT_TRUE(BoardKit::Until([&] {
+            kept = kept && heldAndBlocking();
+            return !mover->IsMoving();
+        }, 600));
+        EXPECT_TRUE(kept);
+        EXPECT_TRUE(heldAndBlocking());
+        EXPECT_TRUE(bus->SchoolBusModel()->leftArm->activeSelf());
+    }
+}

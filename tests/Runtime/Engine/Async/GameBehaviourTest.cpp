@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Vantor/Async/TaskCompletionSource.h"
@@ -126,6 +127,43 @@ TEST_F(GameBehaviourTest, StartWhileTheCompanionIsDisabledIsRefused) {
     EXPECT_EQ(manager->started, 0);
     EXPECT_EQ(Containing(log, "Check logic, AsyncBehaviour isn't enabled <Managers>").size(), 1u);
     EXPECT_FALSE(manager->StartAsync(nullptr).Valid());
+}
+
+Vantor::Routine Frames(int count) {
+    for (int i = 0; i < count; ++i) co_await Vantor::NextFrame{};
+}
+
+// The end of a task its object's teardown cancels may try to start more on the owner (a
+// manager's next step): no task and no routine starts on an owner that is going.
+void ExpectNothingStartsOnAGoingOwner(void (*teardown)(Vantor::SceneObject*)) {
+    auto* object = Vantor::SceneObject::Create("Going");
+    auto* going = object->AddComponent<Manager>();
+    auto first = going->StartAsync({going, &Manager::Gated});
+    for (int frame = 0; frame < 30 && going->started == 0; ++frame) Vantor::Player::Step();
+    ASSERT_EQ(going->started, 1);
+    int startedThen = -1;
+    Vantor::RoutineHandle routine{1};
+    std::optional<Task<void>> next;
+    first.ContinueWith([&](const Task<void>&) {
+        next = going->StartAsync({going, &Manager::Instant});
+        startedThen = going->started;
+        routine = going->StartCoroutine(Frames(100));
+    });
+    teardown(object);
+    Vantor::Object::ProcessPendingDestroys();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(startedThen, 1);
+    EXPECT_TRUE(next->IsCanceled());
+    EXPECT_FALSE(routine);
+    EXPECT_FALSE(Vantor::RoutineRunner::IsRunning(routine));
+}
+
+TEST_F(GameBehaviourTest, WhatTheCancellationOfAnOwnerFreedWithEveryObjectStartsIsRefused) {
+    ExpectNothingStartsOnAGoingOwner([](Vantor::SceneObject*) { Vantor::Object::ResetAll(); });
+}
+
+TEST_F(GameBehaviourTest, WhatTheCancellationOfAnOwnerDestroyedAtOnceStartsIsRefused) {
+    ExpectNothingStartsOnAGoingOwner([](Vantor::SceneObject* object) { Vantor::Object::DestroyImmediate(object); });
 }
 
 Coroutine Empties(int count) {
