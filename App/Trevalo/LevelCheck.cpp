@@ -251,7 +251,8 @@ void AwaitGame() {
         return flow == nullptr || (!flow->InTransition() && Quorvik::Engine::GUIScreen::Active(screen) &&
                                    !screen->InTransition() && screen->IsOpen());
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // A guard only, wide enough that no load reaches it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!standing() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
         Vantor::Player::Step(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

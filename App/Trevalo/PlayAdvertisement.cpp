@@ -410,6 +410,10 @@ void PlayAdvertisement::Register() {
         });
 }
 
+void PlayAdvertisement::ClearScripts() {
+    for (auto* fake : Fakes()) fake->Clear();
+}
+
 std::string& PlayAdvertisement::AdsFile() {
     static std::string path;
     return path;

@@ -27,6 +27,8 @@ public:
     // `--ads FILE`: a JSON object with any of "ondrel_config", "postbid_config",
     // "early_inters_config" and "audio_ads_config", imported before the ads start; empty: none.
     static std::string& AdsFile();
+    // The fake networks forget the answers `ads` scripted, so a later run meets them as shipped.
+    static void ClearScripts();
     // An ad is on screen or being fetched for a show: the interface waits for it to end.
     static bool Busy();
     // Runs frames (through `until`) until the ad controller has started or failed, and tells a

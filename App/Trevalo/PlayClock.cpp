@@ -3,12 +3,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Vantor/Frame/Player.h"
 
 namespace Trevalo {
 namespace {
@@ -61,9 +64,31 @@ void Clock(const std::vector<std::string>& args, PlayVerbs::Context& context) {
 }  // namespace
 
 double PlayClock::Frames::NextFrame() {
+    if (holds > 0 && Quorvik::Engine::Async::Pending() > 0) {
+        // The worker gets the time the frame does not take.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Now();
+    }
     const double now = VirtualClock::NextFrame();
     seen.store(now);
     return now;
+}
+
+PlayClock::Hold::Hold() : frames(Shared().frames) {
+    if (frames) frames->Hold(true);
+}
+
+PlayClock::Hold::~Hold() {
+    if (frames) frames->Hold(false);
+}
+
+void PlayClock::Until(const std::function<bool()>& done) {
+    const Hold hold;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Frames::HoldSeconds);
+    while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+        Vantor::Player::Step(1);
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void PlayClock::Frames::Skip(double seconds) {

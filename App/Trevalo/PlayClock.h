@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,16 +21,24 @@ namespace Trevalo {
 class PlayClock {
 public:
     // The frame clock, whose time other threads may read while the main thread steps it.
+    // While play waits (Until) and the dispatcher holds an answer of a worker thread (a profile
+    // load or save, say), a frame does not move it: the answer comes at the same virtual time
+    // however long the worker takes.
     class Frames : public Vantor::VirtualClock {
     public:
+        static constexpr int32_t HoldSeconds = 120;
+
         using Vantor::VirtualClock::VirtualClock;
         double NextFrame() override;
         // A span without frames, as the background passes.
         void Skip(double seconds);
         double Seen() const { return seen.load(); }
+        // Holds nest: the frames are held while any stands.
+        void Hold(bool on) { holds += on ? 1 : -1; }
 
     private:
         std::atomic<double> seen{0.0};
+        int32_t holds = 0;  // main thread only
     };
 
     static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
@@ -45,6 +55,20 @@ public:
     static void Stop();
     // The background passes `span`: the frame clock skips it and the device clock follows.
     static void Pass(Quorvik::Engine::TimeSpan span);
+    // While one stands, frames that wait for a worker thread's answer are held, as in Until.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::shared_ptr<Frames> frames;  // the clock held, even if the run's clock changes meanwhile
+    };
+    // Frames until `done`, those that wait for a worker thread's answer held; bounded by
+    // HoldSeconds of the wall clock, a guard no load reaches, since workers take real time.
+    static void Until(const std::function<bool()>& done);
     // "Clock 2026-01-01T09:00:00Z local 2026-01-01T10:00:00+01:00": the game clock's UTC and its
     // face in the device's zone.
     static std::string Line();

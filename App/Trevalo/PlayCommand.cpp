@@ -62,6 +62,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/EventSystem.h"
@@ -80,7 +81,6 @@ using Quorvik::Engine::GUIScreen;
 using State = ProfileLevel::PlayableState;
 
 constexpr int32_t LaunchFrames = 60 * 60;  // the game launches well within a minute
-constexpr int32_t WaitSeconds = 30;  // the longest a profile load or save may take
 constexpr int32_t FollowSeconds = 60;  // the longest a press's sequences may run before they settle
 
 // The error lines of the run, so a level that does not load can be told why.
@@ -169,6 +169,47 @@ private:
     uint64_t id = 0;
 };
 
+// What start-up says of the save it loaded, also after a reload: taken before the load, printed
+// once the player has arrived.
+class SaveReport {
+public:
+    // A first start has nothing stored to reset or replace.
+    const bool stored = Vantor::Prefs::HasKey(Quorvik::Engine::StandaloneManager::PrefsProfile);
+
+    void Print(std::ostream& out) const {
+        using Quorvik::Engine::StandaloneManager;
+        // Only a backup this load wrote holds the text it found damaged.
+        const std::optional<std::string> backupAfter = Backup();
+        const std::string key = std::string("\"") + StandaloneManager::PrefsBackup + "\"";
+        const std::string kept = backupAfter && backupAfter != backupBefore ? " the stored save is kept under " + key
+                                 : backupBefore ? " the damaged text was not kept: " + key + " already holds an earlier save"
+                                                : std::string(" the stored save was not kept");
+        const auto list = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+            return text;
+        };
+        if (!stored) {
+        } else if (save.replaced) {
+            out << "Save replaced by a new profile;" << kept << "\n";
+        } else if (!save.sections.empty()) {
+            out << "Save section reset <" << list(save.sections) << ">;" << kept << "\n";
+        }
+        if (stored && !save.replaced && !save.values.empty())
+            out << "Save value reset <" << list(save.values) << ">;" << kept << "\n";
+    }
+
+private:
+    static std::optional<std::string> Backup() {
+        using Quorvik::Engine::StandaloneManager;
+        return Vantor::Prefs::HasKey(StandaloneManager::PrefsBackup)
+                   ? std::optional<std::string>(Vantor::Prefs::GetString(StandaloneManager::PrefsBackup))
+                   : std::nullopt;
+    }
+    SaveLines save;
+    const std::optional<std::string> backupBefore = Backup();
+};
+
 class Session {
 public:
     Session(const PlayCommand::Arguments& arguments, std::ostream& out, bool escapes)
@@ -192,17 +233,13 @@ public:
     // the player into the current level or the lobby, which is drawn and waits for its
     // commands; for another LEVEL, play starts the level as the map's play button does.
     bool Start(std::string& reason) {
-        SaveLines save;
-        using Quorvik::Engine::StandaloneManager;
-        // A first start has nothing stored to reset or replace.
-        const bool stored = Vantor::Prefs::HasKey(StandaloneManager::PrefsProfile);
-        const auto backup = [] {
-            return Vantor::Prefs::HasKey(StandaloneManager::PrefsBackup)
-                       ? std::optional<std::string>(Vantor::Prefs::GetString(StandaloneManager::PrefsBackup))
-                       : std::nullopt;
-        };
-        const std::optional<std::string> backupBefore = backup();
-        if (!Program::LaunchGame(LaunchFrames)) {
+        const SaveReport save;
+        // The launch reads the profile on worker threads too.
+        const bool launched = [] {
+            const PlayClock::Hold hold;
+            return Program::LaunchGame(LaunchFrames);
+        }();
+        if (!launched) {
             reason = "The game did not launch";
             return false;
         }
@@ -218,25 +255,7 @@ public:
             reason = "The profile was not prepared";
             return false;
         }
-        // Only a backup this run wrote holds the text it found damaged.
-        const std::optional<std::string> backupAfter = backup();
-        const std::string key = std::string("\"") + StandaloneManager::PrefsBackup + "\"";
-        const std::string kept = backupAfter && backupAfter != backupBefore ? " the stored save is kept under " + key
-                                 : backupBefore ? " the damaged text was not kept: " + key + " already holds an earlier save"
-                                                : std::string(" the stored save was not kept");
-        const auto list = [](const std::vector<std::string>& names) {
-            std::string text;
-            for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
-            return text;
-        };
-        if (!stored) {
-        } else if (save.replaced) {
-            out << "Save replaced by a new profile;" << kept << "\n";
-        } else if (!save.sections.empty()) {
-            out << "Save section reset <" << list(save.sections) << ">;" << kept << "\n";
-        }
-        if (stored && !save.replaced && !save.values.empty())
-            out << "Save value reset <" << list(save.values) << ">;" << kept << "\n";
+        save.Print(out);
         Bind();
         const int32_t wanted = arguments.level;
         if (wanted > 0 && (place != Place::Level || profile == nullptr || profile->Number() != wanted)) place = Enter(wanted);
@@ -305,9 +324,10 @@ public:
                                            command.rest};
                 const int32_t before = shows;
                 const int32_t stopsBefore = stops;
+                const SaveReport save;
                 (*handler)(command.words, context);
                 // The game restarted from its first scene (a reload): play follows it.
-                if (stops != stopsBefore && !Vantor::Player::stopped()) return Reloaded();
+                if (stops != stopsBefore && !Vantor::Player::stopped()) return Reloaded(save);
                 TakeDeveloperPopups();
                 Pressed(before, PlayLobby::Owns(command.words.front()));
                 return true;
@@ -396,21 +416,31 @@ private:
 
     // After a reload: the old scene's objects are gone; the next launch and arrival are waited
     // for as at start-up, and the player goes on from there.
-    bool Reloaded() {
+    bool Reloaded(const SaveReport& save) {
         out << "Reloaded\n";
         manager = nullptr;
         profile = nullptr;
         reported = nullptr;
         board = nullptr;
         const int32_t launched = launches;
-        for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped(); ++frame)
-            Vantor::Player::Step(1);
+        {
+            const PlayClock::Hold hold;
+            // Held frames take no game time and do not count, as at start-up.
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(Program::LaunchGuardSeconds);
+            for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped() &&
+                                    std::chrono::steady_clock::now() < guard;) {
+                Vantor::Player::Step(1);
+                if (Vantor::Time::unscaledDeltaTime() > 0.0f) ++frame;
+            }
+        }
         manager = GameLauncher::Manager<::LevelManager>();
         if (launches == launched || manager == nullptr || GUIProfileLayer::Instance() == nullptr) {
             out << "The game did not launch again after the reload\n";
             return false;
         }
-        Place place = Onward(Arrive());
+        const Place arrived = Arrive();
+        save.Print(out);
+        Place place = Onward(arrived);
         if (place == Place::Level && Bind()) Draw();
         return true;
     }
@@ -606,15 +636,7 @@ private:
         for (int32_t i = 0; i < count && !Vantor::Player::stopped(); ++i) Vantor::Player::Step(1);
     }
 
-    // Frames until `done`: the profile is read and saved by worker threads, which take real time
-    // whatever the virtual clock says, so the wait is bounded in seconds of the wall clock.
-    static void Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitSeconds);
-        while (!done() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
-            Vantor::Player::Step(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    static void Until(const std::function<bool()>& done) { PlayClock::Until(done); }
 
     // Frames until no car drives, at most SettleSeconds.
     void Settle() {
@@ -837,9 +859,10 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     PlayAlerts::Reset();
     Scenes::ClearManagers();
     // The services' fakes answer as play scripted them only during the run: a later start in
-    // this process meets them as shipped (no Firebase, no attribution answers).
+    // this process meets them as shipped (no Firebase, no attribution answers, no scripted ad answers).
     Vantor::FirebaseFake::Instance().Reset();
     Vantor::AdjustFake::Instance().Reset();
+    PlayAdvertisement::ClearScripts();
     return status;
 }
 

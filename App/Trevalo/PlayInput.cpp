@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Trevalo {
@@ -27,6 +28,13 @@ bool Integer(std::string_view text, int32_t& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The first word of a command's usage.
+std::string_view Word(PlayInput::Kind kind) {
+    for (const PlayInput::Own& own : PlayInput::Commands)
+        if (own.kind == kind) return own.usage.substr(0, own.usage.find(' '));
+    return {};
+}
+
 std::string Quoted(std::string_view text) {
     std::string shown;
     for (char c : text) {
@@ -45,14 +53,14 @@ bool PlayInput::TryParse(std::string_view line, Command& command, std::string& e
     const auto words = Words(line);
     if (words.empty()) return true;
     const std::string_view verb = words[0];
-    if (words.size() == 1) {
-        if (verb == "hint") command.kind = Kind::Hint;
-        else if (verb == "siren") command.kind = Kind::Siren;
-        else if (verb == "restart") command.kind = Kind::Restart;
-        else if (verb == "quit") command.kind = Kind::Quit;
-        if (command.kind != Kind::None) return true;
+    // A command without arguments is its usage, one word.
+    for (const Own& own : Commands) {
+        if (words.size() == 1 && own.usage == verb) {
+            command.kind = own.kind;
+            return true;
+        }
     }
-    if (verb == "wait") {
+    if (verb == Word(Kind::Wait)) {
         double seconds = 0.0;
         if (words.size() == 2) {
             auto [end, ec] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), seconds);
@@ -82,9 +90,11 @@ bool PlayInput::TryParse(std::string_view line, Command& command, std::string& e
         command.rest = std::string(rest);
         return true;
     }
+    std::string known;
+    for (std::size_t i = 0; i + 1 < Commands.size(); ++i) known += (i == 0 ? "" : ", ") + std::string(Commands[i].usage);
     const std::string verbs = PlayVerbs::Usage();
-    error = "Unknown command " + Quoted(line) + ": X Y, hint, siren, wait S, restart" +
-            (verbs.empty() ? std::string() : ", " + verbs) + " or quit";
+    error = "Unknown command " + Quoted(line) + ": " + known + (verbs.empty() ? std::string() : ", " + verbs) + " or " +
+            std::string(Commands.back().usage) + " (see " + std::string(Guide) + ")";
     return false;
 }
 

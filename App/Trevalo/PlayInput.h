@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,20 @@ class PlayInput {
 public:
     enum class Kind { None, Tap, Hint, Siren, Wait, Restart, Quit, Verb };
     static constexpr double WaitLimit = 600.0;
+    // The commands play reads itself, by their usage, as the parser, the bad-line message and
+    // the guide take them: the verbs' usages stand between the last two.
+    struct Own {
+        std::string_view usage;
+        Kind kind;
+    };
+    static constexpr std::array<Own, 6> Commands = {{{"X Y", Kind::Tap},
+                                                     {"hint", Kind::Hint},
+                                                     {"siren", Kind::Siren},
+                                                     {"wait S", Kind::Wait},
+                                                     {"restart", Kind::Restart},
+                                                     {"quit", Kind::Quit}}};
+    // The guide to every command, which the bad-line message names.
+    static constexpr std::string_view Guide = "docs/play.md";
 
     struct Command {
         Kind kind = Kind::None;  // None: a blank line

@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIAvatarIcon.h"
+#include "Assets/Scripts/GUI/GUIRateStar.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Assets/Scripts/GUI/GUIVehicleModel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -117,6 +118,10 @@ void Walk(Vantor::SceneObject* object, std::vector<Item>& items, std::optional<s
             else if (items[*holder].text.empty()) items[*holder].text = value;
         } else if (auto* icon = dynamic_cast<GUIAvatarIcon*>(element)) {
             items.push_back({Item::Kind::Mark, Name(icon), AvatarState(*icon), false, {}, {}});
+        } else if (auto* star = dynamic_cast<GUIRateStar*>(element)) {
+            // The rating given: a star is lit while its icon shows.
+            const bool lit = star->Icon() != nullptr && star->Icon()->sceneObject()->activeSelf();
+            items.push_back({Item::Kind::Mark, Name(star), lit ? "lit" : "dark", false, {}, {}});
         } else if (auto* cell = dynamic_cast<GUIStageLevelIndicatorCell*>(element)) {
             items.push_back({Item::Kind::Mark, Name(cell), StageState(*cell), false, {}, {}});
         } else if (auto* vehicle = dynamic_cast<GUIVehicleModel*>(element)) {

@@ -174,8 +174,11 @@ void DrawPopup(std::ostream& out) {
 }
 
 bool Press(GUIButton* button, Context& context, const std::string& missing) {
-    if (!PlayInterface::Press(button)) {
-        context.out << missing << "\n";
+    std::string covered;
+    if (!PlayInterface::Press(button, &covered)) {
+        // Under an open popup the line names what covers the button, as press does.
+        if (!covered.empty()) context.out << button->sceneObject()->name() << " is covered by " << covered << "\n";
+        else context.out << missing << "\n";
         return false;
     }
     PlayInterface::Settle(context.frames);

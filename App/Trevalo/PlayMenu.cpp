@@ -8,6 +8,7 @@
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
 
 namespace Trevalo {
 namespace {
@@ -29,11 +30,20 @@ void Menu(const std::vector<std::string>& args, PlayVerbs::Context& context) {
         MenuConsole::Release();
         context.frames(ClickFrames - 1);
     } else {
+        // The System page's buttons that save and then restart the game: the restart is waited
+        // for, so play follows it within this command.
+        const bool restarts = label == "Debug Damage" || label == "Debug Error" || label == "Delete User";
+        bool stopping = false;
+        const auto stop = Quorvik::Engine::GameLauncher::OnGameWillStop().Add([&stopping] { stopping = true; });
         if (!MenuConsole::Click(label)) {
+            Quorvik::Engine::GameLauncher::OnGameWillStop().Remove(stop);
             out << "No button on the developer menu's screen: " << PlayInterface::Quoted(label) << "\n";
             return;
         }
         context.frames(ClickFrames);
+        if (restarts) context.until([&stopping] { return stopping; });
+        Quorvik::Engine::GameLauncher::OnGameWillStop().Remove(stop);
+        if (restarts && stopping) return;
     }
     // An error popup covers the menu: told as a line and taken down, the menu draws again.
     if (DeveloperPopups::Take([&out](const std::string& text) { out << "Developer popup " << text << "\n"; }) > 0)

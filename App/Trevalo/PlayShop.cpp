@@ -15,6 +15,7 @@
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
+#include "Assets/Scripts/GUI/GUIScrollBundleItem.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/GUI/GUISnapScroll.h"
 #include "Assets/Scripts/GUI/GUITab.h"
@@ -297,6 +298,14 @@ bool Shown(const Vantor::Component* item) {
 }
 bool Shown(const Vantor::SceneObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
+// A button under an open popup is not pressed: the line names it and its cover as `press` does.
+bool Covered(const GUIButton* button, Context& context) {
+    const std::string covered = PlayInterface::CoveredBy(button);
+    if (covered.empty()) return false;
+    context.out << button->sceneObject()->name() << " is covered by " << covered << "\n";
+    return true;
+}
+
 // Presses Buy of the shown item of that product and waits for the store's answer; over a
 // level the layer then closes by itself, which is waited for too.
 void Buy(const Args& args, Context& context) {
@@ -317,6 +326,7 @@ void Buy(const Args& args, Context& context) {
         return;
     }
     GUIButton* button = item->buttonBuy.get();
+    if (button != nullptr && Covered(button, context)) return;
     if (button != nullptr && !button->Interact()) {
         PlayInterface::Press(button);
         PlayInterface::Settle(context.frames);
@@ -360,6 +370,7 @@ void Gift(const Args&, Context& context) {
     }
     ProfileStoreGift& gift = *item->Profile();
     GUIButton* button = item->buttonAd.get();
+    if (button != nullptr && Covered(button, context)) return;
     if (button == nullptr || !button->Interact()) {
         if (button != nullptr) PlayInterface::Press(button);
         if (!gift.IsReached())
@@ -404,6 +415,7 @@ void Convert(const Args& args, Context& context) {
     }
     ProfileStoreConversion& conversion = *item->Profile();
     GUIButton* button = item->buttonBuy.get();
+    if (button != nullptr && Covered(button, context)) return;
     if (button == nullptr || !button->Interact()) {
         if (button != nullptr) PlayInterface::Press(button);
         context.out << "Conversion " << args[1] << ": needs " << Text(conversion.Cost()) << "\n";
@@ -430,9 +442,22 @@ void Snap(const std::string& key, Context& context) {
     MoneyType money = MoneyType::None;
     BundleType bundle = BundleType::None;
     bool found = false;
+    // An item found but hidden (a bundle not on sale) is not snapped to: the list stays.
+    const auto hidden = [&key, &context](const GUISnapScrollItem<MoneyType>* coins, const GUISnapScrollItem<BundleType>* offer) {
+        const auto* item = coins != nullptr ? static_cast<const Vantor::Component*>(coins) : offer;
+        const auto* row = dynamic_cast<const GUIScrollBundleItem*>(offer);
+        const bool shown = item != nullptr && Shown(item) && (row == nullptr || Shown(row->offerBundle.get()));
+        if (item == nullptr || shown) return false;
+        context.out << key << " is not shown in the shop\n";
+        return true;
+    };
     if (EnumUtils::TryParse(key, money) && money != MoneyType::None) {
+        GUISnapScrollItem<MoneyType>* item = nullptr;
+        if (scroll->TryFindItem(money, item) && hidden(item, nullptr)) return;
         found = scroll->Snap(money);
     } else if (EnumUtils::TryParse(key, bundle) && bundle != BundleType::None) {
+        GUISnapScrollItem<BundleType>* item = nullptr;
+        if (scroll->TryFindItem(bundle, item) && hidden(nullptr, item)) return;
         found = scroll->Snap(bundle);
     } else {
         context.out << "shop snap needs Coins, Tickets or a bundle type\n";

@@ -1,6 +1,7 @@
 #include "App/Trevalo/PlaySupport.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -19,6 +20,13 @@ namespace {
 
 // Beyond the downloader's own limit of a transfer (60 s as shipped): 70 s.
 int32_t DownloadWaitSeconds() { return Pelvane::FileDownloader::Instance().TimeoutSeconds() + 10; }
+
+std::function<double()> waitClock;
+
+double WaitNow() {
+    if (waitClock) return waitClock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 class PlayDeskBundle : public Quorvik::Engine::ISettingBundle {
 public:
@@ -59,10 +67,10 @@ void Download(const std::vector<std::string>& args, PlayVerbs::Context& context)
     // The transfer runs on the wall clock under the downloader's own limit, so this wait outlasts
     // it: the downloader decides, not the terminal.
     const int32_t bound = DownloadWaitSeconds();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(bound);
-    while (!task.IsCompleted() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+    const double deadline = WaitNow() + bound;
+    while (!task.IsCompleted() && !Vantor::Player::stopped() && WaitNow() < deadline) {
         context.frames(1);
-        if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!task.IsCompleted()) out << "Download still running after " << bound << " s\n";
     else if (!task.IsCompletedSuccessfully()) out << "Download error\n";
@@ -71,6 +79,8 @@ void Download(const std::vector<std::string>& args, PlayVerbs::Context& context)
 }
 
 }  // namespace
+
+void PlaySupport::WaitClock(std::function<double()> clock) { waitClock = std::move(clock); }
 
 void PlaySupport::Register() {
     Scenes::AddManagers([](Vantor::Transform*) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Trevalo {
 
 // `support` and `download URL` in `trevalo play`. `support` makes a support request as the
@@ -10,6 +12,9 @@ namespace Trevalo {
 class PlaySupport {
 public:
     static void Register();
+    // The clock, in seconds, that bounds the download's wait: the system's steady clock, or
+    // what a test puts in its place, whose transfers run on the play clock (nullptr puts it back).
+    static void WaitClock(std::function<double()> clock);
 };
 
 }  // namespace Trevalo

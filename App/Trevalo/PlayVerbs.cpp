@@ -73,6 +73,12 @@ std::string PlayVerbs::Usage() {
     return text;
 }
 
+std::vector<std::string> PlayVerbs::Names() {
+    std::vector<std::string> names;
+    for (const auto& v : Verbs()) names.push_back(v.name);
+    return names;
+}
+
 void PlayVerbs::Clear() {
     Verbs().clear();
     Drawers().clear();

@@ -28,6 +28,8 @@ public:
     static const Handler* Find(std::string_view verb);
     // "garage, shop, buy ID": every verb's usage in the order added; empty without verbs.
     static std::string Usage();
+    // Every verb's name in the order added.
+    static std::vector<std::string> Names();
     static void Clear();
     // A feature's drawing of its views, printed under every interface and lobby view; cleared
     // with the verbs.

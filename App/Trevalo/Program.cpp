@@ -1,6 +1,7 @@
 #include "App/Trevalo/Program.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -173,8 +174,14 @@ bool Program::LaunchGame(int32_t maxFrames) {
     bool launched = false;
     auto handle = GameLauncher::OnGameDidLaunch().Add([&launched] { launched = true; });
     Vantor::SceneManager::LoadScene(Scenes::Logo);
-    for (int32_t frame = 0; frame < maxFrames && !launched && !Vantor::Player::stopped(); ++frame)
+    // A frame held at zero delta while a worker's answer is pending (play) takes no game time
+    // and does not count; the wall clock's bound is a guard only.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(LaunchGuardSeconds);
+    for (int32_t frame = 0; frame < maxFrames && !launched && !Vantor::Player::stopped() &&
+                            std::chrono::steady_clock::now() < guard;) {
         Vantor::Player::Step(1);
+        if (Vantor::Time::unscaledDeltaTime() > 0.0f) ++frame;
+    }
     GameLauncher::OnGameDidLaunch().Remove(handle);
     return launched;
 }

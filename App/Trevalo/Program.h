@@ -25,8 +25,10 @@ public:
     static void Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock, std::function<void()> frame = nullptr);
     static void Shutdown(int32_t code);
     // After Boot: opens the logo scene and runs frames until the game has launched (at most
-    // the frame bound); whether it did.
+    // the frame bound, counting the frames that move the clock, and LaunchGuardSeconds of the
+    // wall clock); whether it did.
     static bool LaunchGame(int32_t maxFrames);
+    static constexpr int32_t LaunchGuardSeconds = 120;
     static bool Interrupted();
 };
 

@@ -37,6 +37,7 @@
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/PushManager.h"
 #include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/GUI/AlertHintSystem.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsAnchor.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
 #include "Assets/Scripts/GUI/GUILoadingLayer.h"
@@ -162,7 +163,9 @@
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraListener.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
+#include "Runtime/Engine/Curves/CurveAssets.h"
 #include "Runtime/Engine/GUI/Feedback/GUIAudioButton.h"
+#include "Runtime/Engine/GUI/Feedback/GUICurveButton.h"
 #include "Runtime/Engine/GUI/Feedback/GUIVibrateButton.h"
 #include "Runtime/Engine/GUI/GUIBannerArea.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
@@ -194,6 +197,7 @@
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasScaler.h"
 #include "Vantor/UI/GraphicRaycaster.h"
+#include "Vantor/Resources/Resources.h"
 #include "Vantor/UI/Image.h"
 #include "Vantor/UI/LayoutElement.h"
 #include "Vantor/UI/RectTransform.h"
@@ -400,11 +404,20 @@ GUIButton* Button(const std::string& name, Vantor::SceneObject* parent, const st
     return button;
 }
 
+// Over the shop layer: a gift claimed or a bundle bought there is presented above it.
+void OverTheShop(GUIPopup* popup) {
+    auto* canvas = popup->sceneObject()->AddComponent<Vantor::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(30);
+}
+
 // The gift box and the reward cards, one card per bank currency.
 void BuildGiftPopups(Vantor::SceneObject* root) {
     auto* box = Popup<::GUIPopupOpenGift>(root, "GUIPopupOpenGift");
+    OverTheShop(box);
     box->skipButton = Vantor::Ref<GUIButton>(Button("SkipButton", box->sceneObject(), "button_skip"));
     auto* cards = Popup<::GUIPopupRewardMoney>(root, "GUIPopupRewardMoney");
+    OverTheShop(cards);
     auto* grid = Rect("Grid", cards->sceneObject());
     cards->rootGrid = Vantor::Ref<Vantor::RectTransform>(grid->GetComponent<Vantor::RectTransform>());
     for (const auto& [type, name] : BankCurrencies) {
@@ -517,8 +530,10 @@ Vantor::Ref<EffectHintSystem> BuildAlerts(Vantor::SceneObject* parent) {
     hint->hintCurve = Vantor::Ref<TargetAnimation>(animation);
     hint->hintText = Vantor::Ref<Vantor::RichText>(Rect("Text", root)->AddComponent<Vantor::RichText>());
     hint->hintRoot = Vantor::Ref<Vantor::Transform>(root->transform());
-    auto* alerts = object->AddComponent<EffectHintSystem>();
+    // The flow controller's alerts: each live hint moves under the hint parent where it stands.
+    auto* alerts = object->AddComponent<::AlertHintSystem>();
     alerts->preset = Vantor::Ref<EffectHintText>(hint);
+    alerts->hints = Vantor::Ref<Vantor::Transform>(Rect("Hints", object)->transform());
     return Vantor::Ref<EffectHintSystem>(alerts);
 }
 
@@ -1400,7 +1415,9 @@ void BuildScreenHardmode(Vantor::SceneObject* lobby) {
         model->SetActive(false);
         auto* pool = model->AddComponent<::GUIVehiclePoolModel>();
         pool->root = Vantor::Ref<Vantor::RectTransform>(Rect("Root", model)->GetComponent<Vantor::RectTransform>());
-        pool->mesh = Vantor::Ref<GUIMesh>(Rect("Mesh", model)->AddComponent<GUIMesh>());
+        auto* drawn = Rect("Mesh", model);
+        drawn->AddComponent<Vantor::CanvasRenderer>();
+        pool->mesh = Vantor::Ref<GUIMesh>(drawn->AddComponent<GUIMesh>());
         element->vehicleModel = Vantor::Ref<::GUIVehiclePoolModel>(pool);
         element->buttonBubble = Control<GUIButton>(root, "ButtonBubble");
         element->bubbleHandler = MoneyBubble("BubbleMoney", root);
@@ -1601,19 +1618,31 @@ Vantor::SceneObject* SafeArea(Vantor::SceneObject* root, const std::string& name
     return area->sceneObject();
 }
 
-// Every button sounds its click and ticks its press.
+// Every button sounds its click, ticks its press and scales with it: down, back up, and a nod
+// when a refused press is clicked.
 void AddFeedback(Vantor::SceneObject* root) {
+    CurveAssets::Register();
+    const auto down = Vantor::Resources::Load<AbstractCurve>(Scenes::ButtonDownCurve);
+    const auto up = Vantor::Resources::Load<AbstractCurve>(Scenes::ButtonUpCurve);
+    const auto disable = Vantor::Resources::Load<AbstractCurve>(Scenes::ButtonDisableCurve);
     for (GUIButton* button : root->GetComponentsInChildren<GUIButton>(true)) {
         Vantor::SceneObject* object = button->sceneObject();
         if (object->GetComponent<GUIAudioButton>() == nullptr) object->AddComponent<GUIAudioButton>()->onClick = "gui_button_click";
         if (object->GetComponent<GUIVibrateButton>() == nullptr) object->AddComponent<GUIVibrateButton>();
+        if (object->GetComponent<GUICurveButton>() == nullptr && dynamic_cast<Vantor::RectTransform*>(object->transform()) != nullptr) {
+            auto* curve = object->AddComponent<GUICurveButton>();
+            curve->DownCurve(down);
+            curve->UpCurve(up);
+            curve->DisableCurve(disable);
+            curve->OnEditorBeforeSerialize();
+        }
     }
 }
 
 // What a touch reaches on the canvas: every button is a target of its own at a place of its own
-// (eight across from the top of the reference screen), a popup draws over the screens and its
-// backdrop stops touches to what lies under it, and graphics that are only shown let touches
-// through.
+// (eight across from the top of the reference screen, as many rows down as there are buttons), a
+// popup draws over the screens, HUDs and layers under it and its backdrop stops touches to all
+// that lies under it, and graphics that are only shown let touches through.
 void Reachable(Vantor::SceneObject* root) {
     for (auto* graphic : root->GetComponentsInChildren<Vantor::Graphic>(true)) graphic->SetRaycastTarget(false);
     int32_t slot = 0;
@@ -1626,14 +1655,24 @@ void Reachable(Vantor::SceneObject* root) {
             {-437.5f + 125.0f * static_cast<float>(slot % 8), 875.0f - 125.0f * static_cast<float>(slot / 8), 0.0f});
         ++slot;
     }
+    // The slots reach this far from the canvas's centre; a button inside another button, or in a
+    // list moved by its scroll, stands up to that far again from its parent.
+    const float rows = static_cast<float>(slot / 8 + 1);
+    const float reach = 2.0f * (1920.0f + 125.0f * rows);
     for (auto* popup : root->GetComponentsInChildren<GUIPopup>(true)) {
-        if (auto* own = popup->GetComponent<Vantor::Canvas>()) {
+        // A popup that sorts itself keeps its order.
+        auto* own = popup->GetComponent<Vantor::Canvas>();
+        if (own == nullptr) own = popup->sceneObject()->AddComponent<Vantor::Canvas>();
+        if (!own->overrideSorting()) {
             own->SetOverrideSorting(true);
             own->SetSortingOrder(10);
         }
         auto* backdrop = Rect("Backdrop", popup->sceneObject());
         backdrop->transform()->SetAsFirstSibling();
-        backdrop->GetComponent<Vantor::RectTransform>()->SetSizeDelta({4000.0f, 4000.0f});
+        auto* rect = backdrop->GetComponent<Vantor::RectTransform>();
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({2.0f * reach, 2.0f * reach});
         backdrop->AddComponent<Vantor::Image>();
     }
 }

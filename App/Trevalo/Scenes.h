@@ -20,6 +20,10 @@ public:
     static constexpr const char* Interface = "GUI";
     static constexpr const char* Level = "Level";
     static constexpr const char* Lobby = "Lobby";
+    // The press curves every button of the interface plays (resource paths).
+    static constexpr const char* ButtonDownCurve = "GUI/Curves/ButtonDown";
+    static constexpr const char* ButtonUpCurve = "GUI/Curves/ButtonUp";
+    static constexpr const char* ButtonDisableCurve = "GUI/Curves/ButtonDisable";
     static constexpr float LogoDelay = 0.5f;  // real seconds the logo stays at least
     static constexpr int32_t LeaderboardRows = 32;  // a league board's members and its two dividers
 

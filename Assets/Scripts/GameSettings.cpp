@@ -24,6 +24,7 @@
 #include "Assets/Scripts/Features/WheelSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
+#include "Assets/Scripts/GUI/Colorize/ColorizeUIEffect.h"
 #include "Assets/Scripts/Profile/AdsSettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
@@ -32,6 +33,7 @@
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileSettings.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Runtime/Engine/GUI/Colorize/ColorizeAssets.h"
 #include "Runtime/Engine/Tutorial/TutorialSettings.h"
 
 bool GameSettings::RegisterTypes() {
@@ -40,6 +42,8 @@ bool GameSettings::RegisterTypes() {
                AdsSettings::RegisterTypes() && AudioSettings::RegisterTypes() &&
                MailboxSettings::RegisterTypes() && ProfileSettings::RegisterTypes() && LocalisationSettings::RegisterTypes() &&
                GUISettings::RegisterTypes() &&
+               // The colourise presets the interface loads, the engine's kinds and the game's.
+               Quorvik::Engine::ColorizeAssets::Register() && GUI::Colorize::ColorizeUIEffect::Register() &&
                GarageSettings::RegisterTypes() &&
                StoreSettings::RegisterTypes() &&
                GiftsSettings::RegisterTypes() && MonthlySettings::RegisterTypes() && WheelSettings::RegisterTypes() &&

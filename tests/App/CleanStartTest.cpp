@@ -92,6 +92,7 @@ TEST_F(CleanStartTest, AFirstPlayLogsNothingAlarmingAndShowsNoDeveloperPopup) {
     arguments.data = data.string();
     std::istringstream in("ui\nquit\n");
     std::ostringstream out, err;
+    OnPlayClock(arguments);
     PlayCommand::Run(arguments, in, out, err, false);
     EXPECT_EQ(out.str().find("Developer popup"), std::string::npos) << out.str();
     // A player who never played has no save to report on.

@@ -20,6 +20,10 @@
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Prefs/Prefs.h"
+#include "Vantor/Services/Mediation/ApsFake.h"
+#include "Vantor/Services/Mediation/MediationNetworkFake.h"
+#include "Vantor/Services/Mediation/MobileAdsFake.h"
+#include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -33,11 +37,26 @@ protected:
                                  ("trevalo-run-" + std::to_string(::getpid()) + "-" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
+    // The play clock of every run whose test names none: no play test reads the day.
+    static constexpr const char* PlayClockStart = "2026-01-01T09:00:00Z";
+    static void OnPlayClock(PlayCommand::Arguments& arguments) {
+        if (!arguments.clock) PlayClock::TryParseTime(PlayClockStart, arguments.clock.emplace());
+    }
+
     void SetUp() override {
         std::filesystem::remove_all(data);
+        ResetAdNetworks();
         Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         Vantor::Player::Reset();
+    }
+    // The fake ad networks live for the process: an answer scripted by one test must not
+    // answer the next one's ads.
+    static void ResetAdNetworks() {
+        Vantor::MediationNetworkFake::Max()->Reset();
+        Vantor::OdeeoFake::Instance().Reset();
+        Vantor::MobileAdsFake::Instance().Reset();
+        Vantor::ApsFake::Instance().Reset();
     }
     // What a run ended with: its status and its output followed by its errors.
     struct PlayRun {
@@ -48,6 +67,7 @@ protected:
     // process of its own, so the frame loop starts again.
     PlayRun RunPlay(PlayCommand::Arguments arguments, const std::string& script) {
         arguments.data = data.string();
+        OnPlayClock(arguments);
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
@@ -64,11 +84,13 @@ public:
         PlayCommand::Arguments arguments;
         arguments.level = 1;
         arguments.data = data.string();
+        OnPlayClock(arguments);
         PlayCommand::Run(arguments, in, out, err, false);
     }
 
 protected:
-    // The same at `level` (0: the saved one), on the play clock from `clock` when one is given.
+    // The same at `level` (0: the saved one), on the play clock from `clock` (PlayClockStart
+    // when none is given).
     PlayRun RunPlay(const std::string& script, int32_t level = 0, const char* clock = nullptr) {
         PlayCommand::Arguments arguments;
         arguments.level = level;
@@ -167,6 +189,7 @@ protected:
 
     void TearDown() override {
         Vantor::Player::Reset();
+        ResetAdNetworks();
         Vantor::Debug::SetConsoleWriter(nullptr);
         Vantor::WebTransport::Set(nullptr);
         std::filesystem::remove_all(data);

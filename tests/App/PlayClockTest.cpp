@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Profile/AbstractStoreItem.h"
+#include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/ProfileManager.h"
@@ -69,7 +73,8 @@ TEST(PlayClockTime, TakesATimeWithItsZoneOnly) {
 // Whole runs of `trevalo play`, each on its own data folder.
 class PlayClockTest : public OfflineRun {
 protected:
-    std::string Run(const std::string& script, const char* clock = nullptr) {
+    // On the system clock when `clock` is null.
+    std::string Run(const std::string& script, const char* clock = PlayClockStart) {
         PlayCommand::Arguments arguments;
         arguments.level = 1;
         arguments.data = data.string();
@@ -127,9 +132,26 @@ TEST_F(PlayClockTest, AFixedClockMovesWithWaitsShiftsAndStaysAway) {
         << text;
 }
 
+// The frames that wait for a worker thread's answer do not move the game clock: with both
+// workers busy for a while as a purchase completes, the profile's save after it comes at the
+// same game time, and so does everything after it.
+TEST_F(PlayClockTest, ASlowWorkerThreadTakesNoGameTime) {
+    const std::string script = "buy tv_coins_small\nclock\nwait 1\nclock\nquit\n";
+    const std::vector<int64_t> quick = Clocks(Run(script));
+    const auto completed = AbstractStoreItem::OnComplete.Add([](AbstractStoreItem*, Quorvik::Engine::CostValue) {
+        for (int32_t worker = 0; worker < 2 * Quorvik::Engine::Async::AsyncBackground::Workers; ++worker)
+            Quorvik::Engine::Async::Background([] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    });
+    const std::string text = Run(script);
+    AbstractStoreItem::OnComplete.Remove(completed);
+    ASSERT_EQ(quick.size(), 2u);
+    EXPECT_NE(text.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << text;
+    EXPECT_EQ(Clocks(text), quick) << text;
+}
+
 // Without --clock the device clock is the system clock, and a stay away still moves it.
 TEST_F(PlayClockTest, TheSystemClockFollowsAStayAway) {
-    const std::string text = Run("clock\naway 1d\nclock\nquit\n");
+    const std::string text = Run("clock\naway 1d\nclock\nquit\n", nullptr);
     const std::vector<int64_t> clocks = Clocks(text);
     ASSERT_EQ(clocks.size(), 2u) << text;
     EXPECT_GE(clocks[1] - clocks[0], 86400) << text;

@@ -35,6 +35,7 @@ protected:
         std::ostringstream out, err;
         // Each run is a process of its own: the frame loop starts again.
         Vantor::Player::Reset();
+        OnPlayClock(arguments);
         const int status = PlayCommand::Run(arguments, in, out, err, false);
         return {status, out.str(), err.str()};
     }

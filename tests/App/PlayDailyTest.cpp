@@ -56,7 +56,9 @@ protected:
 // and in a later run alike; the record keeps the claim's time.
 TEST_F(PlayDailyTest, ADayIsClaimedAndTheNextOneComesADayLater) {
     Prepare();
-    const std::string first = Run("daily\ndaily claim\nclock +1d\ndaily\nrecord daily\nquit\n");
+    // The claim's close brings the meet popup of the vehicle now reached; it covers the lobby
+    // until closed.
+    const std::string first = Run("daily\ndaily claim\nclock +1d\npress ButtonBack\ndaily\nrecord daily\nquit\n");
     std::size_t at = After(first, "Daily week 1 day 1 claimable\n", 0);
     at = After(first, "  Day 1  today  50 Coins\n", at);
     After(first, "  Day 4  coming  gift box\n", at);

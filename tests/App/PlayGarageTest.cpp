@@ -38,7 +38,8 @@ TEST_F(PlayGarageTest, AVehicleBoughtAndEquippedOnItsCardIsWornByTheNextLevel) {
     Prepare(4);
     const std::string first = Play("daily claim\nwait 3\npress ButtonBack\ngarage buy YellowSedan\ngarage equip YellowSedan\ntab map\nplay\nquit\n");
     // The arrival presents the vehicle newly reached; closed, nothing is paid.
-    const std::size_t meet = first.find("Popup GUIPopupMeetVehicle\n  mark vehicle YellowSedan shadow\n  button ButtonBuy \"Coins100\"\n");
+    const std::size_t meet =
+        first.find("Popup GUIPopupMeetVehicle\n  mark vehicle YellowSedan shadow\n  model Mesh (2 materials)\n  button ButtonBuy \"Coins100\"\n");
     ASSERT_NE(meet, std::string::npos) << first;
     const std::size_t opened = first.find("Opened YellowSedan for 100 Coins\n", meet);
     ASSERT_NE(opened, std::string::npos) << first;
@@ -85,7 +86,8 @@ TEST_F(PlayGarageTest, TheCardsRefuseWhatTheirVehiclesCannotDo) {
 TEST_F(PlayGarageTest, TheMeetPopupSendsAShortPlayerToTheShop) {
     Prepare(9);
     const std::string run = Play("daily claim\nwait 3\nui\npress ButtonBuy\nui\nquit\n");
-    const std::size_t meet = run.find("Popup GUIPopupMeetVehicle\n  mark vehicle RedSedan shadow\n  button ButtonBuy \"Coins200\"\n");
+    const std::size_t meet =
+        run.find("Popup GUIPopupMeetVehicle\n  mark vehicle RedSedan shadow\n  model Mesh (2 materials)\n  button ButtonBuy \"Coins200\"\n");
     ASSERT_NE(meet, std::string::npos) << run;
     const std::size_t pressed = run.find("Pressed ButtonBuy\n", meet);
     ASSERT_NE(pressed, std::string::npos) << run;

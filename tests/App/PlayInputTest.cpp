@@ -71,10 +71,10 @@ TEST(PlayInputTest, AddedVerbsParseWithTheirWords) {
     ASSERT_TRUE(PlayInput::TryParse("hint", command, error));
     EXPECT_EQ(command.kind, Kind::Hint);
     EXPECT_FALSE(PlayInput::TryParse("sell 1", command, error));
-    EXPECT_EQ(error, "Unknown command <sell 1>: X Y, hint, siren, wait S, restart, buy ID, shop or quit");
+    EXPECT_EQ(error, "Unknown command <sell 1>: X Y, hint, siren, wait S, restart, buy ID, shop or quit (see docs/play.md)");
     PlayVerbs::Clear();
     EXPECT_FALSE(PlayInput::TryParse("buy x", command, error));
-    EXPECT_EQ(error, "Unknown command <buy x>: X Y, hint, siren, wait S, restart or quit");
+    EXPECT_EQ(error, "Unknown command <buy x>: X Y, hint, siren, wait S, restart or quit (see docs/play.md)");
 }
 
 TEST(PlayInputTest, StartArguments) {

@@ -291,6 +291,7 @@ TEST_F(PlayInterfaceRunTest, APipedLineNamesAButtonAndPressesIt) {
     arguments.data = data.string();
     std::istringstream in("ui\npress Later\npress\npress Nowhere\n0 1\npress Close\nui\nquit\n");
     std::ostringstream out, err;
+    OnPlayClock(arguments);
     const int status = PlayCommand::Run(arguments, in, out, err, false);
     GameLauncher::OnGameDidLaunch().Remove(launched);
     const std::string text = out.str();
@@ -325,6 +326,7 @@ TEST_F(PlayInterfaceRunTest, ANotchedProfileFitsTheSafeAreaAndAPressPrintsItsFee
     arguments.device = profile.string();
     std::istringstream in("ui\npress ButtonSettings\nquit\n");
     std::ostringstream out, err;
+    OnPlayClock(arguments);
     PlayCommand::Run(arguments, in, out, err, false);
     const std::string text = out.str();
     // The notch's insets bound the safe area; the banner's band, once its ad has come, sits on the
@@ -349,6 +351,7 @@ TEST_F(PlayInterfaceRunTest, KeysInTheTerminalPressAPopupButtonOnce) {
     std::istringstream unused;
     std::ostringstream out, err;
     int status = -1;
+    OnPlayClock(arguments);
     OnTerminal("\t\x1b[B q", [&] { status = PlayCommand::Run(arguments, unused, out, err, true); });
     GameLauncher::OnGameDidLaunch().Remove(launched);
     EXPECT_EQ(status, PlayStatus::Playable) << out.str() << err.str();

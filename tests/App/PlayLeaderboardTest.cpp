@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -71,10 +72,12 @@ protected:
 TEST_F(PlayLeaderboardTest, TheTabShowsTheFirstBronzeBoardWithItsUpDivider) {
     Prepare(std::nullopt);
     int status = -1;
-    const std::string text = Run("tab leaderboard\nquit\n", status);
+    // The arrival's gift box and then the calendar cover the tabs until they are done with.
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\ntab leaderboard\nquit\n", status);
     const std::size_t at = text.find("Screen GUIScreenLeaderboard\nLeague Bronze  [Time] 06d 23h\n");
     ASSERT_NE(at, std::string::npos) << text;
-    const std::size_t end = text.find("Lobby commands", at);
+    // The board's lines end where the lobby's commands or a popup the arrival brings begin.
+    const std::size_t end = std::min(text.find("Lobby commands", at), text.find("\nPopup ", at));
     std::istringstream lines(text.substr(at, end - at));
     int32_t rows = 0, player = 0, ups = 0, downs = 0;
     std::string line;
@@ -106,7 +109,11 @@ TEST_F(PlayLeaderboardTest, ABoardThatRunsOutAwayIsClaimedFromItsPopupAndTheSilv
     // is claimed first (+50 coins).
     Prepare(std::chrono::seconds(60), 11);
     int status = -1;
-    const std::string text = Run("daily claim\nwait 3\ntab map\naway 120\ntab leaderboard\npress ButtonClaim\ntab map\ntab leaderboard\nquit\n", status);
+    // The garage's introduction comes up after the calendar and covers the tabs until closed.
+    const std::string text =
+        Run("daily claim\nwait 3\ntab map\npress ButtonBack\naway 120\ntab leaderboard\npress ButtonClaim\npress ButtonBack\ntab map\n"
+            "tab leaderboard\nquit\n",
+            status);
     const std::size_t away = text.find("Away 120 s");
     ASSERT_NE(away, std::string::npos) << text;
     const std::size_t popup = text.find("League up\n+200 [Coins]\nBank  coins 160  tickets 0\n", away);

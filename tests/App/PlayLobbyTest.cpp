@@ -25,6 +25,7 @@ protected:
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
+        OnPlayClock(arguments);
         if (keys == nullptr) status = PlayCommand::Run(arguments, in, out, err, false);
         else OnTerminal(keys, [&] { status = PlayCommand::Run(arguments, in, out, err, true); });
         return out.str() + err.str();
@@ -86,7 +87,7 @@ TEST_F(PlayLobbyTest, SettingsCopiesAndRateShowsFiveStarsPressedByLabel) {
     EXPECT_EQ(status, PlayStatus::Playable) << text;
     const std::size_t copied = text.find("  button ButtonCopy \"Copied\"\n");
     ASSERT_NE(copied, std::string::npos) << text;
-    const std::size_t rate = text.find("Popup GUIPopupRateUs\n  button Star1 \"Star 1\"\n", copied);
+    const std::size_t rate = text.find("Popup GUIPopupRateUs\n  mark Star1 dark\n  button Star1 \"Star 1\"\n", copied);
     ASSERT_NE(rate, std::string::npos) << text;
     for (const char* star : {"Star 2", "Star 3", "Star 4", "Star 5"})
         EXPECT_NE(text.find(star, rate), std::string::npos) << star;

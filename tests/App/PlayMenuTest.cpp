@@ -21,6 +21,7 @@ protected:
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
+        OnPlayClock(arguments);
         status = PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }

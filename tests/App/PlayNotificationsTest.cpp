@@ -40,6 +40,7 @@ protected:
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
+        OnPlayClock(arguments);
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
@@ -65,7 +66,8 @@ protected:
 // its dot. (Which features the schedule holds is the reminder manager's own test.)
 TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges) {
     Prepare();
-    const std::string text = Run("notifications\nbadges\nskip\nnext\nwait 3\ndaily\ndaily claim\nwait 3\nwheel\nwheel spin\n"
+    // The calendar's close brings the meet popup, which covers the lobby until closed.
+    const std::string text = Run("notifications\nbadges\nskip\nnext\nwait 3\ndaily\ndaily claim\nwait 3\npress ButtonBack\nwheel\nwheel spin\n"
                                  "press ButtonBack\naway 2h\nwait 1\nnotifications\n"
                                  "tasks context PassLevelSuperHard\npress ButtonBack\ntasks context PassLevelMain PassCar EarnCoins\nquit\n");
     std::size_t at = After(text, "Notifications allowed, ", 0);

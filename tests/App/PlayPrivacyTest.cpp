@@ -24,6 +24,7 @@ protected:
         std::istringstream in(script);
         std::ostringstream out, err;
         Vantor::Player::Reset();
+        OnPlayClock(arguments);
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }

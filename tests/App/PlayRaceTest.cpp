@@ -67,7 +67,7 @@ protected:
 // four with the bank untouched, and the race page counts down with a row per racer.
 TEST_F(PlayRaceTest, TheFirstRaceIsJoinedFreeFromTheLobbyButton) {
     Prepare();
-    const std::string text = Run("daily claim\nwait 3\npress FeatureRace\npress ButtonBuyBegin\nquit\n");
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonBuyBegin\nquit\n");
     const std::size_t lobby = text.find("Features  ");
     ASSERT_NE(lobby, std::string::npos) << text;
     EXPECT_NE(text.substr(lobby, text.find('\n', lobby) - lobby).find("FeatureRace"), std::string::npos) << text;
@@ -91,7 +91,7 @@ TEST_F(PlayRaceTest, TheFirstRaceIsJoinedFreeFromTheLobbyButton) {
 // reward, presents it and reopens the join page, now with the race's price.
 TEST_F(PlayRaceTest, TheThirdWinEndsTheRaceAndTheClaimBanksThePlaceReward) {
     Prepare(2);
-    const std::string text = Run("daily claim\nwait 3\npress FeatureRace\npress ButtonProgress\n1 2\n3 2\n2 4\n2 1\n1 5\n"
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonProgress\n1 2\n3 2\n2 4\n2 1\n1 5\n"
                                  "press ButtonNext\npress ButtonBack\npress ButtonReward\nskip\nnext\nwait 3\nnext\nquit\n");
     const std::size_t panel = text.find("Race panel\n");
     ASSERT_NE(panel, std::string::npos) << text;
@@ -120,7 +120,7 @@ TEST_F(PlayRaceTest, TheThirdWinEndsTheRaceAndTheClaimBanksThePlaceReward) {
 // its result, lost for the player last; its claim grants nothing and opens the join page.
 TEST_F(PlayRaceTest, AFirstRaceRunsOutWhileAway) {
     Prepare(0, 14min, {2, 1, 1});
-    const std::string text = Run("daily claim\nwait 3\naway 900\npress FeatureRace\npress ButtonReward\nquit\n");
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\naway 900\npress FeatureRace\npress ButtonReward\nquit\n");
     const std::size_t away = text.find("Away 900 s");
     ASSERT_NE(away, std::string::npos) << text;
     const std::size_t lost = text.find("Race over  lost\n", away);
@@ -141,7 +141,7 @@ TEST_F(PlayRaceTest, ARefusedJoinOpensTheShopAndAnUnrewardedAdBeginsNothing) {
     ASSERT_TRUE(document.TryJsonString(Stored()));
     document.statistics->SetLong("racesJoined", 1);
     Store(document.ToJsonString());
-    const std::string text = Run("daily claim\nwait 3\npress FeatureRace\npress ButtonBuyBegin\npress ButtonClose\n"
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonBuyBegin\npress ButtonClose\n"
                                  "ads script rew_main dismiss\nads script rew_reserve dismiss\nads script rew_postbid dismiss\n"
                                  "press ButtonAdBegin\nwait 3\nui\nquit\n");
     const std::size_t join = text.find("Race  join\nJoin 200 [Coins]\n");

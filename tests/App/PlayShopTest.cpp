@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -69,6 +70,18 @@ TEST_F(PlayShopTest, BundlesBoostsAndConversionsRunToTheGrant) {
     EXPECT_NE(out.find("NoAds, bought\n"), std::string::npos) << out;
     // The non-consumable comes back on restore: marked again, paid no second time.
     EXPECT_NE(out.find("Restore: done, 1 restored\n"), std::string::npos) << out;
+}
+
+// On the lobby's shop tab a claimed gift shows its cooldown as a span, the timer's icon not a
+// word of it.
+TEST_F(PlayShopTest, AClaimedGiftOnTheShopTabShowsItsCooldownAsASpan) {
+    const std::string out = Run("0 1\n2 1\npress ButtonNext\nwait 3\ntab shop\ngift\nwait 2\nquit\n");
+    std::size_t at = After(out, "  gift gift_coins  50 Coins  ready  Claim ready\n", 0);
+    at = After(out, "Gift gift_coins: granted 50 Coins\n", at);
+    at = After(out, "  gift gift_coins  100 Coins  in ", at);
+    const std::string line = LineFrom(out, at);
+    EXPECT_TRUE(std::regex_match(line, std::regex(std::string("  gift gift_coins  100 Coins  in ") + Span + "  Claim refused")))
+        << line;
 }
 
 }  // namespace Trevalo

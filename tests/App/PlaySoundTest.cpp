@@ -41,6 +41,7 @@ TEST_F(PlaySoundTest, ATapPlaysAShippedSoundAndAPressPrintsTheSoundItPlayed) {
     arguments.data = data.string();
     std::istringstream in("0 1\n2 1\npress ButtonNext\nwait 3\nui\nquit\n");
     std::ostringstream out, err;
+    OnPlayClock(arguments);
     const int status = PlayCommand::Run(arguments, in, out, err, false);
     Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(sampled);
     const std::string text = out.str();

@@ -15,13 +15,13 @@
 #include "App/Trevalo/PlayAnalytics.h"
 #include "App/Trevalo/Program.h"
 #include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlaySupport.h"
 #include "Pelvane/Crypto.h"
 #include "Pelvane/FileDownloader.h"
+#include "Vantor/Async/Timers.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
-#include "tests/App/LoopbackTransport.h"
 #include "tests/App/OfflineRun.h"
-#include "tests/Runtime/Engine/LocalServer.h"
 
 namespace Trevalo {
 namespace {
@@ -37,6 +37,7 @@ protected:
         Pelvane::FileDownloader::Reset();
     }
     void TearDown() override {
+        PlaySupport::WaitClock(nullptr);
         Pelvane::FileDownloader::Reset();
         OfflineRun::TearDown();
     }
@@ -94,24 +95,35 @@ TEST_F(PlaySupportTest, ADownloadPrintsItsCachedPathOrThatItFailed) {
 }
 
 // The downloader's own limit of 60 s ends a transfer, not play's wait: an answer after 40 s
-// gives the cached path, and the next download finds it cached. The transfer runs on the wall
-// clock, so this test waits the 40 s.
+// gives the cached path and the next download finds it cached; one after 65 s fails at the
+// limit. The answers and play's waits run on the play clock.
 TEST_F(PlaySupportTest, ADownloadAnsweredAfterFortySecondsPrintsItsCachedPath) {
-    Quorvik::Engine::LocalServer server;
-    ASSERT_FALSE(server.Base().empty());
-    server.Set("/slow.txt", {200, "late but whole", 40000});
-    Vantor::WebTransport::Set(std::make_shared<LoopbackTransport>());
-    const std::string url = server.Base() + "/slow.txt";
-    const std::string out = PlayLevelOne("download " + url + "\ndownload " + url + "\nquit\n");
+    const std::string slow = "https://example.com/slow.txt";
+    const std::string late = "https://example.com/late.txt";
+    auto web = std::make_shared<Vantor::FakeWebTransport>();
+    auto answer = Vantor::FakeWebTransport::Reply(200, "late but whole");
+    answer.seconds = 40.0;
+    web->Script("GET", slow, answer);
+    answer.seconds = 65.0;
+    web->Script("GET", late, answer);
+    Vantor::WebTransport::Set(web);
+    PlaySupport::WaitClock([] { return Vantor::Timers::Now(); });
+    const std::string out = PlayLevelOne("download " + slow + "\ndownload " + slow + "\ndownload " + late + "\nquit\n");
+    PlaySupport::WaitClock(nullptr);
     const std::string path = (data / "persistent" / "FileDownloader" /
-                              (Upper(Pelvane::Crypto::Sha256Hex(url)) + ".txt"))
+                              (Upper(Pelvane::Crypto::Sha256Hex(slow)) + ".txt"))
                                  .string();
-    EXPECT_EQ(out.find("Download failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("Download still running"), std::string::npos) << out;
     const size_t first = out.find(path + "\n");
     ASSERT_NE(first, std::string::npos) << out;
-    EXPECT_NE(out.find(path + "\n", first + 1), std::string::npos) << out;
-    EXPECT_EQ(server.Hits("/slow.txt"), 1);
+    const size_t second = out.find(path + "\n", first + 1);
+    ASSERT_NE(second, std::string::npos) << out;
+    const size_t failed = out.find("Download failed\n");
+    EXPECT_GT(failed, second) << out;
+    EXPECT_EQ(out.find("Download failed\n", failed + 1), std::string::npos) << out;
+    int asked = 0;
+    for (const auto& request : web->Requests()) asked += request.url == slow ? 1 : 0;
+    EXPECT_EQ(asked, 1);
     std::ifstream in(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "late but whole");
 }

@@ -59,7 +59,7 @@ protected:
 // a free spin again, and the record keeps the count and the sequence position.
 TEST_F(PlayWheelTasksTest, AFreeSpinBanksItsSegmentAndRefillsAfterAnHour) {
     Prepare();
-    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\nwheel\nwheel spin\npress ButtonBack\ntasks\npress ButtonBack\n"
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\nwheel\nwheel spin\npress ButtonBack\ntasks\npress ButtonBack\n"
                                  "clock +1h\nwait 1\nwheel\nrecord wheel\nquit\n");
     std::size_t at = After(text, "Wheel: 1 free\n", 0);
     at = After(text, "  Segment 5: 200 Coins\n", at);
@@ -79,7 +79,7 @@ TEST_F(PlayWheelTasksTest, AFreeSpinBanksItsSegmentAndRefillsAfterAnHour) {
 // rewarded ad ready, the paid spin stays off and nothing is spent.
 TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {
     Prepare(5);
-    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\nwheel\nwheel ad\nwheel ad\nrecord wheel\nquit\n");
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\nwheel\nwheel ad\nwheel ad\nrecord wheel\nquit\n");
     std::size_t at = After(text, "  Free spin ready, paid spin ready (tickets)\n", 0);
     at = After(text, "Won segment 3: 100 Coins\n", at);
     at = After(text, "Won segment 5: 200 Coins\n", at);
@@ -90,7 +90,7 @@ TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {
 // was and the bank keeps its tickets and coins.
 TEST_F(PlayWheelTasksTest, AnUnrewardedAdSpinsNothing) {
     Prepare();
-    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
                                  "ads script rew_postbid dismiss\nwait 5\nwheel\nrecord wheel\nwheel ad\nwait 3\nwheel\nrecord wheel\nquit\n");
     std::size_t at = After(text, "  Free spin ready, paid spin ready (ad)\n", 0);
     at = After(text, "{\"sequenceFree\":0,\"sequenceAds\":0,", at);
@@ -111,7 +111,7 @@ TEST_F(PlayWheelTasksTest, TasksAreClaimedForPointsAndChestsOpenAtTheirThreshold
                    DataList<DataTaskItem>{Item(new DataTaskItem("d2_levels", 0, false)), Item(new DataTaskItem("d2_wheel", 1, false)),
                                           Item(new DataTaskItem("d2_cars", 0, false)), Item(new DataTaskItem("d2_earn_coins", 150, false))},
                    DataList<DataTaskGift>{}, 0));
-    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\ntasks\ntasks claim 3\ntasks claim 1\ntasks claim 1\n"
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\ntasks\ntasks claim 3\ntasks claim 1\ntasks claim 1\n"
                                  "tasks gift 1\nskip\nnext\nwait 3\ntasks\n"
                                  "tasks context EnterRace PassCar Nothing\ntasks context PassCar SpinFortuneWheel\nrecord tasks\nquit\n");
     std::size_t at = After(text, "Tasks set 2, ends in ", 0);
@@ -139,7 +139,7 @@ TEST_F(PlayWheelTasksTest, TheLastClaimCompletesTheGoalAndThePeriodsEndBringsThe
                    DataList<DataTaskItem>{Item(new DataTaskItem("d2_levels", 3, true)), Item(new DataTaskItem("d2_wheel", 1, true)),
                                           Item(new DataTaskItem("d2_cars", 40, false)), Item(new DataTaskItem("d2_earn_coins", 150, true))},
                    DataList<DataTaskGift>{}, 0));
-    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\ntasks\ntasks bonus\ntasks claim 1\nclock +1d\nwait 1\n"
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\ntasks\ntasks bonus\ntasks claim 1\nclock +1d\nwait 1\n"
                                  "tasks\nquit\n");
     std::size_t at = After(text, "points 45/60\n", 0);
     at = After(text, "  Bonus: +Points 10 for an ad, ready\n", at);

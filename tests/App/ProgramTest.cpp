@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/Scenes.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "Assets/Scripts/GUI/GUILogoBar.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
@@ -29,6 +30,7 @@
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Time.h"
+#include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -321,13 +323,41 @@ TEST(ProgramTest, TwoHundredFramesEndWithTheSplashBarFull) {
 }
 
 // The logo scene's bar fills from the launcher's reports and never drops while the scene lives.
+// The launch runs on the virtual clock and the bar is read at the start of every frame, so each
+// frame from the one the bar appears to the one it is gone is seen, however busy the machine.
 TEST(ProgramTest, TheLogoBarNeverDropsBeforeItsSceneEnds) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-logo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    std::vector<int64_t> frames;
     std::vector<float> bar;
-    RunSampled("logo", [&bar] {
+    bool gone = false, back = false;
+    Options options;
+    options.data = data.string();
+    Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0), [&] {
         auto* object = Vantor::SceneObject::Find("LoadingBar");
-        if (auto* logo = object ? object->GetComponent<::GUILogoBar>() : nullptr) bar.push_back(logo->Value());
+        auto* logo = object ? object->GetComponent<::GUILogoBar>() : nullptr;
+        back = back || (gone && logo != nullptr);
+        gone = gone || (logo == nullptr && !bar.empty());
+        if (logo == nullptr || gone) return;
+        frames.push_back(Vantor::Time::frameCount());
+        bar.push_back(logo->Value());
     });
-    ASSERT_GE(bar.size(), 3u);  // the logo scene lives a few frames, fewer on a busy machine
+    const bool launched = Program::LaunchGame(600);
+    Vantor::Player::Step(10);
+    Program::Shutdown(0);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+
+    EXPECT_TRUE(launched);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(back);
+    // The logo stays its delay at least: half a second of sixtieths, each of them sampled.
+    ASSERT_GE(bar.size(), static_cast<size_t>(Scenes::LogoDelay * 60.0f));
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i], frames[i - 1] + 1) << i;
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
     EXPECT_GT(bar.back(), 0.2f);
     EXPECT_LE(bar.back(), 1.0f);

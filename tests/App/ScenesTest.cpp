@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "App/Trevalo/Options.h"
+#include "App/Trevalo/Program.h"
 #include "Assets/Scripts/Board/Map.h"
+#include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureMonthlyButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureProfileButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureRaceButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureSeasonButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureTasksButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureWheelButton.h"
+#include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUINotification.h"
+#include "Assets/Scripts/GUI/GUITab.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/VirtualClock.h"
+#include "tests/App/OfflineRun.h"
 
 namespace {
 
@@ -44,6 +62,63 @@ TEST(ScenesTest, TheLobbyMapHasTwentyNodesAroundTheProgression) {
     map->Runtime(nullptr);
     EXPECT_EQ(ProfileStatistics::OnProgressGiftChange.Count(), 0u);
     Vantor::Player::Reset();
+}
+
+class ScenesBadgeTest : public Trevalo::OfflineRun {};
+
+// Each lobby entry a badge id belongs to carries one badge of that id, right under it (a tab's
+// in its badge root), and nothing else carries one.
+TEST_F(ScenesBadgeTest, EachLobbyEntryCarriesTheBadgeOfItsId) {
+    Trevalo::Options options;
+    options.data = data.string();
+    Trevalo::Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
+    ASSERT_TRUE(Trevalo::Program::LaunchGame(3600));
+    using N = ::NotificationsManager;
+    using Entry = std::function<bool(Vantor::SceneObject*)>;
+    const auto is = []<typename T>() -> Entry { return [](Vantor::SceneObject* at) { return at->GetComponent<T>() != nullptr; }; };
+    const auto tab = [](::GUITab::TabType type) -> Entry {
+        return [type](Vantor::SceneObject* at) {
+            const auto* found = at->GetComponent<::GUITab>();
+            return found != nullptr && found->type == type && found->rootBadge;
+        };
+    };
+    const std::map<std::string, Entry> entries = {
+        {N::GiftDaily, is.operator()<::GUIFeatureGiftsDailyButton>()},
+        {N::Wheel, is.operator()<::GUIFeatureWheelButton>()},
+        {N::Tasks, is.operator()<::GUIFeatureTasksButton>()},
+        {N::Monthly, is.operator()<::GUIFeatureMonthlyButton>()},
+        {N::Race, is.operator()<::GUIFeatureRaceButton>()},
+        {N::SeasonEvent, is.operator()<::GUIFeatureSeasonButton>()},
+        {N::Avatar, is.operator()<::GUIFeatureProfileButton>()},
+        {N::GiftStore, tab(::GUITab::TabType::Shop)},
+        {N::Hardmode, tab(::GUITab::TabType::HardMode)},
+        {N::Leaderboard, tab(::GUITab::TabType::Leaderboard)},
+        {N::Garage, tab(::GUITab::TabType::Garage)},
+    };
+    std::map<std::string, int> badges, owners;
+    Vantor::SceneObject* lobby = nullptr;
+    for (int32_t index = 0; index < Vantor::SceneManager::sceneCount(); ++index)
+        for (Vantor::SceneObject* root : Vantor::SceneManager::GetSceneAt(index).GetRootObjects()) {
+            for (const ::GUINotification* badge : root->GetComponentsInChildren<::GUINotification>(true)) {
+                ASSERT_TRUE(entries.contains(badge->identity)) << badge->identity;
+                Vantor::SceneObject* entry = badge->transform()->parent()->sceneObject();
+                EXPECT_TRUE(entries.at(badge->identity)(entry)) << badge->identity << " on " << entry->name();
+                EXPECT_TRUE(badge->content) << badge->identity;
+                ++badges[badge->identity];
+            }
+            for (::GUIHudLobby* hud : root->GetComponentsInChildren<::GUIHudLobby>(true)) lobby = hud->transform()->parent()->sceneObject();
+        }
+    // The lobby's entries; shortcuts elsewhere, such as the settings popup's, carry none.
+    ASSERT_NE(lobby, nullptr);
+    for (Vantor::Transform* at : lobby->GetComponentsInChildren<Vantor::Transform>(true))
+        for (const auto& [id, entry] : entries)
+            if (entry(at->sceneObject())) ++owners[id];
+    Vantor::Player::Quit(0);
+    Trevalo::Program::Shutdown(0);
+    for (const auto& [id, entry] : entries) {
+        EXPECT_GE(owners[id], 1) << id;
+        EXPECT_EQ(badges[id], owners[id]) << id;
+    }
 }
 
 }  // namespace

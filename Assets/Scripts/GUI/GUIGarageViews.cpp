@@ -9,9 +9,15 @@
 #include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
+#include "Runtime/Engine/GUI/Colorize/ColorizeAssets.h"
+#include "Runtime/Engine/GUI/Colorize/ColorizeColor.h"
 #include "Runtime/Engine/GUI/Colorize/GUIColorizeGroup.h"
+#include "Runtime/Engine/GUI/Colorize/GUIColorizeImage.h"
+#include "Runtime/Engine/GUI/GUIImage.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
+#include "Vantor/Resources/Resources.h"
 #include "Vantor/UI/CanvasRenderer.h"
+#include "Vantor/UI/Image.h"
 #include "Vantor/UI/RectTransform.h"
 #include "Vantor/UI/RichText.h"
 
@@ -74,8 +80,17 @@ GUIGarageVehicleItem* GUIGarageViews::Card(Vantor::Transform* parent, const std:
     // The condition or price is the open button's label.
     card->buttonOpen = Button("ButtonOpen", card->contentLocked->transform(), "");
     card->textConditions = Text("TextConditions", card->buttonOpen->transform());
-    card->buttonOpenColorize = Vantor::Ref<Quorvik::Engine::GUIColorizeAbstract>(
-        card->buttonOpen->sceneObject()->AddComponent<Quorvik::Engine::GUIColorizeGroup>());
+    // The open button's tint: its image takes the shipped colour preset's colour of the state.
+    SceneObject* open = card->buttonOpen->sceneObject();
+    auto* group = open->AddComponent<Quorvik::Engine::GUIColorizeGroup>();
+    open->AddComponent<Vantor::Image>();
+    open->AddComponent<Quorvik::Engine::GUIImage>();
+    auto* tint = open->AddComponent<Quorvik::Engine::GUIColorizeImage>();
+    Quorvik::Engine::ColorizeAssets::Register();
+    if (auto preset = Vantor::Resources::Load<Quorvik::Engine::ColorizeColor>(OpenPreset)) tint->settings.push_back(std::move(preset));
+    tint->OnEditorBeforeSerialize();
+    group->colorizes.emplace_back(tint);
+    card->buttonOpenColorize = Vantor::Ref<Quorvik::Engine::GUIColorizeAbstract>(group);
     card->buttonEquip = Button("ButtonEquip", card->contentAvailable->transform(), "Equip");
     card->buttonUnequip = Button("ButtonUnequip", card->contentAvailable->transform(), "Unequip");
     card->buttonSelect = Button("ButtonSelect", at, "Select");
@@ -123,7 +138,10 @@ void GUIGarageViews::Meet(GUIPopupMeetVehicle& popup) {
     SceneObject* holder = Rect("VehicleModel", at);
     auto* pool = holder->AddComponent<GUIVehiclePoolModel>();
     pool->root = Part("Root", holder->transform());
-    pool->mesh = Vantor::Ref<Quorvik::Engine::GUIMesh>(Rect("Mesh", holder->transform())->AddComponent<Quorvik::Engine::GUIMesh>());
+    // The model's meshes batched into one and drawn by the element's own canvas renderer.
+    SceneObject* drawn = Rect("Mesh", holder->transform());
+    drawn->AddComponent<Vantor::CanvasRenderer>();
+    pool->mesh = Vantor::Ref<Quorvik::Engine::GUIMesh>(drawn->AddComponent<Quorvik::Engine::GUIMesh>());
     popup.vehicleModel = Vantor::Ref<GUIVehiclePoolModel>(pool);
     popup.freeButton = Button("ButtonFree", at, "Free");
     popup.buyButton = Button("ButtonBuy", at, "");

@@ -19,6 +19,8 @@ class GUIScreenGarage;
 class GUIGarageViews {
 public:
     static constexpr float NoticeTime = 1.0f;
+    // The colour preset of a card's open button, by the states the card sets.
+    static constexpr const char* OpenPreset = "GUI/Colorize/GarageButtonOpen";
 
     // The garage settings' types in row order; every type when the settings have none.
     static std::vector<VehicleType> Types();

@@ -116,6 +116,24 @@ T Locked(std::mutex& lock, const T& value) {
     return value;
 }
 
+std::atomic<int32_t>& PendingCount() {
+    static std::atomic<int32_t> count{0};
+    return count;
+}
+
+// The action counts as pending until it has run, or its queue dropped it, on the thread it
+// goes to: the mark is freed with the action's last copy.
+Async::Action Counted(Async::Action task) {
+    if (!task) return task;
+    struct Mark {
+        Mark() { ++PendingCount(); }
+        ~Mark() { --PendingCount(); }
+        Mark(const Mark&) = delete;
+        Mark& operator=(const Mark&) = delete;
+    };
+    return [mark = std::make_shared<Mark>(), task = std::move(task)] { task(); };
+}
+
 // Queues on the worker while there is one; before launch or without workers the task runs here.
 template <typename Worker>
 void PostOrRun(const std::shared_ptr<Worker>& worker, Async::Action task) {
@@ -219,13 +237,15 @@ void Async::Update(Action task) {
 
 void Async::Background(Action task) {
     auto& s = Shared();
-    PostOrRun(Locked(s.lock, s.background), std::move(task));
+    PostOrRun(Locked(s.lock, s.background), Counted(std::move(task)));
 }
 
 void Async::Foreground(Action task) {
     auto& s = Shared();
-    PostOrRun(Locked(s.lock, s.foreground), std::move(task));
+    PostOrRun(Locked(s.lock, s.foreground), Counted(std::move(task)));
 }
+
+int32_t Async::Pending() { return PendingCount().load(); }
 
 bool Async::IsMain() {
     auto& s = Shared();

@@ -40,6 +40,9 @@ public:
     static void Update(Action task);
     static void Background(Action task);
     static void Foreground(Action task);
+    // Actions posted through Background or Foreground that have not yet run (or been dropped)
+    // on the thread they go to: a caller waiting for a worker's answer reads it.
+    static int32_t Pending();
 
     // True on the thread that ran Launch; before launch no main thread is recorded and it
     // answers false, so callers that post through Foreground must not post again from the

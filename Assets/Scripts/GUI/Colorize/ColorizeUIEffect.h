@@ -25,6 +25,10 @@ public:
     std::vector<Data> states;
 
     std::vector<const IColorizeState*> AllStates() const override { return StatesOf(states); }
+
+    static constexpr const char* TypeName = "GUI.Colorize.ColorizeUIEffect";
+    // Registers the asset type when it is not yet: `states` of {"colorizeState", "preset": name}.
+    static bool Register();
 };
 
 }  // namespace GUI::Colorize

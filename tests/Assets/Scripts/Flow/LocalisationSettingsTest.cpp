@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
@@ -145,6 +148,34 @@ TEST_F(LocalisationSettingsTest, EveryShippedKeyHasBothTextsWithTheSamePlacehold
     EXPECT_EQ(Placeholders(english[asset->localeVehicleLeaderboard]), (std::set<std::string>{"0"}));
     EXPECT_EQ(Placeholders(english[asset->formatGuiValueSprite]), (std::set<std::string>{"0", "1"}));
     EXPECT_TRUE(Placeholders(english[asset->localeVehicleComingSoon]).empty());
+}
+
+// The text keys the other shipped settings assets name: the garage's vehicle names, the daily
+// tasks' headers and the tutorial bubbles' texts. Each resolves in both languages.
+TEST_F(LocalisationSettingsTest, EveryTextKeyOfTheShippedSettingsHasBothTexts) {
+    using Json = LocalisationSettings::Json;
+    Launch(false);
+    LocaleGlobal* locale = nullptr;
+    ASSERT_TRUE(AppGlobal::TryInstance(locale));
+    ASSERT_EQ(locale->allTables.size(), 2u);
+    const auto read = [](const char* name) {
+        std::ifstream in(std::filesystem::path(TREVALO_SOURCE_DIR) / "Assets/Resources/Settings" / name);
+        return Json::parse(in, nullptr, false);
+    };
+    std::vector<std::pair<std::string, std::string>> keys;  // (where, key)
+    const Json garage = read("GarageSettings.json");
+    for (const Json& vehicle : garage.at("vehicles").at("built")) keys.emplace_back("GarageSettings", vehicle.at("name").get<std::string>());
+    const Json tasks = read("TasksSettings.json");
+    for (const Json& day : tasks.at("tasks").at("built"))
+        for (const Json& task : day.at("tasks")) keys.emplace_back("TasksSettings", task.at("localeHeader").get<std::string>());
+    const Json tutorial = read("TutorialSettings.json");
+    for (const char* list : {"newbie", "feature"})
+        for (const Json& step : tutorial.at(list).at("built"))
+            for (std::size_t i = 0; i < step.at("keys").size() && i < step.at("values").size(); ++i)
+                if (step.at("keys")[i] == "locale") keys.emplace_back("TutorialSettings", step.at("values")[i].get<std::string>());
+    EXPECT_GE(keys.size(), 25u + 7u + 1u);
+    for (const auto& [language, table] : locale->allTables)
+        for (const auto& [where, key] : keys) EXPECT_NE((*table)[key], Marker) << where << " " << key << " " << static_cast<int>(language);
 }
 
 TEST(LocalisationSettingsRead, AWrongKindOfValueFailsTheAsset) {

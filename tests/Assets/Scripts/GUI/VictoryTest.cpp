@@ -369,13 +369,12 @@ TEST_F(VictoryMoneyTest, SeasonPointsCountTwiceWithTheSeasonRewardBoostAtOne) {
     Install<ProfileSeasons>(seasons);
     Level()->season = MoneyValue::New(MoneyType::Season, 5);
     EXPECT_EQ(Text(GUIVictoryLayer::LevelRewards(Level())), Text(Cost({{MoneyType::Coins, 25}, {MoneyType::Season, 5}})));
-    StoreSettings::SetupBoost setup;
-    setup.type = BoostType::SeasonReward;
-    setup.value = 1.0f;
-    auto boost = std::make_shared<ProfileBoost>(setup, TimeTable());
-    boost->type = BoostType::SeasonReward;
+    // The store's season-reward boost, of value 1, running.
+    ProfileBoost* boost = nullptr;
+    ASSERT_TRUE(Root()->Segment<ProfileStore>()->TryBoost(BoostType::SeasonReward, boost));
+    ASSERT_FALSE(boost->IsActive());
+    EXPECT_EQ(Text(GUIVictoryLayer::LevelRewards(Level())), Text(Cost({{MoneyType::Coins, 25}, {MoneyType::Season, 5}})));
     boost->Activate(TimeSpan(std::chrono::seconds(300)));
-    Root()->Segment<ProfileStore>()->AppendItems(std::vector<std::shared_ptr<ProfileBoost>>{boost});
     EXPECT_EQ(Text(GUIVictoryLayer::LevelRewards(Level())), Text(Cost({{MoneyType::Coins, 25}, {MoneyType::Season, 10}})));
     // The season's own points are part of the money before the reward.
     EXPECT_EQ(Text(GUIVictoryLayer::BankValue(layer)), Text(layer->BankValue() + Cost({{MoneyType::Season, 7}})));

@@ -28,6 +28,7 @@ class GameProfileManagerFixture : public ProfileTests::ProfileFixture {
 protected:
     static void GameManagers(Vantor::Transform* parent) {
         using namespace Quorvik::Engine;
+        if (beforeManagers) beforeManagers(parent);
         Vantor::SceneObject::Create("Network", parent)->AddComponent<NetworkManager>();
         Vantor::SceneObject::Create("Standalone", parent)->AddComponent<::StandaloneManager>();
         Vantor::SceneObject::Create("Login", parent)->AddComponent<LoginManager>();
@@ -38,6 +39,8 @@ protected:
     }
     // Managers a test adds after the game's own.
     static inline std::function<void(Vantor::Transform*)> extraManagers;
+    // What a test sets up before the game's managers, such as settings the profile reads as it is made.
+    static inline std::function<void(Vantor::Transform*)> beforeManagers;
 
     // What the game's analytics manager raised on the bus.
     GameTests::AnalyticsBus bus;
@@ -71,6 +74,7 @@ protected:
         ProfileFixture::TearDown();
         managers = Standard;
         extraManagers = nullptr;
+        beforeManagers = nullptr;
     }
 
     static ::ProfileManager* Game() { return Quorvik::Engine::GameLauncher::Manager<::ProfileManager>(); }

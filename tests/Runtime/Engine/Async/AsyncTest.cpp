@@ -223,6 +223,38 @@ TEST_F(AsyncTest, ForegroundActionsRunOnTheMainThreadInOrder) {
     for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
+// A worker's job and the answer it hands the main thread stay pending until the answer ran
+// there, with no gap between the two; a closed queue's dropped action is not pending.
+TEST_F(AsyncTest, AWorkersJobIsPendingUntilItsAnswerRanOnTheMainThread) {
+    Launch();
+    ASSERT_EQ(Async::Pending(), 0);
+    std::atomic<bool> release{false};
+    bool answered = false;
+    std::atomic<int32_t> duringAnswer{-1};
+    Async::Background([&] {
+        while (!release.load()) std::this_thread::sleep_for(1ms);
+        Async::Foreground([&] {
+            duringAnswer = Async::Pending();
+            answered = true;
+        });
+    });
+    EXPECT_EQ(Async::Pending(), 1);
+    release = true;
+    std::vector<int32_t> seen;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (answered) return true;
+        seen.push_back(Async::Pending());
+        return false;
+    }));
+    for (int32_t pending : seen) EXPECT_EQ(pending, 1);
+    EXPECT_EQ(duringAnswer.load(), 1);
+    EXPECT_EQ(Async::Pending(), 0);
+    exit.Cancel();
+    Async::Background([] {});
+    Async::Foreground([] {});
+    EXPECT_EQ(Async::Pending(), 0);
+}
+
 TEST_F(AsyncTest, CancellingTheExitTokenStopsTheWorkersAndClosesEveryQueue) {
     Launch();
     EXPECT_EQ(Async::Threads(), 3);

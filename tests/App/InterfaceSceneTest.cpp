@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "App/Trevalo/Options.h"
+#include "App/Trevalo/Program.h"
+#include "Assets/Scripts/GUI/AlertHintSystem.h"
+#include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Runtime/Engine/Effects/EffectHintText.h"
+#include "Runtime/Engine/GUI/Feedback/GUICurveButton.h"
+#include "Runtime/Engine/GUI/GUIButton.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Player.h"
+#include "Vantor/UI/EventSystem.h"
+#include "Vantor/Web/FakeWebTransport.h"
+#include "Vantor/Web/WebTransport.h"
+
+namespace {
+
+using namespace Quorvik::Engine;
+
+// A bounded program run, offline and quiet in a data folder of its own, with `sample` called
+// after each interface frame with the frame's number: the interface as the program builds it.
+void RunSampled(const std::string& name, int32_t frames, const std::function<void(int32_t)>& sample) {
+    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
+    const auto data = std::filesystem::temp_directory_path() / ("trevalo-interface-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    int32_t frame = 0;
+    auto handle = GUILauncher::OnLateUpdate().Add([&](float, float) { sample(frame++); });
+    Trevalo::Options options;
+    options.frames = frames;
+    options.data = data.string();
+    EXPECT_EQ(Trevalo::Program::Run(options), 0);
+    GUILauncher::OnLateUpdate().Remove(handle);
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    Vantor::WebTransport::Set(nullptr);
+    std::filesystem::remove_all(data);
+}
+
+Vantor::Vector3 Scale(const GUIButton* button) { return button->transform()->localScale(); }
+
+TEST(InterfaceSceneTest, TheFlowControllersAlertHintsLiveUnderTheSystemsHintParent) {
+    bool system = false, checked = false, under = false;
+    int32_t shown = -1;
+    RunSampled("alerts", 200, [&](int32_t frame) {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        auto* alerts = flow != nullptr ? dynamic_cast<AlertHintSystem*>(flow->messageAlert.get()) : nullptr;
+        if (alerts == nullptr || frame < 60) return;
+        system = alerts->Hints() != alerts->transform();
+        if (shown < 0) {
+            shown = frame;
+            alerts->Show("Not enough coins", nullptr);
+        } else if (!checked && !alerts->showHints.empty()) {
+            checked = true;
+            EffectHintText* hint = alerts->showHints.front().get();
+            under = hint != nullptr && hint->transform()->parent() == alerts->Hints();
+        }
+    });
+    EXPECT_TRUE(system);
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(under);
+}
+
+// A press follows the down curve to its end; after the release the up curve brings the button
+// back to rest. A refused click nods with the disable curve and comes back to rest too. Each
+// stage is followed frame by frame until it ends, whatever the frames' length.
+TEST(InterfaceSceneTest, AButtonFollowsItsPressCurvesAndRestsAfterRelease) {
+    enum class Stage { Find, Down, Up, Nod, Done };
+    Stage stage = Stage::Find;
+    GUIButton* button = nullptr;
+    GUIButton* other = nullptr;
+    bool companions = false, pressed = false, released = true, nodded = false, steady = true;
+    float last = 1.0f, deepest = 1.0f;
+    // The event system keeps the record a press began with: it outlives the run.
+    static Vantor::PointerEventData finger, refused;
+    finger = refused = Vantor::PointerEventData();
+    RunSampled("curves", 600, [&](int32_t frame) {
+        if (frame < 150 || stage == Stage::Done) return;
+        const auto near = [](float a, float b) { return a > b - 1e-4f && a < b + 1e-4f; };
+        if (stage == Stage::Find) {
+            // Two buttons on screen, of the view the run has arrived at.
+            GUIProfileLayer* flow = GUIProfileLayer::Instance();
+            Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
+            if (root == nullptr) return;
+            for (GUIButton* each : root->sceneObject()->GetComponentsInChildren<GUIButton>(false))
+                if (each->IsActive() && each->Interact() && each->GetComponent<GUICurveButton>() != nullptr)
+                    (button == nullptr ? button : other == nullptr ? other : each) = each;
+            if (button == nullptr || other == nullptr) return;
+            auto* curve = button->GetComponent<GUICurveButton>();
+            companions = curve->Target() == button->transform() && curve->DownCurve() != nullptr && curve->UpCurve() != nullptr &&
+                         curve->DisableCurve() != nullptr;
+            Vantor::EventSystem::Down(button->sceneObject(), finger);
+            pressed = curve->Pressed();
+            stage = Stage::Down;
+            return;
+        }
+        const float scale = Scale(stage == Stage::Nod ? other : button).x;
+        if (stage == Stage::Down) {
+            steady = steady && scale <= last + 1e-6f && scale >= 0.9f - 1e-4f;  // down only, to the curve's end
+            last = scale;
+            if (!near(scale, 0.9f)) return;
+            Vantor::EventSystem::Up(finger);
+            released = button->GetComponent<GUICurveButton>()->Pressed();
+            stage = Stage::Up;
+        } else if (stage == Stage::Up) {
+            steady = steady && scale >= last - 1e-6f && scale <= 1.0f + 1e-4f;  // up only, to rest
+            last = scale;
+            if (!near(scale, 1.0f)) return;
+            other->Interact(false);
+            Vantor::EventSystem::Tap(other->sceneObject(), refused);
+            nodded = other->GetComponent<GUICurveButton>()->Core() != nullptr;
+            stage = Stage::Nod;
+        } else if (stage == Stage::Nod) {
+            deepest = std::min(deepest, scale);
+            if (deepest < 0.99f && near(scale, 1.0f)) stage = Stage::Done;
+        }
+    });
+    EXPECT_TRUE(companions);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(released);
+    EXPECT_TRUE(steady);
+    EXPECT_TRUE(nodded);
+    EXPECT_LT(deepest, 0.99f);
+    EXPECT_EQ(stage, Stage::Done);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "App/Trevalo/PlayCommand.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Profile/DataTrevalo.h"
+#include "Assets/Scripts/Profile/MoneyType.h"
+#include "tests/App/OfflineRun.h"
+
+namespace Trevalo {
+namespace {
+
+// An open popup covers everything under it: the terminal's presses and its shop and garage
+// verbs go through the same touch a player's finger makes, so nothing under it is pressed.
+class PlayCoverTest : public OfflineRun {
+protected:
+    std::string Play(const std::string& script) { return RunPlay(script).out; }
+    // Level 1 won from a fresh start, then the save raised to `level` with the features up to it
+    // seen; the daily gift's calendar still opens first.
+    void Prepare(int32_t level) {
+        const std::string first = PlayLevelOne("0 1\n2 1\npress ButtonNext\nquit\n");
+        ASSERT_NE(first.find("Lobby  level 2"), std::string::npos) << first;
+        if (level <= 2) return;
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        ASSERT_TRUE(document.TryJsonString(Stored()));
+        document.statistics->SetLong("levelsProgression", level);
+        const FeatureType seen = FeatureType::DailyReward | FeatureType::Garage | FeatureType::BonusHint | FeatureType::BonusSiren |
+                                 FeatureType::OfferNoAds | FeatureType::BoosterSpeed | FeatureType::PlayerProfile |
+                                 FeatureType::FortuneWheel | FeatureType::DailyQuests | FeatureType::RaceChallenge |
+                                 FeatureType::OfferStarter;
+        document.statistics->SetFeatures("seenFeature", seen);
+        document.statistics->SetFeatures("guidedFeature", seen);
+        Store(document.ToJsonString());
+    }
+};
+
+// Every button of the screen and the HUD in the first view drawn after `from` lies under the popup.
+void EveryButtonBelowIsCovered(const std::string& text, std::size_t from) {
+    std::size_t at = text.find("\nScreen ", from);
+    ASSERT_NE(at, std::string::npos) << text.substr(from);
+    std::size_t buttons = 0;
+    for (++at; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!line.starts_with("  ") && !line.starts_with("Screen ") && !line.starts_with("HUD ")) break;
+        if (line.starts_with("  button ")) {
+            EXPECT_NE(line.find(" covered"), std::string::npos) << line;
+            ++buttons;
+        }
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    EXPECT_GE(buttons, 7u) << text.substr(from);
+}
+
+// The settings popup over the shop tab: neither the tab bar nor the shop's items take a press,
+// and the bank stays as it was; once the popup is closed the same buy goes through.
+TEST_F(PlayCoverTest, TheSettingsPopupOverTheShopTabLetsNoPressThrough) {
+    Prepare(2);
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 0);
+    const std::string text = Play("press TabShop\npress ButtonSettings\npress TabShop\nbuy tv_coins_small\ngift\n"
+                                  "convert coins_to_hints\nquit\n");
+    const std::size_t shown = text.find("Pressed ButtonSettings\n");
+    ASSERT_NE(shown, std::string::npos) << text;
+    EveryButtonBelowIsCovered(text, shown);
+    std::size_t at = After(text, "TabShop is covered by GUIPopupSettings\n", shown);
+    // Buy, gift and convert name the item's button and its cover as press does.
+    at = After(text, "Buy is covered by GUIPopupSettings\n", at);
+    at = After(text, "Claim is covered by GUIPopupSettings\n", at);
+    After(text, "Convert is covered by GUIPopupSettings\n", at);
+    EXPECT_EQ(text.find("Purchase tv_coins_small"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Gift gift_coins"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Conversion coins_to_hints"), std::string::npos) << text;
+    EXPECT_EQ(Coins(), coins);
+
+    const std::string closed = Play("press TabShop\npress ButtonSettings\npress ButtonBack\nbuy tv_coins_small\nquit\n");
+    EXPECT_NE(closed.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << closed;
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+// The garage's information popup covers the cards: the vehicle is not bought.
+TEST_F(PlayCoverTest, TheGarageInfoPopupCoversTheCards) {
+    Prepare(4);
+    Play("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 100);
+    const std::string text = Play("tab garage\npress ButtonInfo\ngarage buy YellowSedan\nquit\n");
+    const std::size_t shown = text.find("Pressed ButtonInfo\n");
+    ASSERT_NE(shown, std::string::npos) << text;
+    EXPECT_NE(text.find("Popup GUIPopupInfoGarage\n", shown), std::string::npos) << text.substr(shown);
+    After(text, "YellowSedan's card is covered by GUIPopupInfoGarage\n", shown);
+    EXPECT_EQ(text.find("Opened YellowSedan"), std::string::npos) << text;
+    EXPECT_EQ(Coins(), coins);
+}
+
+// The race popup covers the lobby's HUD: its offer buttons open nothing.
+TEST_F(PlayCoverTest, TheRacePopupCoversTheLobbyHud) {
+    Prepare(11);  // the starter offer opens at level 11
+    const std::string text = Play("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonOfferStarter\n"
+                                  "press ButtonOfferNoAds\nui\nquit\n");
+    const std::size_t shown = text.find("Pressed FeatureRace\n");
+    ASSERT_NE(shown, std::string::npos) << text;
+    EveryButtonBelowIsCovered(text, shown);
+    std::size_t covered = After(text, "ButtonOfferStarter is covered by GUIPopupRace\n", shown);
+    covered = After(text, "ButtonOfferNoAds is covered by GUIPopupRace\n", covered);
+    EXPECT_NE(text.find("Popup GUIPopupRace\n", covered), std::string::npos) << text.substr(covered);
+    EXPECT_EQ(text.find("GUIPopupBundleStarter"), std::string::npos) << text;
+    EXPECT_EQ(text.find("GUIPopupBundleNoAds"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace Trevalo
