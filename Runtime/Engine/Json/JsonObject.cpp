@@ -54,6 +54,40 @@ void JsonObject::Set(std::string key, JsonValue value) {
     Append(std::move(key), std::move(value));
 }
 
+void JsonObject::Adopt(std::vector<Entry>& list) {
+    entries.reserve(entries.size() + list.size());
+    if (entries.size() + list.size() >= IndexFrom && slots.size() < (entries.size() + list.size()) * 2) {
+        // The table sized once for the whole list.
+        size_t size = 32;
+        while (size < (entries.size() + list.size()) * 4) size *= 2;
+        slots.assign(size, 0);
+        for (size_t i = 0; i < entries.size(); ++i) Insert(static_cast<uint32_t>(i), HashKey(entries[i].first));
+    }
+    for (Entry& entry : list) {
+        if (slots.empty()) {
+            const size_t position = IndexOf(entry.first);
+            if (position != npos) entries[position].second = std::move(entry.second);
+            else entries.push_back(std::move(entry));
+            continue;
+        }
+        const size_t mask = slots.size() - 1;
+        size_t slot = HashKey(entry.first) & mask;
+        for (;; slot = (slot + 1) & mask) {
+            const uint32_t found = slots[slot];
+            if (found == 0 || SameKey(entries[found - 1].first, entry.first)) break;
+        }
+        if (slots[slot] != 0) {
+            entries[slots[slot] - 1].second = std::move(entry.second);
+        } else {
+            slots[slot] = static_cast<uint32_t>(entries.size() + 1);
+            entries.push_back(std::move(entry));
+        }
+    }
+    list.clear();
+    // Repeated keys can leave the map small: a small map keeps no table, as Append expects.
+    if (entries.size() < IndexFrom) slots.clear();
+}
+
 void JsonObject::Append(std::string&& key, JsonValue&& value) {
     entries.emplace_back(std::move(key), std::move(value));
     if (entries.size() < IndexFrom) return;

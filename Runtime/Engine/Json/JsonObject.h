@@ -34,6 +34,8 @@ public:
     void Set(std::string key, JsonValue value);
     bool Remove(std::string_view key);
     void Reserve(size_t count) { entries.reserve(count); }
+    // Stores every entry of the list in turn as Set would, moving them out, and empties the list.
+    void Adopt(std::vector<Entry>& list);
     void Clear();
 
     std::vector<Entry>::const_iterator begin() const { return entries.begin(); }

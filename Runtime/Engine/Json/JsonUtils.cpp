@@ -2,11 +2,14 @@
 
 #include "Runtime/Engine/Json/JsonTextWriter.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <type_traits>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -15,6 +18,39 @@
 namespace Quorvik::Engine {
 
 using Token = JsonUtils::Json::Parser::Token;
+
+namespace {
+
+// Bytes that end a number's word on their own (the rest of the breaks are wide white space).
+struct StopTable {
+    bool stop[256] = {};
+    constexpr StopTable() {
+        for (const char c : {'{', '}', '[', ']', ',', ':', '"', ' ', '\t', '\n', '\v', '\f', '\r'})
+            stop[static_cast<uint8_t>(c)] = true;
+    }
+};
+constexpr StopTable Stops{};
+
+// The token of a byte that needs no look past it, with the bytes it takes.
+struct QuickTable {
+    Token token[256] = {};
+    uint8_t taken[256] = {};
+    constexpr QuickTable() {
+        token[static_cast<uint8_t>('{')] = Token::CurlyOpen;
+        token[static_cast<uint8_t>('[')] = Token::SquaredOpen;
+        token[static_cast<uint8_t>('}')] = Token::CurlyClose;
+        token[static_cast<uint8_t>(']')] = Token::SquaredClose;
+        token[static_cast<uint8_t>(',')] = Token::Comma;
+        token[static_cast<uint8_t>('"')] = Token::String;
+        token[static_cast<uint8_t>(':')] = Token::Colon;
+        token[static_cast<uint8_t>('-')] = Token::Number;
+        for (char c = '0'; c <= '9'; ++c) token[static_cast<uint8_t>(c)] = Token::Number;
+        for (const char c : {'}', ']', ','}) taken[static_cast<uint8_t>(c)] = 1;
+    }
+};
+constexpr QuickTable Quick{};
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Reader: one pass, one character of look-ahead, no back-tracking.
@@ -28,7 +64,8 @@ public:
     JsonValue Root() {
         const Token token = NextToken();
         if (failed) return {};
-        JsonValue value = ParseByToken(token);
+        JsonValue value;
+        ParseByToken(token, value);
         if (failed) return {};
         return value;
     }
@@ -93,6 +130,19 @@ private:
     }
 
     Token NextToken() {
+        if (pos < size) {
+            const uint8_t lead = At(pos);
+            const Token token = Quick.token[lead];
+            if (token != Token::None) {
+                pos += Quick.taken[lead];
+                return token;
+            }
+        }
+        return FullToken();
+    }
+
+    // White space, words and the end of the text.
+    [[gnu::noinline]] Token FullToken() {
         if (Exhausted()) {
             failed = true;
             return Token::None;
@@ -131,15 +181,19 @@ private:
         return Token::None;
     }
 
-    JsonValue ParseByToken(Token token) {
+    // Reads the value the token starts into `into`, a null value: texts are read in place.
+    void ParseByToken(Token token, JsonValue& into) {
         switch (token) {
-            case Token::CurlyOpen: return ParseObject();
-            case Token::SquaredOpen: return ParseArray();
-            case Token::String: return JsonValue(ParseString());
-            case Token::Number: return ParseNumber();
-            case Token::True: return JsonValue(true);
-            case Token::False: return JsonValue(false);
-            default: return {};
+            case Token::CurlyOpen: into = ParseObject(); return;
+            case Token::SquaredOpen: into = ParseArray(); return;
+            case Token::String:
+                into = JsonValue(std::string());
+                ReadString(*into.AsString());
+                return;
+            case Token::Number: into = ParseNumber(); return;
+            case Token::True: into = JsonValue(true); return;
+            case Token::False: into = JsonValue(false); return;
+            default: return;
         }
     }
 
@@ -152,7 +206,8 @@ private:
     }
 
     // Members and elements gather in one scratch list per depth, so that each container is
-    // built once at its final size.
+    // built once at its final size. A deeper level may grow the outer list, which moves the
+    // inner lists but not their elements: a reference to an element stays good meanwhile.
     std::vector<std::vector<JsonObject::Entry>> members;
     std::vector<std::vector<JsonValue>> elements;
 
@@ -177,25 +232,23 @@ private:
             }
             if (token == Token::CurlyClose) {
                 --depth;
-                auto& list = members[static_cast<size_t>(level)];
                 auto object = JsonObject::New();
-                object->Reserve(list.size());
-                for (auto& entry : list) object->Set(std::move(entry.first), std::move(entry.second));
-                list.clear();
+                object->Adopt(members[static_cast<size_t>(level)]);
                 return JsonValue(std::move(object));
             }
-            std::string key = ParseString();
+            JsonObject::Entry& entry = members[static_cast<size_t>(level)].emplace_back();
+            ReadString(entry.first);
             if (failed) return {};
             if (NextToken() != Token::Colon || failed) {
+                members[static_cast<size_t>(level)].pop_back();
                 --depth;
                 return {};
             }
             ++pos;  // the ":"
             const Token valueToken = NextToken();
             if (failed) return {};
-            JsonValue value = ParseByToken(valueToken);
+            ParseByToken(valueToken, entry.second);
             if (failed) return {};
-            members[static_cast<size_t>(level)].emplace_back(std::move(key), std::move(value));
         }
     }
 
@@ -225,9 +278,8 @@ private:
                     return {};
                 default: break;
             }
-            JsonValue value = ParseByToken(token);
+            ParseByToken(token, elements[static_cast<size_t>(level)].emplace_back());
             if (failed) return {};
-            elements[static_cast<size_t>(level)].push_back(std::move(value));
         }
     }
 
@@ -271,15 +323,47 @@ private:
         AppendCodePoint(out, unit);
     }
 
-    std::string ParseString() {
-        std::string out;
+    // The position of the first quote or backslash at or after `at`, `size` when there is none.
+    size_t StopFrom(size_t at) const {
+        constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+        constexpr uint64_t Quotes = Ones * '"', Slashes = Ones * '\\';
+        const char* data = text.data();
+        // Eight bytes at a time: a byte equal to either stop becomes zero in one of the two words,
+        // and the lowest flagged byte of the zero test is always a true one.
+        for (; at + 8 <= size; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, data + at, 8);
+            const uint64_t q = word ^ Quotes, b = word ^ Slashes;
+            const uint64_t found = (((q - Ones) & ~q) | ((b - Ones) & ~b)) & Highs;
+            if (found != 0) {
+                if constexpr (std::endian::native == std::endian::little) return at + (std::countr_zero(found) >> 3);
+                break;
+            }
+        }
+        while (at < size && data[at] != '"' && data[at] != '\\') ++at;
+        return at;
+    }
+
+    // Reads a text into `out`, an empty string; on failure `failed` is set and `out` is to be dropped.
+    void ReadString(std::string& out) {
         if (!Exhausted()) pos += CharAt(pos);  // the opening quote, whatever character it is
+        // Most texts hold no escape: taken whole, in one allocation at most.
+        const size_t start = pos;
+        const size_t stop = StopFrom(pos);
+        if (stop < size && text[stop] == '"') {
+            pos = stop + 1;
+            out.assign(text.data() + start, stop - start);
+            return;
+        }
+        out.reserve(stop - start + 16);
+        out.append(text.data() + start, stop - start);
+        pos = stop;
         while (pos < size) {
-            const size_t start = pos;
-            while (pos < size && text[pos] != '"' && text[pos] != '\\') ++pos;
-            out.append(text.data() + start, pos - start);
+            const size_t from = pos;
+            pos = StopFrom(pos);
+            out.append(text.data() + from, pos - from);
             if (pos >= size) break;
-            if (text[pos++] == '"') return out;
+            if (text[pos++] == '"') return;
             if (pos >= size) break;
             const char escape = text[pos];
             pos += CharAt(pos);
@@ -295,14 +379,14 @@ private:
                 case 'u': {
                     if (size - pos < 4) {
                         failed = true;
-                        return {};
+                        return;
                     }
                     uint32_t unit = 0;
                     for (size_t i = 0; i < 4; ++i) {
                         const int digit = HexDigit(text[pos + i]);
                         if (digit < 0) {
                             failed = true;
-                            return {};
+                            return;
                         }
                         unit = unit * 16 + static_cast<uint32_t>(digit);
                     }
@@ -313,10 +397,28 @@ private:
                 default: break;  // an unknown escape is dropped with its backslash, the whole character
             }
         }
-        return out;
     }
 
     JsonValue ParseNumber() {
+        // The common form first: an integer of at most 18 digits ended by an ASCII break.
+        {
+            size_t at = pos;
+            const bool negative = text[at] == '-';
+            if (negative) ++at;
+            const size_t digits = at;
+            uint64_t value = 0;
+            while (at < size && at - digits < 18) {
+                const uint8_t c = At(at);
+                if (c < '0' || c > '9') break;
+                value = value * 10 + (c - '0');
+                ++at;
+            }
+            if (at > digits && (at >= size || Stops.stop[At(at)])) {
+                pos = at;
+                const auto whole = static_cast<int64_t>(value);
+                return JsonValue(negative ? -whole : whole);
+            }
+        }
         const size_t start = pos;
         bool floating = false;
         while (pos < size && !BreakAt(pos)) {
@@ -438,6 +540,25 @@ uint32_t DecodeAt(std::string_view s, size_t at, size_t& length) {
     return 0xFFFD;
 }
 
+// The end of the run of plain bytes from `at`: eight bytes are tested at a time, and the lowest
+// flagged byte of each test is always a true one.
+size_t PlainRun(std::string_view value, size_t at) {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    const size_t size = value.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= size; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, value.data() + at, 8);
+            const uint64_t quote = word ^ (Ones * '"'), slash = word ^ (Ones * '\\'), erase = word ^ (Ones * 0x7F);
+            const uint64_t found = (word | ((word - Ones * 0x20) & ~word) | ((quote - Ones) & ~quote) |
+                                    ((slash - Ones) & ~slash) | ((erase - Ones) & ~erase)) & Highs;
+            if (found != 0) return at + (std::countr_zero(found) >> 3);
+        }
+    }
+    while (at < size && Plain.plain[static_cast<uint8_t>(value[at])]) ++at;
+    return at;
+}
+
 void PutString(Output& out, std::string_view value) {
     const size_t size = value.size();
     out.Ensure(size + 2);
@@ -445,7 +566,7 @@ void PutString(Output& out, std::string_view value) {
     size_t at = 0;
     while (at < size) {
         const size_t start = at;
-        while (at < size && Plain.plain[static_cast<uint8_t>(value[at])]) ++at;
+        at = PlainRun(value, at);
         out.Put(value.data() + start, at - start);
         if (at >= size) break;
         const auto c = static_cast<uint8_t>(value[at]);
@@ -522,7 +643,13 @@ void SplitScientific(const char* first, const char* last, bool& negative, char* 
         ++e;
     }
     exponent = 0;
-    if (e < last) std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), last, exponent);
+    if (e < last) {
+        const char* at = e + 1;
+        const bool below = *at == '-';
+        if (*at == '-' || *at == '+') ++at;
+        for (; at < last; ++at) exponent = exponent * 10 + (*at - '0');
+        if (below) exponent = -exponent;
+    }
     while (count > 1 && digits[count - 1] == '0') --count;
 }
 
@@ -555,6 +682,22 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     char digits[40];
     bool negative = false;
     int count = 0, exponent = 0;
+    if constexpr (std::is_same_v<T, double>) {
+        // A normal double's shortest form of at most 15 digits is the one nearest to it on the
+        // 15-digit grid, so it is the short form and reads back; a longer one means the long form.
+        if (shortPrecision <= 15 && std::fabs(value) >= std::numeric_limits<double>::min()) {
+            auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+            SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
+            const int precision = count > shortPrecision ? longPrecision : shortPrecision;
+            // A shortest form of the long form's length is the nearest one on its grid too.
+            if (count > shortPrecision && count < longPrecision) {
+                result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, longPrecision - 1);
+                SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
+            }
+            PutGeneral(out, negative, std::string_view(digits, static_cast<size_t>(count)), exponent, precision);
+            return;
+        }
+    }
     // The short form when it reads back to the same value, otherwise the long form.
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, shortPrecision - 1);
     T back{};
@@ -601,9 +744,46 @@ void JsonUtils::Json::Serializer::AppendString(std::string& text, std::string_vi
     text.append(out.View());
 }
 
+namespace {
+
+class KeptOutput {
+public:
+    // A buffer this thread wrote with before, its room kept: a profile is written again and
+    // again at about the same size, without growing a new buffer (and faulting its pages in)
+    // each time. Writers may nest, so each takes its own.
+    KeptOutput() = default;
+    ~KeptOutput() {
+        constexpr size_t Kept = 4;
+        constexpr size_t Largest = size_t{16} << 20;
+        auto& spare = Spare();
+        if (spare.size() < Kept && held->Capacity() <= Largest) spare.push_back(std::move(held));
+    }
+    KeptOutput(const KeptOutput&) = delete;
+    KeptOutput& operator=(const KeptOutput&) = delete;
+
+    std::unique_ptr<Output> held = Take();
+    Output& out = *held;
+
+private:
+    static std::unique_ptr<Output> Take() {
+        auto& spare = Spare();
+        if (spare.empty()) return std::make_unique<Output>();
+        std::unique_ptr<Output> taken = std::move(spare.back());
+        spare.pop_back();
+        taken->Clear();
+        return taken;
+    }
+    static std::vector<std::unique_ptr<Output>>& Spare() {
+        thread_local std::vector<std::unique_ptr<Output>> spare;
+        return spare;
+    }
+};
+
+}  // namespace
+
 class JsonUtils::Json::Serializer::Writer {
 public:
-    Writer() : out(own) {}
+    Writer() : kept(std::make_unique<KeptOutput>()), out(kept->out) {}
     // Appends to another writer's buffer.
     explicit Writer(Output& target) : out(target) {}
     Writer(const Writer&) = delete;
@@ -658,44 +838,13 @@ public:
     void Finish(std::string& text) const { text.assign(out.View()); }
 
 private:
-    Output own;
+    std::unique_ptr<KeptOutput> kept;
     Output& out;
 };
 
 // ---------------------------------------------------------------------------------------------
 
-class JsonTextWriter::Buffer {
-public:
-    // A buffer this thread wrote with before, its room kept: a profile is written again and
-    // again at about the same size, without growing a new buffer (and faulting its pages in)
-    // each time. Writers may nest, so each takes its own.
-    Buffer() = default;
-    ~Buffer() {
-        constexpr size_t Kept = 4;
-        constexpr size_t Largest = size_t{16} << 20;
-        auto& spare = Spare();
-        if (spare.size() < Kept && held->Capacity() <= Largest) spare.push_back(std::move(held));
-    }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-
-    std::unique_ptr<Output> held = Take();
-    Output& out = *held;
-
-private:
-    static std::unique_ptr<Output> Take() {
-        auto& spare = Spare();
-        if (spare.empty()) return std::make_unique<Output>();
-        std::unique_ptr<Output> taken = std::move(spare.back());
-        spare.pop_back();
-        taken->Clear();
-        return taken;
-    }
-    static std::vector<std::unique_ptr<Output>>& Spare() {
-        thread_local std::vector<std::unique_ptr<Output>> spare;
-        return spare;
-    }
-};
+class JsonTextWriter::Buffer : public KeptOutput {};
 
 JsonTextWriter::JsonTextWriter() : buffer(std::make_unique<Buffer>()) {}
 JsonTextWriter::~JsonTextWriter() = default;

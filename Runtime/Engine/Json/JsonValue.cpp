@@ -37,17 +37,6 @@ void JsonValue::CopyFrom(const JsonValue& other) {
     kind = other.kind;
 }
 
-void JsonValue::MoveFrom(JsonValue&& other) {
-    switch (other.kind) {
-        case Kind::String: new (&text) std::string(std::move(other.text)); break;
-        case Kind::Array: new (&array) std::shared_ptr<JsonArray>(std::move(other.array)); break;
-        case Kind::Object: new (&object) std::shared_ptr<JsonObject>(std::move(other.object)); break;
-        default: scalar = other.scalar; break;
-    }
-    kind = other.kind;
-    other.Reset();
-}
-
 JsonValue& JsonValue::operator=(const JsonValue& other) {
     if (this != &other) {
         JsonValue copy(other);
@@ -57,7 +46,7 @@ JsonValue& JsonValue::operator=(const JsonValue& other) {
     return *this;
 }
 
-JsonValue& JsonValue::operator=(JsonValue&& other) noexcept {
+JsonValue& JsonValue::MoveAssign(JsonValue&& other) noexcept {
     if (this != &other) {
         // Moving out first keeps a value that is held inside this one alive.
         JsonValue moved(std::move(other));

@@ -58,7 +58,14 @@ public:
         }
     }
     JsonValue& operator=(const JsonValue& other);
-    JsonValue& operator=(JsonValue&& other) noexcept;
+    JsonValue& operator=(JsonValue&& other) noexcept {
+        if (kind < Kind::String && other.kind < Kind::String) {
+            scalar = other.scalar;
+            kind = other.kind;
+            return *this;
+        }
+        return MoveAssign(std::move(other));
+    }
     ~JsonValue() {
         if (kind >= Kind::String) Reset();
     }
@@ -93,7 +100,28 @@ public:
 private:
     void Reset();
     void CopyFrom(const JsonValue& other);
-    void MoveFrom(JsonValue&& other);
+    JsonValue& MoveAssign(JsonValue&& other) noexcept;
+    // Leaves `other` null. The holders of any kind move without the containers' definitions.
+    void MoveFrom(JsonValue&& other) noexcept {
+        switch (other.kind) {
+            case Kind::String:
+                new (&text) std::string(std::move(other.text));
+                other.text.~basic_string();
+                break;
+            case Kind::Array:
+                new (&array) std::shared_ptr<JsonArray>(std::move(other.array));
+                other.array.~shared_ptr();
+                break;
+            case Kind::Object:
+                new (&object) std::shared_ptr<JsonObject>(std::move(other.object));
+                other.object.~shared_ptr();
+                break;
+            default: scalar = other.scalar; break;
+        }
+        kind = other.kind;
+        other.kind = Kind::Null;
+        other.scalar.integer = 0;
+    }
 
     Kind kind = Kind::Null;
     // Scalars (every kind before String) need no destruction.

@@ -204,3 +204,33 @@ TEST(JsonUtilsTest, LargeObjectsKeepOrderAndReplaceInPlace) {
     const std::string text = JsonUtils::ObjectEncode(*map);
     EXPECT_EQ(JsonUtils::ObjectEncode(*JsonUtils::ObjectDecode(text)), text);
 }
+
+TEST(JsonUtilsTest, ReadObjectsWithRepeatedKeysStayFindable) {
+    // Read member counts around the size where an object starts its hash index, with repeats
+    // that leave it below that size: later keys must still be found.
+    for (int members = 8; members <= 20; ++members) {
+        for (int repeats = 0; repeats <= 6 && members - repeats >= 3; ++repeats) {
+            std::string text = "{";
+            for (int i = 0; i < members; ++i) {
+                const int key = i < members - repeats ? i : i % 3;
+                text += (i ? ",\"k" : "\"k") + std::to_string(key) + "\":" + std::to_string(i);
+            }
+            text += "}";
+            const auto map = JsonUtils::ObjectDecode(text);
+            ASSERT_NE(map, nullptr) << text;
+            const int distinct = members - repeats;
+            ASSERT_EQ(map->Count(), static_cast<size_t>(distinct)) << text;
+            // A repeated key keeps its place and takes the last value.
+            for (int i = members - 1; i >= members - repeats && i >= members - 3; --i)
+                EXPECT_EQ(*map->Find("k" + std::to_string(i % 3))->AsInteger(), i) << text;
+            if (repeats > 0) EXPECT_EQ(map->Entries()[0].first, "k0");
+            for (int added = 0; added < 4; ++added) {
+                const std::string key = "new" + std::to_string(added);
+                map->Set(key, added);
+                ASSERT_NE(map->Find(key), nullptr) << text << " then " << key;
+                EXPECT_EQ(*map->Find(key)->AsInteger(), added);
+            }
+            for (int i = 0; i < distinct; ++i) EXPECT_NE(map->Find("k" + std::to_string(i)), nullptr) << text;
+        }
+    }
+}
