@@ -116,11 +116,11 @@ TEST_F(PlayRaceTest, TheThirdWinEndsTheRaceAndTheClaimBanksThePlaceReward) {
     EXPECT_NE(saved.find("\"open\":false"), std::string::npos);
 }
 
-// Away for the race's time: the race runs out while the game is away and the popup then shows
-// its result, lost for the player last; its claim grants nothing and opens the join page.
+// Away for the race's time: the race runs out while the game is away and the popup opens on the
+// return with its result, lost for the player last; its claim grants nothing and opens the join page.
 TEST_F(PlayRaceTest, AFirstRaceRunsOutWhileAway) {
     Prepare(0, 14min, {2, 1, 1});
-    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\naway 900\npress FeatureRace\npress ButtonReward\nquit\n");
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\naway 900\nwait 3\npress ButtonReward\nquit\n");
     const std::size_t away = text.find("Away 900 s");
     ASSERT_NE(away, std::string::npos) << text;
     const std::size_t lost = text.find("Race over  lost\n", away);
@@ -180,7 +180,7 @@ TEST_F(PlayRaceTest, APricedEntryOffersNoFreeJoin) {
     ASSERT_TRUE(document.TryJsonString(Stored()));
     document.statistics->SetLong("racesJoined", 1);
     Store(document.ToJsonString());
-    const std::string text = Run("daily claim\nwait 3\npress FeatureRace\npress ButtonFreeBegin\nquit\n");
+    const std::string text = Run("daily claim\nwait 3\npress ButtonBack\npress FeatureRace\npress ButtonFreeBegin\nquit\n");
     const std::size_t join = text.find("Race  join\nJoin 200 [Coins]\n");
     ASSERT_NE(join, std::string::npos) << text;
     EXPECT_EQ(text.find("Join free", join), std::string::npos) << text.substr(join);
