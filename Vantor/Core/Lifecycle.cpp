@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/RoutineRunner.h"
@@ -65,7 +66,7 @@ std::vector<Behaviour*> Snapshot() {
 
 std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
     std::vector<Ref<Behaviour>> out;
-    for (Behaviour* b : o->GetComponents<Behaviour>()) out.emplace_back(b);
+    for (Behaviour* b : detail::Components<Behaviour>(o)) out.emplace_back(b);
     return out;
 }
 
@@ -104,14 +105,8 @@ struct LifecycleAccess {
             s.enabledHoles = 0;
         }
     }
-    static std::vector<Behaviour*> EnabledSnapshot() {
-        const auto& s = S();
-        std::vector<Behaviour*> out;
-        out.reserve(s.enabled.size() - s.enabledHoles);
-        for (const auto& entry : s.enabled)
-            if (entry.behaviour) out.push_back(entry.behaviour);
-        return out;
-    }
+    // A plain copy, holes and all (the walks skip them).
+    static std::vector<State::Entry> EnabledSnapshot() { return S().enabled; }
     static void SyncOne(Behaviour* b) {
         if (!Object::IsAlive(b) || b->destroying()) return;
         SceneObject* o = b->sceneObject();
@@ -184,14 +179,14 @@ void Lifecycle::TearDown(SceneObject* root) {
     // run: the lists are walked in place.
     for (SceneObject* o : nodes)
         for (std::size_t i = 0; i < o->componentCount(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->GetComponentAt(i)); b && b->enableCalled_) {
+            if (auto* b = detail::ComponentCast<Behaviour>(o->GetComponentAt(i)); b && b->enableCalled_) {
                 LifecycleAccess::Enabled(b, false);
                 Guard(b, "OnDisable", [&] { b->OnDisable(); });
                 RoutineRunner::StopAll(b);
             }
     for (SceneObject* o : nodes)
         for (std::size_t i = 0; i < o->componentCount(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->GetComponentAt(i))) {
+            if (auto* b = detail::ComponentCast<Behaviour>(o->GetComponentAt(i))) {
                 RoutineRunner::StopAll(b);
                 if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
                 RoutineRunner::StopAll(b);
@@ -214,8 +209,9 @@ void Lifecycle::RunStarts() {
     for (int round = 0; round < 16; ++round) {
         bool any = false;
         const uint64_t frees = Object::Frees();
-        for (Behaviour* b : LifecycleAccess::EnabledSnapshot()) {
-            if (!Alive(b, frees) || !b->enableCalled_ || b->started_) continue;
+        for (const auto& entry : LifecycleAccess::EnabledSnapshot()) {
+            Behaviour* b = entry.behaviour;
+            if (!b || !Alive(b, frees) || !b->enableCalled_ || b->started_) continue;
             b->started_ = true;
             any = true;
             Guard(b, "Start", [&] { b->Start(); });
@@ -226,26 +222,30 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunFixedUpdate() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "Update", [&] { b->Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
 }
 
 void Lifecycle::RunGUI() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "OnGUI", [&] { b->OnGUI(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "OnGUI", [&] { b->OnGUI(); });
 }
 
 namespace {

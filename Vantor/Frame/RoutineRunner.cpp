@@ -118,7 +118,11 @@ RoutineState* Find(uint64_t id) {
     const auto& states = S().states;
     const auto at = std::lower_bound(states.begin(), states.end(), id,
                                      [](const std::unique_ptr<RoutineState>& st, uint64_t n) { return st->id < n; });
-    return at != states.end() && (*at)->id == id && !(*at)->finished ? at->get() : nullptr;
+    if (at != states.end() && (*at)->id == id) return (*at)->finished ? nullptr : at->get();
+    // Ids restart after a reset, so routines a reset's frames started may stand out of order.
+    for (const auto& st : states)
+        if (st->id == id && !st->finished) return st.get();
+    return nullptr;
 }
 
 void StopState(RoutineState& st) {
