@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +137,7 @@ bool BinaryQueue::Recreate(const std::vector<std::string>& records, Error& error
     initialized = false;
     pending.clear();
     pendingBytes = 0;
+    cutFileSize = -1;
     if (!CreateFile(records, error)) return false;
     return Open(error);
 }
@@ -158,10 +160,21 @@ bool BinaryQueue::ReadHeader(Error& error) {
         return Fail(error, "DamagedFile", header + " points outside the data area");
     if (elementCount < 0 || elementCount > UsedBytes() / 5)
         return Fail(error, "DamagedFile", header + " counts more records than its bytes hold");
+    if (const char* shape = ImpossibleShape()) return Fail(error, "DamagedFile", header + shape);
     struct stat info{};
     if (::fstat(fd, &info) != 0) return IoFailed("Cannot read", error);
-    if (info.st_size < TotalFileSize()) return Fail(error, "DamagedFile", header + " is longer than the file");
+    if (info.st_size < TotalFileSize()) {
+        cutFileSize = info.st_size;
+        return Fail(error, "DamagedFile", header + " is longer than the file");
+    }
     return true;
+}
+
+const char* BinaryQueue::ImpossibleShape() const {
+    // Shapes no Add or Dequeue makes: appending to them writes records the next visit cannot find.
+    if (elementCount == 0 && firstElementStart != lastElementEnd) return " is empty but its ends differ";
+    if (Ringed() && lastUnringedElementEnd < firstElementStart) return " ends its head part before it starts";
+    return nullptr;
 }
 
 bool BinaryQueue::Write(int64_t offset, std::string_view bytes, Error& error) {
@@ -266,9 +279,23 @@ bool BinaryQueue::Add(std::string_view content, Error& error) {
 }
 
 bool BinaryQueue::ForEach(const std::function<bool(std::string_view)>& action, Error& error, int64_t* visited) {
-    int64_t count = 0;
     if (visited) *visited = 0;
     if (!initialized) return Fail(error, "IOError", "the queue is not open");
+    return Visit(action, error, visited, TotalFileSize());
+}
+
+bool BinaryQueue::ForEachBeforeCut(const std::function<bool(std::string_view)>& action, Error& error,
+                                   int64_t* visited) {
+    if (visited) *visited = 0;
+    if (cutFileSize < 0 || fd < 0) return Fail(error, "IOError", "the queue file is not cut");
+    return Visit(action, error, visited, cutFileSize);
+}
+
+bool BinaryQueue::Visit(const std::function<bool(std::string_view)>& action, Error& error, int64_t* visited,
+                        int64_t fileEnd) {
+    int64_t count = 0;
+    if (const char* shape = ImpossibleShape())
+        return Fail(error, "DamagedFile", "the header (" + GetDebugData() + ")" + shape);
     struct Part {
         int64_t start;
         int64_t end;
@@ -277,10 +304,17 @@ bool BinaryQueue::ForEach(const std::function<bool(std::string_view)>& action, E
     if (Ringed()) parts = {{firstElementStart, lastUnringedElementEnd}, {HeaderSize, lastElementEnd}};
     else parts = {{firstElementStart, lastElementEnd}};
     std::string bytes;
+    // Bytes the count leaves over: an append behind them would be found by no later visit.
+    const auto slack = [&] { return Fail(error, "DamagedFile", "the records end before their part does"); };
     for (const auto& part : parts) {
-        if (count == elementCount) break;
         if (part.end < part.start) return Fail(error, "DamagedFile", "the head part ends before it starts");
-        bytes.resize(static_cast<size_t>(part.end - part.start));
+        if (count == elementCount) {
+            if (part.end > part.start) return slack();
+            continue;
+        }
+        // Past a cut only the bytes the file still has are read; the record across it is damage.
+        const int64_t end = std::min(part.end, std::max(part.start, fileEnd));
+        bytes.resize(static_cast<size_t>(end - part.start));
         if (!Read(part.start, bytes.data(), static_cast<int64_t>(bytes.size()), error)) return false;
         size_t at = 0;
         while (count < elementCount && at < bytes.size()) {
@@ -294,6 +328,10 @@ bool BinaryQueue::ForEach(const std::function<bool(std::string_view)>& action, E
             ++count;
             if (visited) *visited = count;
         }
+        // Newer records behind a cut would leave a gap in the order.
+        if (end < part.end && count < elementCount)
+            return Fail(error, "DamagedFile", "record " + std::to_string(count) + " is cut off by the end of the file");
+        if (at < bytes.size() || end < part.end) return slack();
     }
     if (count < elementCount) return Fail(error, "DamagedFile", "the file holds fewer records than its header counts");
     return true;

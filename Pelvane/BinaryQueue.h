@@ -31,15 +31,21 @@ public:
     BinaryQueue& operator=(const BinaryQueue&) = delete;
 
     // Opens the file, writing a fresh one (through ".tmp") when none exists, and checks its
-    // header against the file. Does nothing when already open.
+    // header against the file, refusing shapes no append or drop makes. Does nothing when
+    // already open.
     bool Initialize(Error& error);
     // Appends one record; doubles the data area until it fits, refusing past MaxBufferSize
     // with the file unchanged.
     bool Add(std::string_view content, Error& error);
     // Calls `action` with each record's bytes, oldest first, until it returns false. A record
-    // whose length is below 1 or runs past its part stops the visit as damage; `visited` is the
-    // number of records handed over whole before it.
+    // whose length is below 1 or runs past its part, or bytes left in a part behind the counted
+    // records, stop the visit as damage; `visited` is the number of records handed over whole
+    // before it.
     bool ForEach(const std::function<bool(std::string_view)>& action, Error& error, int64_t* visited = nullptr);
+    // After an Initialize that failed because the file is shorter than its header says: visits
+    // the records that lie whole before the end of the file, as ForEach does.
+    bool ForEachBeforeCut(const std::function<bool(std::string_view)>& action, Error& error,
+                          int64_t* visited = nullptr);
     // Drops the `count` oldest records (only the header changes).
     bool Dequeue(int64_t count, Error& error);
     // Deletes the file; the open descriptor stays usable until the object goes.
@@ -78,6 +84,8 @@ private:
     bool CreateFile(const std::vector<std::string>& records, Error& error);
     bool Open(Error& error);
     bool ReadHeader(Error& error);
+    const char* ImpossibleShape() const;
+    bool Visit(const std::function<bool(std::string_view)>& action, Error& error, int64_t* visited, int64_t fileEnd);
     bool WriteHeader(Error& error);
     bool Write(int64_t offset, std::string_view bytes, Error& error);
     bool Read(int64_t offset, void* into, int64_t size, Error& error);
@@ -92,6 +100,7 @@ private:
     int64_t lastUnringedElementEnd = HeaderSize;
     int64_t lastElementEnd = HeaderSize;
     int64_t elementCount = 0;
+    int64_t cutFileSize = -1;  // the file's length when it is shorter than its header says
     bool initialized = false;
     bool forceFlush = true;
     bool failWrites = false;

@@ -74,6 +74,18 @@ void Discard(const std::string& temp) {
     fs::remove(temp, ec);
 }
 
+// Whether `path` lies inside `folder` once both are normalised, so ".." cannot step out.
+bool Inside(const std::string& path, const std::string& folder) {
+    if (folder.empty()) return false;
+    const fs::path normal = fs::path(path).lexically_normal();
+    fs::path root = fs::path(folder).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();  // a trailing separator
+    auto at = normal.begin();
+    for (auto part = root.begin(); part != root.end(); ++part, ++at)
+        if (at == normal.end() || *at != *part) return false;
+    return at != normal.end() && !at->empty();
+}
+
 }  // namespace
 
 FileDownloader& FileDownloader::Instance() {
@@ -171,8 +183,14 @@ bool FileDownloader::FileAlreadyDownloaded(const std::string& url) {
 Vantor::Task<std::string> FileDownloader::DownloadFile(std::string url, ProgressCallback progressCallback) {
     Info("[FD] Downloading " + Quoted(url));
     if (!url.empty() && url[0] == '/') {
-        Info("[FD] File " + Quoted(url) + " is already a local path");
-        co_return url;
+        // Only the app's own folders are served as they are; any other file stays out of reach.
+        if (Inside(url, DownloadPath()) || Inside(url, Vantor::Device::persistentDataPath()) ||
+            Inside(url, Vantor::Device::streamingAssetsPath())) {
+            Info("[FD] File " + Quoted(url) + " is already a local path");
+            co_return url;
+        }
+        Info("[FD] File " + Quoted(url) + " is outside the app's folders");
+        co_return std::string();
     }
     const std::string path = LocalFilenameForUrl(url);
     Info("[FD] File " + Quoted(url) + " cached path is " + Quoted(path));

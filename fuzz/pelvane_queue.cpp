@@ -1,6 +1,7 @@
 // Any bytes as the analytics queue file (the header and the start of the data area, padded
 // with zeros to the length the header gives): opening, visiting, appending and dropping
-// never crash, and a file that opens keeps a header that opens again.
+// never crash, and a file that opens and visits whole keeps, after an append and a drop, a
+// header that opens again and every record, the appended one last.
 #include <unistd.h>
 
 #include <cstddef>
@@ -31,10 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             int64_t records = 0;
             const bool whole = queue.ForEach([&](std::string_view) { return ++records, true; }, error);
             if (whole) {
-                queue.Add("fuzz", error);
-                queue.Dequeue(std::min<int64_t>(records, 2), error);
+                const bool added = queue.Add("fuzz", error);
+                const int64_t dropped = std::min<int64_t>(records, 2);
+                const bool kept = queue.Dequeue(dropped, error);
                 BinaryQueue reopened(true, path);
                 if (!reopened.Initialize(error)) std::abort();
+                // The append survives: the next start visits every record, the new one last.
+                std::string last;
+                int64_t after = 0;
+                const bool again = reopened.ForEach([&](std::string_view record) { return last = record, ++after, true; }, error);
+                if (added && kept && (!again || after != records + 1 - dropped || last != "fuzz")) std::abort();
             }
         }
     }

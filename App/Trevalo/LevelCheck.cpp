@@ -14,6 +14,7 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Pools/IPool.h"
@@ -300,6 +301,18 @@ std::vector<LevelCheck::Level> LevelCheck::Shipped() {
             levels.push_back(std::move(level));
         }
         if (row.builder.empty()) levels.push_back({"level " + std::to_string(row.number) + " <>", nullptr, 0, 0});
+    }
+    // Every hard-mode row with its own turns: a row that comes back past the track's end plays
+    // the same board and turns.
+    for (const auto& [type, track] : {std::pair{LevelType::HardmodeBasic, "basic"}, std::pair{LevelType::HardmodeSuper, "super"}}) {
+        for (const auto& row : MigrateSetting::LevelsHard(type)) {
+            Level level;
+            level.name = std::string("hardmode ") + track + " " + std::to_string(row.number) + " <" + row.levelBuilder + ">";
+            if (!row.levelBuilder.empty()) level.board = ProgressSettings::LevelBuilder(row.levelBuilder);
+            level.moves = row.levelTurns;
+            level.lives = row.levelLives;
+            levels.push_back(std::move(level));
+        }
     }
     return levels;
 }

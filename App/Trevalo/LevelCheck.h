@@ -42,7 +42,8 @@ public:
 
     // Needs a booted game (settings, car templates): one level, fewest taps first.
     static Result Check(const Level& level);
-    // The shipped level order, one entry per level number, boards read from their identities.
+    // The shipped level order, one entry per level number, then every hard-mode row (basic, then
+    // super) with its own turns; boards read from their identities.
     static std::vector<Level> Shipped();
     // Needs a booted game: a line per level ("NAME taps N: X Y, ..." or "NAME fails: WHY") and
     // a total; status 0 when every level checks, 1 otherwise.

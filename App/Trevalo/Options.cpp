@@ -44,7 +44,7 @@ std::string Options::Usage() {
            "       trevalo board CODE|IDENTITY\n"
            "       trevalo level encode FILE\n"
            "       trevalo levels check [--data DIR]\n"
-           "       trevalo play [LEVEL] [--data DIR] [--device FILE] [--clock TIME] [--ads FILE]\n"
+           "       trevalo play [LEVEL] [--data DIR] [--device FILE] [--clock TIME] [--ads FILE] [--game-server]\n"
            "\n"
            "Runs the game headless on the Vantor stand-in engine.\n"
            "\n"
@@ -66,12 +66,15 @@ std::string Options::Usage() {
            "                       builder document\n"
            "  level encode FILE    print the level code of a cell table (a JSON array of rows of\n"
            "                       cell strings)\n"
-           "  levels check         search every shipped level for a winning tap order\n"
+           "  levels check         search every shipped level and hard-mode row for a winning\n"
+           "                       tap order\n"
            "  play [LEVEL]         play a level (1 by default): a cursor in a terminal (arrows,\n"
            "                       space taps, h hint, s siren, w wait, r restart, q quit); else\n"
            "                       one command a line: X Y, hint, siren, wait S, restart, quit;\n"
            "                       --clock TIME starts the device clock at a UTC time such as\n"
-           "                       2026-01-01T09:00:00Z, moving with the virtual clock\n";
+           "                       2026-01-01T09:00:00Z, moving with the virtual clock;\n"
+           "                       --game-server runs a publisher game server on 127.0.0.1 that\n"
+           "                       takes the SDK's init calls and event uploads\n";
 }
 
 }  // namespace Trevalo

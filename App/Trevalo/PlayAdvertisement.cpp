@@ -10,6 +10,7 @@
 #include <sstream>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
@@ -139,22 +140,43 @@ void TellOutcome(PlayVerbs::Context& context, const std::string& what,
                 << "\n";
 }
 
-// The documents of one file, as the settings read a configuration bundle's.
+// The documents of one file, as the settings read a configuration bundle's; what the import
+// refuses is told on play's output, one line per document.
 class AdsFileBundle : public Quorvik::Engine::ISettingBundle {
 public:
-    explicit AdsFileBundle(nlohmann::ordered_json documents) : documents(std::move(documents)) {}
+    AdsFileBundle(std::string path, nlohmann::ordered_json documents)
+        : path(std::move(path)), documents(std::move(documents)) {}
     std::string SourceBundle() const override { return "play --ads"; }
     int32_t PriorityBundle() const override { return 1000; }
     bool TryBundleJson(const std::string& key, std::string& json) const override {
         auto it = documents.find(key);
-        if (it == documents.end() || !it->is_object()) return false;
+        if (it == documents.end()) return false;
+        asked.insert(key);
+        if (!it->is_object()) {
+            RefusedBundleJson(key, "not a JSON object");
+            return false;
+        }
         json = it->dump();
         return true;
     }
+    void RefusedBundleJson(const std::string& key, const std::string& why) const override {
+        if (std::ostream* out = PlayAdvertisement::Out())
+            *out << "Ads file <" << path << "> document <" << key << "> not taken: " << why << "\n";
+    }
+    // Documents under keys no ad setting reads.
+    void TellUnread() const {
+        for (const auto& [key, value] : documents.items())
+            if (!asked.contains(key)) RefusedBundleJson(key, "no ad setting reads this key");
+    }
 
 private:
+    std::string path;
     nlohmann::ordered_json documents;
+    mutable std::set<std::string> asked;
 };
+
+// Deeper than any ad setting: the bound keeps every walk of the document (dump, decode) shallow.
+constexpr int MaxAdsDepth = 64;
 
 // Imports the file's documents into the ad settings; one line when it does not read, and the
 // shipped documents stay.
@@ -171,13 +193,27 @@ void ImportAdsFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    auto documents = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    struct TooDeep {};
+    nlohmann::ordered_json documents;
+    try {
+        documents = nlohmann::ordered_json::parse(
+            text.str(),
+            [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+                if (depth > MaxAdsDepth) throw TooDeep{};
+                return true;
+            },
+            false);
+    } catch (const TooDeep&) {
+        return fail("nested deeper than " + std::to_string(MaxAdsDepth));
+    }
     if (documents.is_discarded() || !documents.is_object()) return fail("not a JSON object");
     Quorvik::Third::OndrelSettings* settings = nullptr;
     if (Quorvik::Engine::SettingGlobal::Instance() == nullptr ||
         !Quorvik::Engine::SettingGlobal::Is<Quorvik::Third::OndrelSettings>(settings))
         return fail("no ad settings loaded");
-    settings->ImportBundle(AdsFileBundle(std::move(documents)));
+    const AdsFileBundle bundle(path, std::move(documents));
+    settings->ImportBundle(bundle);
+    bundle.TellUnread();
 }
 
 }  // namespace
@@ -325,6 +361,15 @@ void PlayAdvertisement::Register() {
                                    "or showfail\n";
                     return;
                 }
+                bool known = false;
+                if (auto* units = controller->AdUnits())
+                    EachUnit(*units, [&](QX::Ads::Providers::IAdUnit* unit) {
+                        known = known || (unit != nullptr && unit->AdUnitId() == args[2]);
+                    });
+                if (!known) {
+                    context.out << "No ad unit <" << args[2] << ">\n";
+                    return;
+                }
                 for (auto* fake : Fakes()) fake->Set(args[2], script);
                 context.out << "Unit <" << args[2] << "> answers " << Vantor::AdScript::Name(script.kind)
                             << (fill ? " " + Number(script.revenue) : std::string()) << "\n";
@@ -348,9 +393,16 @@ void PlayAdvertisement::Register() {
                 return;
             }
             if (what == "audio" && args.size() == 2) {
-                TellOutcome(context, "Audio ad", [controller](QX::Ads::Providers::AdCallback done) {
-                    controller->ShowAudioIcon(std::string("play"), std::move(done));
-                });
+                const QX::Ads::Placement placement = std::string("play");
+                if (!controller->CanPlayAudioAds(placement)) {
+                    context.out << "Audio ad Skipped\n";
+                    return;
+                }
+                // Shared with the callback: an answer after the wait gave up lands here.
+                auto answer = std::make_shared<std::optional<bool>>();
+                controller->PlayAudioAds(placement, [answer](bool played) { *answer = played; });
+                context.until([answer] { return answer->has_value(); });
+                context.out << "Audio ad " << (!*answer ? "did not end" : **answer ? "True" : "False") << "\n";
                 return;
             }
             context.out << "Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE, audio, appopen, cheat CODE or "

@@ -26,6 +26,7 @@
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayLeaderboard.h"
+#include "App/Trevalo/PlayGameServer.h"
 #include "App/Trevalo/PlayLobby.h"
 #include "App/Trevalo/PlayLuckyBox.h"
 #include "App/Trevalo/PlayTerminal.h"
@@ -755,6 +756,10 @@ bool PlayCommand::TryParse(const std::vector<std::string>& args, Arguments& out,
             (arg == "--data" ? out.data : arg == "--device" ? out.device : out.ads) = args[++i];
             continue;
         }
+        if (arg == "--game-server") {
+            out.gameServer = true;
+            continue;
+        }
         if (arg == "--clock") {
             Quorvik::Engine::DateTime at;
             if (i + 1 >= args.size() || !PlayClock::TryParseTime(args[i + 1], at)) {
@@ -783,6 +788,12 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     Options options;
     options.data = arguments.data;
     options.device = arguments.device;
+    // Stops, and gives the SDK back its built-in configuration, after the program has shut down.
+    PlayGameServer gameServer;
+    if (std::string reason; arguments.gameServer && !gameServer.Start(reason)) {
+        err << reason << "\n";
+        return PlayStatus::NoLevel;
+    }
     // Every frame tells the alerts that came on screen and the links and mails opened.
     PlayAlerts::Reset();
     PlayLinks::Reset();

@@ -30,6 +30,8 @@ public:
         std::string ads;
         // `--clock TIME`: the device clock starts at this UTC instant and runs on the frame clock.
         std::optional<Quorvik::Engine::DateTime> clock;
+        // `--game-server`: the SDK talks to an in-process game server on 127.0.0.1.
+        bool gameServer = false;
     };
     static constexpr int32_t FramesPerSecond = 60;
     static constexpr int32_t SettleSeconds = 30;  // the longest a command's drives may take

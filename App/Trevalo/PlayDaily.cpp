@@ -134,7 +134,8 @@ void Daily(const Args& args, Context& context) {
     if (popup == nullptr) {
         GUIFeatureGiftsDailyButton* button = Button();
         if (button == nullptr || !Visible(button)) {
-            out << "No daily gift button in the lobby: the daily gift opens later\n";
+            if (PlayLobby::OffMap(FeatureType::DailyReward)) out << "The daily gift button is not on screen: tab map\n";
+            else out << "No daily gift button in the lobby: the daily gift opens later\n";
             return;
         }
         std::string covered;

@@ -9,6 +9,7 @@
 
 #include "App/Trevalo/PlayFeedback.h"
 #include "App/Trevalo/PlayVerbs.h"
+#include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIAvatarIcon.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
@@ -285,13 +286,19 @@ std::string PlayInterface::Plain(const std::string& text) {
         }
         const std::string_view tag(text.data() + open + 1, close - open - 1);
         static constexpr std::string_view name = "name=\"";
+        at = close + 1;
         if (tag.starts_with("sprite")) {
             if (const std::size_t from = tag.find(name); from != std::string_view::npos) {
                 const std::string_view rest = tag.substr(from + name.size());
-                plain += rest.substr(0, rest.find('"'));
+                const std::string_view sprite = rest.substr(0, rest.find('"'));
+                // The timer's icon only marks a span, which reads alone; currency icons name the money.
+                if (!sprite.empty() && sprite == GUISettings::TextSpriteTime()) {
+                    if (at < text.size() && text[at] == ' ' && (plain.empty() || plain.back() == ' ')) ++at;
+                } else {
+                    plain += sprite;
+                }
             }
         }
-        at = close + 1;
     }
     return plain;
 }

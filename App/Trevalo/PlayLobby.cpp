@@ -249,6 +249,10 @@ bool PlayLobby::Shown() {
            !screen->InTransition() && IsLobbyScreen(screen);
 }
 
+bool PlayLobby::OffMap(FeatureType feature) {
+    return Shown() && ActiveScreen<GUIScreenMap>() == nullptr && GUIProfileLayer::IsFeatureOpenAndAvailable(feature);
+}
+
 std::string PlayLobby::StatusLine() { return "Lobby  level " + std::to_string(Level()); }
 
 void PlayLobby::Draw(std::ostream& out, bool escapes) {

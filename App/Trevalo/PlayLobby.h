@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/Trevalo/PlayTerminal.h"
+#include "Assets/Scripts/Flow/FeatureType.h"
 
 namespace Quorvik::Engine {
 class GUIScreen;
@@ -23,6 +24,9 @@ public:
     static bool IsLobbyScreen(Quorvik::Engine::GUIScreen* screen);
     // A lobby screen is shown under the lobby HUD and nothing moves between screens.
     static bool Shown();
+    // The feature is open and available but its lobby entry waits on the map, another tab
+    // being shown.
+    static bool OffMap(FeatureType feature);
     static void Draw(std::ostream& out, bool escapes);
     // "Lobby  level N": the last line of a run that ends in the lobby.
     static std::string StatusLine();

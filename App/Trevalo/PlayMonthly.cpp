@@ -134,7 +134,8 @@ void Monthly(const Args& args, Context& context) {
         }
         GUIFeatureMonthlyButton* button = Button();
         if (button == nullptr || !Visible(button)) {
-            out << "No monthly button in the lobby: the monthly challenge opens later\n";
+            if (PlayLobby::OffMap(FeatureType::MonthlyChallenge)) out << "The monthly button is not on screen: tab map\n";
+            else out << "No monthly button in the lobby: the monthly challenge opens later\n";
             return;
         }
         std::string covered;

@@ -1,5 +1,6 @@
 #include "App/Trevalo/PlayNotifications.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -9,8 +10,11 @@
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/PushManager.h"
+#include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUINotification.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Services/Notifications/NotificationCentre.h"
 
@@ -86,11 +90,15 @@ void Notifications(const Args& args, PlayVerbs::Context& context) {
 }  // namespace
 
 void PlayNotifications::DrawBadges(std::ostream& out) {
-    const NotificationsManager* manager = NotificationsManager::Running();
-    if (manager == nullptr) return;
+    // The dots a player sees: lit badges on the lobby's entries that are on screen.
+    ::GUIHudLobby* hud = nullptr;
+    if (!Quorvik::Engine::GUIHud::Active(hud) || hud == nullptr || hud->transform()->parent() == nullptr) return;
+    std::vector<std::string> shown;
+    for (const ::GUINotification* badge : hud->transform()->parent()->sceneObject()->GetComponentsInChildren<::GUINotification>())
+        if (badge->content && badge->content->sceneObject()->activeInHierarchy()) shown.push_back(badge->identity);
     std::string lit;
     for (const std::string& id : NotificationsManager::Identities())
-        if (manager->HasNotification(id)) lit += (lit.empty() ? "" : ", ") + id;
+        if (std::find(shown.begin(), shown.end(), id) != shown.end()) lit += (lit.empty() ? "" : ", ") + id;
     if (!lit.empty()) out << "Badges: " << lit << "\n";
 }
 

@@ -1,6 +1,8 @@
 #include "App/Trevalo/PlaySupport.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
@@ -10,9 +12,13 @@
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
+#include "Vantor/Frame/Player.h"
 
 namespace Trevalo {
 namespace {
+
+// Beyond the downloader's own limit of a transfer (60 s as shipped): 70 s.
+int32_t DownloadWaitSeconds() { return Pelvane::FileDownloader::Instance().TimeoutSeconds() + 10; }
 
 class PlayDeskBundle : public Quorvik::Engine::ISettingBundle {
 public:
@@ -50,10 +56,18 @@ void Download(const std::vector<std::string>& args, PlayVerbs::Context& context)
         return;
     }
     auto task = Pelvane::FileDownloader::Instance().DownloadFile(args[1], nullptr);
-    context.until([&task] { return task.IsCompleted(); });
-    const std::string path = task.IsCompletedSuccessfully() ? task.Result() : std::string();
-    if (path.empty()) out << "Download failed\n";
-    else out << path << "\n";
+    // The transfer runs on the wall clock under the downloader's own limit, so this wait outlasts
+    // it: the downloader decides, not the terminal.
+    const int32_t bound = DownloadWaitSeconds();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(bound);
+    while (!task.IsCompleted() && !Vantor::Player::stopped() && std::chrono::steady_clock::now() < deadline) {
+        context.frames(1);
+        if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!task.IsCompleted()) out << "Download still running after " << bound << " s\n";
+    else if (!task.IsCompletedSuccessfully()) out << "Download error\n";
+    else if (task.Result().empty()) out << "Download failed\n";
+    else out << task.Result() << "\n";
 }
 
 }  // namespace

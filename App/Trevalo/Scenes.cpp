@@ -78,6 +78,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureOfferNoAdsButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferPremiumButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureOfferStarterButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureProfileButton.h"
 #include "Assets/Scripts/GUI/GUIFeatureProposalButton.h"
 #include "Assets/Scripts/GUI/GUIPopupBundleLuxury.h"
 #include "Assets/Scripts/GUI/GUIPopupBundlePremium.h"
@@ -116,6 +117,9 @@
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
 #include "Assets/Scripts/GUI/GUIElementRace.h"
 #include "Assets/Scripts/GUI/GUIFeatureRaceButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureSeasonButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureTasksButton.h"
+#include "Assets/Scripts/GUI/GUIFeatureWheelButton.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoRace.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoSeasonEvent.h"
 #include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
@@ -131,6 +135,7 @@
 #include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
 #include "Assets/Scripts/GUI/GUIBubble.h"
+#include "Assets/Scripts/GUI/GUINotification.h"
 #include "Assets/Scripts/GUI/GUITab.h"
 #include "Assets/Scripts/GUI/GUITransitLevelLayer.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
@@ -1098,6 +1103,37 @@ Vantor::Ref<Vantor::RectTransform> Hidden(const std::string& name, Vantor::Scene
     return Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
 }
 
+// The red dot of a badge id under `at`: its dot shows while the id is lit.
+void Badge(Vantor::SceneObject* at, const char* id) {
+    auto* badge = at->AddComponent<::GUINotification>();
+    badge->identity = id;
+    badge->content = Hidden("Dot", at);
+}
+
+// A badge on each lobby entry its id belongs to; a tab's badge sits in the tab's own badge root,
+// which the tab hides while it is locked or selected.
+void PlaceBadges(Vantor::SceneObject* lobby) {
+    using N = ::NotificationsManager;
+    const auto place = [lobby]<typename Entry>(const char* id) {
+        for (Entry* entry : lobby->GetComponentsInChildren<Entry>(true)) Badge(Rect("Badge", entry->sceneObject()), id);
+    };
+    place.operator()<::GUIFeatureGiftsDailyButton>(N::GiftDaily);
+    place.operator()<::GUIFeatureWheelButton>(N::Wheel);
+    place.operator()<::GUIFeatureTasksButton>(N::Tasks);
+    place.operator()<::GUIFeatureMonthlyButton>(N::Monthly);
+    place.operator()<::GUIFeatureRaceButton>(N::Race);
+    place.operator()<::GUIFeatureSeasonButton>(N::SeasonEvent);
+    place.operator()<::GUIFeatureProfileButton>(N::Avatar);
+    for (::GUITab* tab : lobby->GetComponentsInChildren<::GUITab>(true)) {
+        const char* id = tab->type == ::GUITab::TabType::Shop          ? N::GiftStore
+                         : tab->type == ::GUITab::TabType::HardMode    ? N::Hardmode
+                         : tab->type == ::GUITab::TabType::Leaderboard ? N::Leaderboard
+                         : tab->type == ::GUITab::TabType::Garage      ? N::Garage
+                                                                       : nullptr;
+        if (id != nullptr && tab->rootBadge) Badge(tab->rootBadge->sceneObject(), id);
+    }
+}
+
 // The daily gift popup: the week's seven days, the month bar with its four gifts, the countdown
 // or the ready block, the claim buttons and the close button.
 void BuildPopupDailyGift(Vantor::SceneObject* root) {
@@ -1730,6 +1766,7 @@ void BuildInterface(Vantor::Scene) {
         shown->SetActive(false);
         hud->textBubble = Text(shown, "Text");
         hud->OnEditorBeforeSerialize();
+        PlaceBadges(lobby);
     }
     BuildPopupDailyGift(lobby);
     WheelTasksViews::Popups(root, lobby);
@@ -1778,7 +1815,8 @@ void BuildInterface(Vantor::Scene) {
     // Over everything, and never in the way of a touch.
     Layer<::GUIAudioAdsLayer>(root, "GUIAudioAdsLayer", Behaviour::Show);
     // Where the audio-ad icon sits: the views' icon positions move it, the ad SDK draws there.
-    auto* anchor = Rect("GUIAudioAdsAnchor", root);
+    // The canvas stretches its direct children: the holder takes that, the anchor keeps its layout.
+    auto* anchor = Rect("GUIAudioAdsAnchor", Rect("GUIAudioAdsHolder", root));
     auto* anchorRect = anchor->GetComponent<Vantor::RectTransform>();
     anchorRect->SetAnchorMin({1.0f, 1.0f});
     anchorRect->SetAnchorMax({1.0f, 1.0f});

@@ -88,16 +88,19 @@ void PelvaneAnalyticsTracker::LoadQueue() {
     Vantor::Prefs::SetInt(BinaryQueueVersionPrefsKey, BinaryQueueVersion);
     BinaryQueue::Error error;
     std::vector<Stat> loaded;
+    const auto take = [&](std::string_view bytes) {
+        Stat stat;
+        if (!Stat::Deserialize(bytes, stat)) return false;
+        loaded.push_back(std::move(stat));
+        return true;
+    };
     bool read = binaryQueue->Initialize(error);
     if (read) {
-        read = binaryQueue->ForEach(
-            [&](std::string_view bytes) {
-                Stat stat;
-                if (!Stat::Deserialize(bytes, stat)) return false;
-                loaded.push_back(std::move(stat));
-                return true;
-            },
-            error);
+        read = binaryQueue->ForEach(take, error);
+    } else {
+        // A file cut short still holds the records before the cut; the opening error is the one reported.
+        BinaryQueue::Error cut;
+        binaryQueue->ForEachBeforeCut(take, cut);
     }
     // Numbers never repeat, even when the counter's last save was lost with the process.
     int32_t greatest = eventCounter;

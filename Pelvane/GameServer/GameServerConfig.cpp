@@ -109,7 +109,19 @@ bool GameServerConfig::Validate() const {
     return true;
 }
 
+namespace {
+std::shared_ptr<GameServerConfig>& DefaultOverride() {
+    static std::shared_ptr<GameServerConfig> config;
+    return config;
+}
+}  // namespace
+
+void GameServerConfig::SetDefaultOverride(std::shared_ptr<GameServerConfig> config) {
+    DefaultOverride() = std::move(config);
+}
+
 std::shared_ptr<GameServerConfig> GameServerConfig::LoadDefault(bool suppressLogs) {
+    if (DefaultOverride()) return DefaultOverride();
     RegisterType();
     auto config = Vantor::Resources::Load<GameServerConfig>(ResourcePath);
     if (!config && !suppressLogs)

@@ -50,6 +50,9 @@ public:
     bool Validate() const;
 
     static std::shared_ptr<GameServerConfig> LoadDefault(bool suppressLogs);
+    // A configuration that LoadDefault gives instead of the built-in asset while set (a local
+    // server for the play terminal); null restores the asset.
+    static void SetDefaultOverride(std::shared_ptr<GameServerConfig> config);
     // Registers the asset type (idempotent).
     static void RegisterType();
 };

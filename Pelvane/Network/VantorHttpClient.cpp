@@ -109,7 +109,36 @@ bool RedactTree(JSON::Json& json) {
     return found;
 }
 
-// Text that is not JSON: a scan for the literal key, string and plain values only.
+// The text a string literal stands for, its escapes decoded; the bare contents when it does
+// not read (a cut-off literal, a bad byte in it).
+std::string KeyText(const std::string& literal) {
+    JSON::Json json;
+    std::string error;
+    if (literal.find('\\') != std::string::npos && JSON::TryParse(literal, json, error) && json.is_string())
+        return json.get<std::string>();
+    const size_t end = literal.size() >= 2 && literal.back() == '"' ? literal.size() - 1 : literal.size();
+    return literal.substr(1, end - 1);
+}
+
+// Index after the object or array starting at `at`, or the end of a cut-off text.
+size_t SkipNested(const std::string& text, size_t at) {
+    int64_t depth = 0;
+    size_t i = at;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = SkipString(text, i);
+            continue;
+        }
+        ++i;
+        if (c == '{' || c == '[') ++depth;
+        else if ((c == '}' || c == ']') && --depth == 0) return i;
+    }
+    return text.size();
+}
+
+// Text that is not JSON (a bad byte, deep nesting, cut off): a scan for the key, compared with
+// its escapes decoded; a value of any kind goes.
 std::string RedactLexically(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -123,7 +152,7 @@ std::string RedactLexically(const std::string& text) {
         const std::string literal = text.substr(i, end - i);
         out += literal;
         i = end;
-        if (literal != "\"token\"") continue;
+        if (KeyText(literal) != "token") continue;
         size_t j = i;
         while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
         if (j >= text.size() || text[j] != ':') continue;
@@ -131,10 +160,11 @@ std::string RedactLexically(const std::string& text) {
         while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
         out.append(text, i, j - i);
         i = j;
-        if (i >= text.size() || text[i] == '{' || text[i] == '[') continue;
-        // The member's value: a string (possibly cut off) or a plain literal.
-        size_t valueEnd = text[i] == '"' ? SkipString(text, i) : i;
-        if (text[i] != '"') {
+        if (i >= text.size()) continue;
+        // The member's value: an object or array, a string (each possibly cut off) or a plain literal.
+        const bool nested = text[i] == '{' || text[i] == '[';
+        size_t valueEnd = nested ? SkipNested(text, i) : text[i] == '"' ? SkipString(text, i) : i;
+        if (!nested && text[i] != '"') {
             while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' && text[valueEnd] != ']' &&
                    !std::isspace(static_cast<unsigned char>(text[valueEnd])))
                 ++valueEnd;

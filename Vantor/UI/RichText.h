@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace Vantor {
 
 class Camera;
+class FontAsset;
 
 // A rich interface text. Setting the text rebuilds its meshes: one quad (four vertices,
 // coloured with the text's colour) per visible character, and one per inline sprite tag
@@ -35,10 +37,18 @@ public:
 
     RichText() = default;
     RichText(const RichText& other)
-        : Cloneable(other), value(other.value), meshes(other.meshes), links(other.links), visibleCharacters(other.visibleCharacters) {}
+        : Cloneable(other),
+          value(other.value),
+          fontAsset(other.fontAsset),
+          meshes(other.meshes),
+          links(other.links),
+          visibleCharacters(other.visibleCharacters) {}
 
     const std::string& text() const { return value; }
     void SetText(std::string text);
+    // The face the text asks for; none draws with the default one.
+    const std::shared_ptr<const FontAsset>& font() const { return fontAsset; }
+    void SetFont(std::shared_ptr<const FontAsset> font) { fontAsset = std::move(font); }
     void ForceMeshUpdate();
 
     std::vector<MeshInfo>& meshInfo() { return meshes; }
@@ -66,6 +76,7 @@ public:
 
 private:
     std::string value;
+    std::shared_ptr<const FontAsset> fontAsset;
     std::vector<MeshInfo> meshes;
     std::vector<LinkInfo> links;
     int32_t visibleCharacters = 0;

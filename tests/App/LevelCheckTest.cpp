@@ -10,6 +10,7 @@
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Program.h"
+#include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/App/OfflineRun.h"
@@ -34,10 +35,11 @@ protected:
     }
 };
 
-// The shipped levels in parts, each its own test, so each stays short under the sanitizers.
+// The shipped levels and hard-mode rows in parts of two, each its own test, so each stays short
+// under the sanitizers.
 class ShippedLevelCheckTest : public LevelCheckTest, public testing::WithParamInterface<int> {
 protected:
-    static constexpr int Parts = 24;
+    static constexpr int Parts = 35;
 };
 
 TEST_P(ShippedLevelCheckTest, EveryShippedLevelHasAWinningOrder) {
@@ -61,18 +63,34 @@ TEST_P(ShippedLevelCheckTest, EveryShippedLevelHasAWinningOrder) {
     EXPECT_NE(report.find("Every level checks: " + std::to_string(slice.size())), std::string::npos) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ShippedLevelCheckTest, testing::Range(0, 24));
+INSTANTIATE_TEST_SUITE_P(Parts, ShippedLevelCheckTest, testing::Range(0, 35));
 
-// The level order gives the checker a board for every shipped level, from level 1 on.
+// The level order gives the checker a board for every shipped level, from level 1 on, then
+// every hard-mode row, basic and super, with the row's own turns and lives.
 TEST_F(LevelCheckTest, TheLevelOrderGivesABoardForEveryLevel) {
     Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
     ASSERT_TRUE(Program::LaunchGame(3600));
     const std::vector<LevelCheck::Level> levels = LevelCheck::Shipped();
+    std::vector<std::vector<MigrateSetting::LevelSetup>> tracks = {MigrateSetting::LevelsHardBasic(),
+                                                                   MigrateSetting::LevelsHardSuper()};
     Vantor::Player::Quit(0);
     Program::Shutdown(0);
     ASSERT_FALSE(levels.empty());
     EXPECT_EQ(levels.front().name, "level 1 <level_1>");
     for (const auto& level : levels) EXPECT_NE(level.board, nullptr) << level.name;
+    ASSERT_FALSE(tracks[0].empty());
+    ASSERT_FALSE(tracks[1].empty());
+    std::size_t at = levels.size() - tracks[0].size() - tracks[1].size();
+    for (std::size_t track = 0; track < tracks.size(); ++track) {
+        for (const auto& row : tracks[track]) {
+            ASSERT_LT(at, levels.size());
+            const LevelCheck::Level& level = levels[at++];
+            EXPECT_EQ(level.name, std::string(track == 0 ? "hardmode basic " : "hardmode super ") +
+                                      std::to_string(row.number) + " <" + row.levelBuilder + ">");
+            EXPECT_EQ(level.moves, row.levelTurns) << level.name;
+            EXPECT_EQ(level.lives, row.levelLives) << level.name;
+        }
+    }
 }
 
 // Two cars nose to nose in one column never get out; a moves level with fewer moves than cars

@@ -141,6 +141,10 @@ protected:
         EXPECT_NE(at, std::string::npos) << "no <" << part << "> after " << from << " in\n" << text;
         return at == std::string::npos ? from : at;
     }
+    // The line from `at` on, without its line break.
+    static std::string LineFrom(const std::string& text, std::size_t at) { return text.substr(at, text.find('\n', at) - at); }
+    // A timer as a player reads it: "30d 23h", "13h 00m" or "58m 40s", no icon's name before it.
+    static constexpr const char* Span = R"((\d+d \d\dh|\d\dh \d\dm|\d\dm \d\ds))";
     // Every feature but those named.
     static FeatureType FeaturesBut(std::initializer_list<FeatureType> left = {}) {
         FeatureType seen = FeatureType::None;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -54,14 +55,20 @@ class LocalOnlyTransport : public Vantor::WebTransport {
 public:
     explicit LocalOnlyTransport(std::string base) : base(std::move(base)) {}
     void Start(std::shared_ptr<Vantor::WebExchange> exchange) override {
-        if (!base.empty() && exchange->url.rfind(base, 0) == 0) curl->Start(std::move(exchange));
-        else offline->Start(std::move(exchange));
+        if (!base.empty() && exchange->url.rfind(base, 0) == 0) {
+            ++sent;
+            curl->Start(std::move(exchange));
+        } else {
+            offline->Start(std::move(exchange));
+        }
     }
+    int Sent() const { return sent.load(); }
 
 private:
     std::string base;
     std::shared_ptr<Vantor::CurlWebTransport> curl = std::make_shared<Vantor::CurlWebTransport>();
     std::shared_ptr<Vantor::FakeWebTransport> offline = std::make_shared<Vantor::FakeWebTransport>();
+    std::atomic<int> sent{0};
 };
 
 // The shipped game booted headless on the virtual clock over a copy of the shipped resources,
@@ -108,7 +115,8 @@ protected:
     }
 
     void Boot() {
-        Vantor::WebTransport::Set(std::make_shared<LocalOnlyTransport>(server ? server->Base() : ""));
+        transport = std::make_shared<LocalOnlyTransport>(server ? server->Base() : "");
+        Vantor::WebTransport::Set(transport);
         Vantor::Resources::SetRoot((root / "Resources").string());
         Options options;
         options.data = (root / "data").string();
@@ -118,11 +126,17 @@ protected:
     }
 
     // Frames of a tenth of a second, each given a little wall time for the server and workers.
+    // The game's time stands still while the local server has a request unanswered, so its
+    // waits see the same answer times however loaded the machine is.
     bool StepUntil(const std::function<bool()>& done, double wallSeconds = 30) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
         auto* clock = Vantor::Player::virtualClock();
         clock->SetFrameSeconds(0.1);
         while (!done() && std::chrono::steady_clock::now() < end) {
+            if (server && transport->Sent() > server->Answered()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
             Vantor::Player::Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -173,6 +187,7 @@ protected:
     fs::path root;
     bool booted = false;
     std::unique_ptr<Quorvik::Engine::LocalServer> server;
+    std::shared_ptr<LocalOnlyTransport> transport;
     std::mutex lock;
     std::vector<std::string> lines;
 };

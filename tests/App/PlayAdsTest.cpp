@@ -69,7 +69,11 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
     const std::string out = PlayLevelOne("wait 1\nads\nads show reward_default\nquit\n");
     std::size_t at = After(out, "Ads stage AllReady\n", 0);
     at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
-    After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
+    at = After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
+    // The icon keeps the anchor's authored size: the canvas stretches only the anchor's holder.
+    at = After(out, "Audio icon audio ", at);
+    const std::string icon = out.substr(at, out.find('\n', at) - at);
+    EXPECT_EQ(icon.substr(icon.rfind(' ') + 1), "120x120") << out;
     at = After(out, "Rewarded <reward_default> shown\n", at);
     // The best-paying unit of the type asked for: the MAX main unit (AdMob's gives no revenue).
     After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
@@ -129,9 +133,11 @@ TEST_F(PlayAdsTest, DoubleInterstitialsPayTwoRevenuesForOneRequest) {
 // A save past the interstitials' start level: the win's Next shows the level's interstitial and
 // its revenue reaches the engine.
 TEST_F(PlayAdsTest, AWinsNextAtLevelTwelveShowsTheInterstitialAndPaysItsRevenue) {
-    // Progress 11 is past the shipped activation level (9).
-    const std::string out = PlayAtLevelTwelve(std::string(WinLevelTwelve) + "quit\n");
-    std::size_t at = After(out, "level 12  moves 2  coins 6  Completed", 0);
+    // Progress 11 is past the shipped activation level (9), from the first prompt on: the ads
+    // read the level once the profile is loaded, not only at the end of their start-up.
+    const std::string out = PlayAtLevelTwelve("ads\n" + std::string(WinLevelTwelve) + "quit\n");
+    std::size_t at = After(out, "Early interstitials level 11 activation 9 ", 0);
+    at = After(out, "level 12  moves 2  coins 6  Completed", at);
     at = After(out, "Interstitial <inter_default+inter_postbid> shown\n", at);
     After(out, "Revenue <inter_", at);
 }
@@ -156,11 +162,14 @@ TEST_F(PlayAdsTest, TheManagerReachesTheMaxSdkThroughTheMediationObjectOfTheStar
 
 TEST_F(PlayAdsTest, BadScriptsAndTypesAreOneLineEach) {
     const std::string out = PlayLevelOne("ads script inter_main fill\nads script inter_main fill -1\nads script x maybe\n"
-                                         "ads show nothing_default\nads bogus\nquit\n");
+                                         "ads script bogus_unit nofill\nads show nothing_default\nads bogus\nquit\n");
     const std::string usage = "Ads script needs UNIT and fill R (USD, 0 or more), nofill, offline, never, dismiss or showfail\n";
     std::size_t count = 0;
     for (std::size_t at = out.find(usage); at != std::string::npos; at = out.find(usage, at + 1)) ++count;
     EXPECT_EQ(count, 3u) << out;
+    // A script for an id no unit has would answer nothing: refused.
+    EXPECT_NE(out.find("No ad unit <bogus_unit>\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Unit <bogus_unit> answers"), std::string::npos) << out;
     EXPECT_NE(out.find("No interstitial or rewarded ad type <nothing_default>\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Ads needs nothing, none, loaded, script UNIT ANSWER, show TYPE, audio, appopen, cheat CODE or "
                        "log on|off\n"),
@@ -184,14 +193,50 @@ TEST_F(PlayAdsTest, AudioAdsStaySkippedAsShipped) {
 TEST_F(PlayAdsTest, AnAdsFileEnablesAudioAndAnUnreadableOneLeavesTheShippedSettings) {
     std::filesystem::create_directories(data);
     const auto audio = (data / "audio.json").string();
-    std::ofstream(audio) << R"({"audio_ads_config": {"enabled": true, "startLevel": 0, "levelStartDelaySeconds": 0}})";
-    EXPECT_NE(PlayWithAds(audio, "wait 1\nads audio\nquit\n").find("Audio ad Completed\n"), std::string::npos);
+    std::ofstream(audio) << R"({"audio_ads_config": {"enabled": true, "startLevel": 0, "levelStartDelaySeconds": 0, "cooldownSeconds": 0}})";
+    // The placement is offered again after each close: a second audio ad plays too.
+    const std::string played = PlayWithAds(audio, "wait 1\nads audio\nwait 1\nads audio\nquit\n");
+    After(played, "Audio ad True\n", After(played, "Audio ad True\n", 0) + 1);
+    std::size_t shows = 0;
+    for (const auto& call : Vantor::OdeeoFake::Instance().Calls()) shows += call.name == "ShowAd";
+    EXPECT_EQ(shows, 2u);
     const auto broken = (data / "broken.json").string();
     std::ofstream(broken) << "[1, 2";
     const std::string out = PlayWithAds(broken, "ads audio\nquit\n");
     EXPECT_NE(out.find("Ads file <" + broken + "> not read: not a JSON object; the shipped ad settings stay\n"),
               std::string::npos) << out;
     EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
+}
+
+// A file nested past the bound is refused before anything walks it; play goes on as shipped.
+TEST_F(PlayAdsTest, AnAdsFileNestedTooDeepIsRefusedAndPlayGoesOn) {
+    constexpr std::size_t Levels = 300000;
+    const auto file = AdsFile("deep.json", R"({"ondrel_config": {"x": )" + std::string(Levels, '[') +
+                                               std::string(Levels, ']') + "}}");
+    const std::string out = PlayWithAds(file, "ads\nquit\n");
+    std::size_t at = After(out, "Ads file <" + file + "> not read: nested deeper than 64; the shipped ad settings stay\n", 0);
+    After(out, "Early interstitials level 0 activation 9 ", at);
+}
+
+TEST_F(PlayAdsTest, EachRefusedDocumentOfAnAdsFileIsOneLineNamingItsKey) {
+    const auto file = AdsFile("shapes.json", R"({"ondrel_config": 5, "postbid_config": {"Enabled": "yes"},)"
+                                                 R"( "bogus": {}, "early_inters_config": {"activationLevel": 1}})");
+    const std::string out = PlayWithAds(file, "ads\nquit\n");
+    const std::string head = "Ads file <" + file + "> document <";
+    for (const std::string& line : {head + "ondrel_config> not taken: not a JSON object\n",
+                                   head + "postbid_config> not taken: its members do not read as the setting's object\n",
+                                   head + "bogus> not taken: no ad setting reads this key\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    EXPECT_EQ(out.find(head + "early_inters_config>"), std::string::npos) << out;
+    // The document that reads is taken.
+    After(out, "Early interstitials level 0 activation 0 ", 0);
+}
+
+// A floor whose CPM is past the double's range is none, not "inf".
+TEST_F(PlayAdsTest, AFloorWithoutAFiniteCpmIsNone) {
+    const std::string out = PlayLevelOne("wait 1\nads log on\nads cheat cpi mi 1e306\nquit\n");
+    After(out, "Ads log: Set floor CPM of unit inter_main to none.\n", 0);
+    EXPECT_EQ(out.find("to inf."), std::string::npos) << out;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -98,6 +99,8 @@ TEST_F(PlayDailyTest, AReadyMonthGiftKeepsThePopupUntilItIsClaimed) {
     std::size_t at = After(text, "  Gift 1  day 7  ready  100 Coins, 1 Hints\n", 0);
     at = After(text, "Month gift 2 is not ready\n", at);
     at = After(text, "Daily week 2 day 8 next day in ", at);
+    EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex(std::string("Daily week 2 day 8 next day in ") + Span)))
+        << LineFrom(text, at);
     at = After(text, "  Gift 1  day 7  ready  100 Coins, 1 Hints\n", at);
     at = After(text, "Bank  coins 160 ", at);
     at = After(text, "Gift box (opens by itself", at);
@@ -105,6 +108,16 @@ TEST_F(PlayDailyTest, AReadyMonthGiftKeepsThePopupUntilItIsClaimed) {
     EXPECT_EQ(text.find("Popup GUIPopupDailyGift", at), std::string::npos) << text;
     at = After(text, "\"dayClaimed\":true,", at);
     After(text, "\"monthGifts\":[{\"number\":7,\"claimed\":true}", at);
+}
+
+// On the profile screen the lobby's top row is hidden: the open feature's button waits on the
+// map, and the line says where to go.
+TEST_F(PlayDailyTest, AwayFromTheMapTheButtonIsSoughtThere) {
+    Prepare();
+    const std::string text = Run("daily claim\nwait 3\npress ButtonNotNow\nwait 1\npress FeatureProfile\nwait 2\ndaily\nquit\n");
+    const std::size_t at = After(text, "Screen GUIScreenProfile", 0);
+    After(text, "The daily gift button is not on screen: tab map\n", at);
+    EXPECT_EQ(text.find("opens later"), std::string::npos) << text;
 }
 
 TEST_F(PlayDailyTest, BadCommandsSaySo) {

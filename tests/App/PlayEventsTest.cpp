@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/SDKCore.h"
+#include "Vantor/Debug/Debug.h"
+#include "tests/App/LoopbackTransport.h"
 #include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
@@ -21,6 +28,15 @@ protected:
         // Each run is a process of its own: the SDK starts afresh from the files.
         Pelvane::SDKCore::ResetAll();
         return PlayLevelOne(script);
+    }
+    // The closing line of each `events`: "N waiting, STATE".
+    static std::vector<std::string> Waiting(const std::string& text) {
+        std::vector<std::string> found;
+        const std::regex line(R"(^\d+ waiting, [a-z ]+$)");
+        std::istringstream lines(text);
+        for (std::string entry; std::getline(lines, entry);)
+            if (std::regex_match(entry, line)) found.push_back(entry);
+        return found;
     }
     // The numbered records listed, in order.
     static std::vector<std::pair<int, std::string>> Numbered(const std::string& text) {
@@ -36,6 +52,74 @@ protected:
 };
 
 }  // namespace
+
+// With `--game-server` the init calls are answered, so an ad impression and a purchase reach the
+// publisher's queue and leave it once uploaded. Past the first 20 s the upload waits 15 s, long
+// enough to list them; the request then takes real time, which 40 s of frames give it.
+TEST_F(PlayEventsTest, WithTheGameServerAdAndPurchaseEventsAreListedAndUploaded) {
+    auto web = std::make_shared<LoopbackTransport>();
+    Vantor::WebTransport::Set(web);
+    std::vector<std::string> logged;
+    std::mutex lock;
+    const uint64_t listener = Vantor::Debug::AddThreaded([&](const std::string& text, const std::string&, Vantor::LogType) {
+        std::lock_guard guard(lock);
+        logged.push_back(text);
+    });
+    const std::string script =
+        "wait 25\nads show reward_default\nevents\nbuy tv_coins_small\nevents\nwait 20\nwait 20\nevents\nquit\n";
+    Pelvane::SDKCore::ResetAll();
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.gameServer = true;
+    const std::string served = RunPlay(arguments, script).out;
+
+    const size_t ad = served.find(" Ad_Impression_Rewarded\n  {\"mediation\":\"max\",\"ad_type\":\"rewarded\",\"adunit_tag\":"
+                                  "\"reward_default\",\"placement\":");
+    ASSERT_NE(ad, std::string::npos) << served;
+    const std::regex keys(R"(\{"mediation":[^,]+,"ad_type":[^,]+,"adunit_tag":[^,]+,"placement":[^,]+,"adunit":[^,]+,)"
+                          R"("revenue":[^,]+,"creative_id":[^,]+,"network":[^,]+,"memory_available":\d+,"memory_is_low":)"
+                          R"((true|false)\})");
+    const size_t payload = served.find('{', ad);
+    EXPECT_TRUE(std::regex_match(served.substr(payload, served.find('\n', payload) - payload), keys)) << served;
+    const size_t purchase = served.find("Purchase tv_coins_small: granted", ad);
+    ASSERT_NE(purchase, std::string::npos) << served;
+    const size_t process = served.find(" IAP_Process_Purchase\n  {\"store_product_id\":\"tv_coins_small\",\"transaction_id\":",
+                                       purchase);
+    const size_t success = served.find(" Store_Product_Purchase_Success\n  {\"transaction_id\":", purchase);
+    EXPECT_NE(process, std::string::npos) << served;
+    EXPECT_LT(process, success) << served;
+    const auto waited = Waiting(served);
+    ASSERT_EQ(waited.size(), 3u) << served;
+    EXPECT_EQ(waited[1].rfind("3 waiting, ", 0), 0u) << served;
+    EXPECT_EQ(waited[2], "0 waiting, idle") << served;
+    const auto sent = web->Sent();
+    const auto posted = [&](const std::string& path) {
+        return std::count_if(sent.begin(), sent.end(), [&](const std::string& url) { return url.find(path) != std::string::npos; });
+    };
+    EXPECT_EQ(posted("/api/v4/install_init"), 1);
+    EXPECT_GE(posted("/api/v4/events/log"), 2);
+
+    // As shipped: no server, one line saying so, nothing sent, the events wait.
+    {
+        std::lock_guard guard(lock);
+        logged.clear();
+    }
+    std::filesystem::remove_all(data);
+    web = std::make_shared<LoopbackTransport>();
+    Vantor::WebTransport::Set(web);
+    Pelvane::SDKCore::ResetAll();
+    const std::string plain = PlayLevelOne(script);
+    Vantor::Debug::RemoveThreaded(listener);
+    EXPECT_NE(plain.find("Purchase tv_coins_small: granted"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find(" Ad_Impression_Rewarded\n"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find(" Store_Product_Purchase_Success\n"), std::string::npos) << plain;
+    const auto waits = Waiting(plain);
+    ASSERT_EQ(waits.size(), 3u) << plain;
+    EXPECT_NE(waits.back().find(" waiting, waiting for the init call"), std::string::npos) << plain;
+    EXPECT_TRUE(web->Sent().empty());
+    for (const auto& request : web->fake->Requests()) EXPECT_EQ(request.url.find("/api/v"), std::string::npos) << request.url;
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), Pelvane::GameServer::GameServer::NotConfiguredText), 1);
+}
 
 TEST_F(PlayEventsTest, TheRecordsWaitAcrossRunsAndNumberOn) {
     const std::string first = Run("events\nevents now\nquit\n");

@@ -27,10 +27,16 @@ TEST_F(PlayFirebaseTest, AWinReachesFirebaseWithTheAdjustIdAsUser) {
     EXPECT_EQ(out.find("fake-installation-auth-token"), std::string::npos) << out;
 }
 
+// Source and priority stay the same whether or not a refused value changed anything, so the
+// value itself is read too: play turns the support desk on, a remote value turns it off, and a
+// refused value after it leaves it off.
 TEST_F(PlayFirebaseTest, RemoteSetsAValueAndBadJsonIsRefusedChangingNothing) {
     const std::string code = FirebaseCode;
-    const std::string out = PlayLevelOne("wait 3\nremote " + code + " {\"enableCrashlytics\":false}\nremote " + code +
-                                         " {oops\nremote nothing_here {}\nremote\nquit\n");
+    const std::string desk = "quorvik_third_zendesk_manager_config_json";
+    const std::string out = PlayLevelOne(
+        "wait 3\nremote " + code + " {\"enableCrashlytics\":false}\nremote " + code +
+        " {oops\nremote nothing_here {}\nremote\nmenu\nmenu Zendesk\nmenu <-\nremote " + desk +
+        " {\"enableSdk\":false}\nmenu Zendesk\nmenu <-\nremote " + desk + " {oops\nmenu Zendesk\nquit\n");
     const size_t set = out.find("remote " + code + " source=FirebaseServer priority=1004\n");
     ASSERT_NE(set, std::string::npos) << out;
     const size_t refused = out.find("remote " + code + " refused: <ISSUE><FirebaseServer(1004)>", set);
@@ -38,6 +44,19 @@ TEST_F(PlayFirebaseTest, RemoteSetsAValueAndBadJsonIsRefusedChangingNothing) {
     EXPECT_NE(out.find("remote " + code + " source=FirebaseServer priority=1004\n", refused), std::string::npos) << out;
     EXPECT_NE(out.find("No setting with code nothing_here\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Bad remote command, use remote CODE JSON\n"), std::string::npos) << out;
+
+    const size_t shipped = out.find("# Zendesk\n");
+    ASSERT_NE(shipped, std::string::npos) << out;
+    const size_t on = out.find("[Config=True]\n", shipped);
+    const size_t deskSet = out.find("remote " + desk + " source=FirebaseServer priority=1004\n", shipped);
+    ASSERT_LT(on, deskSet) << out;
+    const size_t off = out.find("[Config=False]\n", deskSet);
+    const size_t deskRefused = out.find("remote " + desk + " refused: <ISSUE><FirebaseServer(1004)>", deskSet);
+    ASSERT_LT(off, deskRefused) << out;
+    const size_t after = out.find("# Zendesk\n", deskRefused);
+    ASSERT_NE(after, std::string::npos) << out;
+    EXPECT_NE(out.find("[Config=False]\n", after), std::string::npos) << out;
+    EXPECT_EQ(out.find("[Config=True]\n", after), std::string::npos) << out;
 }
 
 }  // namespace

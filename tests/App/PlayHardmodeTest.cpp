@@ -73,6 +73,18 @@ TEST_F(PlayHardmodeTest, ALevelBoughtPlayedAndWonIsDoneBackOnTheTab) {
     EXPECT_NE(Stored().find("\"levelsHard\":1"), std::string::npos);
 }
 
+// Hard level 2 plays the board of level 20, whose shortest win is ten taps: the row gives it
+// the ten moves, so the win needs no extra moves.
+TEST_F(PlayHardmodeTest, TheSecondLevelIsWonWithItsOwnMoves) {
+    Prepare(500);
+    const std::string text = Run(std::string(Arrive) + "tab hardmode\nhard open 2\nhard play 2\n" +
+                                 "2 2\n7 2\n6 1\n3 3\n0 5\n0 1\n6 5\n1 6\n5 6\n3 7\npress ButtonNext\nwait 3\nquit\n");
+    std::size_t at = After(text, "level 2  moves 10  ", 0);
+    at = After(text, "Completed\n", at);
+    EXPECT_EQ(text.find("Defeat", at - 200), std::string::npos) << text;
+    After(text, "Screen GUIScreenHardmode\n", at);
+}
+
 // Short of coins the open button refuses and leads to the shop; the super track waits for
 // ten basic wins; bad or misplaced commands are one line each.
 TEST_F(PlayHardmodeTest, ShortMoneyLeadsToTheShopAndTheSuperTrackWaits) {

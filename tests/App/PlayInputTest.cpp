@@ -86,6 +86,10 @@ TEST(PlayInputTest, StartArguments) {
     ASSERT_TRUE(PlayCommand::TryParse({"7", "--data", "/tmp/x"}, arguments, error));
     EXPECT_EQ(arguments.level, 7);
     EXPECT_EQ(arguments.data, "/tmp/x");
+    EXPECT_FALSE(arguments.gameServer);
+    ASSERT_TRUE(PlayCommand::TryParse({"--game-server", "2"}, arguments, error)) << error;
+    EXPECT_TRUE(arguments.gameServer);
+    EXPECT_EQ(arguments.level, 2);
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"one"}, {"0"}, {"-3"}, {"1", "2"}, {"--data"}, {"--frames", "3"}, {"3x"}}) {
         SCOPED_TRACE(bad[0]);

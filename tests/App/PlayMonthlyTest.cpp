@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -56,16 +57,17 @@ TEST_F(PlayMonthlyTest, PlayedAndBoughtLevelsMoveTheTrackAndTheRefillBringsPlayB
     Prepare(1, 1);
     const std::string run = Run(Arrive() + "monthly\nmonthly play\n" + WinFirst + "monthly\nmonthly buy\n" + WinSecond +
                                 "monthly\nclock +1h\nwait 1\nmonthly\nrecord monthly\nquit\n");
-    std::size_t at = After(run, "Monthly 2026|12, Time 30d 23h left, levels 0/10, 1 free 1 bought\n", 0);
+    std::size_t at = After(run, "Monthly 2026|12, 30d 23h left, levels 0/10, 1 free 1 bought\n", 0);
     at = After(run, "  > level 1 Coins10, Cups2, Monthly1\n", at);
     at = After(run, "bar 0.000  vehicle SnowCat\nbuttons play\n", at);
     at = After(run, "Completed\nReward ", at);
-    at = After(run, "Monthly 2026|12, Time 30d 23h left, levels 1/10, 0 free 1 bought\n    -\n    level 1  done\n"
+    at = After(run, "Monthly 2026|12, 30d 23h left, levels 1/10, 0 free 1 bought\n    -\n    level 1  done\n"
                     "  > level 2 Coins10, Cups2, Monthly1\n", at);
     at = After(run, "bar 0.033  vehicle SnowCat\nbuttons buy Coins30\n", at);
     at = After(run, "Completed\nReward ", at);
     at = After(run, "levels 2/10, 0 free 0 bought\n", at);
     at = After(run, "refill in ", at);
+    EXPECT_TRUE(std::regex_match(LineFrom(run, at), std::regex(std::string("refill in ") + Span))) << LineFrom(run, at);
     at = After(run, "Clock 2026-12-01T10:", at);
     at = After(run, "levels 2/10, 1 free 2 bought\n", at);
     at = After(run, "  > level 3 Coins10, Cups2, Monthly1\n", at);
@@ -85,6 +87,15 @@ TEST_F(PlayMonthlyTest, TheInfoVisitComesBackAndWithoutAFreeAttemptTheLevelIsOff
     at = After(run, "Popup GUIPopupInfoMonthly\n", at);
     at = After(run, "Popup GUIPopupMonthly\n", at);
     After(run, "buttons buy Coins20\n", at);
+}
+
+// Away from the map the open challenge's button waits there: the line says where to go.
+TEST_F(PlayMonthlyTest, AwayFromTheMapTheButtonIsSoughtThere) {
+    Prepare();
+    const std::string run = Run(Arrive() + "tab shop\nmonthly\nquit\n");
+    const std::size_t at = After(run, "Screen GUIScreenShop", 0);
+    After(run, "The monthly button is not on screen: tab map\n", at);
+    EXPECT_EQ(run.find("opens later"), std::string::npos) << run;
 }
 
 TEST_F(PlayMonthlyTest, BadCommandsSaySo) {

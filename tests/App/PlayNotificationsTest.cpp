@@ -43,10 +43,10 @@ protected:
         PlayCommand::Run(arguments, in, out, err, false);
         return out.str() + err.str();
     }
-    void Prepare() {
+    void Prepare(int level = 10) {
         Run("quit\n");
         std::string text = Stored();
-        AtLevel(text, 10, FeaturesBut());
+        AtLevel(text, level, FeaturesBut());
         Store(text);
     }
     // The text between `from` and the next "Away " line.
@@ -60,20 +60,15 @@ protected:
 
 }  // namespace
 
-// The launch's schedule holds no daily gift while it is claimable and no wheel while a free
-// spin waits; after the claim and the spin, the stay away lists both reminders, the daily gift
-// about a day on, the tasks and the wheel's refill in an hour; back in the lobby the refilled
-// wheel is lit.
+// After the claim and the spin, the stay away lists both reminders, the daily gift about a day
+// on, the tasks and the wheel's refill in an hour; back in the lobby the refilled wheel shows
+// its dot. (Which features the schedule holds is the reminder manager's own test.)
 TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges) {
     Prepare();
     const std::string text = Run("notifications\nbadges\nskip\nnext\nwait 3\ndaily\ndaily claim\nwait 3\nwheel\nwheel spin\n"
                                  "press ButtonBack\naway 2h\nwait 1\nnotifications\n"
                                  "tasks context PassLevelSuperHard\npress ButtonBack\ntasks context PassLevelMain PassCar EarnCoins\nquit\n");
     std::size_t at = After(text, "Notifications allowed, ", 0);
-    const std::string launch = text.substr(at, text.find("  gift_daily", at) - at);
-    EXPECT_NE(launch.find("Notification id_return at 2026-01-01 19:30"), std::string::npos) << launch;
-    EXPECT_EQ(launch.find("id_dailyGift"), std::string::npos) << launch;
-    EXPECT_EQ(launch.find("id_fortune_wheel"), std::string::npos) << launch;
     at = After(text, "  gift_daily  lit\n", at);
     at = After(text, "  wheel  lit\n", at);
     at = After(text, "  context_tasks  off\n", at);
@@ -96,6 +91,18 @@ TEST_F(PlayNotificationsTest, TheStayAwayListsTheScheduleAndTheLobbyTheLitBadges
     // The context badge asks for a running task of one of the types named.
     at = After(text, "Context task badge not allowed\n", badges);
     After(text, "Context task badge allowed\n", at);
+}
+
+// The lobby's "Badges:" line lists the red dots on its entries: at level 5 the wheel has no
+// button yet, so its free spin shows no dot although the badge is lit.
+TEST_F(PlayNotificationsTest, TheBadgesLineListsOnlyTheDotsShown) {
+    Prepare(5);
+    const std::string text = Run("badges\nwait 1\nquit\n");
+    std::size_t at = After(text, "  wheel  lit\n", 0);
+    at = After(text, "Badges: ", at);
+    const std::string line = LineFrom(text, at);
+    EXPECT_EQ(line.find("wheel"), std::string::npos) << text;
+    EXPECT_NE(line.find("gift_daily"), std::string::npos) << text;
 }
 
 // The lobby verbs refuse arguments with a line naming the command.

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,16 +15,23 @@
 #include "App/Trevalo/PlayAnalytics.h"
 #include "App/Trevalo/Program.h"
 #include "App/Trevalo/PlayCommand.h"
+#include "Pelvane/Crypto.h"
 #include "Pelvane/FileDownloader.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "tests/App/LoopbackTransport.h"
 #include "tests/App/OfflineRun.h"
+#include "tests/Runtime/Engine/LocalServer.h"
 
 namespace Trevalo {
 namespace {
 
 class PlaySupportTest : public OfflineRun {
 protected:
+    static std::string Upper(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
     void SetUp() override {
         OfflineRun::SetUp();
         Pelvane::FileDownloader::Reset();
@@ -83,6 +91,29 @@ TEST_F(PlaySupportTest, ADownloadPrintsItsCachedPathOrThatItFailed) {
     ASSERT_NE(failed, std::string::npos) << out;
     EXPECT_NE(out.find("Download failed\n", failed + 1), std::string::npos) << out;
     EXPECT_NE(out.find("Bad download command, use download URL\n"), std::string::npos) << out;
+}
+
+// The downloader's own limit of 60 s ends a transfer, not play's wait: an answer after 40 s
+// gives the cached path, and the next download finds it cached. The transfer runs on the wall
+// clock, so this test waits the 40 s.
+TEST_F(PlaySupportTest, ADownloadAnsweredAfterFortySecondsPrintsItsCachedPath) {
+    Quorvik::Engine::LocalServer server;
+    ASSERT_FALSE(server.Base().empty());
+    server.Set("/slow.txt", {200, "late but whole", 40000});
+    Vantor::WebTransport::Set(std::make_shared<LoopbackTransport>());
+    const std::string url = server.Base() + "/slow.txt";
+    const std::string out = PlayLevelOne("download " + url + "\ndownload " + url + "\nquit\n");
+    const std::string path = (data / "persistent" / "FileDownloader" /
+                              (Upper(Pelvane::Crypto::Sha256Hex(url)) + ".txt"))
+                                 .string();
+    EXPECT_EQ(out.find("Download failed"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Download still running"), std::string::npos) << out;
+    const size_t first = out.find(path + "\n");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_NE(out.find(path + "\n", first + 1), std::string::npos) << out;
+    EXPECT_EQ(server.Hits("/slow.txt"), 1);
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "late but whole");
 }
 
 }  // namespace

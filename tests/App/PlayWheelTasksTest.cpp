@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -64,7 +65,10 @@ TEST_F(PlayWheelTasksTest, AFreeSpinBanksItsSegmentAndRefillsAfterAnHour) {
     at = After(text, "  Segment 5: 200 Coins\n", at);
     at = After(text, "Won segment 5: 200 Coins\n", at);
     at = After(text, "Wheel: next free in ", at);
+    EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex(std::string("Wheel: next free in ") + Span))) << LineFrom(text, at);
     at = After(text, "Tasks set 2, ends in ", at);
+    EXPECT_TRUE(std::regex_search(LineFrom(text, at), std::regex(std::string("^Tasks set 2, ends in ") + Span + ", points ")))
+        << LineFrom(text, at);
     at = After(text, "Spin the fortune wheel  1/1", at);
     at = After(text, "Wheel: 1 free\n", at);
     at = After(text, "\"countFree\":1", at);
@@ -80,6 +84,21 @@ TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {
     at = After(text, "Won segment 3: 100 Coins\n", at);
     at = After(text, "Won segment 5: 200 Coins\n", at);
     After(text, "\"sequenceAds\":2", at);
+}
+
+// A paid spin by an ad closed before its reward spins nothing: the paid script stays where it
+// was and the bank keeps its tickets and coins.
+TEST_F(PlayWheelTasksTest, AnUnrewardedAdSpinsNothing) {
+    Prepare();
+    const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
+                                 "ads script rew_postbid dismiss\nwait 5\nwheel\nrecord wheel\nwheel ad\nwait 3\nwheel\nrecord wheel\nquit\n");
+    std::size_t at = After(text, "  Free spin ready, paid spin ready (ad)\n", 0);
+    at = After(text, "{\"sequenceFree\":0,\"sequenceAds\":0,", at);
+    at = After(text, "No spin\n", at);
+    at = After(text, "Alert: Watch the whole video to get the reward\n", at);
+    at = After(text, "Bank  coins 150  tickets 0 ", at);
+    After(text, "{\"sequenceFree\":0,\"sequenceAds\":0,", at);
+    EXPECT_EQ(text.find("Won segment"), std::string::npos) << text;
 }
 
 // Passed tasks are claimed for points on the bar, ready first; a chest that the points reach

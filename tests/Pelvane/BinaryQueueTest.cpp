@@ -250,6 +250,11 @@ TEST_F(BinaryQueueTest, ADamagedHeaderIsRefusedAtOpening) {
         {"more records than bytes", {102400, 40, 140, 140, 21}, 102440},
         {"negative count", {102400, 40, 40, 40, -1}, 102440},
         {"file shorter than the area", {102400, 40, 40, 40, 0}, 50000},
+        // Shapes no append or drop makes; appending to them loses the run's records.
+        {"empty and ringed, head part ending before it starts", {102400, 48, 43, 40, 0}, 102440},
+        {"empty and ringed", {102400, 5000, 6000, 100, 0}, 102440},
+        {"empty with ends apart", {102400, 40, 900, 900, 0}, 102440},
+        {"ringed, head part ending before it starts", {102400, 500, 400, 100, 1}, 102440},
     };
     for (const auto& c : cases) {
         std::string bytes;
@@ -286,6 +291,72 @@ TEST_F(BinaryQueueTest, ACutRecordStopsTheVisitAndTheRecordsBeforeItMakeTheFresh
     BinaryQueue reopened(true, path);
     ASSERT_TRUE(reopened.Initialize(error)) << error.message;
     EXPECT_EQ(Contents(reopened), good);
+}
+
+// Bytes behind the last counted record, up to the write end, are no shape an append or a drop
+// leaves: an append behind them would be lost at the next visit.
+TEST_F(BinaryQueueTest, RecordsThatEndBeforeTheirPartAreDamage) {
+    struct Case {
+        const char* what;
+        std::vector<int64_t> header;  // its one record stands at firstElementStart
+    };
+    const std::vector<Case> cases = {
+        {"write end past the last record", {102400, 40, 140, 140, 1}},
+        {"ringed, the wrapped part uncounted", {102400, 5000, 5014, 100, 1}},
+    };
+    for (const auto& c : cases) {
+        std::string bytes;
+        for (int64_t field : c.header)
+            for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>((static_cast<uint64_t>(field) >> (8 * i)) & 0xFF));
+        bytes.resize(102440, '\0');
+        const size_t at = static_cast<size_t>(c.header[1]);
+        bytes[at] = 10;
+        bytes.replace(at + 4, 10, "first-rec!");
+        WriteFile(path, bytes);
+        BinaryQueue queue(true, path);
+        BinaryQueue::Error error;
+        ASSERT_TRUE(queue.Initialize(error)) << c.what << ": " << error.message;
+        std::vector<std::string> good;
+        int64_t visited = -1;
+        EXPECT_FALSE(queue.ForEach([&](std::string_view r) { return good.emplace_back(r), true; }, error, &visited))
+            << c.what;
+        EXPECT_EQ(error.type, "DamagedFile") << c.what;
+        EXPECT_EQ(good, std::vector<std::string>{"first-rec!"}) << c.what;
+    }
+}
+
+TEST_F(BinaryQueueTest, AFileCutShortOpensAsDamagedAndTheRecordsWholeBeforeTheCutCanBeVisited) {
+    {
+        BinaryQueue queue(true, path);
+        BinaryQueue::Error error;
+        ASSERT_TRUE(queue.Initialize(error));
+        for (const char* record : {"one", "two", "three", "four"}) Add(queue, record);
+    }
+    // Records 1 to 3 end at 40 + 7 + 7 + 9; the cut falls behind them or inside record 4.
+    for (const int64_t size : {int64_t(63), int64_t(66)}) {
+        std::string bytes = ReadFile(path);
+        bytes.resize(static_cast<size_t>(size));
+        WriteFile(path, bytes);
+        BinaryQueue queue(true, path);
+        BinaryQueue::Error error;
+        EXPECT_FALSE(queue.Initialize(error));
+        EXPECT_EQ(error.type, "DamagedFile");
+        std::vector<std::string> whole;
+        int64_t visited = -1;
+        EXPECT_FALSE(queue.ForEachBeforeCut([&](std::string_view r) { return whole.emplace_back(r), true; }, error,
+                                            &visited));
+        EXPECT_EQ(visited, 3) << size;
+        EXPECT_EQ(whole, (std::vector<std::string>{"one", "two", "three"})) << size;
+        ASSERT_TRUE(queue.Recreate(whole, error)) << error.message;
+        EXPECT_EQ(Contents(queue), whole);
+        EXPECT_FALSE(queue.ForEachBeforeCut([](std::string_view) { return true; }, error));
+        Add(queue, "four");
+    }
+    // A file that is not cut has nothing to visit that way.
+    BinaryQueue whole(true, path);
+    BinaryQueue::Error error;
+    ASSERT_TRUE(whole.Initialize(error)) << error.message;
+    EXPECT_FALSE(whole.ForEachBeforeCut([](std::string_view) { return true; }, error));
 }
 
 TEST_F(BinaryQueueTest, AFailingWriteLeavesTheFileAsItWas) {
@@ -346,6 +417,9 @@ TEST(BinaryQueueKillTest, DISABLED_Child) {
             line = "A " + std::to_string(number++) + "\n";
         } else {
             const int64_t count = 1 + static_cast<int64_t>(random() % std::min<int64_t>(queue.ElementCount(), 20));
+            // The drop's size goes out first, so a drop that lands unreported is checked by it.
+            const std::string intended = "P " + std::to_string(count) + "\n";
+            if (::write(out, intended.data(), intended.size()) != static_cast<ssize_t>(intended.size())) break;
             if (!queue.Dequeue(count, error)) break;
             line = "D " + std::to_string(count) + "\n";
         }
@@ -392,7 +466,10 @@ TEST_F(BinaryQueueTest, AfterEachKillEveryReportedRecordIsThereInOrder) {
             std::ifstream in(lane.report);
             char op = 0;
             int64_t value = 0;
+            int64_t dropInFlight = 0;  // the size of a drop announced and not reported done
             while (in >> op >> value) {
+                dropInFlight = op == 'P' ? value : 0;
+                if (op == 'P') continue;
                 if (op == 'A') {
                     lane.model.push_back(value);
                     lane.next = std::max(lane.next, value + 1);
@@ -418,8 +495,8 @@ TEST_F(BinaryQueueTest, AfterEachKillEveryReportedRecordIsThereInOrder) {
             // The call in flight may have landed: one more record at the end, or a drop at the front.
             std::vector<int64_t> expected = lane.model;
             if (found.size() == expected.size() + 1 && found.back() == lane.next) expected.push_back(lane.next);
-            else if (found.size() < expected.size())
-                expected.erase(expected.begin(), expected.end() - static_cast<std::ptrdiff_t>(found.size()));
+            else if (dropInFlight > 0 && found.size() + static_cast<size_t>(dropInFlight) == expected.size())
+                expected.erase(expected.begin(), expected.begin() + dropInFlight);
             ASSERT_EQ(found, expected) << "round " << round;
             lane.model = found;
             if (!found.empty()) lane.next = std::max(lane.next, found.back() + 1);

@@ -200,9 +200,35 @@ TEST_F(FileDownloaderTest, OnlyWebAndBuiltInUrlsAreFetched) {
     EXPECT_EQ(Download("file://" + secret), "");
     EXPECT_EQ(Download("ftp://127.0.0.1/x"), "");
     EXPECT_EQ(Download("resources://Nothing/here"), "");
-    // A local path is taken as it is.
-    EXPECT_EQ(Download(secret), secret);
     EXPECT_EQ(CacheFiles(downloader.DownloadPath()), std::vector<std::string>{});
+}
+
+TEST_F(FileDownloaderTest, OnlyPathsInsideTheAppsFoldersPassUnchanged) {
+    const fs::path persistent = Vantor::Device::persistentDataPath();
+    const fs::path cache = downloader.DownloadPath();
+    fs::create_directories(cache);
+    const std::string saved = (persistent / "secret.txt").string();
+    const std::string cached = (cache / "kept.png").string();
+    std::ofstream(saved) << "private";
+    std::ofstream(cached) << "image";
+    const auto before = Vantor::Device::Profile();
+    auto profile = before;
+    profile.streamingAssetsPath = (Root() / "StreamingAssets").string();
+    Vantor::Device::SetProfile(profile);
+    const std::string streamed = profile.streamingAssetsPath + "/Levels/level_1.json";
+    for (const std::string& path : {saved, cached, streamed}) {
+        EXPECT_EQ(Download(path), path);
+        EXPECT_TRUE(Logged("[FD] File \"" + path + "\" is already a local path")) << path;
+    }
+    const std::string outside = (fs::temp_directory_path() / "outside.txt").string();
+    const std::string climbing = (persistent / ".." / ".." / "etc" / "hostname").string();
+    const std::string beside = persistent.string() + "-twin/secret.txt";
+    for (const std::string& path : {outside, climbing, beside, std::string("/etc/hostname"), persistent.string()}) {
+        EXPECT_EQ(Download(path), "") << path;
+        EXPECT_TRUE(Logged("[FD] File \"" + path + "\" is outside the app's folders")) << path;
+    }
+    EXPECT_EQ(CacheFiles(cache.string()), std::vector<std::string>{"kept.png"});
+    Vantor::Device::SetProfile(before);
 }
 
 TEST_F(FileDownloaderTest, APredownloadedUrlIsServedFromItsBuiltInFileWithoutNetwork) {

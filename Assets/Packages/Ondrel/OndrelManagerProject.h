@@ -53,10 +53,16 @@ protected:
 private:
     void CountsWindow(Quorvik::Engine::IDevWindow& window);
     Vantor::Task<void> WaitAdjust(Vantor::CancellationToken token);
+    // The level the ads see follows the profile: on its load and at each level start.
+    void FollowProgress();
+    void UnfollowProgress();
 
     Quorvik::Engine::DevValue hyprMXTestMode;
     OndrelAudioAdsTrigger audioAdsTrigger;
     Vantor::TaskCompletionSource<bool> initCallFetchCompletionSource;
     bool initCallDone = false;
     Vantor::EventHandle initCallHandle;
+    Vantor::EventHandle prepareUserHandle;
+    Vantor::EventHandle loadUserHandle;
+    Vantor::EventHandle createLevelHandle;
 };

@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Profile/AudioSettings.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;
@@ -187,6 +188,8 @@ void GUIPopupTasks::ProgressBarAnimate(float value, float target, std::function<
         if (callback) callback();
         return;
     }
+    // Each count starts its sound's steps afresh, whatever an earlier count left.
+    if (auto* audio = GameLauncher::Manager<AudioManager>()) audio->ClearAudioAssetData(AudioSettings::GuiGoalCounting);
     if (GUIEffectParticleSystem* effect = barEffectFilling.get()) effect->Play();
     bar->OnFillTick([] { AudioManager::TryPlay(AudioSettings::GuiGoalCounting); });
     Vantor::Ref<GUIPopupTasks> self(this);

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Level/LevelManager.h"
 #include "Runtime/Engine/Profile/ProfileManager.h"
 #include "Vantor/Frame/WaitUntil.h"
 #include "Vantor/Prefs/Prefs.h"
@@ -33,17 +34,40 @@ void Store(const char* key, int32_t value) {
 
 OndrelManagerProject::OndrelManagerProject() : hyprMXTestMode("manager.ondrel.hyprmx_test_mode", false) {}
 
-OndrelManagerProject::~OndrelManagerProject() { ::PelvaneManager::OnInitCallFetchedRemove(initCallHandle); }
+OndrelManagerProject::~OndrelManagerProject() {
+    ::PelvaneManager::OnInitCallFetchedRemove(initCallHandle);
+    UnfollowProgress();
+}
 
 void OndrelManagerProject::AwakeManager() {
     OndrelManager::AwakeManager();
     initCallHandle = ::PelvaneManager::OnInitCallFetchedAdd([this] { OnInitCallFetched(); });
+    FollowProgress();
 }
 
 void OndrelManagerProject::DestroyManager() {
     ::PelvaneManager::OnInitCallFetchedRemove(initCallHandle);
     initCallHandle = Vantor::EventHandle{};
+    UnfollowProgress();
     OndrelManager::DestroyManager();
+}
+
+void OndrelManagerProject::FollowProgress() {
+    UnfollowProgress();
+    // The start-up may end before the profile loads: its reading would stay 0 until a win.
+    auto update = [this] {
+        if (Quorvik::Engine::ProfileManager::Segment<ProfileStatistics>() != nullptr) UpdateGameProgress();
+    };
+    prepareUserHandle = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([update](auto*) { update(); });
+    loadUserHandle = Quorvik::Engine::ProfileManager::OnLoadUser().Add([update](auto*) { update(); });
+    createLevelHandle = Quorvik::Engine::LevelManager::OnCreateLevel().Add([update](auto*) { update(); });
+}
+
+void OndrelManagerProject::UnfollowProgress() {
+    Quorvik::Engine::ProfileManager::OnPrepareUser().Remove(prepareUserHandle);
+    Quorvik::Engine::ProfileManager::OnLoadUser().Remove(loadUserHandle);
+    Quorvik::Engine::LevelManager::OnCreateLevel().Remove(createLevelHandle);
+    prepareUserHandle = loadUserHandle = createLevelHandle = Vantor::EventHandle{};
 }
 
 void OndrelManagerProject::OnInitCallFetched() {

@@ -83,7 +83,7 @@ void ApplovinBannerAdUnit::Load() {
 }
 
 bool ApplovinBannerAdUnit::SetPriceFloor(std::optional<double> cpi) {
-    cpm_ = MaxSdkAdInfoUtils::FloorCpm(cpi);
+    cpm_ = MaxSdkAdInfoUtils::FloorCpm(cpi, adUnitId_);
     return true;
 }
 

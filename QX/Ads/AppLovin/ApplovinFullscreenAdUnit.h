@@ -62,7 +62,7 @@ public:
         (sdk.*load_)(adUnitId_);
     }
     bool SetPriceFloor(std::optional<double> cpi) override {
-        cpm_ = MaxSdkAdInfoUtils::FloorCpm(cpi);
+        cpm_ = MaxSdkAdInfoUtils::FloorCpm(cpi, adUnitId_);
         Tools::AdsDebug::Log("Set floor CPM of unit " + adUnitId_ + " to " +
                              (cpm_ ? MaxSdkAdInfoUtils::CpmText(*cpm_) : std::string("none")) + ".");
         return true;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "QX/Ads/Tools/AdsDebug.h"
+
 namespace QX::Ads::Providers {
 
 namespace {
@@ -99,9 +101,18 @@ Info::RevenueWaterfallInfo MaxSdkAdInfoUtils::WaterfallFromErrorInfo(const Error
     return FromWaterfall(errorInfo->WaterfallInfo);
 }
 
-std::optional<double> MaxSdkAdInfoUtils::FloorCpm(std::optional<double> cpi) {
+std::optional<double> MaxSdkAdInfoUtils::FloorCpm(std::optional<double> cpi, const std::string& adUnitId) {
     if (!cpi || !std::isfinite(*cpi) || *cpi < 0.0) return std::nullopt;
-    return std::nearbyint(*cpi * 1000.0 * 100.0) / 100.0;
+    const double cpm = *cpi * 1000.0;
+    // A CPM past the cents' range has no fraction left to round.
+    const double cents = cpm * 100.0;
+    const double rounded = std::isfinite(cents) ? std::nearbyint(cents) / 100.0 : cpm;
+    if (!std::isfinite(rounded)) {
+        // Sent as "inf", the floor would be a text the SDK cannot read.
+        Tools::AdsDebug::LogWarning("Floor of unit " + adUnitId + " is no finite CPM: the unit has no floor.");
+        return std::nullopt;
+    }
+    return rounded;
 }
 
 std::string MaxSdkAdInfoUtils::CpmText(double cpm) {

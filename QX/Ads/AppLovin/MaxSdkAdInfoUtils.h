@@ -34,8 +34,8 @@ public:
     // The first of the largest latencies; null for an empty list.
     static const NetworkResponse* SelectNetworkWithMaxLatency(const Waterfall& waterfall);
     // A floor per impression as CPM to two decimals, ties to even; a negative or non-finite
-    // floor is none.
-    static std::optional<double> FloorCpm(std::optional<double> cpi);
+    // floor, or one whose CPM is not finite, is none (the last logged for the unit).
+    static std::optional<double> FloorCpm(std::optional<double> cpi, const std::string& adUnitId);
     // The floor as CPM text in the invariant form ("2.5").
     static std::string CpmText(double cpm);
 

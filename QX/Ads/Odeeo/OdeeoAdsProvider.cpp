@@ -83,10 +83,10 @@ void OdeeoAdsProvider::Subscribe() {
         Route("OnClose", id, [reason](OdeeoAudioAdUnit& u) { u.OnClose(reason); });
     });
     routeHandles.push_back(sdk.OnPause += [this](const std::string& id, int32_t reason) {
-        Route("OnPause", id, [reason](OdeeoAudioAdUnit&) { AdsDebug::Log("Odeeo audio ad paused: " + std::to_string(reason)); });
+        Route("OnPause", id, [reason](OdeeoAudioAdUnit&) { AdsDebug::Log("Odeeo audio ad paused: " + Sdk::ReasonName(reason)); });
     });
     routeHandles.push_back(sdk.OnResume += [this](const std::string& id, int32_t reason) {
-        Route("OnResume", id, [reason](OdeeoAudioAdUnit&) { AdsDebug::Log("Odeeo audio ad resumed: " + std::to_string(reason)); });
+        Route("OnResume", id, [reason](OdeeoAudioAdUnit&) { AdsDebug::Log("Odeeo audio ad resumed: " + Sdk::ReasonName(reason)); });
     });
     routeHandles.push_back(sdk.OnMute += [this](const std::string& id, bool muted) {
         Route("OnMute", id, [muted](OdeeoAudioAdUnit&) { AdsDebug::Log(std::string("Odeeo audio ad ") + (muted ? "muted" : "unmuted")); });

@@ -4,6 +4,8 @@
 #include "QX/Privacy/PrivacyTemplates.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
+#include "Vantor/Resources/FontAsset.h"
+#include "Vantor/Resources/Resources.h"
 #include "Vantor/Services/Native/NativeShell.h"
 #include "Vantor/UI/RichText.h"
 
@@ -42,6 +44,15 @@ Vantor::Task<void> PolicyPopup::ConfirmAsync() {
 
 void PolicyPopup::OnAgreeButtonClicked() {
     if (confirmCompletionSource) confirmCompletionSource->TrySetResult();
+}
+
+void PolicyPopup::Awake() {
+    Vantor::FontAsset::Register();
+    std::shared_ptr<const Vantor::FontAsset> font = Vantor::Resources::Load<Vantor::FontAsset>(FontPath);
+    // Not shipped: the labels keep their authored font.
+    if (!font) return;
+    for (auto* label : {titleLabel.get(), descriptionLabel.get(), agreeButtonLabel.get()})
+        if (Vantor::RichText* text = label != nullptr ? label->TextMesh() : nullptr) text->SetFont(font);
 }
 
 void PolicyPopup::OnEnable() {

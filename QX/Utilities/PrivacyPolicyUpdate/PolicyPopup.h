@@ -31,12 +31,16 @@ public:
     void OnAgreeButtonClicked();
     void OnPointerClick(Vantor::PointerEventData& eventData) override;
 
+    // The fallback face of the three labels, when it is shipped.
+    static constexpr const char* FontPath = "Fonts & Materials/LiberationSans SDF";
+
     // The page the policy link opens: the privacy settings' address.
     static std::string PolicyUrl();
     // Registers the template "QX/PolicyPopup".
     static void RegisterTemplate();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

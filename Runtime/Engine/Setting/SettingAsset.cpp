@@ -121,8 +121,10 @@ void SettingAsset::StepBundle(const ISettingBundle& bundle, const std::string& k
     std::string json;
     if (!import->Try(bundle, key, json)) return;
     const std::string source = bundle.SourceBundle();
-    bool ok = word == "object" ? field.ImportRuntimeBundleJsonAsObject(json) : field.ImportRuntimeBundleJsonAsArray(json);
-    ok = ok && field.TryRuntime(code, priority, source);
+    const bool read = word == "object" ? field.ImportRuntimeBundleJsonAsObject(json) : field.ImportRuntimeBundleJsonAsArray(json);
+    const bool ok = read && field.TryRuntime(code, priority, source);
+    if (!read) bundle.RefusedBundleJson(key, "its members do not read as the setting's " + word);
+    else if (!ok) bundle.RefusedBundleJson(key, "the setting does not keep run-time values");
     LogImport(ok, setting, "<" + source + "(" + std::to_string(priority) + ")>=runtime-bundle-json-" + word + "=<" + key + ">=<" +
                       code + ">");
 }

@@ -1,6 +1,7 @@
 #include "Vantor/Services/Mediation/OdeeoFake.h"
 
 #include <charconv>
+#include <string>
 
 namespace Vantor {
 
@@ -16,6 +17,16 @@ constexpr int32_t CloseCompleted = 0, CloseUserCancel = 4, ShowGeneralError = 6;
 
 
 
+
+std::string OdeeoFake::ReasonName(int32_t reason) {
+    switch (static_cast<StateChangeReason>(reason)) {
+        case StateChangeReason::Unknown: return "Unknown";
+        case StateChangeReason::ApplicationPaused: return "ApplicationPaused";
+        case StateChangeReason::AudioInterrupted: return "AudioInterrupted";
+        case StateChangeReason::Developer: return "Developer";
+    }
+    return std::to_string(reason);
+}
 
 void OdeeoFake::Initialize(const std::string& appKey) {
     Record("Initialize", appKey);
@@ -39,6 +50,10 @@ void OdeeoFake::onApplicationPause(bool paused) { Record("onApplicationPause", F
 
 void OdeeoFake::CreateAudioIconAd(const std::string& placementId) {
     Record("CreateAudioIconAd", placementId);
+    Offer(placementId);
+}
+
+void OdeeoFake::Offer(const std::string& placementId) {
     auto script = scripts_.Find(placementId);
     if (!script || script->kind == AdScript::Kind::Never) return;
     const bool available = script->kind != AdScript::Kind::NoFill && script->kind != AdScript::Kind::Offline;
@@ -62,10 +77,12 @@ void OdeeoFake::ShowAd(const std::string& placementId) {
     Deliver([this, placementId, kind] {
         if (kind == AdScript::Kind::ShowFail) {
             OnShowFailed.Raise(placementId, ShowGeneralError, "General error");
-            return;
+        } else {
+            OnShow.Raise(placementId);
+            OnClose.Raise(placementId, kind == AdScript::Kind::Dismiss ? CloseUserCancel : CloseCompleted);
         }
-        OnShow.Raise(placementId);
-        OnClose.Raise(placementId, kind == AdScript::Kind::Dismiss ? CloseUserCancel : CloseCompleted);
+        // The SDK keeps the placement: it offers the next ad by the script as it then reads.
+        Offer(placementId);
     });
 }
 

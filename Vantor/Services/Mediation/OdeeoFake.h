@@ -23,6 +23,10 @@ public:
     struct AdData {
         double eCPM = 0.0;  // US dollars per thousand impressions
     };
+    // Why an ad paused or resumed: the pause and resume events' reason.
+    enum class StateChangeReason : int32_t { Unknown = 0, ApplicationPaused = 1, AudioInterrupted = 2, Developer = 3 };
+    // The reason's name; a number outside the type as the number.
+    static std::string ReasonName(int32_t reason);
 
 
     Event<> OnInitializationSuccess;
@@ -57,6 +61,8 @@ public:
     static OdeeoFake& Instance();
 
 private:
+    // Availability by the placement's script, a frame later.
+    void Offer(const std::string& placementId);
 
     std::map<std::string, Rect> icons_;
     std::optional<std::pair<int32_t, std::string>> initializeFailure_;

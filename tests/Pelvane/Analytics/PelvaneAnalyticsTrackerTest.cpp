@@ -320,6 +320,70 @@ TEST_F(PelvaneAnalyticsTrackerTest, ADamagedFileKeepsTheRecordsBeforeTheDamageAl
     EXPECT_EQ(file[1], "Event_2");
 }
 
+TEST_F(PelvaneAnalyticsTrackerTest, AHeaderNoWriteCouldMakeGivesAFreshFileThatKeepsTheRunsEvents) {
+    // bufferSize, firstElementStart, lastUnringedElementEnd, lastElementEnd, elementCount
+    const std::vector<std::vector<int64_t>> headers = {
+        {102400, 48, 43, 40, 0}, {102400, 5000, 6000, 100, 0}, {102400, 40, 900, 900, 0}};
+    for (const auto& header : headers) {
+        std::string bytes;
+        for (int64_t field : header)
+            for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>((static_cast<uint64_t>(field) >> (8 * i)) & 0xFF));
+        bytes.resize(102440, '\0');
+        std::ofstream(QueueFile(), std::ios::binary | std::ios::trunc) << bytes;
+        StartSdk(false);
+        ASSERT_FALSE(tracker->Events().empty());
+        EXPECT_EQ(tracker->Events()[0].Name, "Analytics_LoadQueue_Exception") << header[1];
+        for (const char* name : {"Run_1", "Run_2", "Run_3", "Run_4", "Run_5"}) Log(name);
+        // The run's records, the SDK's own start events among them, in order.
+        std::vector<std::string> run;
+        for (const auto& stat : tracker->Events())
+            if (!stat.WarningEvent) run.push_back(stat.Name.value_or(""));
+        ASSERT_EQ(run.back(), "Run_5");
+        Kill();
+        StartSdk(false);
+        std::vector<std::string> listed;
+        for (const auto& stat : tracker->Events()) listed.push_back(stat.Name.value_or(""));
+        ASSERT_GT(listed.size(), run.size()) << header[1];
+        EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + run.size()), run) << header[1];
+        EXPECT_EQ(listed[run.size()], "BinaryQueueLoaded") << header[1];
+        Kill();
+        fs::remove(QueueFile());
+    }
+}
+
+TEST_F(PelvaneAnalyticsTrackerTest, AFileCutShortKeepsTheRecordsWholeBeforeTheCut) {
+    StartSdk(false);
+    for (int i = 1; i <= 12; ++i) Log("Event_" + std::to_string(i));
+    Kill();
+    // With the SDK's own start events, 17 records.
+    const auto written = FileRecords();
+    ASSERT_EQ(written.size(), 17u);
+    const std::vector<std::string> before(written.begin(), written.begin() + 3);
+    const std::string whole = ReadFile(QueueFile());
+    // Record 4 starts behind three 32-bit lengths and their contents.
+    size_t fourth = 40;
+    for (int i = 0; i < 3; ++i) {
+        uint32_t length = 0;
+        for (int b = 3; b >= 0; --b) length = (length << 8) | static_cast<unsigned char>(whole[fourth + b]);
+        fourth += 4 + length;
+    }
+    for (const size_t cut : {fourth, fourth + 10}) {
+        std::ofstream(QueueFile(), std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+        StartSdk(false);
+        std::vector<std::string> names;
+        for (const auto& stat : tracker->Events()) names.push_back(stat.Name.value_or(""));
+        ASSERT_GE(names.size(), 4u) << cut;
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), before) << cut;
+        EXPECT_EQ(names[3], "Analytics_LoadQueue_Exception") << cut;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "Analytics_LoadQueue_Exception"), 1) << cut;
+        EXPECT_EQ((*tracker->Events()[3].Payload)["event_count"], "3") << cut;
+        const auto kept = FileRecords();
+        ASSERT_GE(kept.size(), 3u) << cut;
+        EXPECT_EQ(std::vector<std::string>(kept.begin(), kept.begin() + 3), before) << cut;
+        Kill();
+    }
+}
+
 TEST_F(PelvaneAnalyticsTrackerTest, AHugeBufferSizeGivesTheWarningAndAFreshFile) {
     InstallFixture("huge_buffer.bin");
     tracker = std::make_shared<PelvaneAnalyticsTracker>();

@@ -172,13 +172,19 @@ TEST_F(VantorHttpClientTest, TokensAreRedactedInEveryLoggedBody) {
 // A token value of any kind, under an escaped key or deeper down, reaches no log line: neither
 // in the answer nor in the request body.
 TEST_F(VantorHttpClientTest, NoKindOfTokenValueIsLogged) {
-    const char* const cases[] = {
+    // Texts that do not read as JSON (a bad byte, nesting too deep, cut off) take the scan.
+    const std::string deep = std::string(70, '[') + R"({"\u0074oken":"s3cr3t-v"})" + std::string(70, ']');
+    const std::string cases[] = {
         R"({"token":{"v":"s3cr3t-v"}})",
         R"({"token":["s3cr3t-v"]})",
         R"({"\u0074oken":"s3cr3t-v"})",
         R"({"a":{"token":"s3cr3t-v"}})",
+        "{\"\\u0074oken\":\"s3cr3t-v\",\"x\":\"\xFF\"}",
+        "{\"token\":[\"s3cr3t-v\"],\"x\":\"\xFF\"}",
+        deep,
+        R"({"token":{"v":"s3cr3t-v"})",
     };
-    for (const char* body : cases) {
+    for (const std::string& body : cases) {
         server.Reset();
         server.Set("/init", {200, body});
         Send("/init", HttpMethod::Post, body);

@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyUpdateFlow.h"
+#include "Vantor/Resources/FontAsset.h"
+#include "Vantor/Resources/Resources.h"
 #include "Vantor/UI/EventSystem.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/QX/Privacy/PrivacyFixture.h"
@@ -135,6 +139,38 @@ TEST_F(PolicyUpdateFlowTest, ThePopupTellsTheUpdateAndItsLinkOpensThePolicyPage)
     popup->agreeButton->PressClick(nullptr);
     ASSERT_TRUE(Finish(task));
     EXPECT_TRUE(task.Result());
+}
+
+// The fallback face reaches all three labels when it is shipped; without it they keep theirs.
+TEST_F(PolicyUpdateFlowTest, TheShippedFallbackFontIsTheFontOfAllThreeLabels) {
+    const auto resources = Root() / "resources";
+    std::filesystem::create_directories(resources / "Fonts & Materials");
+    Vantor::Resources::SetRoot(resources.string());
+    struct Case {
+        bool shipped;
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        if (c.shipped)
+            std::ofstream(resources / "Fonts & Materials" / "LiberationSans SDF.json")
+                << R"({"$type": "FontAsset", "family": "Liberation Sans"})";
+        auto* object = Vantor::Templates::Instantiate("QX/PolicyPopup");
+        ASSERT_NE(object, nullptr);
+        object->SetActive(true);
+        auto* popup = object->GetComponent<PolicyPopup>();
+        for (auto* label : {popup->titleLabel.get(), popup->descriptionLabel.get(), popup->agreeButtonLabel.get()}) {
+            const auto& font = label->TextMesh()->font();
+            if (!c.shipped) {
+                EXPECT_EQ(font, nullptr);
+                continue;
+            }
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(font->family(), "Liberation Sans");
+            EXPECT_EQ(font, Vantor::Resources::Load<Vantor::FontAsset>(PolicyPopup::FontPath));
+        }
+        Vantor::Object::DestroyImmediate(object);
+        Vantor::Resources::UnloadAll();
+    }
+    Vantor::Resources::SetRoot("");
 }
 
 TEST_F(PolicyUpdateFlowTest, AMissingTemplateEndsTheFlowFalseAndStoresNothing) {

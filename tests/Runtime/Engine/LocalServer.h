@@ -75,12 +75,18 @@ public:
         std::lock_guard guard(lock);
         return requests;
     }
+    // Requests whose whole answer has been written.
+    int Answered() const {
+        std::lock_guard guard(lock);
+        return answered;
+    }
     // Forgets every answer, count and record (a server shared by several tests).
     void Reset() {
         std::lock_guard guard(lock);
         answers.clear();
         hits.clear();
         requests.clear();
+        answered = 0;
     }
 
 private:
@@ -122,6 +128,10 @@ private:
             if (mg_write(conn, answer.body.data() + at, piece) <= 0) break;
             at += piece;
         }
+        {
+            std::lock_guard guard(self->lock);
+            ++self->answered;
+        }
         return answer.status;
     }
 
@@ -133,6 +143,7 @@ private:
     std::map<std::string, std::deque<Answer>> answers;
     std::map<std::string, int> hits;
     std::vector<Request> requests;
+    int answered = 0;
 };
 
 }  // namespace Quorvik::Engine

@@ -8,12 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/Features/ProfileDaily.h"
+#include "Assets/Scripts/Features/ProfileLeaderboard.h"
+#include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
+#include "Assets/Scripts/Features/ProfileWheel.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Runtime/Engine/Score/ScoreBoardUser.h"
+#include "tests/Assets/Scripts/Features/LeagueBoards.h"
+#include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 
 namespace {
@@ -189,6 +196,52 @@ TEST_F(PushManagerTest, TheRaceRemindsOfItsEndUntilItCanBeClaimed) {
     phone.scheduled.clear();
     push->RescheduleAll();
     EXPECT_EQ(Find("id_race"), nullptr);
+}
+
+// At a level where every feature is open each timed feature reminds while its timer runs: a
+// claimable daily gift and a free spin give nothing, the day claimed and the spins used give
+// their time left; a calendar month reminds of its end and an endless one does not; a running
+// league board reminds of its end.
+TEST_F(PushManagerTest, EveryOpenFeatureRemindsWhileItsTimerRuns) {
+    using std::chrono::duration_cast;
+    using std::chrono::seconds;
+    Statistics()->LevelsProgression(200);
+    auto* daily = Root()->Segment<ProfileDaily>();
+    auto* wheel = Root()->Segment<ProfileWheel>();
+    auto* monthly = Root()->Segment<ProfileMonthly>();
+    auto* league = Root()->Segment<ProfileLeaderboard>();
+    ASSERT_TRUE(daily && wheel && monthly && league);
+    ASSERT_TRUE(daily->IsDailyTimerReach());
+    ASSERT_TRUE(wheel->AvailableFree());
+    push->RescheduleAll();
+    for (const char* id : {"id_dailyGift", "id_fortune_wheel", "id_monthly", "id_leaderboard"}) EXPECT_FALSE(Has(Sources(), id)) << id;
+
+    daily->ClaimGiftDaily();
+    while (wheel->UseFree() != 0) {
+    }
+    GameTests::Monthly::Import(GameTests::Monthly::SetupDefault, "MONTHS\n2026|12,30,Calendar,1,10\n");
+    GameTests::Monthly::Levels(10);
+    ASSERT_TRUE(monthly->TryCreateNewMonth());
+    ProfileMonthlyMonth* month = nullptr;
+    ASSERT_TRUE(monthly->ActiveMonth(month));
+    league->leaderBoard = LeagueTests::Board(Root()->UserId(), {{Root()->UserId(), 0, 0}, {"b1", 10, 0}}, {}, seconds(300));
+    phone.scheduled.clear();
+    push->RescheduleAll();
+    const auto delay = [this](const char* id) { return Find(id) ? duration_cast<seconds>(Find(id)->delay) : seconds(-1); };
+    ASSERT_GT(daily->DailyTimeLeft(), TimeSpan::zero());
+    EXPECT_EQ(delay("id_dailyGift"), duration_cast<seconds>(daily->DailyTimeLeft()));
+    ASSERT_FALSE(wheel->AvailableFree());
+    ASSERT_GT(wheel->TimeFree().Left(), TimeSpan::zero());
+    EXPECT_EQ(delay("id_fortune_wheel"), duration_cast<seconds>(wheel->TimeFree().Left()));
+    EXPECT_EQ(delay("id_monthly"), duration_cast<seconds>(month->TimeLeft()));
+    EXPECT_EQ(delay("id_monthly"), seconds(30 * 86400));
+    EXPECT_EQ(delay("id_leaderboard"), seconds(300));
+
+    month->setup.challengeType = ChallengeType::Endless;
+    phone.scheduled.clear();
+    push->RescheduleAll();
+    EXPECT_FALSE(Has(Sources(), "id_monthly"));
+    EXPECT_TRUE(Has(Sources(), "id_dailyGift"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/UI/Canvas.h"
+#include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 using namespace Quorvik::Engine;
 
@@ -147,11 +149,18 @@ TEST_F(GUIAudioAdsAnchorTest, ALaterAnchorReplacesTheCurrentOneAndDropsItsHandle
 }
 
 TEST_F(GUIAudioAdsAnchorTest, WithoutACanvasAboveNothingIsPublished) {
+    DevCapture log;
     auto* loose = Vantor::SceneObject::Create<Vantor::RectTransform>("Loose");
     auto* anchor = Anchor(loose);
     GUIAudioAdsAnchor::Refresh();
     EXPECT_EQ(GUIAudioAdsAnchor::Current(), anchor);
     EXPECT_FALSE(GUIAudioAdsAnchor::LastPublished());
+    const auto texts = log.Texts();
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& text) {
+                               return text.find("Skip audio icon, Canvas is missing in parents") != std::string::npos;
+                           }),
+              texts.end());
 }
 
 }  // namespace

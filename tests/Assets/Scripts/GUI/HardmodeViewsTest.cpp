@@ -66,6 +66,25 @@ Vantor::Ref<GUIEffectParticleSystem> Effect(const std::string& name, Vantor::Sce
     return Vantor::Ref<GUIEffectParticleSystem>(object->AddComponent<GUIEffectParticleSystem>());
 }
 
+// A claim effect that plays for half a second of the time the test sets.
+class TimedEffect : public Vantor::Behaviour, public IEffectSystem {
+public:
+    float time = 0.0f;
+    bool playing = false;
+    void Layer(int32_t) override {}
+    void Play() override {
+        playing = true;
+        time = 0.0f;
+    }
+    void Stop(EffectStopBehavior) override { playing = false; }
+    void Pause() override {}
+    void Clear() override {}
+    bool IsAlive() override { return playing; }
+    bool IsPlaying() override { return playing; }
+    float Duration() override { return 0.5f; }
+    float Time() override { return time; }
+};
+
 GUIElementHardmodeReward* Bar(Vantor::SceneObject* parent) {
     auto* element = Rect("RewardBar", parent)->AddComponent<GUIElementHardmodeReward>();
     Vantor::SceneObject* at = element->sceneObject();
@@ -257,6 +276,37 @@ TEST_F(HardmodeViewsTest, TheRewardBarShowsProgressAndItsReward) {
     owner->SetActive(false);
     bar->AnimationClaim([&] { ++done; });
     EXPECT_EQ(done, 3);
+}
+
+// A claim waits for its effect to play out; a bar disabled before the end drops the callback,
+// even once the effect's time has passed.
+TEST_F(HardmodeViewsTest, ADisabledBarDropsItsClaimCallback) {
+    auto* owner = View("Bar");
+    owner->SetActive(false);
+    GUIElementHardmodeReward* bar = Bar(owner);
+    auto* timed = Rect("System", bar->effectClaim->sceneObject())->AddComponent<TimedEffect>();
+    bar->effectClaim->OnEditorBeforeSerialize();
+    owner->SetActive(true);
+    owned.push_back(bar);
+    Vantor::Player::Step(2);
+    int done = 0;
+    bar->AnimationClaim([&] { ++done; });
+    ASSERT_TRUE(timed->playing);
+    Vantor::Player::Step(3);
+    EXPECT_EQ(done, 0);
+    timed->time = 1.0f;
+    Vantor::Player::Step(3);
+    EXPECT_EQ(done, 1);
+
+    bar->AnimationClaim([&] { ++done; });
+    ASSERT_TRUE(timed->playing);
+    Vantor::Player::Step(2);
+    owner->SetActive(false);
+    timed->time = 1.0f;
+    Vantor::Player::Step(5);
+    owner->SetActive(true);
+    Vantor::Player::Step(5);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(HardmodeViewsTest, TheScreenOpensOnTheBasicTrackAndSnapsToItsFirstUnpassedRow) {

@@ -98,7 +98,9 @@ TEST_F(ApplovinAdsTest, FloorAndAutoRetryReachTheNextLoad) {
     struct Case {
         std::optional<double> floor;
         std::optional<std::string> sent;
-    } cases[] = {{0.0025, "2.5"}, {0.001125, "1.12"}, {std::nullopt, std::nullopt}, {-0.001, std::nullopt}, {nan, std::nullopt}};
+    } cases[] = {{0.0025, "2.5"}, {0.001125, "1.12"}, {std::nullopt, std::nullopt}, {-0.001, std::nullopt}, {nan, std::nullopt},
+                   // CPMs out of the double's range are none; one just inside has no cents to round.
+                   {1e306, std::nullopt}, {1e305, "1e+308"}, {0.0025, "2.5"}};
     auto unit = Make<ApplovinInterstitialProvider>("i");
     for (const auto& c : cases) {
         Sdk::Max()->Scripts().Set("i", {Vantor::AdScript::Kind::NoFill});
@@ -243,6 +245,11 @@ TEST_F(ApplovinAdsTest, BannerIsCreatedOnceAndItsRefreshRoundsToEven) {
     EXPECT_EQ(Calls("CreateBanner"), std::vector<std::string>{"b BottomCenter"});
     EXPECT_EQ(Calls("SetBannerExtraParameter"), std::vector<std::string>{"b jC7Fp=2"});
     banner->SetPriceFloor(0.005);
+    // A floor whose CPM is not finite is none: the next creation would send no floor.
+    auto unbounded = Make<ApplovinBannerAdUnit>("u");
+    unbounded->SetPriceFloor(1e306);
+    unbounded->Load();
+    EXPECT_EQ(Calls("SetBannerExtraParameter"), std::vector<std::string>{"b jC7Fp=2"});
     for (double seconds : {30.5, 31.5, 45.0}) banner->SetRefreshRate(Quorvik::Engine::TimeSpan(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000))));
     EXPECT_EQ(Calls("SetBannerExtraParameter"), (std::vector<std::string>{"b jC7Fp=2", "b ad_refresh_seconds=30",
                                                                           "b ad_refresh_seconds=32", "b ad_refresh_seconds=45"}));

@@ -125,6 +125,41 @@ TEST_F(OdeeoAdsTest, PlacementsAreOneUnitEachAndUnknownOnesAreLogged) {
     EXPECT_EQ(creates, 2);
 }
 
+TEST_F(OdeeoAdsTest, PauseAndResumeLinesNameTheirReasonOrGiveItsNumber) {
+    Sdk::Instance().OnPause.Raise("audio", static_cast<int32_t>(Sdk::StateChangeReason::ApplicationPaused));
+    Sdk::Instance().OnResume.Raise("audio", 42);
+    Settle();
+    EXPECT_TRUE(log->Has("Odeeo audio ad paused: ApplicationPaused"));
+    EXPECT_TRUE(log->Has("Odeeo audio ad resumed: 42"));
+}
+
+// The SDK keeps the placement: after a close or a failed show the fake offers the next ad by the
+// unit's script, so the unit fills again.
+TEST_F(OdeeoAdsTest, TheFakeOffersTheNextAdAfterACloseOrAFailedShow) {
+    using Kind = Vantor::AdScript::Kind;
+    Sdk::Instance().Scripts().Set("audio", {Kind::Fill, 0.002});
+    unit->Load();
+    Settle();
+    ASSERT_EQ(unit->Status(), AdUnitStatus::Filled);
+    for (auto kind : {Kind::Fill, Kind::ShowFail, Kind::Fill}) {
+        Sdk::Instance().Scripts().Set("audio", {kind, 0.002});
+        played.reset();
+        unit->Play(std::string("level"), [this](const AdCallbackResult& r) { played = r; });
+        Settle();
+        ASSERT_TRUE(played);
+        EXPECT_EQ(played->Success, kind == Kind::Fill);
+        EXPECT_EQ(unit->Status(), AdUnitStatus::Filled);
+    }
+    // The offer follows the script as it reads after the close: no fill leaves the unit loading.
+    Sdk::Instance().Scripts().Set("audio", {Kind::NoFill});
+    unit->Play(std::string("level"), [](const AdCallbackResult&) {});
+    Settle();
+    EXPECT_EQ(unit->Status(), AdUnitStatus::Loading);
+    int shows = 0;
+    for (const auto& call : Sdk::Instance().Calls()) shows += call.name == "ShowAd";
+    EXPECT_EQ(shows, 4);
+}
+
 TEST_F(OdeeoAdsTest, TheProviderPassesPauseIdentityAndAgeToTheSdk) {
     provider->OnApplicationPause(true);
     provider->OnApplicationPause(false);
