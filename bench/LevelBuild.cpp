@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "bench/BoardScene.h"
+#include "bench/Reference.h"
 
 static void BM_LevelBuild(benchmark::State& state) {
     BoardBench::Scene scene;
@@ -34,5 +35,8 @@ static void BM_LevelBuild(benchmark::State& state) {
     if (elements != 30) state.SkipWithError("the board did not hold 30 elements");
     state.counters["elements"] = static_cast<double>(elements);
     BoardBench::Report(state, spent, "build_us", 1000.0);
+    if (state.iterations() > 0)
+        state.counters["reference_ms"] =
+            BenchReference::Note("level build", spent / static_cast<double>(state.iterations()), "us");
 }
 BENCHMARK(BM_LevelBuild)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,7 @@
 #include "Vantor/Render/ParticleSystemRenderer.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasRenderer.h"
+#include "bench/Reference.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void BM_CanvasParticles(benchmark::State& state) {
     state.counters["target_us"] = TargetMicroseconds;
     state.counters["reference_us"] = reference;
     state.counters["ratio_to_reference"] = perFrame / reference;
+    state.counters["reference_ms"] = BenchReference::Note("canvas particles frame", perFrame, "us");
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations.load()) / static_cast<double>(state.iterations());
     Vantor::Player::Reset();

@@ -25,6 +25,7 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "bench/Reference.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void BM_BootToLobbyArrival(benchmark::State& state) {
     const double mean = runs ? total / static_cast<double>(runs) : 0.0;
     state.counters["ms"] = mean;
     state.counters["ratio_to_300ms"] = mean / ReferenceMs;
+    state.counters["reference_ms"] = BenchReference::Note("boot to the lobby arrival", mean, "ms");
     std::printf("boot to the lobby arrival: %.1f ms, %.3f of the 300 ms reference\n", mean, mean / ReferenceMs);
 }
 

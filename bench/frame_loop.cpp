@@ -2,11 +2,15 @@
 // routines that move its vehicles, so its cost per object bounds the game's frame time.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <string>
+
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Frame/Player.h"
 #include "Vantor/Frame/Routine.h"
+#include "bench/Reference.h"
 
 namespace {
 
@@ -36,6 +40,7 @@ BENCHMARK(BM_FrameLoop)->Arg(100)->Arg(1000);
 // per behaviour must not grow with how many there are.
 void BM_SceneTeardown(benchmark::State& state) {
     Vantor::Player::Reset();
+    double spent = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* root = Vantor::SceneObject::Create("Interface");
@@ -43,11 +48,17 @@ void BM_SceneTeardown(benchmark::State& state) {
             Vantor::SceneObject::Create("Widget", root->transform())->AddComponent<Mover>();
         Vantor::Player::Step(1);
         state.ResumeTiming();
+        const auto from = std::chrono::steady_clock::now();
         Vantor::Object::Destroy(root);
         Vantor::Player::Step(1);
+        spent += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - from).count();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Vantor::Player::Reset();
+    const double each = spent / static_cast<double>(state.iterations() * state.range(0));
+    state.counters["ns_per_behaviour"] = each;
+    state.counters["reference_ms"] =
+        BenchReference::Note("scene teardown per behaviour of " + std::to_string(state.range(0)), each, "ns");
 }
 BENCHMARK(BM_SceneTeardown)->Arg(1000)->Arg(10000);
 

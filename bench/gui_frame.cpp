@@ -11,6 +11,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
+#include "bench/Reference.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void BM_GuiFrame(benchmark::State& state) {
     state.counters["frame_us"] = frame;
     state.counters["target_us"] = TargetMicroseconds;
     state.counters["ratio_to_target"] = frame / TargetMicroseconds;
+    state.counters["reference_ms"] = BenchReference::Note("interface frame", frame, "us");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Vantor::Player::Reset();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/RoutineRunner.h"
@@ -25,8 +26,11 @@ struct State {
     std::vector<Entry> all;
     std::size_t holes = 0;
     // The enabled ones (OnEnable called, OnDisable not since), in the same order: the frame
-    // phases walk these alone, however many inactive templates and pooled objects exist.
-    std::vector<Behaviour*> enabled;
+    // phases walk these alone, however many inactive templates and pooled objects exist. A
+    // disabled one leaves a hole too (re-enabled, it takes its hole back), so a teardown of
+    // thousands does not shift the list once per behaviour.
+    std::vector<Entry> enabled;
+    std::size_t enabledHoles = 0;
     uint64_t next = 0;
     int batch = 0;
     std::vector<Ref<SceneObject>> batched;
@@ -62,7 +66,7 @@ std::vector<Behaviour*> Snapshot() {
 
 std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
     std::vector<Ref<Behaviour>> out;
-    for (Behaviour* b : o->GetComponents<Behaviour>()) out.emplace_back(b);
+    for (Behaviour* b : detail::Components<Behaviour>(o)) out.emplace_back(b);
     return out;
 }
 
@@ -70,18 +74,39 @@ std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
 
 // Friend access lives in these helpers, so the hooks stay protected.
 struct LifecycleAccess {
-    static bool Before(const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; }
     static uint64_t Order(const Behaviour* b) { return b->order_; }
+    static std::vector<State::Entry>::iterator EnabledAt(const Behaviour* b) {
+        auto& list = S().enabled;
+        return std::lower_bound(list.begin(), list.end(), b->order_,
+                                [](const State::Entry& entry, uint64_t n) { return entry.order < n; });
+    }
     // Sets the enabled state and keeps the enabled list in registration order.
     static void Enabled(Behaviour* b, bool on) {
         b->enableCalled_ = on;
-        auto& list = S().enabled;
-        const auto at = std::lower_bound(list.begin(), list.end(), b, Before);
-        const bool held = at != list.end() && *at == b;
-        if (on && !held && b->registered_) list.insert(at, b);
-        if (!on && held) list.erase(at);
+        auto& s = S();
+        const auto at = EnabledAt(b);
+        const bool slot = at != s.enabled.end() && at->order == b->order_;
+        if (on && b->registered_) {
+            if (!slot) {
+                s.enabled.insert(at, {b->order_, b});
+            } else if (at->behaviour == nullptr) {
+                at->behaviour = b;
+                --s.enabledHoles;
+            }
+        }
+        if (!on && slot && at->behaviour == b) Vacate(at);
     }
-    static std::vector<Behaviour*> EnabledSnapshot() { return S().enabled; }
+    static void Vacate(std::vector<State::Entry>::iterator at) {
+        auto& s = S();
+        at->behaviour = nullptr;
+        // The phases walk a copy, so a sweep never disturbs a walk.
+        if (++s.enabledHoles > 64 && s.enabledHoles * 2 > s.enabled.size()) {
+            std::erase_if(s.enabled, [](const State::Entry& entry) { return entry.behaviour == nullptr; });
+            s.enabledHoles = 0;
+        }
+    }
+    // A plain copy, holes and all (the walks skip them).
+    static std::vector<State::Entry> EnabledSnapshot() { return S().enabled; }
     static void SyncOne(Behaviour* b) {
         if (!Object::IsAlive(b) || b->destroying()) return;
         SceneObject* o = b->sceneObject();
@@ -150,19 +175,22 @@ void Lifecycle::TearDown(SceneObject* root) {
         o->SetDestroying();
         for (std::size_t i = 0; i < o->componentCount(); ++i) o->GetComponentAt(i)->SetDestroying();
     }
+    // Every component is marked destroying, so none can be added or removed while the hooks
+    // run: the lists are walked in place.
     for (SceneObject* o : nodes)
-        for (Behaviour* b : o->GetComponents<Behaviour>())
-            if (b->enableCalled_) {
+        for (std::size_t i = 0; i < o->componentCount(); ++i)
+            if (auto* b = detail::ComponentCast<Behaviour>(o->GetComponentAt(i)); b && b->enableCalled_) {
                 LifecycleAccess::Enabled(b, false);
                 Guard(b, "OnDisable", [&] { b->OnDisable(); });
                 RoutineRunner::StopAll(b);
             }
     for (SceneObject* o : nodes)
-        for (Behaviour* b : o->GetComponents<Behaviour>()) {
-            RoutineRunner::StopAll(b);
-            if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
-            RoutineRunner::StopAll(b);
-        }
+        for (std::size_t i = 0; i < o->componentCount(); ++i)
+            if (auto* b = detail::ComponentCast<Behaviour>(o->GetComponentAt(i))) {
+                RoutineRunner::StopAll(b);
+                if (b->awoken_) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+                RoutineRunner::StopAll(b);
+            }
 }
 
 void Lifecycle::TearDown(Behaviour* b) {
@@ -181,8 +209,9 @@ void Lifecycle::RunStarts() {
     for (int round = 0; round < 16; ++round) {
         bool any = false;
         const uint64_t frees = Object::Frees();
-        for (Behaviour* b : LifecycleAccess::EnabledSnapshot()) {
-            if (!Alive(b, frees) || !b->enableCalled_ || b->started_) continue;
+        for (const auto& entry : LifecycleAccess::EnabledSnapshot()) {
+            Behaviour* b = entry.behaviour;
+            if (!b || !Alive(b, frees) || !b->enableCalled_ || b->started_) continue;
             b->started_ = true;
             any = true;
             Guard(b, "Start", [&] { b->Start(); });
@@ -193,26 +222,30 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunFixedUpdate() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "Update", [&] { b->Update(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "Update", [&] { b->Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
 }
 
 void Lifecycle::RunGUI() {
     const uint64_t frees = Object::Frees();
-    for (Behaviour* b : LifecycleAccess::EnabledSnapshot())
-        if (Alive(b, frees) && b->enableCalled_ && b->started_) Guard(b, "OnGUI", [&] { b->OnGUI(); });
+    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
+            Guard(b, "OnGUI", [&] { b->OnGUI(); });
 }
 
 namespace {
@@ -253,8 +286,8 @@ void Lifecycle::Unregister(Behaviour* behaviour) {
     if (!behaviour->registered_) return;
     auto& s = S();
     // Both lists stand in order-number order: a teardown of thousands stays linear.
-    const auto on = std::lower_bound(s.enabled.begin(), s.enabled.end(), behaviour, LifecycleAccess::Before);
-    if (on != s.enabled.end() && *on == behaviour) s.enabled.erase(on);
+    if (const auto on = LifecycleAccess::EnabledAt(behaviour); on != s.enabled.end() && on->behaviour == behaviour)
+        LifecycleAccess::Vacate(on);
     behaviour->registered_ = false;
     const uint64_t order = LifecycleAccess::Order(behaviour);
     const auto at = std::lower_bound(s.all.begin(), s.all.end(), order,
@@ -280,6 +313,7 @@ void Lifecycle::Reset() {
     s.all.clear();
     s.holes = 0;
     s.enabled.clear();
+    s.enabledHoles = 0;
     s.batch = 0;
     s.batched.clear();
 }

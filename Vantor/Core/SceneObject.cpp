@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/Transform.h"
@@ -136,7 +137,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     component->sceneObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = detail::ComponentCast<Behaviour>(raw)) {
         Lifecycle::Register(b);
         Lifecycle::Sync(b);
     }
@@ -211,7 +212,7 @@ void SceneObject::DestroyNow() {
     }
     if (SceneObject* above = parent ? parent->sceneObject() : nullptr; above != nullptr && !above->destroying()) {
         std::vector<Ref<Behaviour>> listeners;
-        for (Behaviour* behaviour : above->GetComponents<Behaviour>()) listeners.emplace_back(behaviour);
+        for (Behaviour* behaviour : detail::Components<Behaviour>(above)) listeners.emplace_back(behaviour);
         for (const auto& listener : listeners)
             if (Behaviour* behaviour = listener.get()) behaviour->OnTransformChildrenChanged();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneManager.h"
@@ -18,7 +19,7 @@ std::vector<Ref<Behaviour>> Listeners(const Transform* at, bool subtree) {
     std::vector<Ref<Behaviour>> found;
     if (at == nullptr || at->sceneObject() == nullptr) return found;
     SceneObject* object = at->sceneObject();
-    for (Behaviour* behaviour : subtree ? object->GetComponentsInChildren<Behaviour>(true) : object->GetComponents<Behaviour>())
+    for (Behaviour* behaviour : subtree ? detail::ComponentsInChildren<Behaviour>(object, true) : detail::Components<Behaviour>(object))
         found.emplace_back(behaviour);
     return found;
 }

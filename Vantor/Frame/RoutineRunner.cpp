@@ -1,7 +1,9 @@
 #include "Vantor/Frame/RoutineRunner.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Vantor/Debug/Debug.h"
@@ -36,7 +38,11 @@ using detail::RoutineState;
 using detail::WaitKind;
 
 struct Shared {
-    std::vector<std::unique_ptr<RoutineState>> states;  // in start order
+    std::vector<std::unique_ptr<RoutineState>> states;  // in start order, so in id order
+    // Each owner's states in start order, until they are compacted away: stopping a behaviour's
+    // routines looks at its own, so a teardown of thousands stays linear.
+    std::unordered_map<const Behaviour*, std::vector<RoutineState*>> byOwner;
+    std::size_t finished = 0;  // finished states not yet compacted
     uint64_t nextId = 1;
     int iterating = 0;
     int32_t frames = 0;  // frames begun
@@ -53,13 +59,24 @@ void DestroyFrames(RoutineState& st) {
     auto stack = std::move(st.stack);
     st.stack.clear();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+    if (!st.finished) ++S().finished;
     st.finished = true;
 }
 
+// Finished states are skipped everywhere; they are swept out once they are many, so that
+// stopping routines one by one does not sweep the whole list each time.
 void Compact() {
     auto& s = S();
-    if (s.iterating > 0) return;
-    std::erase_if(s.states, [](const std::unique_ptr<RoutineState>& st) { return st->finished; });
+    if (s.iterating > 0 || s.finished == 0 || s.finished * 4 < s.states.size()) return;
+    std::erase_if(s.states, [&s](const std::unique_ptr<RoutineState>& st) {
+        if (!st->finished) return false;
+        if (auto it = s.byOwner.find(st->owner); it != s.byOwner.end()) {
+            std::erase(it->second, st.get());
+            if (it->second.empty()) s.byOwner.erase(it);
+        }
+        return true;
+    });
+    s.finished = 0;
 }
 
 void Drive(RoutineState& st) {
@@ -98,7 +115,12 @@ void Drive(RoutineState& st) {
 }
 
 RoutineState* Find(uint64_t id) {
-    for (auto& st : S().states)
+    const auto& states = S().states;
+    const auto at = std::lower_bound(states.begin(), states.end(), id,
+                                     [](const std::unique_ptr<RoutineState>& st, uint64_t n) { return st->id < n; });
+    if (at != states.end() && (*at)->id == id) return (*at)->finished ? nullptr : at->get();
+    // Ids restart after a reset, so routines a reset's frames started may stand out of order.
+    for (const auto& st : states)
         if (st->id == id && !st->finished) return st.get();
     return nullptr;
 }
@@ -147,6 +169,7 @@ RoutineHandle RoutineRunner::Start(Behaviour* owner, Routine routine) {
     st->stack.push_back(h);
     RoutineState* raw = st.get();
     s.states.push_back(std::move(st));
+    s.byOwner[owner].push_back(raw);
     ++s.iterating;  // keep raw valid while it runs
     Drive(*raw);
     --s.iterating;
@@ -167,9 +190,15 @@ void RoutineRunner::Stop(Behaviour* owner, RoutineHandle handle) {
 
 void RoutineRunner::StopAll(Behaviour* owner) {
     auto& s = S();
+    if (s.byOwner.find(owner) == s.byOwner.end()) return;
     ++s.iterating;
-    for (std::size_t i = 0; i < s.states.size(); ++i)
-        if (s.states[i]->owner == owner) StopState(*s.states[i]);
+    // Looked up again each turn: a stopped frame's destructor may start routines for the owner,
+    // and those stop too.
+    for (std::size_t i = 0;; ++i) {
+        auto it = s.byOwner.find(owner);
+        if (it == s.byOwner.end() || i >= it->second.size()) break;
+        StopState(*it->second[i]);
+    }
     --s.iterating;
     Compact();
 }
@@ -181,8 +210,9 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) {
 
 std::size_t RoutineRunner::Count(const Behaviour* owner) {
     std::size_t n = 0;
-    for (auto& st : S().states)
-        if (st->owner == owner && !st->finished && !st->stopped) ++n;
+    if (auto it = S().byOwner.find(owner); it != S().byOwner.end())
+        for (const RoutineState* st : it->second)
+            if (!st->finished && !st->stopped) ++n;
     return n;
 }
 
@@ -225,8 +255,12 @@ void RoutineRunner::Reset() {
     auto& s = S();
     auto states = std::move(s.states);
     s.states.clear();
+    s.byOwner.clear();
     for (auto& st : states)
         if (!st->finished) DestroyFrames(*st);
+    // Frames destroyed above may have started routines; those stay.
+    s.finished = static_cast<std::size_t>(
+        std::count_if(s.states.begin(), s.states.end(), [](const auto& st) { return st->finished; }));
     s.nextId = 1;
     s.iterating = 0;
     s.frames = 0;

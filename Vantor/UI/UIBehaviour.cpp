@@ -1,5 +1,6 @@
 #include "Vantor/UI/UIBehaviour.h"
 
+#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -9,7 +10,7 @@ void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notificatio
     if (root == nullptr) return;
     // Listeners may destroy or move components: take the list first, skip what died.
     std::vector<Ref<UIBehaviour>> targets;
-    for (UIBehaviour* ui : root->GetComponentsInChildren<UIBehaviour>(true)) targets.emplace_back(ui);
+    for (UIBehaviour* ui : detail::ComponentsInChildren<UIBehaviour>(root, true)) targets.emplace_back(ui);
     for (auto& target : targets)
         if (UIBehaviour* ui = target.get()) (ui->*notification)();
 }
