@@ -2,6 +2,8 @@
 
 #include "Vantor/Async/MainThread.h"
 
+#include <memory>
+
 namespace Vantor {
 
 void WebExchange::SetProgress(uint64_t received, uint64_t expected) {
@@ -16,9 +18,31 @@ float WebExchange::Progress() const {
     return received >= expected ? 1.0f : static_cast<float>(static_cast<double>(received) / static_cast<double>(expected));
 }
 
+namespace {
+
+// An answer on its way to the main thread. One the main thread never runs (its queue goes at
+// process exit) still lets go of the request, which would otherwise keep its operation, and
+// the operation it, alive for ever.
+struct Answer {
+    std::shared_ptr<WebExchange> exchange;
+    WebExchange::Response response;
+    Answer() = default;
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+    ~Answer() {
+        if (exchange) exchange->Drop();
+    }
+};
+
+}  // namespace
+
 void WebExchange::Complete(Response response) {
-    MainThread::Post([self = shared_from_this(), response = std::move(response)]() mutable {
-        self->CompleteNow(std::move(response));
+    auto answer = std::make_shared<Answer>();
+    answer->exchange = shared_from_this();
+    answer->response = std::move(response);
+    MainThread::Post([answer] {
+        const std::shared_ptr<WebExchange> exchange = std::move(answer->exchange);
+        exchange->CompleteNow(std::move(answer->response));
     });
 }
 
