@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -137,7 +138,16 @@ TEST_F(PlayClockTest, AFixedClockMovesWithWaitsShiftsAndStaysAway) {
 // same game time, and so does everything after it.
 TEST_F(PlayClockTest, ASlowWorkerThreadTakesNoGameTime) {
     const std::string script = "buy tv_coins_small\nclock\nwait 1\nclock\nquit\n";
+    // Both runs start from the same stored data: a first start's launch takes other game time
+    // than a return's.
+    Run("quit\n");
+    const std::filesystem::path start = data.string() + "-start";
+    std::filesystem::remove_all(start);
+    std::filesystem::copy(data, start, std::filesystem::copy_options::recursive);
     const std::vector<int64_t> quick = Clocks(Run(script));
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(start, data, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(start);
     const auto completed = AbstractStoreItem::OnComplete.Add([](AbstractStoreItem*, Quorvik::Engine::CostValue) {
         for (int32_t worker = 0; worker < 2 * Quorvik::Engine::Async::AsyncBackground::Workers; ++worker)
             Quorvik::Engine::Async::Background([] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
