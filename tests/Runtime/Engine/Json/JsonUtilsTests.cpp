@@ -223,7 +223,9 @@ TEST(JsonUtilsTest, ReadObjectsWithRepeatedKeysStayFindable) {
             // A repeated key keeps its place and takes the last value.
             for (int i = members - 1; i >= members - repeats && i >= members - 3; --i)
                 EXPECT_EQ(*map->Find("k" + std::to_string(i % 3))->AsInteger(), i) << text;
-            if (repeats > 0) EXPECT_EQ(map->Entries()[0].first, "k0");
+            if (repeats > 0) {
+                EXPECT_EQ(map->Entries()[0].first, "k0");
+            }
             for (int added = 0; added < 4; ++added) {
                 const std::string key = "new" + std::to_string(added);
                 map->Set(key, added);
