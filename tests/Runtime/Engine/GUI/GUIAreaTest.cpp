@@ -88,7 +88,7 @@ TEST_F(GUIAreaTest, TheAnchorTableCoversEveryBandEdge) {
     const RectInt none{};
     struct Case {
         Part edge;
-        RectInt spec;
+        RectInt band;
         bool inside;
         float b, t;
     };
@@ -99,7 +99,7 @@ TEST_F(GUIAreaTest, TheAnchorTableCoversEveryBandEdge) {
         {Part::Bottom, none, true, 96, 96},      {Part::Bottom, none, false, 96, 2310},
     };
     for (const Case& each : cases) {
-        const auto [min, max] = GUIArea::AnchorArea(full, 0, safe, each.edge, each.spec, each.inside);
+        const auto [min, max] = GUIArea::AnchorArea(full, 0, safe, each.edge, each.band, each.inside);
         EXPECT_FLOAT_EQ(min.y * 2400.0f, each.b) << static_cast<int>(each.edge) << each.inside;
         EXPECT_FLOAT_EQ(max.y * 2400.0f, each.t) << static_cast<int>(each.edge) << each.inside;
     }
