@@ -1,6 +1,6 @@
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 
-namespace QX::Ads::Config {
+namespace QX::Utilities {
 
 bool ConfigJson::Read(const Json& v, bool& out, std::string& error) {
     if (!v.is_boolean()) {
@@ -99,4 +99,4 @@ bool ConfigJson::Read(const Json& v, std::optional<std::string>& out, std::strin
     return true;
 }
 
-}  // namespace QX::Ads::Config
+}  // namespace QX::Utilities

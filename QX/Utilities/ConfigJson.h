@@ -14,9 +14,9 @@
 #include "Vantor/Resources/AssetFieldTable.h"
 #include "Vantor/Resources/AssetRegistry.h"
 
-namespace QX::Ads::Config {
+namespace QX::Utilities {
 
-// Strict readers and plain writers of the ad configuration's JSON values: a value of the
+// Strict readers and plain writers of the ad SDK's configuration JSON values: a value of the
 // wrong kind, an integer out of range or an enumeration value that is not a member does not
 // read, so the caller keeps its earlier record.
 class ConfigJson {
@@ -119,4 +119,4 @@ public:
     }
 };
 
-}  // namespace QX::Ads::Config
+}  // namespace QX::Utilities
