@@ -11,7 +11,8 @@ library (in backquotes) and whose second cell is an order, such as
 
 gives the floors from the ground up; names joined by "," share a floor and may not include
 each other. The library `.` is the top level: its rooms are the folders of ROOT. Any other
-library's rooms are its subfolders, its loose files forming the room "(files of NAME)". A file
+library's rooms are its subfolders, its loose files forming the room "(files of NAME)"; a
+subfolder written in the order by its path (Rewards/Records) is a room of its own. A file
 may include only rooms on lower floors of its library; a room missing from the order fails
 too, so a new folder is placed on purpose. Libraries written as not yet ordered are skipped.
 Exit status 1 and one line per fault, naming the file, the line, the include and both rooms.
@@ -40,7 +41,7 @@ def read_orders(root):
     return orders
 
 
-def room_of(rel, library):
+def room_of(rel, library, splits=()):
     """The room of a path (relative to the root) inside a library, or None outside it."""
     parts = rel.split("/")
     if library == ".":
@@ -49,6 +50,9 @@ def room_of(rel, library):
     if parts[: len(lib)] != lib or len(parts) == len(lib):
         return None
     inner = parts[len(lib):]
+    for split in splits:
+        if "/".join(inner).startswith(split + "/"):
+            return split
     return inner[0] if len(inner) > 1 else "(files of %s)" % lib[-1]
 
 
@@ -79,6 +83,8 @@ def check(root):
     for library, floors in sorted(orders.items()):
         floor_of = {room: i for i, floor in enumerate(floors) for room in floor}
         written = " < ".join(", ".join(floor) for floor in floors)
+        # A subfolder written as a room of its own, such as Rewards/Records, is one.
+        splits = sorted((name for name in floor_of if "/" in name and library != "."), key=len, reverse=True)
         folders = [name for name in floor_of if not name.startswith("(")] if library == "." else [library]
         for folder in folders:
             if not os.path.isdir(os.path.join(root, folder)):
@@ -86,14 +92,14 @@ def check(root):
                 continue
             for path in sources(root, folder):
                 rel = os.path.relpath(path, root).replace(os.sep, "/")
-                src = room_of(rel, library)
+                src = room_of(rel, library, splits)
                 if src is None:
                     continue
                 if src not in floor_of:
                     faults.append("%s: room %s of %s is not in the written order (%s)" % (rel, src, library, written))
                     continue
                 for number, text, target in includes(root, path):
-                    dst = room_of(target, library)
+                    dst = room_of(target, library, splits)
                     if dst is None or dst == src:
                         continue
                     if dst not in floor_of:
@@ -110,12 +116,13 @@ def check(root):
 def self_test():
     doc = ("| library | order |\n|---|---|\n"
            "| `.` | `Low < Lib, Side < Top` |\n"
-           "| `Lib` | `Base < Mid < (files of Lib)` |\n")
+           "| `Lib` | `Base < Mid/Records < Mid < (files of Lib)` |\n")
     tree = {
         "Low/Value.h": "",
         "Side/Other.h": '#include "Low/Value.h"\n',
         "Lib/Base/Types.h": '#include "Low/Value.h"\n',
-        "Lib/Mid/Service.h": '#include "Lib/Base/Types.h"\n',
+        "Lib/Mid/Records/Record.h": '#include "Lib/Base/Types.h"\n',
+        "Lib/Mid/Service.h": '#include "Lib/Base/Types.h"\n#include "Lib/Mid/Records/Record.h"\n',
         "Lib/Facade.h": '#include "Lib/Mid/Service.h"\n',
         "Top/Main.cpp": '#include "Lib/Facade.h"\n#include "Side/Other.h"\n',
     }
@@ -124,9 +131,11 @@ def self_test():
         "Low/Value.h": '#include "Top/Main.cpp"\n',
         "Side/Other.h": '#include "Lib/Facade.h"\n',
         "Lib/New/Thing.h": "",
+        "Lib/Mid/Records/Record.h": '#include "Lib/Mid/Service.h"\n',
     }
     expected = [
         'Lib/Base/Types.h:2: #include "Lib/Mid/Service.h" points up in Lib: Base -> Mid',
+        'Lib/Mid/Records/Record.h:1: #include "Lib/Mid/Service.h" points up in Lib: Mid/Records -> Mid',
         "Lib/New/Thing.h: room New of Lib is not in the written order",
         'Low/Value.h:1: #include "Top/Main.cpp" points up in .: Low -> Top',
         'Side/Other.h:1: #include "Lib/Facade.h" points up in .: Side -> Lib',
