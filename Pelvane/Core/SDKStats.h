@@ -7,7 +7,9 @@
 
 namespace Pelvane {
 
-// Install date, start count and versions, recorded at every start.
+// Install date, start count and versions, recorded at every start. Declared at the ground for
+// the services that read them; defined beside the facade, as the session lengths come from
+// analytics.
 class SDKStats {
 public:
     static constexpr const char* InstallDatePrefsKey = "PVS_Application_InstallDate";
