@@ -457,13 +457,12 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
 
     const Plane2D& plane = Plane2D::QuadrantIV::CellY();
     const bool extra = TryExtraEnvironment();
-    const TileUtils::Fill road = [&first, &environments](Vantor::Vector2Int cell) {
+    const auto road = [&first, &environments](Vantor::Vector2Int cell) {
         const std::size_t at = first.Find(cell.x, cell.y);
         return at != FirstRecords::None && environments[at].type == EnvironmentType::Road;
     };
-    for (Environment& record : environments) {
-        record.mask = TileUtils::MaskTile(extra, plane, plane.PhysicalPosition({record.levelX, record.levelY}), road);
-    }
+    const TileUtils::CellMasks masks(extra, plane);
+    for (Environment& record : environments) record.mask = masks.Of({record.levelX, record.levelY}, road);
     return true;
 }
 
