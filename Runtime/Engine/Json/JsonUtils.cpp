@@ -2,6 +2,7 @@
 
 #include "Runtime/Engine/Json/JsonTextWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -489,6 +490,7 @@ public:
     }
     char* Tail() { return data + size; }
     void Grow(size_t length) { size += length; }
+    void SetTail(char* tail) { size = static_cast<size_t>(tail - data); }
     std::string_view View() const { return {data, size}; }
     void Clear() { size = 0; }
     size_t Capacity() const { return capacity; }
@@ -508,12 +510,6 @@ struct PlainTable {
 constexpr PlainTable Plain;
 
 constexpr char HexLower[] = "0123456789abcdef";
-
-void PutEscape(Output& out, uint32_t unit) {
-    const char escape[6] = {'\\', 'u', HexLower[(unit >> 12) & 0xF], HexLower[(unit >> 8) & 0xF],
-                            HexLower[(unit >> 4) & 0xF], HexLower[unit & 0xF]};
-    out.Put(escape, 6);
-}
 
 bool Continuation(uint8_t c) { return (c & 0xC0) == 0x80; }
 
@@ -540,46 +536,80 @@ uint32_t DecodeAt(std::string_view s, size_t at, size_t& length) {
     return 0xFFFD;
 }
 
-// The end of the run of plain bytes from `at`: eight bytes are tested at a time, and the lowest
-// flagged byte of each test is always a true one.
-size_t PlainRun(std::string_view value, size_t at) {
+// The end of the run of plain bytes in one word, as a mask of flagged high bits: the lowest
+// flagged byte is always a true one.
+inline uint64_t Unplain(uint64_t word) {
     constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-    const size_t size = value.size();
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; at + 8 <= size; at += 8) {
-            uint64_t word;
-            std::memcpy(&word, value.data() + at, 8);
-            const uint64_t quote = word ^ (Ones * '"'), slash = word ^ (Ones * '\\'), erase = word ^ (Ones * 0x7F);
-            const uint64_t found = (word | ((word - Ones * 0x20) & ~word) | ((quote - Ones) & ~quote) |
-                                    ((slash - Ones) & ~slash) | ((erase - Ones) & ~erase)) & Highs;
-            if (found != 0) return at + (std::countr_zero(found) >> 3);
-        }
-    }
-    while (at < size && Plain.plain[static_cast<uint8_t>(value[at])]) ++at;
-    return at;
+    const uint64_t quote = word ^ (Ones * '"'), slash = word ^ (Ones * '\\'), erase = word ^ (Ones * 0x7F);
+    return (word | ((word - Ones * 0x20) & ~word) | ((quote - Ones) & ~quote) | ((slash - Ones) & ~slash) |
+            ((erase - Ones) & ~erase)) & Highs;
 }
 
-void PutString(Output& out, std::string_view value) {
-    const size_t size = value.size();
-    out.Ensure(size + 2);
-    out.Raw('"');
-    size_t at = 0;
-    while (at < size) {
-        const size_t start = at;
-        at = PlainRun(value, at);
-        out.Put(value.data() + start, at - start);
-        if (at >= size) break;
-        const auto c = static_cast<uint8_t>(value[at]);
+// The second byte of the two-byte escapes, 0 where a byte below 0x80 takes the \u form.
+struct ShortEscapeTable {
+    char second[128] = {};
+    constexpr ShortEscapeTable() {
+        second[static_cast<uint8_t>('"')] = '"';
+        second[static_cast<uint8_t>('\\')] = '\\';
+        second[static_cast<uint8_t>('\b')] = 'b';
+        second[static_cast<uint8_t>('\t')] = 't';
+        second[static_cast<uint8_t>('\n')] = 'n';
+        second[static_cast<uint8_t>('\f')] = 'f';
+        second[static_cast<uint8_t>('\r')] = 'r';
+    }
+};
+constexpr ShortEscapeTable ShortEscapes;
+
+char* EscapeTo(char* to, uint32_t unit) {
+    to[0] = '\\';
+    to[1] = 'u';
+    to[2] = HexLower[(unit >> 12) & 0xF];
+    to[3] = HexLower[(unit >> 8) & 0xF];
+    to[4] = HexLower[(unit >> 4) & 0xF];
+    to[5] = HexLower[unit & 0xF];
+    return to + 6;
+}
+
+// Room for a text's written form: six bytes out per byte in at most (\u00XX; a four-byte
+// character takes two escapes), the quotes, and a margin for a character that starts before
+// the end of a chunk and runs past it.
+constexpr size_t Widest = 6, TextMargin = 8;
+constexpr size_t TextRoom(size_t size) { return size * Widest + 2 + TextMargin; }
+
+// Writes the bytes of `value` from `at` up to `end` (a character begun before `end` is
+// written whole), unchecked: the room is TextRoom of the bytes taken.
+char* EscapedTo(char* to, std::string_view value, size_t& position, size_t end) {
+    const char* data = value.data();
+    size_t at = position;
+    while (at < end) {
+        // Plain bytes eight at a time, stored whole and kept as far as they are plain.
+        uint64_t found = 0;
+        while (std::endian::native == std::endian::little && at + 8 <= end) {
+            uint64_t word;
+            std::memcpy(&word, data + at, 8);
+            found = Unplain(word);
+            std::memcpy(to, &word, 8);
+            if (found != 0) break;
+            at += 8;
+            to += 8;
+        }
+        if (found != 0) {
+            const auto plain = static_cast<size_t>(std::countr_zero(found) >> 3);
+            at += plain;
+            to += plain;
+        } else {
+            while (at < end && Plain.plain[static_cast<uint8_t>(data[at])]) *to++ = data[at++];
+            if (at >= end) break;
+        }
+        const auto c = static_cast<uint8_t>(data[at]);
         if (c < 0x80) {
-            switch (c) {
-                case '"': out.Put("\\\"", 2); break;
-                case '\\': out.Put("\\\\", 2); break;
-                case '\b': out.Put("\\b", 2); break;
-                case '\t': out.Put("\\t", 2); break;
-                case '\n': out.Put("\\n", 2); break;
-                case '\f': out.Put("\\f", 2); break;
-                case '\r': out.Put("\\r", 2); break;
-                default: PutEscape(out, c); break;
+            const char second = ShortEscapes.second[c];
+            if (second != 0) {
+                to[0] = '\\';
+                to[1] = second;
+                to += 2;
+            } else {
+                to = EscapeTo(to, c);
             }
             ++at;
             continue;
@@ -589,11 +619,41 @@ void PutString(Output& out, std::string_view value) {
         at += length;
         if (code >= 0x10000) {
             const uint32_t offset = code - 0x10000;
-            PutEscape(out, 0xD800 + (offset >> 10));
-            PutEscape(out, 0xDC00 + (offset & 0x3FF));
+            to = EscapeTo(to, 0xD800 + (offset >> 10));
+            to = EscapeTo(to, 0xDC00 + (offset & 0x3FF));
         } else {
-            PutEscape(out, code);
+            to = EscapeTo(to, code);
         }
+    }
+    position = at;
+    return to;
+}
+
+// A short text whole and quoted, unchecked: the room is TextRoom(value.size()).
+char* StringTo(char* to, std::string_view value) {
+    *to++ = '"';
+    size_t at = 0;
+    to = EscapedTo(to, value, at, value.size());
+    *to++ = '"';
+    return to;
+}
+
+// Texts up to this size take their room at once; longer ones a chunk of it at a time.
+constexpr size_t TextChunk = 4096;
+
+void PutString(Output& out, std::string_view value) {
+    const size_t size = value.size();
+    if (size <= TextChunk) {
+        out.Ensure(TextRoom(size));
+        out.SetTail(StringTo(out.Tail(), value));
+        return;
+    }
+    out.Put('"');
+    size_t at = 0;
+    while (at < size) {
+        const size_t end = std::min(size, at + TextChunk);
+        out.Ensure(TextRoom(end - at));
+        out.SetTail(EscapedTo(out.Tail(), value, at, end));
     }
     out.Put('"');
 }
@@ -636,28 +696,74 @@ void PutGeneral(Output& out, bool negative, std::string_view digits, int exponen
 void SplitScientific(const char* first, const char* last, bool& negative, char* digits, int& count, int& exponent) {
     negative = *first == '-';
     if (negative) ++first;
-    count = 0;
+    // Counted in locals: the digits may alias the outputs, which would put every step through memory.
+    int n = 0;
     const char* e = first;
     while (e < last && *e != 'e') {
-        if (*e != '.') digits[count++] = *e;
-        ++e;
+        const char c = *e++;
+        digits[n] = c;
+        n += c != '.';
     }
-    exponent = 0;
+    int power = 0;
     if (e < last) {
         const char* at = e + 1;
         const bool below = *at == '-';
         if (*at == '-' || *at == '+') ++at;
-        for (; at < last; ++at) exponent = exponent * 10 + (*at - '0');
-        if (below) exponent = -exponent;
+        for (; at < last; ++at) power = power * 10 + (*at - '0');
+        if (below) power = -power;
     }
-    while (count > 1 && digits[count - 1] == '0') --count;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    count = n;
+    exponent = power;
+}
+
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The longest integer's text, sign included.
+constexpr size_t IntegerRoom = 21;
+
+// Decimal digits, two at a time from the end, unchecked: the room is IntegerRoom.
+char* UnsignedTo(char* to, uint64_t value) {
+    if (value < 10) {
+        *to = static_cast<char>('0' + value);
+        return to + 1;
+    }
+    if (value < 100) {
+        std::memcpy(to, DigitPairs + 2 * value, 2);
+        return to + 2;
+    }
+    size_t count = 3;
+    for (uint64_t bound = 1000; count < 20 && value >= bound; bound *= 10) ++count;
+    char* const end = to + count;
+    char* at = end;
+    while (value >= 100) {
+        at -= 2;
+        std::memcpy(at, DigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) std::memcpy(at - 2, DigitPairs + 2 * value, 2);
+    else at[-1] = static_cast<char>('0' + value);
+    return end;
+}
+
+template <typename T>
+char* IntegerTo(char* to, T value) {
+    if constexpr (std::is_signed_v<T>) {
+        if (value < 0) {
+            *to = '-';
+            return UnsignedTo(to + 1, 0 - static_cast<uint64_t>(value));
+        }
+    }
+    return UnsignedTo(to, static_cast<uint64_t>(value));
 }
 
 template <typename T>
 void PutInteger(Output& out, T value) {
-    out.Ensure(24);
-    const auto result = std::to_chars(out.Tail(), out.Tail() + 24, value);
-    out.Grow(static_cast<size_t>(result.ptr - out.Tail()));
+    out.Ensure(IntegerRoom);
+    out.SetTail(IntegerTo(out.Tail(), value));
 }
 
 constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
@@ -807,13 +913,40 @@ public:
         return false;
     }
 
+    // Null, flags and integers written unchecked after the caller's room check (ScalarRoom);
+    // null for any other kind.
+    static constexpr size_t ScalarRoom = IntegerRoom;
+    static char* ScalarTo(char* to, const JsonValue& value) {
+        switch (value.GetKind()) {
+            case JsonValue::Kind::Null: std::memcpy(to, "null", 4); return to + 4;
+            case JsonValue::Kind::Boolean:
+                if (value.Boolean()) {
+                    std::memcpy(to, "true", 4);
+                    return to + 4;
+                }
+                std::memcpy(to, "false", 5);
+                return to + 5;
+            case JsonValue::Kind::Integer: return IntegerTo(to, *value.AsInteger());
+            case JsonValue::Kind::Unsigned: return IntegerTo(to, *value.AsUnsigned());
+            default: return nullptr;
+        }
+    }
+
     bool WriteArray(const JsonArray& list, int32_t depth) {
         if (depth > MaxDepth) return false;
         out.Put('[');
         bool first = true;
         for (const JsonValue& element : list) {
-            if (!first) out.Put(',');
+            // One room check for the comma and a scalar.
+            out.Ensure(1 + ScalarRoom);
+            char* to = out.Tail();
+            if (!first) *to++ = ',';
             first = false;
+            if (char* end = ScalarTo(to, element)) {
+                out.SetTail(end);
+                continue;
+            }
+            out.SetTail(to);
             if (!Write(element, depth)) return false;
         }
         out.Put(']');
@@ -825,10 +958,25 @@ public:
         out.Put('{');
         bool first = true;
         for (const auto& [key, element] : map) {
-            if (!first) out.Put(',');
+            if (key.size() > TextChunk) {
+                if (!first) out.Put(',');
+                PutString(out, key);
+                out.Put(':');
+            } else {
+                // One room check for the comma, the key, its colon and a scalar.
+                out.Ensure(1 + TextRoom(key.size()) + 1 + ScalarRoom);
+                char* to = out.Tail();
+                if (!first) *to++ = ',';
+                to = StringTo(to, key);
+                *to++ = ':';
+                if (char* end = ScalarTo(to, element)) {
+                    out.SetTail(end);
+                    first = false;
+                    continue;
+                }
+                out.SetTail(to);
+            }
             first = false;
-            PutString(out, key);
-            out.Put(':');
             if (!Write(element, depth)) return false;
         }
         out.Put('}');
