@@ -768,6 +768,50 @@ void PutInteger(Output& out, T value) {
 
 constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 
+// The digits of a normal double rounded to `wanted` significant digits (at most 17), given
+// the decimal exponent of its first digit, by exact integer arithmetic: the value times a
+// power of ten fits 128 bits for the usual magnitudes. False when it does not; the caller then
+// takes the library's form.
+bool NearestDigits(double value, int wanted, int exponent, char* digits, int& count, int& exponentOut) {
+    constexpr uint64_t Tens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+                                 10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF || wanted < 1 || wanted > 17) return false;
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // value = mantissa / 2^shift
+    const int scale = wanted - 1 - exponent;  // digits = value * 10^scale, rounded
+    if (shift <= 0 || shift >= 128 || scale < 0 || scale > 22) return false;
+    using Wide = unsigned __int128;
+    const Wide power = scale <= 19 ? Wide{Tens[scale]} : Wide{Tens[19]} * Tens[scale - 19];
+    const Wide product = Wide{mantissa} * power;
+    Wide whole = product >> shift;
+    const Wide rest = product & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    // Ties to even, as the library rounds the exact value.
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    const uint64_t low = Tens[wanted - 1], high = Tens[wanted];
+    if (whole < low || whole > high) return false;
+    if (whole == high) {
+        digits[0] = '1';
+        count = 1;
+        exponentOut = exponent + 1;
+        return true;
+    }
+    auto left = static_cast<uint64_t>(whole);
+    for (int i = wanted - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + left % 10);
+        left /= 10;
+    }
+    int n = wanted;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    count = n;
+    exponentOut = exponent;
+    return true;
+}
+
 template <typename T>
 void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     if (!std::isfinite(value)) {
@@ -796,7 +840,8 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
             SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
             const int precision = count > shortPrecision ? longPrecision : shortPrecision;
             // A shortest form of the long form's length is the nearest one on its grid too.
-            if (count > shortPrecision && count < longPrecision) {
+            if (count > shortPrecision && count < longPrecision &&
+                !NearestDigits(value, longPrecision, exponent, digits, count, exponent)) {
                 result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, longPrecision - 1);
                 SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
             }

@@ -46,6 +46,11 @@ TEST(JsonUtilsTest, DoubleFloatForms) {
         // Whole numbers either side of the plain form's end.
         {999999999999999.0, "999999999999999"},     {-999999999999999.0, "-999999999999999"},
         {-1e15, "-1E+15"},   {1e15 + 2, "1000000000000002"},   {-3.0, "-3"},   {-0.0, "0"},
+        // Exactly half way between two 17-digit forms: ties go to the even digit.
+        {562949953421312.125, "562949953421312.12"},   {562949953421312.375, "562949953421312.38"},
+        {-562949953421312.125, "-562949953421312.12"},
+        // 16-digit shortest forms, whose 17 digits come exactly at this scale and the library's past it.
+        {2.0 / 3.0 * 1e-5, "6.6666666666666666E-06"},  {1.0 / 3.0 * 1e-7, "3.3333333333333327E-08"},
     };
     for (const auto& c : cases) EXPECT_EQ(Write(JsonValue(c.value)), c.text) << c.text;
 }
@@ -54,14 +59,18 @@ TEST(JsonUtilsTest, ScalarsAndContainers) {
     auto list = JsonArray::New();
     list->push_back(int32_t{-7});
     list->push_back(uint64_t{18446744073709551615ull});
+    list->push_back(std::numeric_limits<int64_t>::min());
+    list->push_back(std::numeric_limits<int64_t>::max());
+    list->push_back(int64_t{-10});
+    list->push_back(int64_t{100});
     list->push_back(true);
     list->push_back(nullptr);
     list->push_back('x');
     auto map = JsonObject::New();
     map->Set("b", 1);
     map->Set("a", list);
-    EXPECT_EQ(JsonUtils::ObjectEncode(*map), R"({"b":1,"a":[-7,18446744073709551615,true,null,"x"]})");
-    EXPECT_EQ(JsonUtils::ArrayEncode(*list), R"([-7,18446744073709551615,true,null,"x"])");
+    EXPECT_EQ(JsonUtils::ObjectEncode(*map), R"({"b":1,"a":[-7,18446744073709551615,-9223372036854775808,9223372036854775807,-10,100,true,null,"x"]})");
+    EXPECT_EQ(JsonUtils::ArrayEncode(*list), R"([-7,18446744073709551615,-9223372036854775808,9223372036854775807,-10,100,true,null,"x"])");
 }
 
 TEST(JsonUtilsTest, StringEscapes) {
