@@ -16,6 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Quorvik::Engine {
 
 using Token = JsonUtils::Json::Parser::Token;
@@ -582,22 +586,45 @@ char* EscapedTo(char* to, std::string_view value, size_t& position, size_t end) 
     const char* data = value.data();
     size_t at = position;
     while (at < end) {
-        // Plain bytes eight at a time, stored whole and kept as far as they are plain.
-        uint64_t found = 0;
-        while (std::endian::native == std::endian::little && at + 8 <= end) {
+        // Plain bytes sixteen or eight at a time, stored whole and kept as far as they are plain;
+        // the loops leave `at` on a byte that is not plain, or near the end.
+        bool stopped = false;
+#if defined(__SSE2__)
+        while (at + 16 <= end) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            // Signed, so bytes from 0x80 count as below the space too.
+            const __m128i odd = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+            const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(odd));
+            if (mask != 0) {
+                const auto plain = static_cast<size_t>(std::countr_zero(mask));
+                at += plain;
+                to += plain;
+                stopped = true;
+                break;
+            }
+            at += 16;
+            to += 16;
+        }
+#endif
+        while (!stopped && std::endian::native == std::endian::little && at + 8 <= end) {
             uint64_t word;
             std::memcpy(&word, data + at, 8);
-            found = Unplain(word);
+            const uint64_t found = Unplain(word);
             std::memcpy(to, &word, 8);
-            if (found != 0) break;
+            if (found != 0) {
+                const auto plain = static_cast<size_t>(std::countr_zero(found) >> 3);
+                at += plain;
+                to += plain;
+                stopped = true;
+                break;
+            }
             at += 8;
             to += 8;
         }
-        if (found != 0) {
-            const auto plain = static_cast<size_t>(std::countr_zero(found) >> 3);
-            at += plain;
-            to += plain;
-        } else {
+        if (!stopped) {
             while (at < end && Plain.plain[static_cast<uint8_t>(data[at])]) *to++ = data[at++];
             if (at >= end) break;
         }
@@ -725,18 +752,28 @@ constexpr char DigitPairs[] =
 // The longest integer's text, sign included.
 constexpr size_t IntegerRoom = 21;
 
+// Up to four digits without a branch on their count: the two pairs are stored as one word
+// with the leading zeros shifted out.
+char* SmallTo(char* to, uint32_t value) {
+    const uint32_t count = 1 + (value >= 10) + (value >= 100) + (value >= 1000);
+    uint16_t high, low;
+    std::memcpy(&high, DigitPairs + 2 * (value / 100), 2);
+    std::memcpy(&low, DigitPairs + 2 * (value % 100), 2);
+    uint32_t word = static_cast<uint32_t>(high) | (static_cast<uint32_t>(low) << 16);
+    if constexpr (std::endian::native == std::endian::little) {
+        word >>= 8 * (4 - count);
+    } else {
+        word = (static_cast<uint32_t>(low) | (static_cast<uint32_t>(high) << 16)) << (8 * (4 - count));
+    }
+    std::memcpy(to, &word, 4);
+    return to + count;
+}
+
 // Decimal digits, two at a time from the end, unchecked: the room is IntegerRoom.
 char* UnsignedTo(char* to, uint64_t value) {
-    if (value < 10) {
-        *to = static_cast<char>('0' + value);
-        return to + 1;
-    }
-    if (value < 100) {
-        std::memcpy(to, DigitPairs + 2 * value, 2);
-        return to + 2;
-    }
-    size_t count = 3;
-    for (uint64_t bound = 1000; count < 20 && value >= bound; bound *= 10) ++count;
+    if (value < 10000) return SmallTo(to, static_cast<uint32_t>(value));
+    size_t count = 5;
+    for (uint64_t bound = 100000; count < 20 && value >= bound; bound *= 10) ++count;
     char* const end = to + count;
     char* at = end;
     while (value >= 100) {
