@@ -7,6 +7,12 @@ namespace Quorvik::Engine {
 namespace {
 size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
+uint64_t Mark(std::string_view key) {
+    if (key.empty()) return 1;
+    const auto first = static_cast<uint8_t>(key.front()), last = static_cast<uint8_t>(key.back());
+    return uint64_t{1} << ((key.size() * 7 + first * 3 + last) & 63);
+}
+
 bool SameKey(const std::string& stored, std::string_view key) {
     return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored.compare(key) == 0));
 }
@@ -63,11 +69,22 @@ void JsonObject::Adopt(std::vector<Entry>& list) {
         slots.assign(size, 0);
         for (size_t i = 0; i < entries.size(); ++i) Insert(static_cast<uint32_t>(i), HashKey(entries[i].first));
     }
+    // A small map is searched in full only for a key whose mark (of its length and end bytes)
+    // an earlier key shares: distinct keys mostly differ in one of them.
+    uint64_t marks = 0;
+    if (slots.empty()) {
+        for (const Entry& entry : entries) marks |= Mark(entry.first);
+    }
     for (Entry& entry : list) {
         if (slots.empty()) {
-            const size_t position = IndexOf(entry.first);
-            if (position != npos) entries[position].second = std::move(entry.second);
-            else entries.push_back(std::move(entry));
+            const uint64_t mark = Mark(entry.first);
+            const size_t position = (marks & mark) != 0 ? IndexOf(entry.first) : npos;
+            if (position != npos) {
+                entries[position].second = std::move(entry.second);
+            } else {
+                marks |= mark;
+                entries.push_back(std::move(entry));
+            }
             continue;
         }
         const size_t mask = slots.size() - 1;

@@ -295,37 +295,37 @@ private:
         return -1;
     }
 
-    static void AppendCodePoint(std::string& out, uint32_t code) {
+    // Writes a code point's UTF-8 bytes at `to`, which has room for four.
+    static char* CodePointTo(char* to, uint32_t code) {
         if (code < 0x80) {
-            out += static_cast<char>(code);
+            *to++ = static_cast<char>(code);
         } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *to++ = static_cast<char>(0xC0 | (code >> 6));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *to++ = static_cast<char>(0xE0 | (code >> 12));
+            *to++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *to++ = static_cast<char>(0xF0 | (code >> 18));
+            *to++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
         }
+        return to;
     }
 
-    // One UTF-16 code unit from an escape; a low surrogate right after a high one joins it.
-    static void AppendUnit(std::string& out, uint32_t unit) {
-        if (unit >= 0xDC00 && unit <= 0xDFFF && out.size() >= 3) {
-            const size_t at = out.size() - 3;
-            const auto b0 = static_cast<uint8_t>(out[at]), b1 = static_cast<uint8_t>(out[at + 1]);
+    // One UTF-16 code unit from an escape at `to`, after the text from `begin`; a low surrogate
+    // right after a high one joins it.
+    static char* UnitTo(char* begin, char* to, uint32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && to - begin >= 3) {
+            const auto b0 = static_cast<uint8_t>(to[-3]), b1 = static_cast<uint8_t>(to[-2]);
             if (b0 == 0xED && b1 >= 0xA0 && b1 <= 0xAF) {
-                const uint32_t high = 0xD000 | ((b1 & 0x3Fu) << 6) | (static_cast<uint8_t>(out[at + 2]) & 0x3Fu);
-                out.resize(at);
-                AppendCodePoint(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
-                return;
+                const uint32_t high = 0xD000 | ((b1 & 0x3Fu) << 6) | (static_cast<uint8_t>(to[-1]) & 0x3Fu);
+                return CodePointTo(to - 3, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
             }
         }
-        AppendCodePoint(out, unit);
+        return CodePointTo(to, unit);
     }
 
     // The position of the first quote or backslash at or after `at`, `size` when there is none.
@@ -360,27 +360,41 @@ private:
             out.assign(text.data() + start, stop - start);
             return;
         }
-        out.reserve(stop - start + 16);
-        out.append(text.data() + start, stop - start);
+        // With escapes: decoded in place into `out`, sized ahead of each run, as no escape is
+        // longer decoded than written.
+        size_t length = 0;
+        auto room = [&](size_t more) -> char* {
+            if (out.size() < length + more) out.resize(std::max(length + more, out.size() * 2));
+            return out.data() + length;
+        };
+        std::memcpy(room(stop - start + 8), text.data() + start, stop - start);
+        length = stop - start;
         pos = stop;
         while (pos < size) {
             const size_t from = pos;
             pos = StopFrom(pos);
-            out.append(text.data() + from, pos - from);
+            // The run, and the escape after it (four bytes at most).
+            char* to = room(pos - from + 4);
+            std::memcpy(to, text.data() + from, pos - from);
+            to += pos - from;
+            length += pos - from;
             if (pos >= size) break;
-            if (text[pos++] == '"') return;
+            if (text[pos++] == '"') {
+                out.resize(length);
+                return;
+            }
             if (pos >= size) break;
             const char escape = text[pos];
             pos += CharAt(pos);
             switch (escape) {
                 case '"':
                 case '\\':
-                case '/': out += escape; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '/': *to++ = escape; break;
+                case 'b': *to++ = '\b'; break;
+                case 'f': *to++ = '\f'; break;
+                case 'n': *to++ = '\n'; break;
+                case 'r': *to++ = '\r'; break;
+                case 't': *to++ = '\t'; break;
                 case 'u': {
                     if (size - pos < 4) {
                         failed = true;
@@ -396,12 +410,14 @@ private:
                         unit = unit * 16 + static_cast<uint32_t>(digit);
                     }
                     pos += 4;
-                    AppendUnit(out, unit);
+                    to = UnitTo(out.data(), to, unit);
                     break;
                 }
                 default: break;  // an unknown escape is dropped with its backslash, the whole character
             }
+            length = static_cast<size_t>(to - out.data());
         }
+        out.resize(length);
     }
 
     JsonValue ParseNumber() {
