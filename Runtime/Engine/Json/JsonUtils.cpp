@@ -62,7 +62,10 @@ constexpr QuickTable Quick{};
 
 class JsonUtils::Json::Parser::Reader {
 public:
-    explicit Reader(std::string_view text) : text(text), size(text.size()) {}
+    explicit Reader(std::string_view text) : text(text), size(text.size()) { lists.busy = true; }
+    ~Reader() { Release(); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     bool failed = false;
 
@@ -188,11 +191,13 @@ private:
 
     // Reads the value the token starts into `into`, a null value: texts are read in place.
     void ParseByToken(Token token, JsonValue& into) {
+        // A null value holds nothing to release: containers and texts are built over it in
+        // place rather than assigned.
         switch (token) {
-            case Token::CurlyOpen: into = ParseObject(); return;
-            case Token::SquaredOpen: into = ParseArray(); return;
+            case Token::CurlyOpen: new (&into) JsonValue(ParseObject()); return;
+            case Token::SquaredOpen: new (&into) JsonValue(ParseArray()); return;
             case Token::String:
-                into = JsonValue(std::string());
+                new (&into) JsonValue(std::string());
                 ReadString(*into.AsString());
                 return;
             case Token::Number: into = ParseNumber(); return;
@@ -213,8 +218,35 @@ private:
     // Members and elements gather in one scratch list per depth, so that each container is
     // built once at its final size. A deeper level may grow the outer list, which moves the
     // inner lists but not their elements: a reference to an element stays good meanwhile.
-    std::vector<std::vector<JsonObject::Entry>> members;
-    std::vector<std::vector<JsonValue>> elements;
+    // They are kept per thread between reads with their room, so that a document read again
+    // and again does not grow them anew; a read within a read (none today) takes its own.
+    struct Lists {
+        std::vector<std::vector<JsonObject::Entry>> members;
+        std::vector<std::vector<JsonValue>> elements;
+        bool busy = false;
+    };
+    static Lists& Kept() {
+        thread_local Lists kept;
+        return kept;
+    }
+    Lists own;
+    Lists& lists = Kept().busy ? own : Kept();
+    std::vector<std::vector<JsonObject::Entry>>& members = lists.members;
+    std::vector<std::vector<JsonValue>>& elements = lists.elements;
+
+    // Drops what a failed read left and any list grown past the usual sizes.
+    void Release() {
+        constexpr size_t Largest = 1 << 14;
+        for (auto& list : members) {
+            if (list.capacity() > Largest) std::vector<JsonObject::Entry>().swap(list);
+            else list.clear();
+        }
+        for (auto& list : elements) {
+            if (list.capacity() > Largest) std::vector<JsonValue>().swap(list);
+            else list.clear();
+        }
+        lists.busy = false;
+    }
 
     template <typename T>
     static std::vector<T>& Scratch(std::vector<std::vector<T>>& lists, int32_t level) {
@@ -333,6 +365,14 @@ private:
         constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
         constexpr uint64_t Quotes = Ones * '"', Slashes = Ones * '\\';
         const char* data = text.data();
+#if defined(__SSE2__)
+        for (; at + 16 <= size; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+            if (mask != 0) return at + static_cast<size_t>(std::countr_zero(mask));
+        }
+#endif
         // Eight bytes at a time: a byte equal to either stop becomes zero in one of the two words,
         // and the lowest flagged byte of the zero test is always a true one.
         for (; at + 8 <= size; at += 8) {
@@ -438,6 +478,29 @@ private:
                 pos = at;
                 const auto whole = static_cast<int64_t>(value);
                 return JsonValue(negative ? -whole : whole);
+            }
+        }
+        // Then a plain decimal word ended by an ASCII break: its bytes are all of the word.
+        {
+            size_t at = pos;
+            bool floating = false;
+            for (; at < size; ++at) {
+                const uint8_t c = At(at);
+                if ((c >= '0' && c <= '9') || c == '-' || c == '+') continue;
+                if (c == '.' || c == 'e' || c == 'E') {
+                    floating = true;
+                    continue;
+                }
+                break;
+            }
+            if (floating && (at >= size || Stops.stop[At(at)])) {
+                const char* first = text.data() + pos;
+                const char* last = text.data() + at;
+                pos = at;
+                double value = 0.0;
+                const auto result = std::from_chars(first, last, value, std::chars_format::general);
+                if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) value = 0.0;
+                return JsonValue(value);
             }
         }
         const size_t start = pos;
