@@ -98,6 +98,9 @@ TEST(JsonUtilsTest, LenientReads) {
         {R"({"a":1,"a":2})", R"({"a":2})"},
         {R"({"b":1,"a":2})", R"({"b":1,"a":2})"},
         {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        // Distinct keys alike in length and in their first, middle and last bytes.
+        {R"({"abxa":1,"acxa":2})", R"({"abxa":1,"acxa":2})"},
+        {R"({"abxa":1,"acxa":2,"abxa":3})", R"({"abxa":3,"acxa":2})"},
         {"[1,,2,]", "[1,2]"},
         {"[,]", "[]"},
         {"[1 2]", "[1,2]"},
