@@ -196,10 +196,16 @@ private:
         switch (token) {
             case Token::CurlyOpen: new (&into) JsonValue(ParseObject()); return;
             case Token::SquaredOpen: new (&into) JsonValue(ParseArray()); return;
-            case Token::String:
+            case Token::String: {
+                Span span;
+                if (ScanString(span)) {
+                    new (&into) JsonValue(std::string(Content(span)));
+                    return;
+                }
                 new (&into) JsonValue(std::string());
-                ReadString(*into.AsString());
+                ReadEscaped(*into.AsString(), span);
                 return;
+            }
             case Token::Number: into = ParseNumber(); return;
             case Token::True: into = JsonValue(true); return;
             case Token::False: into = JsonValue(false); return;
@@ -273,9 +279,18 @@ private:
                 object->Adopt(members[static_cast<size_t>(level)]);
                 return JsonValue(std::move(object));
             }
-            JsonObject::Entry& entry = members[static_cast<size_t>(level)].emplace_back();
-            ReadString(entry.first);
-            if (failed) return {};
+            Span span;
+            JsonObject::Entry* made;
+            if (ScanString(span)) {
+                made = &members[static_cast<size_t>(level)].emplace_back(
+                    std::piecewise_construct, std::forward_as_tuple(text.data() + span.start, span.stop - span.start),
+                    std::forward_as_tuple());
+            } else {
+                made = &members[static_cast<size_t>(level)].emplace_back();
+                ReadEscaped(made->first, span);
+                if (failed) return {};
+            }
+            JsonObject::Entry& entry = *made;
             if (NextToken() != Token::Colon || failed) {
                 members[static_cast<size_t>(level)].pop_back();
                 --depth;
@@ -389,17 +404,30 @@ private:
         return at;
     }
 
-    // Reads a text into `out`, an empty string; on failure `failed` is set and `out` is to be dropped.
-    void ReadString(std::string& out) {
+    // The span of a text at `pos` up to its first quote or backslash.
+    struct Span {
+        size_t start, stop;
+    };
+
+    // Scans a text: true, past it, with its whole content in the span when it holds no escape
+    // (most texts); false with the span of its first run otherwise, for ReadEscaped.
+    bool ScanString(Span& span) {
         if (!Exhausted()) pos += CharAt(pos);  // the opening quote, whatever character it is
-        // Most texts hold no escape: taken whole, in one allocation at most.
-        const size_t start = pos;
-        const size_t stop = StopFrom(pos);
-        if (stop < size && text[stop] == '"') {
-            pos = stop + 1;
-            out.assign(text.data() + start, stop - start);
-            return;
+        span.start = pos;
+        span.stop = StopFrom(pos);
+        if (span.stop < size && text[span.stop] == '"') {
+            pos = span.stop + 1;
+            return true;
         }
+        return false;
+    }
+
+    std::string_view Content(const Span& span) const { return text.substr(span.start, span.stop - span.start); }
+
+    // The rest of a text with escapes after ScanString, into `out`, an empty string; on failure
+    // `failed` is set and `out` is to be dropped.
+    void ReadEscaped(std::string& out, const Span& span) {
+        const size_t start = span.start, stop = span.stop;
         // With escapes: decoded in place into `out`, sized ahead of each run, as no escape is
         // longer decoded than written.
         size_t length = 0;
