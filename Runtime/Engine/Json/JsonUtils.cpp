@@ -956,6 +956,78 @@ bool NearestDigits(double value, int wanted, int exponent, char* digits, int& co
     return true;
 }
 
+// The written digits of a normal double by the round-trip form's rule (its 15-digit form when
+// that reads back, else its 17-digit form) by exact integer arithmetic, without the library's
+// shortest search; false outside the magnitudes it covers. A 15-digit form reads back when it
+// lies in the double's rounding interval, and at most one point of that grid can.
+bool RoundTripDigits(double value, char* digits, int& count, int& exponent, int& precision) {
+    constexpr uint64_t Tens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+                                 10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+    using Wide = unsigned __int128;
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t mantissa = fraction | (uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // value = mantissa / 2^shift
+    if (shift <= 0 || shift >= 128) return false;
+    // The decade: floor(log10(2^binary)) or one more.
+    int decade = ((biased - 1023) * 78913) >> 18;
+    int scale = 0;
+    Wide product = 0, whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        scale = 14 - decade;
+        if (scale < 0 || scale > 22) return false;
+        const Wide power = scale <= 19 ? Wide{Tens[scale]} : Wide{Tens[19]} * Tens[scale - 19];
+        product = Wide{mantissa} * power;
+        whole = product >> shift;
+        if (whole < Tens[15]) break;
+        if (attempt > 0) return false;
+        ++decade;
+    }
+    if (whole < Tens[14]) return false;
+    const Wide rest = product & ((Wide{1} << shift) - 1);
+    const Wide power = scale <= 19 ? Wide{Tens[scale]} : Wide{Tens[19]} * Tens[scale - 19];
+    const bool even = (mantissa & 1) == 0;
+    // Twice (four times below a power of two, where the gap below is half) the distance to a
+    // grid point against the grid's unit scaled alike: inside, or on the edge for an even mantissa.
+    auto inside = [&](Wide distance, bool below) {
+        const Wide scaled = distance * ((below && fraction == 0 && biased > 1) ? 4 : 2);
+        return scaled < power || (scaled == power && even);
+    };
+    uint64_t chosen = 0;
+    bool found = false;
+    if (inside(rest, true)) {
+        chosen = static_cast<uint64_t>(whole);
+        found = true;
+    } else if (rest != 0 && inside((Wide{1} << shift) - rest, false)) {
+        chosen = static_cast<uint64_t>(whole) + 1;
+        found = true;
+    }
+    if (!found) {
+        precision = 17;
+        return NearestDigits(value, 17, decade, digits, count, exponent);
+    }
+    precision = 15;
+    if (chosen == Tens[15]) {
+        digits[0] = '1';
+        count = 1;
+        exponent = decade + 1;
+        return true;
+    }
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + chosen % 10);
+        chosen /= 10;
+    }
+    int n = 15;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    count = n;
+    exponent = decade;
+    return true;
+}
+
 template <typename T>
 void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     if (!std::isfinite(value)) {
@@ -979,6 +1051,13 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     if constexpr (std::is_same_v<T, double>) {
         // A normal double's shortest form of at most 15 digits is the one nearest to it on the
         // 15-digit grid, so it is the short form and reads back; a longer one means the long form.
+        if (shortPrecision == 15 && longPrecision == 17 && std::fabs(value) >= std::numeric_limits<double>::min()) {
+            int precision = 0;
+            if (RoundTripDigits(value, digits, count, exponent, precision)) {
+                PutGeneral(out, std::signbit(value), std::string_view(digits, static_cast<size_t>(count)), exponent, precision);
+                return;
+            }
+        }
         if (shortPrecision <= 15 && std::fabs(value) >= std::numeric_limits<double>::min()) {
             auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
             SplitScientific(buffer, result.ptr, negative, digits, count, exponent);

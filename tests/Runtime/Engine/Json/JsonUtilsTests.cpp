@@ -51,6 +51,11 @@ TEST(JsonUtilsTest, DoubleFloatForms) {
         {-562949953421312.125, "-562949953421312.12"},
         // 16-digit shortest forms, whose 17 digits come exactly at this scale and the library's past it.
         {2.0 / 3.0 * 1e-5, "6.6666666666666666E-06"},  {1.0 / 3.0 * 1e-7, "3.3333333333333327E-08"},
+        // Either side of a power of two or ten, where the rounding interval of a double is lopsided
+        // or the decade turns; and short forms that read back.
+        {0x1p+60, "1.152921504606847E+18"},   {0x1p-20, "9.5367431640625E-07"},   {0x1.fffffffffffffp-1, "0.99999999999999989"},
+        {0x1.f400000000001p+9, "1000.0000000000001"}, {0.1 + 0.2, "0.30000000000000004"},  {123.456, "123.456"},
+        {static_cast<double>(1.0f / 3.0f), "0.3333333432674408"},
     };
     for (const auto& c : cases) EXPECT_EQ(Write(JsonValue(c.value)), c.text) << c.text;
 }
