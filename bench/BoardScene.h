@@ -18,7 +18,7 @@
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 
 namespace BoardBench {

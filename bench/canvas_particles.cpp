@@ -16,7 +16,7 @@
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Render/Camera.h"
 #include "Vantor/Render/ParticleSystemRenderer.h"
 #include "Vantor/UI/Canvas.h"

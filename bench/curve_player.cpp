@@ -9,7 +9,7 @@
 #include "Runtime/Engine/Curves/CurveCore.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Graphic.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "bench/Reference.h"
 
 namespace {

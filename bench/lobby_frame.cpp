@@ -23,7 +23,7 @@
 #include "Vantor/Core/Object.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"

@@ -15,7 +15,7 @@
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Physics/Ray.h"

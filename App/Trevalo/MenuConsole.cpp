@@ -5,7 +5,7 @@
 
 #include "App/Trevalo/DeveloperPopups.h"
 
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/GUI.h"
 

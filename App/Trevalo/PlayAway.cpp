@@ -7,7 +7,7 @@
 
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayInterface.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Trevalo {
 namespace {

@@ -11,7 +11,7 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Trevalo {
 namespace {

@@ -61,7 +61,7 @@
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Input/Input.h"

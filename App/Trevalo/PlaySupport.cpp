@@ -13,7 +13,7 @@
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Trevalo {
 namespace {

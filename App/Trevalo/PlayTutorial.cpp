@@ -6,7 +6,7 @@
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Trevalo {
 namespace {

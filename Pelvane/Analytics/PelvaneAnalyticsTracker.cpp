@@ -17,7 +17,7 @@
 #include "Runtime/Engine/Values/ValueText.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Prefs/Prefs.h"
 

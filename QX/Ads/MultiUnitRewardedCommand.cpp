@@ -11,7 +11,7 @@
 #include "QX/Ads/Tools/AdsDebug.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Async/OperationCanceled.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 
 namespace QX::Ads {
 

@@ -7,7 +7,7 @@
 #include "QX/Ads/Providers/AdsProviderExtensions.h"
 #include "QX/Ads/Tools/AdsDebug.h"
 #include "Vantor/Async/Tasks.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 
 namespace QX::Ads {
 

@@ -4,7 +4,7 @@
 
 #include "QX/Utilities/ConfigJson.h"
 #include "QX/Utilities/DevLog.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 
 namespace QX::Analytics {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Vantor/Math/Mathf.h"
 #include "Vantor/Math/Vector3.h"
 #include "Vantor/Math/VectorText.h"
-#include "Vantor/Physics/Ray.h"
 
 namespace Vantor {
+
+struct Ray;
 
 // A plane: the points q with Dot(normal, q) + distance = 0. The zero plane has a zero normal.
 struct Plane {
@@ -24,16 +24,8 @@ struct Plane {
 
     // The distance along the ray to the plane; false for a parallel ray (enter 0) or a plane
     // behind the ray's origin (enter negative).
-    bool Raycast(const Ray& ray, float& enter) const {
-        const float vdot = Vector3::Dot(ray.direction, normal);
-        const float ndot = -Vector3::Dot(ray.origin, normal) - distance;
-        if (Mathf::Approximately(vdot, 0.0f)) {
-            enter = 0.0f;
-            return false;
-        }
-        enter = ndot / vdot;
-        return enter > 0.0f;
-    }
+    // Defined beside the ray (Physics), which stands above Math.
+    bool Raycast(const Ray& ray, float& enter) const;
 
     std::string ToString() const { return "(normal:" + ToText(normal) + ", distance:" + ToText(distance) + ")"; }
 };

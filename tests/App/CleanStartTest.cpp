@@ -10,7 +10,7 @@
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Program.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Services/Adjust/AdjustFake.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "tests/App/OfflineRun.h"

@@ -11,7 +11,7 @@
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Program.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/App/OfflineRun.h"
 

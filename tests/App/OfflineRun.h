@@ -18,7 +18,7 @@
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"

@@ -32,7 +32,7 @@
 #include "Runtime/Engine/Profile/ProfileManager.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/Web/CurlWebTransport.h"

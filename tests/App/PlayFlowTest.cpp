@@ -9,7 +9,7 @@
 
 #include "App/Trevalo/PlayInput.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/App/OfflineRun.h"
 
 namespace Trevalo {

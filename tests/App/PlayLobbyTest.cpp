@@ -8,7 +8,7 @@
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
 #include "Runtime/Engine/Audio/AudioManager.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 #include "tests/App/TerminalKeys.h"

@@ -7,7 +7,7 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/App/OfflineRun.h"
 
 namespace Trevalo {

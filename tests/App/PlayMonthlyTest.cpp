@@ -11,7 +11,7 @@
 #include "Assets/Scripts/Flow/FeatureType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 

@@ -11,7 +11,7 @@
 
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 

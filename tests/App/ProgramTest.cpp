@@ -28,7 +28,7 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"

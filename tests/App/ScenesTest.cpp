@@ -33,7 +33,7 @@
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/App/OfflineRun.h"
 

@@ -10,7 +10,7 @@
 
 #include "Pelvane/Core/DataRegulationsManager.h"
 #include "Pelvane/SDK.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 
 namespace Pelvane {

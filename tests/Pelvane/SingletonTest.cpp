@@ -5,7 +5,7 @@
 
 #include "Pelvane/Core/Singleton.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "QX/Utilities/Time/DebugTimeInstaller.h"
 
 #include "QX/Utilities/Time/ITimeSource.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 
 namespace QX::Utilities::Time {
 

@@ -6,7 +6,7 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Native/Native.h"
 #include "Vantor/Async/CancellationTokenSource.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevLog.h"
 

@@ -36,7 +36,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Device/Clipboard.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/Math/VectorText.h"
 #include "Vantor/Prefs/Prefs.h"

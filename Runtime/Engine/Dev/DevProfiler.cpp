@@ -10,7 +10,7 @@
 
 #include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Native/ProfilerNative.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Engine {

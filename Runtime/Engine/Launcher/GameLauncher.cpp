@@ -15,7 +15,7 @@
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
 #include "Runtime/Engine/Native/TrackNative.h"
 #include "Vantor/Core/SceneManager.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Engine {

@@ -3,7 +3,7 @@
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 
 namespace Quorvik::Engine {
 

@@ -11,7 +11,7 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Native/AppNative.h"
 #include "Vantor/Core/Type.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Render/QualitySettings.h"
 
 namespace Quorvik::Engine {

@@ -1,6 +1,6 @@
 #include "Pelvane/Analytics/FirebaseAnalyticsTracker.h"
 
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 

@@ -8,7 +8,7 @@
 #include "Vantor/Audio/AudioSettings.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Pelvane/PelvaneFixture.h"

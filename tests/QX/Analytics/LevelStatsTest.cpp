@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/QX/Analytics/AnalyticsRig.h"
 

@@ -23,7 +23,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Services/Adjust/AdjustFake.h"

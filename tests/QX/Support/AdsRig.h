@@ -7,7 +7,7 @@
 
 #include "QX/Ads/Loader/IAdsLoader.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "tests/QX/Support/ScriptedAdsProvider.h"

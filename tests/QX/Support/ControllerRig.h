@@ -10,7 +10,7 @@
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "tests/QX/Support/RecordingListeners.h"
 #include "tests/QX/Support/ScriptedAdsProvider.h"

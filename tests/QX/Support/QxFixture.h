@@ -8,7 +8,7 @@
 #include "QX/Ads/AdsPrepareStepRegistry.h"
 #include "QX/Utilities/LogProvider.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/QX/Support/RecordingLogger.h"
 

@@ -8,7 +8,7 @@
 #include "Vantor/Animation/IAnimationReceiver.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Vantor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Vantor/Audio/AudioListener.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Vantor {
 namespace {

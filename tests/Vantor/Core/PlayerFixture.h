@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 // Every test starts and ends with a clean engine.
 class PlayerFixture : public ::testing::Test {

@@ -8,7 +8,7 @@
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "tests/Vantor/Core/PlayerFixture.h"
 

@@ -4,7 +4,7 @@
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/Vantor/Core/PlayerFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Input/Input.h"
 #include "tests/Vantor/Core/PlayerFixture.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Vantor/Device/Clipboard.h"
-#include "Vantor/Frame/Application.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Application.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Vantor {
 namespace {

@@ -9,7 +9,7 @@
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Vantor {
 namespace {

@@ -3,7 +3,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/Display.h"
 #include "Vantor/UI/RectTransform.h"

@@ -5,8 +5,8 @@
 
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Application.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Application.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Render/Camera.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"

@@ -5,7 +5,7 @@
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Vantor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Render/Material.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/CanvasRenderer.h"

@@ -7,7 +7,7 @@
 #include "Vantor/Animation/Animator.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/BaseMeshEffect.h"
 #include "Vantor/UI/Graphic.h"
 #include "Vantor/UI/LayoutGroup.h"

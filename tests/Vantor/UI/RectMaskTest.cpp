@@ -5,7 +5,7 @@
 
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasRenderer.h"
 #include "Vantor/UI/ClipperRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/LayoutElement.h"
 #include "Vantor/UI/LayoutRebuilder.h"
 #include "Vantor/UI/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/UIEffect.h"
 
 namespace Vantor {

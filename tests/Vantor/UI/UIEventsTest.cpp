@@ -5,7 +5,7 @@
 
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/EventSystem.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Vantor {
 namespace {

@@ -13,7 +13,7 @@
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/QX/Support/QxFixture.h"
 #include "tests/QX/Support/ScriptedAdsProvider.h"

@@ -24,7 +24,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/QX/Support/QxFixture.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"
 #include "QX/Privacy/AgeVerificationDebug.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/QX/Support/CountingTracker.h"
 #include "tests/QX/Support/QxFixture.h"

@@ -14,7 +14,7 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "Runtime/Engine/Events/EventData.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 

@@ -16,7 +16,7 @@
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Physics/Ray.h"
 #include "tests/Assets/Scripts/GameScene.h"

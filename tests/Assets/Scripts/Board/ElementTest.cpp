@@ -10,7 +10,7 @@
 #include "Runtime/Engine/Types/LayerType.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Physics/Collider.h"
 #include "tests/Assets/Scripts/GameScene.h"
 

@@ -23,7 +23,7 @@
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 

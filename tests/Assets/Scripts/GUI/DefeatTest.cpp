@@ -23,7 +23,7 @@
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/RectTransform.h"
 #include "Vantor/UI/RichText.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/UI/Canvas.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

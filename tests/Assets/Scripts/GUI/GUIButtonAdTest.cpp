@@ -16,7 +16,7 @@
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Assets/Scripts/GUI/GUIMapScroll.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/LayoutElement.h"
 #include "Vantor/UI/RichText.h"
 

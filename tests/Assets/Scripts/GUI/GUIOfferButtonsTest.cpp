@@ -25,7 +25,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
 

@@ -18,7 +18,7 @@
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 
 namespace {

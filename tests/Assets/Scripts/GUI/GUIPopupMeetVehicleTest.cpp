@@ -22,7 +22,7 @@
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Pools/IPool.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/UI/EventSystem.h"
 

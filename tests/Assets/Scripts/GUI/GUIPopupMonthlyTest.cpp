@@ -21,7 +21,7 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 

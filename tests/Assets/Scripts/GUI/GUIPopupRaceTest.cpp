@@ -10,7 +10,7 @@
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/EventSystem.h"
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 

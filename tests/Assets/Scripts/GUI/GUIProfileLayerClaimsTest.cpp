@@ -18,7 +18,7 @@
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"
 

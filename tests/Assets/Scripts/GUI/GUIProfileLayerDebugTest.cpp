@@ -29,7 +29,7 @@
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"
 #include "tests/Assets/Scripts/Features/HardmodeData.h"

@@ -20,7 +20,7 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/EventSystem.h"
 #include "tests/Assets/Scripts/GUI/ScriptedNotifications.h"
 

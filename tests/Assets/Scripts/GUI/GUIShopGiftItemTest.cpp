@@ -10,7 +10,7 @@
 #include "Assets/Scripts/GUI/GUIShopGiftItem.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
 #include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Assets/Scripts/GUI/ShopViewsFixture.h"
 
 namespace {

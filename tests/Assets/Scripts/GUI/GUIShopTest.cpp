@@ -28,7 +28,7 @@
 #include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 #include "Vantor/UI/ScrollRect.h"
 #include "tests/Assets/Scripts/GameScene.h"

@@ -4,7 +4,7 @@
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
 #include "tests/Assets/Scripts/Profile/GameProfileManagerFixture.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RectTransform.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "Runtime/Engine/GUI/GUIMesh.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/RectTransform.h"
 #include "tests/Assets/Scripts/GUI/ScriptedNotifications.h"

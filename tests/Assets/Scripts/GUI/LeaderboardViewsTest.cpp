@@ -15,7 +15,7 @@
 #include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Image.h"
 #include "Vantor/UI/ScrollRect.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"

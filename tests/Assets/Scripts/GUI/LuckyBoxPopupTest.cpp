@@ -14,7 +14,7 @@
 #include "Runtime/Engine/Effects/EffectTransformsSystem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/UI/CanvasGroup.h"

@@ -22,7 +22,7 @@
 #include "Runtime/Engine/Components/CurveAnimation.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Native/NativeMessage.h"
 #include "Runtime/Engine/Native/ShareNative.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Render/ScreenCapture.h"
 #include "Vantor/UI/InputField.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"

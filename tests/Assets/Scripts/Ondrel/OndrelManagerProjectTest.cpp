@@ -10,7 +10,7 @@
 #include "Assets/Packages/Ondrel/OndrelSettings.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"
 

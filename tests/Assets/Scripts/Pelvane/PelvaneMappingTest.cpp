@@ -6,7 +6,7 @@
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Pelvane/Core/JSON.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 namespace {

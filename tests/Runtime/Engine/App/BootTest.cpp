@@ -19,7 +19,7 @@
 #include "Vantor/Core/Type.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"

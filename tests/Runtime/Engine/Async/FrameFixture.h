@@ -12,7 +12,7 @@
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/RoutineRunner.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 

@@ -7,7 +7,7 @@
 #include "Runtime/Engine/Effects/EffectExtension.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Engine {

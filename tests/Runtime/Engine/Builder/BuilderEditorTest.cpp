@@ -7,7 +7,7 @@
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 using namespace Quorvik::Engine;
 

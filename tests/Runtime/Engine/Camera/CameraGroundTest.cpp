@@ -5,7 +5,7 @@
 #include "Runtime/Engine/Types/LayerType.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Camera/CameraScene.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

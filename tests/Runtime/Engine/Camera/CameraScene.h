@@ -13,7 +13,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Physics/Collider.h"
 #include "Vantor/Render/Camera.h"
 #include "Vantor/UI/PointerEventData.h"

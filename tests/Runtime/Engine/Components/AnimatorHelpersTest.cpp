@@ -14,7 +14,7 @@
 #include "Runtime/Engine/Components/AnimatorParameter.h"
 #include "Runtime/Engine/Components/MeshAnimation.h"
 #include "Runtime/Engine/Components/MeshBehaviour.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Render/MeshRenderer.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

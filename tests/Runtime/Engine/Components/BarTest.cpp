@@ -6,7 +6,7 @@
 #include "Runtime/Engine/Components/LinearBar.h"
 #include "Runtime/Engine/Components/RadialBar.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/LayoutRebuilder.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 

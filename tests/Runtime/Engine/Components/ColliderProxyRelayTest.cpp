@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Physics/Collider.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

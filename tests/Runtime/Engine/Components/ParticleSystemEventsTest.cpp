@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {

@@ -8,7 +8,7 @@
 #include "Runtime/Engine/App/AppPath.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"

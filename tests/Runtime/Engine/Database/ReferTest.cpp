@@ -5,7 +5,7 @@
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Runtime/Engine/App/App.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Device/Device.h"

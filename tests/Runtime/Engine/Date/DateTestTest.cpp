@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 namespace Quorvik::Engine {

@@ -16,7 +16,7 @@
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Web/CurlWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 #include "tests/Runtime/Engine/LocalServer.h"

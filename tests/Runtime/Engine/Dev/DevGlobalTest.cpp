@@ -11,7 +11,7 @@
 #include "Runtime/Engine/Dev/DevGlobalPopup.h"
 #include "Runtime/Engine/Dev/DevMenu.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/UI/GUI.h"

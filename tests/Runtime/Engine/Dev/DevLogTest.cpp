@@ -490,7 +490,7 @@ TEST_F(DevLogTest, SinkIsSafeUnderConcurrentWriters) {
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/SceneManager.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 namespace Quorvik::Engine {
 namespace {

@@ -22,7 +22,7 @@
 #include "Runtime/Engine/Quality/QualityGlobal.h"
 #include "Vantor/Device/Clipboard.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Profiling/ProfilerRecorder.h"
 #include "Vantor/Render/QualitySettings.h"

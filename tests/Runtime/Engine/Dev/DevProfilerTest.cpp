@@ -9,7 +9,7 @@
 #include "Runtime/Engine/Dev/DevGlobalProfiler.h"
 #include "Runtime/Engine/Native/ProfilerNative.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Profiling/ProfilerRecorder.h"
 

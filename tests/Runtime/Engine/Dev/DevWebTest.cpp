@@ -11,7 +11,7 @@
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Web/CurlWebTransport.h"
 #include "Vantor/Web/WebTransport.h"

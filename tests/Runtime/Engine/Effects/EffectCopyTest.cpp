@@ -3,7 +3,7 @@
 #include "Runtime/Engine/Effects/EffectLineSystem.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Runtime/Engine/Effects/EffectTrailSystem.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Effects/EffectExtension.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

@@ -7,7 +7,7 @@
 #include "Runtime/Engine/Effects/EffectExtension.h"
 #include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
 #include "Vantor/Core/Cloneable.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {

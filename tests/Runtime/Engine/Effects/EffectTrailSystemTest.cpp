@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Engine/Effects/EffectExtension.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Runtime/Engine/Effects/EffectExtension.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 

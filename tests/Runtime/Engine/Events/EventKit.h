@@ -16,7 +16,7 @@
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Vantor/Async/MainThread.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Engine/Dev/DevGlobal.h"
 #include "Runtime/Engine/GUI/GUIInteractable.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RectTransform.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

@@ -8,7 +8,7 @@
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/GUI/GUITextExtension.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/SceneFixture.h"
 
 namespace Quorvik::Engine {

@@ -5,7 +5,7 @@
 
 #include "Runtime/Engine/GUI/GUIProxy.h"
 #include "Vantor/Core/Cloneable.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
 #include "Vantor/UI/ClipperRegistry.h"

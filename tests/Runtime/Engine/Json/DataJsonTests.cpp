@@ -11,7 +11,7 @@
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "tests/Runtime/Engine/Json/LogCapture.h"
 

@@ -23,7 +23,7 @@
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -1,6 +1,6 @@
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"
 
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Time.h"
 
 namespace LaunchTests {

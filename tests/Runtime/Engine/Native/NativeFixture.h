@@ -14,7 +14,7 @@
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/RoutineRunner.h"
 #include "Vantor/Services/Native/NativeJavaFake.h"
 #include "Vantor/Services/Native/NativeShell.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Pools/PoolReferAddress.h"
 #include "Runtime/Engine/Pools/PoolReferTemplate.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Resources/Addressables.h"
 #include "Vantor/Resources/Resources.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Engine/Pools/PoolReferAddress.h"
 #include "Runtime/Engine/Pools/PoolReferTemplate.h"
 #include "Vantor/Core/Transform.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Resources/Addressables.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Pools/PoolKit.h"

@@ -19,7 +19,7 @@
 #include "Runtime/Engine/Push/PushGlobalAndroid.h"
 #include "Runtime/Engine/Push/PushUtils.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/Services/Notifications/NotificationCentre.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Prefs/Prefs.h"

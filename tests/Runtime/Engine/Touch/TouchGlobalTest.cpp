@@ -13,7 +13,7 @@
 #include "Runtime/Engine/Dev/DevGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/Resources/Resources.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -21,7 +21,7 @@
 #include "tests/Runtime/Engine/Setting/SettingTestKit.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/UI/PointerEventData.h"
 #include "Vantor/UI/RectTransform.h"

@@ -17,7 +17,7 @@
 #include "tests/Runtime/Engine/Tutorial/TutorialBlockKit.h"
 #include "tests/Runtime/Engine/GUI/GUIScrollKit.h"
 #include "tests/Runtime/Engine/GUI/HeldAnimation.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/UI/RichText.h"
 

@@ -12,7 +12,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Services/Native/MobileNativePopups.h"
 #include "Vantor/Services/Native/NativeMessage.h"
 

@@ -1,4 +1,4 @@
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 
 #include <exception>
 #include <string>
@@ -12,7 +12,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Debug/Debug.h"
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/RoutineRunner.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/TimeState.h"

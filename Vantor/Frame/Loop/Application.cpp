@@ -1,4 +1,4 @@
-#include "Vantor/Frame/Application.h"
+#include "Vantor/Frame/Loop/Application.h"
 
 #include <utility>
 
