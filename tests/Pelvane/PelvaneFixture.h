@@ -151,7 +151,9 @@ protected:
 
     // Plays frames until `done` holds or `virtualSeconds` pass. While a request is in flight
     // the frames are `inFlightFrame` long (none by default: the virtual clock waits for the
-    // network) and wait a little for it; otherwise they are `idleFrame` long.
+    // network) and wait a little for it; otherwise they are `idleFrame` long. Where
+    // `answerHeld` is set, in-flight frames pass time only while it holds, so no load can
+    // time out an answer the server sends at once.
     bool StepUntil(const std::function<bool()>& done, double virtualSeconds, double idleFrame = 0.1,
                    double inFlightFrame = 0.0) {
         auto* clock = Vantor::Player::virtualClock();
@@ -159,7 +161,8 @@ protected:
         const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done() && Now() < end && std::chrono::steady_clock::now() < wallEnd) {
             const bool busy = InFlight();
-            clock->SetFrameSeconds(busy ? inFlightFrame : idleFrame);
+            const bool held = !answerHeld || answerHeld();
+            clock->SetFrameSeconds(busy ? (held ? inFlightFrame : 0.0) : idleFrame);
             Vantor::Player::Step(1);
             if (busy) std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -210,6 +213,7 @@ protected:
     uint64_t listener = 0;
     std::mutex linesLock;
     std::vector<Line> lines;
+    std::function<bool()> answerHeld;
 };
 
 // The fixture with a local server shared by the suite (stopping one takes seconds), its
@@ -227,6 +231,7 @@ protected:
         PelvaneFixture::SetUp();
         ASSERT_FALSE(server.Base().empty());
         server.Reset();
+        answerHeld = [this] { return server.Holding() > 0; };
     }
 
     static inline LocalServer* shared = nullptr;

@@ -75,6 +75,11 @@ public:
         std::lock_guard guard(lock);
         return requests;
     }
+    // Answers held back on purpose (delayed or never sent) that are waiting now.
+    int Holding() const {
+        std::lock_guard guard(lock);
+        return holding;
+    }
     // Requests whose whole answer has been written.
     int Answered() const {
         std::lock_guard guard(lock);
@@ -113,10 +118,20 @@ private:
         }
         if (answer.never) {
             std::unique_lock guard(self->lock);
+            ++self->holding;
             self->released.wait(guard, [self] { return self->stopping; });
+            --self->holding;
             return 0;
         }
-        if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+        if (answer.delayMs > 0) {
+            {
+                std::lock_guard guard(self->lock);
+                ++self->holding;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+            std::lock_guard guard(self->lock);
+            --self->holding;
+        }
         if (answer.noLength)
             mg_printf(conn, "HTTP/1.1 %d Answer\r\nConnection: close\r\n\r\n", answer.status);
         else
@@ -144,6 +159,7 @@ private:
     std::map<std::string, int> hits;
     std::vector<Request> requests;
     int answered = 0;
+    int holding = 0;
 };
 
 }  // namespace Quorvik::Engine
