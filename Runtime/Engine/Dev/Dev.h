@@ -30,6 +30,10 @@ public:
     class DevWeb;
     class DevProfiler;
 
+    // True while the developer menu or a popup is on screen: touch input and the interface
+    // ignore presses then. The developer tools' global service sets it.
+    static inline bool Gizmo = false;
+
     static bool Launch(const App::AppPlatform& platform, const App::AppOptions& options);
     // Drops every feature object (process end; tests relaunch after it). Not thread-safe:
     // no other thread may be logging.
