@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Events/EventHandle.h"
