@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Runtime/Engine/App/AppGlobal.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Events/EventHandle.h"

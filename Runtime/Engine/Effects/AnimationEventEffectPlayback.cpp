@@ -1,7 +1,7 @@
 // The playback of the clip-event component, which stands below the effects it drives.
 #include "Runtime/Engine/Components/AnimationEventEffect.h"
-#include "Runtime/Engine/Effects/EffectExtension.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 namespace Quorvik::Engine {
 

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Effects/EffectTransformsParticle.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Extensions/TransformPath.h"
 #include <typeinfo>
 

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/GUI/GUIButton.h"
 
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 
 namespace Quorvik::Engine {
 

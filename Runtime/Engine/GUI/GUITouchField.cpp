@@ -1,6 +1,6 @@
 #include "Runtime/Engine/GUI/GUITouchField.h"
 
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 
 namespace Quorvik::Engine {

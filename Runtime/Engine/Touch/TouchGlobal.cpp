@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Input/Input.h"
 
