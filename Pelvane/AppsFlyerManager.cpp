@@ -11,7 +11,7 @@
 #include "Pelvane/Core/SDKStats.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "Pelvane/SDK.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Pelvane {

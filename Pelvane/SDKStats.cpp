@@ -4,7 +4,7 @@
 #include "Pelvane/Analytics/AnalyticsSessionHelper.h"
 #include "Pelvane/Core/PlayerPrefsEx.h"
 #include "Pelvane/Core/SDKCore.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"
 

@@ -12,7 +12,7 @@
 #include "App/Trevalo/Program.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Loop/Player.h"

@@ -24,7 +24,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"

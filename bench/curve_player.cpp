@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Runtime/Engine/Curves/ColorCurve.h"
+#include "Runtime/Engine/Curves/Render/ColorCurve.h"
 #include "Runtime/Engine/Curves/CurveCore.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"

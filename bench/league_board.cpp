@@ -21,7 +21,7 @@
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"

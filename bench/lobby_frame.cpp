@@ -19,7 +19,7 @@
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 
 namespace Trevalo {
 

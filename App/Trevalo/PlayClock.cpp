@@ -9,7 +9,7 @@
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Vantor/Frame/Loop/Player.h"
 

@@ -54,7 +54,7 @@
 #include "Runtime/Engine/Network/IProfileManager.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

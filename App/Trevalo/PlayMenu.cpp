@@ -7,7 +7,7 @@
 #include "App/Trevalo/MenuConsole.h"
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 
 namespace Trevalo {

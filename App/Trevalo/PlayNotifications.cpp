@@ -12,7 +12,7 @@
 #include "Assets/Scripts/Features/PushManager.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
 #include "Assets/Scripts/GUI/GUINotification.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

@@ -8,7 +8,7 @@
 #include "App/Trevalo/PlayVerbs.h"
 #include "Assets/Scripts/Profile/ProfileTrevalo.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 
 namespace Trevalo {
 namespace {

@@ -32,7 +32,7 @@
 #include "Assets/Scripts/Profile/StoreSettings.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
-#include "Runtime/Engine/Network/NetworkManager.h"
+#include "Runtime/Engine/Network/Manager/NetworkManager.h"
 #include "Runtime/Engine/Store/StoreManagerFake.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Time.h"

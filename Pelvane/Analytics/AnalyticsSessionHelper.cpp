@@ -10,7 +10,7 @@
 #include "Pelvane/Core/SDKCore.h"
 #include "Pelvane/Core/Storage.h"
 #include "Pelvane/Core/StorageContainer.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 namespace Pelvane::Analytics {
 namespace {

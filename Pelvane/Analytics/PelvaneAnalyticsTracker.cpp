@@ -12,7 +12,7 @@
 #include "Pelvane/Logs/ExceptionLog.h"
 #include "Pelvane/Logs/Logs.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/ValueText.h"
 #include "Vantor/Async/Tasks.h"

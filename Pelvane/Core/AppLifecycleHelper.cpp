@@ -1,6 +1,6 @@
 #include "Pelvane/Core/AppLifecycleHelper.h"
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Frame/Time.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 
 namespace {

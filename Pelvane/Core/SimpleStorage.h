@@ -4,7 +4,7 @@
 
 #include "Pelvane/Core/PlayerPrefsEx.h"
 #include "Pelvane/Core/StorageContainer.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 namespace Pelvane {
 

@@ -3,7 +3,7 @@
 #include "Pelvane/Core/AppLifecycleHelper.h"
 #include "Pelvane/Core/PlayerPrefsEx.h"
 #include "Pelvane/Core/SDKCore.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 namespace Pelvane {
 namespace {

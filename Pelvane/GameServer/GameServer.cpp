@@ -17,7 +17,7 @@
 #include "Pelvane/Logs/ExceptionLog.h"
 #include "Pelvane/Network/VantorHttpClient.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"

@@ -6,7 +6,7 @@
 #include "Pelvane/Core/JSON.h"
 #include "Pelvane/Network/RequestMessage.h"
 #include "Pelvane/Network/ResponseMessage.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Async/Task.h"
 #include "Vantor/Async/Tasks.h"
 

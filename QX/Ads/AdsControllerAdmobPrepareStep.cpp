@@ -2,7 +2,7 @@
 
 #include "QX/Ads/AdsPrepareStepRegistry.h"
 #include "QX/Ads/Tools/AdsDebug.h"
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Async/Tasks.h"

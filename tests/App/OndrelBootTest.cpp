@@ -29,7 +29,7 @@
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/ILoginManager.h"
 #include "Runtime/Engine/Network/IProfileManager.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Loop/Player.h"

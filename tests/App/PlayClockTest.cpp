@@ -16,7 +16,7 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Loop/Player.h"

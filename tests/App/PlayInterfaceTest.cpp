@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 
 #include <atomic>
 #include <memory>

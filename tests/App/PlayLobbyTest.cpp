@@ -7,7 +7,7 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"

@@ -24,7 +24,7 @@
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Runtime/Engine/GUI/GUILayers.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"

@@ -20,7 +20,7 @@
 #include "Pelvane/Logs/Logger.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Async/Timers.h"
 #include "Vantor/Core/Scene.h"

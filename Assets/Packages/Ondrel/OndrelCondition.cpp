@@ -7,8 +7,8 @@
 #include "QX/Ads/Conditions/CompositeAdCondition.h"
 #include "QX/Ads/Conditions/CooldownAdCondition.h"
 #include "QX/Ads/Conditions/StubAdCondition.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace Quorvik::Third {
 

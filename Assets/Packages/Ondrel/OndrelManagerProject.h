@@ -7,7 +7,7 @@
 
 #include "Assets/Packages/Ondrel/OndrelAudioAdsTrigger.h"
 #include "Assets/Packages/Ondrel/OndrelManager.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Events/Event.h"
 

@@ -1,6 +1,6 @@
 #include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
 
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 
 namespace Quorvik::Third {
 

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Builder/BuilderJson.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/TableArray.h"

@@ -4,8 +4,8 @@
 
 #include "Assets/Packages/Gadsme/GadsmeManager.h"
 #include "Assets/Packages/Gadsme/GadsmePlacement.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"

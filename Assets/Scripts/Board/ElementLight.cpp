@@ -4,7 +4,7 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
 #include "Runtime/Engine/Grid/Direction2DExtension.h"

@@ -11,7 +11,7 @@
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"

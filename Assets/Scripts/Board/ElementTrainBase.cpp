@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Assets/Scripts/Board/Level.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Frame/RoutineRunner.h"

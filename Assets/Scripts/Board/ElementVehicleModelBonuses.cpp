@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Board/ElementVehicleModelBonuses.h"
 
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/Retarget.h"
 #include "Vantor/Core/SceneObject.h"

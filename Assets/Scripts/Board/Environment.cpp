@@ -5,8 +5,8 @@
 
 #include "Assets/Scripts/Board/EnvironmentMultipleMeshModel.h"
 #include "Assets/Scripts/Board/Level.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/TransformExtension.h"
 #include "Runtime/Engine/Grid/Mesh2D.h"
 #include "Runtime/Engine/Values/EnumUtils.h"

@@ -4,7 +4,7 @@
 
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
 #include "Runtime/Engine/Json/JsonUtils.h"

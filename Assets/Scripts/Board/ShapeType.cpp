@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Board/ShapeType.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 using namespace Quorvik::Engine;
 

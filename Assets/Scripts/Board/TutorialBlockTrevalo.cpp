@@ -3,7 +3,7 @@
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
-#include "Runtime/Engine/App/StaticTypes.h"
+#include "Runtime/Engine/App/Static/StaticTypes.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "Assets/Scripts/Profile/ProfileSettings.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Utils/RandomUtils.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonEnum.h"

@@ -21,7 +21,7 @@
 #include "Assets/Scripts/Profile/VehicleType.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Profile/IProfileBank.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 
 using namespace Quorvik::Engine;

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "Assets/Scripts/Features/ProfileMonthly.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 
 using namespace Quorvik::Engine;

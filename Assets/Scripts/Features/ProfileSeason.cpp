@@ -9,10 +9,10 @@
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/MoneyValueExtension.h"
 
 using namespace Quorvik::Engine;

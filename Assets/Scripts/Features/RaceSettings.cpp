@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "Assets/Scripts/Features/ProfileRace.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 
 using namespace Quorvik::Engine;
 using L = LineExtension;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"

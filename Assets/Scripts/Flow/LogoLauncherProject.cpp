@@ -3,8 +3,8 @@
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyUpdateFlow.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Async/Tasks.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 // The one-off show and hide actions the game's screens and popups carry: each runs at the next
 // completed show or hide, after the caller's own callback, and clears itself before it runs so

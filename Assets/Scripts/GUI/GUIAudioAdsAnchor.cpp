@@ -5,8 +5,8 @@
 
 #include "Assets/Packages/Ondrel/OndrelManager.h"
 #include "Assets/Scripts/GUI/GUIAudioAdsLayer.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Frame/Routine.h"
 #include "Vantor/UI/Canvas.h"

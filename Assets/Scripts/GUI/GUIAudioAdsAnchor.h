@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"

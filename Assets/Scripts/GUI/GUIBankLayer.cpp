@@ -10,8 +10,8 @@
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 
 using namespace Quorvik::Engine;

@@ -4,7 +4,7 @@
 
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/GUI/GUIBubbleMoney.h"
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Runtime/Engine/GUI/GUIMoneyExtenstion.h"
 #include "Vantor/Core/SceneObject.h"

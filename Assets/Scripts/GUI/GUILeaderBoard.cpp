@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GUI/GUILeaderBoardVehicleItem.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;

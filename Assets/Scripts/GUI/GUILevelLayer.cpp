@@ -1,8 +1,8 @@
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"

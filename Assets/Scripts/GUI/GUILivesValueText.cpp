@@ -2,8 +2,8 @@
 
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"
 #include "Vantor/Frame/Time.h"

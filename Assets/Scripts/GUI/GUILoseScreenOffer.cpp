@@ -5,8 +5,8 @@
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 using namespace Quorvik::Engine;
 

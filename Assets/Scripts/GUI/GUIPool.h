@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Values/CapacityInteger.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Vantor/Core/SceneObject.h"

@@ -6,7 +6,7 @@
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelExtension.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -6,7 +6,7 @@
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileTrevalo.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Vantor/Core/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/GUI/GUIRateStar.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 using Quorvik::Engine::EffectExtension;
 using Quorvik::Engine::GUIExtensions;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Assets/Scripts/Profile/AudioSettings.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"
 #include "Runtime/Engine/Values/CallbackJoint.h"

@@ -28,7 +28,7 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

@@ -16,7 +16,7 @@
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"

@@ -11,12 +11,12 @@
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Native/ShareNative.h"
-#include "Runtime/Engine/Utils/ScreenshotUtils.h"
+#include "Runtime/Engine/Utils/Scene/ScreenshotUtils.h"
 
 using namespace Quorvik::Engine;
 

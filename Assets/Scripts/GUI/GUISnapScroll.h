@@ -6,8 +6,8 @@
 #include "Assets/Scripts/GUI/GUISnapScrollItem.h"
 #include "Assets/Scripts/Profile/BundleType.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUIScroll.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 

@@ -3,7 +3,7 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/UI/RectTransform.h"
 

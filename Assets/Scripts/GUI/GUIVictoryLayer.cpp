@@ -23,8 +23,8 @@
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/VictoryPopupTypeExtension.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"
 

@@ -9,8 +9,8 @@
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;

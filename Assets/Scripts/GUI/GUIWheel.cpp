@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "Assets/Scripts/Profile/AudioSettings.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -7,7 +7,7 @@
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/AudioSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 #include "Vantor/Tween/Tweens.h"

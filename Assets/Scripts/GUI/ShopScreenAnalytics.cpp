@@ -3,8 +3,8 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/GUI/GUIShopOfferItem.h"
 #include "Assets/Scripts/Profile/ProfileStoreOffer.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 void ShopScreenAnalytics::SendShopOpenEvent() { ::AnalyticsManager::ShopOpen(GetOpenEventData()); }
 

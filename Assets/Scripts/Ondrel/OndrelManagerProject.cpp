@@ -9,7 +9,7 @@
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Level/LevelManager.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Vantor/Frame/WaitUntil.h"
 #include "Vantor/Prefs/Prefs.h"
 

@@ -7,7 +7,7 @@
 #include "Pelvane/Core/JSON.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/Async/GameBehaviourAwait.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonArray.h"
 #include "Runtime/Engine/Json/JsonObject.h"

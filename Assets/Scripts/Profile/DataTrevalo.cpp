@@ -1,7 +1,7 @@
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 
 #include "Assets/Scripts/Profile/DataLevel.h"
-#include "Runtime/Engine/App/StaticTypes.h"
+#include "Runtime/Engine/App/Static/StaticTypes.h"
 #include "Runtime/Engine/Json/JsonBigValue.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Values/EnumUtils.h"

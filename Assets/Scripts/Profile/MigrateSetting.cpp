@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
 #include "Runtime/Engine/Setting/SettingDev.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 #include "Runtime/Engine/Date/DateUtils.h"
 

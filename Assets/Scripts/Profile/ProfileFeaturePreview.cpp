@@ -3,7 +3,7 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 
 namespace Profile::Segment {
 

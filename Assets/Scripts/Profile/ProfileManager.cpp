@@ -14,7 +14,7 @@
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

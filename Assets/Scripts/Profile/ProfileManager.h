@@ -15,7 +15,7 @@
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/TimeSpan.h"

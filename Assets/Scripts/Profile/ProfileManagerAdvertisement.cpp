@@ -18,7 +18,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Advertisement/AdvertisementProposal.h"
-#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Date/Global/LinkGlobal.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 
 using Quorvik::Engine::AdvertisementProposal;

@@ -5,7 +5,7 @@
 
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Values/EnumUtils.h"

@@ -11,8 +11,8 @@
 #include "Assets/Scripts/Profile/ProfileStoreOfferTickets.h"
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
 #include "Assets/Scripts/Profile/StoreSettings.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 using namespace Quorvik::Engine;
 

@@ -8,8 +8,8 @@
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 
 using namespace Quorvik::Engine;

@@ -1,8 +1,8 @@
 #include "Assets/Scripts/Profile/ProfileStoreOffer.h"
 
 #include "Assets/Scripts/Profile/ProfileBank.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 

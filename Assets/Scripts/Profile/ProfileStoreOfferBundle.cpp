@@ -8,8 +8,8 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 
 using namespace Quorvik::Engine;

@@ -21,7 +21,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Network/IApplicationManager.h"
 

@@ -6,8 +6,8 @@
 #include "QX/Ads/AppLovin/MaxSdkAdInfoUtils.h"
 #include "QX/Ads/AdsControllerConfig.h"
 #include "QX/Ads/Tools/AdsDebug.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace QX::Ads::Providers {
 

@@ -8,7 +8,7 @@
 
 #include "QX/Utilities/DevLog.h"
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"

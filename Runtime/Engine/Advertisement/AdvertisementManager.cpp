@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "Runtime/Engine/Audio/AudioGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Ref.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 
 namespace Quorvik::Engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Store/StoreManager.h"
 
 namespace Quorvik::Engine {

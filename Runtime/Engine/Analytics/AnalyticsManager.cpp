@@ -2,10 +2,10 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Native/TrackNative.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"
 #include "Runtime/Engine/Level/LevelManager.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Network/IAuthenticateManager.h"
 #include "Runtime/Engine/Profile/IProfileProgress.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/Uri.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 #include "Vantor/Device/Device.h"
 
 namespace Quorvik::Engine {
@@ -97,7 +97,7 @@ bool App::AppPath::DataPathForRemote(std::string_view url, std::string& path) co
     if (Blank(url)) return false;
     Uri uri;
     if (!Uri::TryParse(url, uri) || !uri.IsAbsoluteUri()) {
-        if (auto* log = Dev::Log()) log->Error("App", "Check logic, not an address <" + std::string(url) + ">");
+        if (ValueLog::HasSink()) ValueLog::Error("App", "Check logic, not an address <" + std::string(url) + ">");
         return false;
     }
     // The whole address names the file, so two hosts or queries never share one; the query

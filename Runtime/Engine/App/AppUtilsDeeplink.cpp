@@ -1,10 +1,10 @@
 #include "Runtime/Engine/App/AppUtilsDeeplink.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
 #include "Runtime/Engine/Helpers/Uri.h"
 #include "Runtime/Engine/Helpers/UriExtension.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/DataUtils.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -22,7 +22,7 @@ std::string Lower(std::string_view text) {
 }
 
 void Refuse(const std::string& why) {
-    if (auto* log = Dev::Log()) log->Warning(Sender, "Refused link:<" + why + ">");
+    if (ValueLog::HasSink()) ValueLog::Warning(Sender, "Refused link:<" + why + ">");
 }
 
 }  // namespace

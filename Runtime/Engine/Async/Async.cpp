@@ -9,9 +9,9 @@
 #include <exception>
 #include <typeinfo>
 
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Async/AsyncFrame.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/MainThread.h"
 
 namespace Quorvik::Engine {
@@ -322,10 +322,10 @@ void Async::Reset() {
 // ---- AsyncUpdate ----
 
 Async::AsyncUpdate::AsyncUpdate(bool isRuntime) {
-    if (isRuntime) subscription = App::AppScene::OnUpdate().Add([this] { ProcessTask(); });
+    if (isRuntime) subscription = AsyncFrame::OnUpdate().Add([this] { ProcessTask(); });
 }
 
-Async::AsyncUpdate::~AsyncUpdate() { Unsubscribe(App::AppScene::OnUpdate(), subscription); }
+Async::AsyncUpdate::~AsyncUpdate() { Unsubscribe(AsyncFrame::OnUpdate(), subscription); }
 
 void Async::AsyncUpdate::AsyncTask(Action task) {
     if (!threadRun.load()) {
@@ -342,7 +342,7 @@ void Async::AsyncUpdate::CloseTask() {
         threadRun.store(false);
         operations.clear();
     }
-    Unsubscribe(App::AppScene::OnUpdate(), subscription);
+    Unsubscribe(AsyncFrame::OnUpdate(), subscription);
 }
 
 void Async::AsyncUpdate::ProcessTask() {
@@ -366,13 +366,13 @@ std::size_t Async::AsyncUpdate::Count() const {
 
 Async::AsyncRender::AsyncRender(bool isRuntime) {
     if (!isRuntime) return;
-    subscriptionBefore = App::AppScene::OnBeforeRender().Add([this] { ProcessBefore(); });
-    subscriptionAfter = App::AppScene::OnAfterRender().Add([this] { ProcessAfter(); });
+    subscriptionBefore = AsyncFrame::OnBeforeRender().Add([this] { ProcessBefore(); });
+    subscriptionAfter = AsyncFrame::OnAfterRender().Add([this] { ProcessAfter(); });
 }
 
 Async::AsyncRender::~AsyncRender() {
-    Unsubscribe(App::AppScene::OnBeforeRender(), subscriptionBefore);
-    Unsubscribe(App::AppScene::OnAfterRender(), subscriptionAfter);
+    Unsubscribe(AsyncFrame::OnBeforeRender(), subscriptionBefore);
+    Unsubscribe(AsyncFrame::OnAfterRender(), subscriptionAfter);
 }
 
 void Async::AsyncRender::CloseTask() {
@@ -382,8 +382,8 @@ void Async::AsyncRender::CloseTask() {
         operationsBefore.clear();
         operationsAfter.clear();
     }
-    Unsubscribe(App::AppScene::OnBeforeRender(), subscriptionBefore);
-    Unsubscribe(App::AppScene::OnAfterRender(), subscriptionAfter);
+    Unsubscribe(AsyncFrame::OnBeforeRender(), subscriptionBefore);
+    Unsubscribe(AsyncFrame::OnAfterRender(), subscriptionAfter);
 }
 
 void Async::AsyncRender::ProcessBefore() { Process(operationsBefore); }

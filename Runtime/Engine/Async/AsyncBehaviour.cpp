@@ -4,7 +4,7 @@
 
 #include "Runtime/Engine/Async/AsyncExtension.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
 

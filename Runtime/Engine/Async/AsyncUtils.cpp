@@ -2,8 +2,7 @@
 
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Async/AsyncExtension.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 
 namespace Quorvik::Engine {
@@ -34,18 +33,6 @@ Vantor::Task<void> AsyncUtils::WaitUpdate(Coroutine enumerator) {
 
 Vantor::Task<void> AsyncUtils::WaitUpdate(Coroutine enumerator, Vantor::CancellationToken token) {
     return AsyncExtension::ExtWaitOrCancel(WaitUpdate(std::move(enumerator)), std::move(token));
-}
-
-Vantor::Task<void> AsyncUtils::WaitCoroutine(Coroutine enumerator) {
-    Vantor::TaskCompletionSource<void> source;
-    AsyncGlobal::StartCoroutine(CoroutineYield(std::move(enumerator)), [source] { source.TrySetResult(); });
-    return source.Task();
-}
-
-Vantor::Task<void> AsyncUtils::WaitCoroutine(std::shared_ptr<Vantor::CustomYield> enumerator) {
-    Vantor::TaskCompletionSource<void> source;
-    AsyncGlobal::StartCoroutine(CoroutineYield(std::move(enumerator)), [source] { source.TrySetResult(); });
-    return source.Task();
 }
 
 Vantor::Task<void> AsyncUtils::WaitCoroutine(Coroutine enumerator, Vantor::CancellationToken token) {

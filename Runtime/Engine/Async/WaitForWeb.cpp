@@ -1,7 +1,7 @@
 #include "Runtime/Engine/Async/WaitForWeb.h"
 
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Runtime/Engine/Effects/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Frame/CustomYield.h"
 

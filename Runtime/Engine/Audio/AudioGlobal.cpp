@@ -1,11 +1,11 @@
 #include "Runtime/Engine/Audio/AudioGlobal.h"
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Audio/AudioAsset.h"
 #include "Runtime/Engine/Audio/AudioObject.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackLog.h"
 #include "Vantor/Audio/AudioListener.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/AssetFieldTable.h"

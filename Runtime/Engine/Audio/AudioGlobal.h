@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Pools/PoolReferTemplate.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/Transform.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Extensions/CurveExtension.h"
 #include "Runtime/Engine/Extensions/SceneObjectExtension.h"
 #include "Vantor/Core/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "Runtime/Engine/Build/XcodeAsset.h"
 
 #include "Runtime/Engine/Build/BuildAssetFields.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/PlistUtils.h"
 #include "Vantor/Resources/AssetRegistry.h"
 

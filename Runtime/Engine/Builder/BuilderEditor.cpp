@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace Quorvik::Engine {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/DataUtils.h"
 
 namespace Quorvik::Engine {

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/App/AppUtils.h"
 #include "Runtime/Engine/App/AppVariant.h"
 #include "Runtime/Engine/Bundle/BundleAsset.h"

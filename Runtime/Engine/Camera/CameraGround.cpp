@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Camera/CameraGround.h"
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/SceneObjectExtension.h"
 #include "Runtime/Engine/Extensions/TransformExtension.h"
 #include "Runtime/Engine/Types/LayerType.h"

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "Runtime/Engine/Camera/CameraVantor.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Utils/MeshUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Vantor/Device/Device.h"
 
 namespace Quorvik::Engine {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Runtime/Engine/Camera/CameraExtension.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraPostprocess.h"
 #include "Runtime/Engine/Components/CurveAnimation.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/CurveExtension.h"
-#include "Runtime/Engine/Utils/PhysicsUtils.h"
+#include "Runtime/Engine/Utils/Scene/PhysicsUtils.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Math/Mathf.h"

@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Components/AbstractAnimation.h"
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/TransformExtension.h"
 #include "Vantor/Frame/Time.h"
 

@@ -1,19 +1,6 @@
 #include "Runtime/Engine/Components/AnimationEventEffect.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
-
 namespace Quorvik::Engine {
-
-void AnimationEventEffect::Play() {
-    EffectExtension::ExtStop(system.get(), EffectStopBehavior::StopAndClear);
-    EffectExtension::ExtPlay(system.get());
-}
-
-void AnimationEventEffect::Stop() { EffectExtension::ExtStop(system.get(), EffectStopBehavior::StopAndClear); }
-
-void AnimationEventEffect::Pause() { EffectExtension::ExtStop(system.get(), EffectStopBehavior::StopEmitting); }
-
-void AnimationEventEffect::Resume() { EffectExtension::ExtPlay(system.get()); }
 
 bool AnimationEventEffect::OnAnimationEvent(const Vantor::AnimationEvent& event) {
     const std::string& name = event.functionName;

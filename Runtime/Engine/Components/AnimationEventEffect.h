@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Vantor/Animation/IAnimationReceiver.h"
 #include "Vantor/Core/Ref.h"
 
 namespace Quorvik::Engine {
+
+class EffectParticleSystem;
 
 // Lets clip events ("Play", "Stop", "Pause", "Resume") drive a particle effect.
 class AnimationEventEffect : public GameBehaviour, public Vantor::IAnimationReceiver {
@@ -14,6 +15,8 @@ public:
 
     Vantor::Ref<EffectParticleSystem> system;
 
+    // The four below are defined beside the effects (Effects/AnimationEventEffectPlayback.cpp),
+    // as the components stand below the effects they drive.
     // Restarts it from no particles.
     void Play();
     // Stops it, clearing its particles.

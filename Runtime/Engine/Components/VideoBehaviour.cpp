@@ -6,7 +6,7 @@
 
 #include "Runtime/Engine/App/AppPath.h"
 #include "Runtime/Engine/Async/WaitForStream.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/ValueText.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"

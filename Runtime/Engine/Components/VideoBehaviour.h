@@ -4,7 +4,7 @@
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Database/StreamRefer.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"

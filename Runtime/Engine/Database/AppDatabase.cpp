@@ -1,7 +1,8 @@
 #include "Runtime/Engine/Database/AppDatabase.h"
 
-#include "Runtime/Engine/App/AppGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include <mutex>
+
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Resources/AssetRegistry.h"
 #include "Vantor/Resources/Resources.h"
 
@@ -10,6 +11,16 @@ namespace {
 
 constexpr const char* Sender = "Database";
 using Json = Vantor::AssetRegistry::Json;
+
+std::mutex& RegistrationsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<void (*)()>& Registrations() {
+    static std::vector<void (*)()> registrations;
+    return registrations;
+}
 
 void Warn(const std::string& text) {
     if (auto* log = Dev::Log()) log->Warning(Sender, text);
@@ -84,9 +95,23 @@ std::shared_ptr<AppDatabase> AppDatabase::Launch(const App::AppPlatform& platfor
     return database;
 }
 
+void AppDatabase::AddTypeRegistration(void (*registerTypes)()) {
+    std::lock_guard lock(RegistrationsLock());
+    Registrations().push_back(registerTypes);
+}
+
+void AppDatabase::RunTypeRegistrations() {
+    std::vector<void (*)()> registrations;
+    {
+        std::lock_guard lock(RegistrationsLock());
+        registrations = Registrations();
+    }
+    for (auto* registerTypes : registrations) registerTypes();
+}
+
 void AppDatabase::PrepareRaw() {
     // The index names service types, which their own initialisers make known.
-    AppGlobal::InitializeGlobals();
+    RunTypeRegistrations();
     FilterRaw(databaseResource, DatabaseToRaw<DatabaseResource, ResourceRefer>(recordsResource));
     FilterRaw(databaseStream, DatabaseToRaw<DatabaseStream, StreamRefer>(recordsStream));
 }

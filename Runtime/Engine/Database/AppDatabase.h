@@ -9,7 +9,7 @@
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Database/ResourceRefer.h"
 #include "Runtime/Engine/Database/StreamRefer.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/Asset.h"
 
@@ -40,6 +40,10 @@ public:
     // The resource alone, null when there is none.
     static std::shared_ptr<AppDatabase> Launch();
     static void RegisterAssetType();
+    // The registrations of the types the index names: each global service adds its own (through
+    // AppGlobal::Initializer, at start-up), and they all run before the index is read. Thread-safe.
+    static void AddTypeRegistration(void (*registerTypes)());
+    static void RunTypeRegistrations();
 
     std::vector<DatabaseResource> recordsResource;
     std::vector<DatabaseStream> recordsStream;

@@ -1,9 +1,10 @@
 #include "Runtime/Engine/Date/DateUtils.h"
 
+#include <ctime>
 #include <limits>
+#include <mutex>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
 namespace {
@@ -137,17 +138,50 @@ void AppendClock(std::string& text, const Civil& c) {
 // The instant a local wall time names: the offset at the wall time itself, then at the instant
 // it gives (zone changes).
 int64_t LocalToUtc(int64_t wall) {
-    const int64_t first = wall - DateGlobal::LocalOffset(DateTime(TimeSpan(wall))).count();
-    return wall - DateGlobal::LocalOffset(DateTime(TimeSpan(first))).count();
+    const int64_t first = wall - DateUtils::LocalOffset(DateTime(TimeSpan(wall))).count();
+    return wall - DateUtils::LocalOffset(DateTime(TimeSpan(first))).count();
 }
 
 void TimeWarning(const std::string& error) {
-    if (auto* log = Dev::Log()) log->Warning("DateUtils", "Time exception " + error);
+    if (ValueLog::HasSink()) ValueLog::Warning("DateUtils", "Time exception " + error);
+}
+
+struct Zone {
+    std::mutex lock;
+    std::function<TimeSpan(DateTime)> zone;
+};
+
+Zone& DeviceZone() {
+    static Zone zone;
+    return zone;
+}
+
+TimeSpan ProcessZone(DateTime utc) {
+    const std::time_t seconds = static_cast<std::time_t>(DateUtils::ExtUnixTimestamp(utc));
+    std::tm local{};
+    if (::localtime_r(&seconds, &local) == nullptr) return TimeSpan::zero();
+    return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond);
 }
 
 }  // namespace
 
 const DateTime DateUtils::UnixEpoch{TimeSpan(0)};
+
+void DateUtils::SetDeviceZone(std::function<TimeSpan(DateTime utc)> zone) {
+    Zone& z = DeviceZone();
+    std::lock_guard guard(z.lock);
+    z.zone = std::move(zone);
+}
+
+TimeSpan DateUtils::LocalOffset(DateTime utc) {
+    Zone& z = DeviceZone();
+    std::function<TimeSpan(DateTime)> zone;
+    {
+        std::lock_guard guard(z.lock);
+        zone = z.zone;
+    }
+    return zone ? zone(utc) : ProcessZone(utc);
+}
 const DateTime DateUtils::MinValue{TimeSpan(MinTicks)};
 const DateTime DateUtils::MaxValue{TimeSpan(MaxTicks)};
 
@@ -255,7 +289,7 @@ DateTime DateUtils::ExtToUniversalTime(DateTime date) {
 
 DateTime DateUtils::ExtToLocalTime(DateTime date) {
     if (date.Kind() != DateTimeKind::Utc) return DateTime(date.time_since_epoch(), DateTimeKind::Local);
-    return DateTime(date.time_since_epoch() + DateGlobal::LocalOffset(date), DateTimeKind::Local);
+    return DateTime(date.time_since_epoch() + DateUtils::LocalOffset(date), DateTimeKind::Local);
 }
 
 std::string DateUtils::StringFromDatetime(DateTime date) {

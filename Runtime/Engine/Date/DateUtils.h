@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ public:
     // 0001-01-01 and 9999-12-31 23:59:59.9999999, the range every date text stays in.
     static const DateTime MinValue;
     static const DateTime MaxValue;
+
+    // The device zone's offset from UTC at an instant; the process time zone by default. The
+    // clock service's device hooks set and read it (DateGlobal::SetDeviceZone).
+    static void SetDeviceZone(std::function<TimeSpan(DateTime utc)> zone);
+    static TimeSpan LocalOffset(DateTime utc);
 
     static TimeSpan ExtUnixTime(DateTime date);
     static DateTime ExtUnixDate(TimeSpan span);

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 
 #include <cxxabi.h>
 
@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
-#include "Runtime/Engine/Dev/DevProfiler.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevProfiler.h"
 #include "Runtime/Engine/Dev/DevSocket.h"
 #include "Runtime/Engine/Dev/DevWeb.h"
 #include "Runtime/Engine/Values/ValueLog.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Events/EventHandle.h"
@@ -24,8 +25,8 @@ class DevGlobal : public AppGlobal {
 public:
     static constexpr const char* FullTypeName = "Quorvik.Engine.DevGlobal";
 
-    // True while the menu or a popup is on screen.
-    static inline bool Gizmo = false;
+    // True while the menu or a popup is on screen (the facade's flag, which the interface reads).
+    static inline bool& Gizmo = Dev::Gizmo;
 
     static void RegisterTypes();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/GUIStyleExtension.h"
 #include "Vantor/Device/Device.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
-#include "Runtime/Engine/Dev/IDevMenu.h"
-#include "Runtime/Engine/Dev/IDevWindow.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/IDevMenu.h"
+#include "Runtime/Engine/Dev/Facade/IDevWindow.h"
 #include "Vantor/Math/Color.h"
 #include "Vantor/Math/Rect.h"
 #include "Vantor/Math/Vector2.h"

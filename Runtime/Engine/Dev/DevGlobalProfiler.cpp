@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Dev/DevGlobalProfiler.h"
 
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 
 namespace Quorvik::Engine {
 

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 
 #include <algorithm>
 #include <atomic>

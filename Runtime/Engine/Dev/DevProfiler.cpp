@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Dev/DevProfiler.h"
+#include "Runtime/Engine/Dev/Facade/DevProfiler.h"
 
 #include <zip.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <system_error>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Native/ProfilerNative.h"
 #include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Time.h"

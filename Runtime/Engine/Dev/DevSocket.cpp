@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace Quorvik::Engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 
 struct mg_context;
 struct mg_connection;

@@ -8,7 +8,7 @@
 
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Async/WaitForWeb.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/Uri.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
 #include "Vantor/Frame/WaitUntil.h"

@@ -8,8 +8,8 @@
 
 #include "Runtime/Engine/App/AppValueString.h"
 #include "Runtime/Engine/Async/WaitForWeb.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Vantor/Frame/Routine.h"
 #include "Vantor/Web/WebRequest.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
 

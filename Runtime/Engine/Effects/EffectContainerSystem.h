@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Effects/IEffectSystem.h"
-#include "Runtime/Engine/Effects/IEffectSystemParts.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemParts.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/Transform.h"
 

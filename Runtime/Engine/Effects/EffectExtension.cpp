@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 #include <memory>
 

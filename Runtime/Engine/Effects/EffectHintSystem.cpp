@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/TransformExtension.h"
 #include "Runtime/Engine/Extensions/TransformPath.h"
 #include "Runtime/Engine/Pools/PoolExtension.h"

@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Effects/EffectHintText.h"
 
 #include "Runtime/Engine/Extensions/CurveExtension.h"
+#include "Runtime/Engine/Extensions/RichTextExtension.h"
 #include "Runtime/Engine/Extensions/TransformPath.h"
-#include "Runtime/Engine/GUI/GUITextExtension.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Quorvik::Engine {
@@ -79,7 +79,7 @@ void EffectHintText::LateUpdate() {
 
 void EffectHintText::Hint(Vantor::Vector3 position, Vantor::Color color, Vantor::Vector3 scale) {
     Vantor::RichText* text = hintText.get();
-    GUITextExtension::ExtVertexColor(text, color);
+    RichTextExtension::ExtVertexColor(text, color);
     if (text != nullptr) text->transform()->SetLocalScale(scale);
     if (Vantor::Transform* root = hintRoot.get()) root->SetLocalPosition(position);
 }

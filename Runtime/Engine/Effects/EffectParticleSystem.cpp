@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Extensions/BehaviourExtension.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Effects/EffectSystemBehaviour.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 namespace Quorvik::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Effects/IEffectSystem.h"
-#include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemBehaviour.h"
 
 namespace Quorvik::Engine {
 

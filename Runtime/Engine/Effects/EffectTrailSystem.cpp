@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Runtime/Engine/Effects/EffectSystemBehaviour.h"
-#include "Runtime/Engine/Effects/IEffectSystem.h"
-#include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
-#include "Runtime/Engine/Effects/IEffectSystemParts.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemBehaviour.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemParts.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Render/LineRenderer.h"
 #include "Vantor/Render/TrailRenderer.h"

@@ -1,8 +1,7 @@
 #include "Runtime/Engine/Effects/EffectTransformsParticle.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Extensions/TransformPath.h"
-#include "Runtime/Engine/GUI/GUIImage.h"
 #include <typeinfo>
 
 #include "Vantor/Core/SceneObject.h"
@@ -144,20 +143,21 @@ void EffectTransformsParticle::LocalScale(Vantor::Vector3 scale) {
 void EffectTransformsParticle::Color(Vantor::Color color) {
     Vantor::Transform* at = target.get();
     if (at == nullptr) return;
-    if (auto* text = at->GetComponent<GUIText>()) {
-        text->VertexColor(color, GUIText::ElementType::Any);
-    } else if (auto* image = at->GetComponent<GUIImage>()) {
+    if (auto* text = at->GetComponent<IEffectColorText>()) {
+        text->VertexColor(color, IEffectColorText::ElementType::Any);
+    } else if (auto* image = at->GetComponent<IEffectColorImage>()) {
         image->Color(color);
     }
 }
 
-void EffectTransformsParticle::SetColor(Vantor::Color color, GUIText::ElementType type) {
+void EffectTransformsParticle::SetColor(Vantor::Color color, IEffectColorText::ElementType type) {
+    using ElementType = IEffectColorText::ElementType;
     Vantor::Transform* at = target.get();
     if (at == nullptr) return;
-    auto* text = at->GetComponent<GUIText>();
-    if (text != nullptr && (type == GUIText::ElementType::Character || type == GUIText::ElementType::Sprite)) {
+    auto* text = at->GetComponent<IEffectColorText>();
+    if (text != nullptr && (type == ElementType::Character || type == ElementType::Sprite)) {
         text->VertexColor(color, type);
-    } else if (auto* image = at->GetComponent<GUIImage>()) {
+    } else if (auto* image = at->GetComponent<IEffectColorImage>()) {
         image->Color(color);
     }
 }

@@ -8,9 +8,10 @@
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Curves/CurveCore.h"
 #include "Runtime/Engine/Effects/EffectTransformsParticleCurve.h"
-#include "Runtime/Engine/GUI/GUIText.h"
+#include "Runtime/Engine/Effects/IEffectColorTarget.h"
 #include "Runtime/Engine/Values/FireTimer.h"
 #include "Vantor/Core/Ref.h"
+#include "Vantor/Math/Quaternion.h"
 
 namespace Quorvik::Engine {
 
@@ -51,7 +52,7 @@ public:
     Vantor::Vector3 LocalScale() const;
     void LocalScale(Vantor::Vector3 scale) override;
     void Color(Vantor::Color color) override;
-    void SetColor(Vantor::Color color, GUIText::ElementType type);
+    void SetColor(Vantor::Color color, IEffectColorText::ElementType type);
 
     CurveCore* Core() const { return curveCore.get(); }
 

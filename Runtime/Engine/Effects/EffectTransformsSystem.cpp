@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Effects/EffectTransformsSystem.h"
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Extensions/BehaviourExtension.h"
 #include "Runtime/Engine/Extensions/SceneObjectExtension.h"
 #include "Runtime/Engine/Pools/PoolExtension.h"

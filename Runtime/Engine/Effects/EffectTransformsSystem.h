@@ -8,8 +8,8 @@
 
 #include "Runtime/Engine/Effects/EffectTransformsParticle.h"
 #include "Runtime/Engine/Effects/EffectSystemBehaviour.h"
-#include "Runtime/Engine/Effects/IEffectSystem.h"
-#include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemBehaviour.h"
 #include "Runtime/Engine/Pools/PoolReferTemplate.h"
 #include "Vantor/Core/Ref.h"
 

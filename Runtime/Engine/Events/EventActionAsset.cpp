@@ -2,9 +2,9 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Events/EventAssetJson.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/AssetFieldTable.h"
 #include "Vantor/Resources/AssetRegistry.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
-#include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackLog.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 #include "Vantor/Core/Type.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Events/EventActionAsset.h"
 #include "Runtime/Engine/Events/EventData.h"
 #include "Runtime/Engine/Events/EventProgressAsset.h"

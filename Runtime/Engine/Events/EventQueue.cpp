@@ -8,10 +8,10 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPath.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Json/JsonArray.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 
 namespace Quorvik::Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Extensions/LineExtension.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace Quorvik::Engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 
 namespace Quorvik::Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <typeindex>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Core/Type.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 namespace Quorvik::Engine {
 

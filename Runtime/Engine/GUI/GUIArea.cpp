@@ -7,7 +7,7 @@
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 
 namespace Quorvik::Engine {
 

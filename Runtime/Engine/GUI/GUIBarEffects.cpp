@@ -1,6 +1,6 @@
 #include "Runtime/Engine/GUI/GUIBarEffects.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 using Quorvik::Engine::EffectExtension;
 using Quorvik::Engine::EffectParticleSystem;

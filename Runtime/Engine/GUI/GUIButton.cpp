@@ -1,6 +1,6 @@
 #include "Runtime/Engine/GUI/GUIButton.h"
 
-#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 
 namespace Quorvik::Engine {
 
@@ -30,7 +30,7 @@ void GUIButton::Raise(PointerEvent& normal, PointerEvent& refused, InteractType 
 }
 
 void GUIButton::OnPointerDown(Vantor::PointerEventData& eventData) {
-    if (DevGlobal::Gizmo || !Counts(eventData)) return;
+    if (Dev::Gizmo || !Counts(eventData)) return;
     if (!switcher) {
         if (pointerDown != nullptr) return;
         pointerDown = &eventData;
@@ -72,7 +72,7 @@ void GUIButton::PointerUp(Vantor::PointerEventData* eventData) {
 }
 
 void GUIButton::OnPointerClick(Vantor::PointerEventData& eventData) {
-    if (DevGlobal::Gizmo || !Counts(eventData)) return;
+    if (Dev::Gizmo || !Counts(eventData)) return;
     PressClick(&eventData);
 }
 

@@ -6,8 +6,8 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/CanvasExtension.h"
 #include "Runtime/Engine/Extensions/ObjectExtension.h"
 #include "Runtime/Engine/Extensions/RectTransformExtension.h"

@@ -1,9 +1,9 @@
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
-#include "Runtime/Engine/Pools/PoolStackMesh.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackMesh.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Render/Camera.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "Runtime/Engine/Effects/IEffectSystem.h"
-#include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemBehaviour.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Runtime/Engine/GUI/Mask/GUIMaskClip.h"
-#include "Runtime/Engine/Pools/PoolStack.h"
+#include "Runtime/Engine/Pools/Stack/PoolStack.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Render/Mesh.h"

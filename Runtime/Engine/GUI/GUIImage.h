@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Runtime/Engine/Effects/IEffectColorTarget.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Math/Color.h"
@@ -12,7 +13,7 @@ namespace Quorvik::Engine {
 
 // An interface image element over the graphic on its object. Every operation does nothing,
 // or answers zero or empty, without one.
-class GUIImage : public GUIBehaviour {
+class GUIImage : public GUIBehaviour, public IEffectColorImage {
 public:
     GUIImage() = default;
     GUIImage(const GUIImage& other) : GUIBehaviour(other) {}
@@ -24,7 +25,7 @@ public:
 
     // The colour in eight bits per channel: clamped to 0..1, times 255, nearest with ties to even.
     Vantor::Color Color();
-    void Color(Vantor::Color color);
+    void Color(Vantor::Color color) override;
     float Alpha();
     void Alpha(float alpha);
     std::shared_ptr<Vantor::Material> Material();

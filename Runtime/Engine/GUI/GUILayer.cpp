@@ -1,6 +1,6 @@
 #include "Runtime/Engine/GUI/GUILayer.h"
 
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Quorvik::Engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevProfiler.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevProfiler.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneObject.h"
 

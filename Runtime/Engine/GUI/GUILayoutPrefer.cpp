@@ -1,7 +1,7 @@
 #include "Runtime/Engine/GUI/GUILayoutPrefer.h"
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/UI/MaskUtilities.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Quorvik::Engine {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/CurveExtension.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/IProfileBank.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Values/CostValue.h"
 
 using Quorvik::Engine::AbstractCurve;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/Core/Ref.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/UI/LayoutRebuilder.h"
 
 namespace Quorvik::Engine {

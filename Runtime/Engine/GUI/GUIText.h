@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Runtime/Engine/Effects/IEffectColorTarget.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
@@ -16,9 +17,9 @@ namespace Quorvik::Engine {
 // An interface text over the rich text on its object: a plain value, or a language-table key
 // re-resolved on every language change. Every real change of the shown text is announced
 // through the static `OnChange`. A vertex-colour override survives every regeneration.
-class GUIText : public GUIBehaviour {
+class GUIText : public GUIBehaviour, public IEffectColorText {
 public:
-    enum class ElementType : int32_t { Any = 0, Character = 1, Sprite = 2, None = 10 };
+    using ElementType = IEffectColorText::ElementType;
 
     GUIText() = default;
     GUIText(const GUIText& other);
@@ -42,7 +43,7 @@ public:
     void FontColor(Vantor::Color color);
     // Colours the vertices of that kind of element now and again after every regeneration of
     // the text; None forgets the override (the colours written stay until the next one).
-    void VertexColor(Vantor::Color color, ElementType type);
+    void VertexColor(Vantor::Color color, ElementType type) override;
 
     bool localeOnAwake = true;
 

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/GUI/GUITextEffect.h"
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 
 namespace Quorvik::Engine {
 

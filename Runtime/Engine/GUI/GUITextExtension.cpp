@@ -1,30 +1,15 @@
 #include "Runtime/Engine/GUI/GUITextExtension.h"
 
-#include <algorithm>
+#include "Runtime/Engine/Extensions/RichTextExtension.h"
 
 namespace Quorvik::Engine {
 
 void GUITextExtension::ExtVertexColor(Vantor::RichText* text, Vantor::Color color) {
-    if (!Vantor::Object::IsAlive(text)) return;
-    bool any = false;
-    for (auto& mesh : text->meshInfo()) {
-        std::fill(mesh.colors.begin(), mesh.colors.end(), color);
-        any = any || !mesh.colors.empty();
-    }
-    if (any) text->UpdateVertexData();
+    RichTextExtension::ExtVertexColor(text, color);
 }
 
 void GUITextExtension::ExtVertexColor(Vantor::RichText* text, Vantor::Color color, Vantor::RichText::Element element) {
-    if (!Vantor::Object::IsAlive(text)) return;
-    bool any = false;
-    for (auto& mesh : text->meshInfo()) {
-        for (size_t quad = 0; quad < mesh.quads.size(); ++quad) {
-            if (mesh.quads[quad] != element) continue;
-            for (size_t v = quad * 4; v < quad * 4 + 4 && v < mesh.colors.size(); ++v) mesh.colors[v] = color;
-            any = true;
-        }
-    }
-    if (any) text->UpdateVertexData();
+    RichTextExtension::ExtVertexColor(text, color, element);
 }
 
 }  // namespace Quorvik::Engine

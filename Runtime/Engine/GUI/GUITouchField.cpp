@@ -1,7 +1,6 @@
 #include "Runtime/Engine/GUI/GUITouchField.h"
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 
 namespace Quorvik::Engine {
@@ -20,7 +19,7 @@ bool GUITouchField::Live(const PointerEventData* pointer) const {
     return pointer != nullptr && pointer->pointerPress == sceneObject();
 }
 
-bool GUITouchField::Ignored() const { return DevGlobal::Gizmo || !IsActive(); }
+bool GUITouchField::Ignored() const { return Dev::Gizmo || !IsActive(); }
 
 void GUITouchField::OnPointerDown(PointerEventData& pointer) {
     if (Ignored() || !IsValid(pointer)) return;
@@ -82,10 +81,10 @@ void GUITouchField::OnLifecycleEnable(bool refresh) {
     Unsubscribe();
     Vantor::Ref<GUITouchField> self(this);
     handleDebug = Dev::OnDebugAdd([self](IDevDebug& /*debug*/) {
-        if (GUITouchField* field = self.get(); field != nullptr && DevGlobal::Gizmo) field->Dismiss();
+        if (GUITouchField* field = self.get(); field != nullptr && Dev::Gizmo) field->Dismiss();
     });
     handleScroll = TouchGlobal::OnScroll.Add([self](Vantor::Vector2 delta) {
-        if (GUITouchField* field = self.get(); field != nullptr && !DevGlobal::Gizmo && field->IsActive())
+        if (GUITouchField* field = self.get(); field != nullptr && !Dev::Gizmo && field->IsActive())
             field->OnScroll.Raise(delta);
     });
     Dismiss();

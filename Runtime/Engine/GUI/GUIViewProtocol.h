@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Runtime/Engine/GUI/GUIRegistry.h"
 #include "Runtime/Engine/Values/ValueAction.h"
 #include "Vantor/Core/SceneObject.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "Runtime/Engine/App/IStaticInitialize.h"
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/IStaticInitialize.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 #include "Runtime/Engine/Json/JsonAttribute.h"
 #include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Json/JsonValue.h"

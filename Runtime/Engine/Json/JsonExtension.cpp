@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Json/JsonExtension.h"
 
-#include "Runtime/Engine/Helpers/StringExtension.h"
+#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -53,8 +53,11 @@ bool JsonExtension::ExtIsNullOrInvalid(const JsonClass<void>* record) { return J
 TimeSpan JsonExtension::JsonGetTimeSpan(const JsonObject* json, std::string_view key) {
     const JsonValue* raw = json ? json->Find(key) : nullptr;
     TimeSpan span = TimeSpan::zero();
-    if (raw == nullptr || !raw->IsString() || !StringExtension::ExtTryToTimeSpan(*raw->AsString(), span))
-        return TimeSpan::zero();
+    if (raw == nullptr || !raw->IsString()) return TimeSpan::zero();
+    // The clock's form, except that a sign is never read here (as the text helpers read it).
+    const std::string& text = *raw->AsString();
+    if (!text.empty() && text.front() == '-') return TimeSpan::zero();
+    if (!DateUtils::TimespanFromString(text, span)) return TimeSpan::zero();
     return span;
 }
 

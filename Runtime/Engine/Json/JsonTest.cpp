@@ -5,9 +5,9 @@
 #include "Runtime/Engine/Json/DataJsonList.h"
 #include "Runtime/Engine/Json/DataJsonObject.h"
 #include "Runtime/Engine/Json/DataJsonString.h"
-#include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
+#include "Vantor/Debug/Debug.h"
 
 namespace Quorvik::Engine {
 
@@ -198,7 +198,8 @@ Vantor::Routine JsonTest::Test() {
     co_await Vantor::WaitForSeconds{SampleWait};
     CheckAttributes(attributes, !attributes.empty());
     co_await Vantor::WaitForSeconds{EndWait};
-    Dev::EngineBreak();
+    // The engine break, asked of the platform directly (Dev::EngineBreak stands above JSON).
+    Vantor::Debug::Break();
 }
 
 }  // namespace Quorvik::Engine

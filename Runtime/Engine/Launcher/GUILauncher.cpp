@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Frame/CustomYield.h"

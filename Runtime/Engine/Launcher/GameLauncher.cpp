@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonExtension.h"

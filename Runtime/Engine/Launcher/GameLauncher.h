@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Launcher/SceneMode.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/Transform.h"

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevMenu.h"
-#include "Runtime/Engine/Dev/IDevWindow.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevMenu.h"
+#include "Runtime/Engine/Dev/Facade/IDevWindow.h"
 #include "Vantor/Async/OperationCanceled.h"
 
 namespace Quorvik::Engine {

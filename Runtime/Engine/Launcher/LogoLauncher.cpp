@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Launcher/LogoLauncher.h"
 
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/Async/Global/AsyncGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Time.h"
 

@@ -1,8 +1,8 @@
 #include "Runtime/Engine/Launcher/SceneLauncher.h"
 
 
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {

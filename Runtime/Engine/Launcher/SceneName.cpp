@@ -1,7 +1,7 @@
 #include "Runtime/Engine/Launcher/SceneName.h"
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Core/SceneManager.h"
 
 namespace Quorvik::Engine {

@@ -1,7 +1,7 @@
 #include "Runtime/Engine/Level/LevelManager.h"
 
 #include "Runtime/Engine/Builder/BuilderEditor.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Vantor/Frame/Time.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Locale/LocaleAsset.h"
 #include "Runtime/Engine/Locale/LocaleTable.h"
 #include "Runtime/Engine/Locale/SystemLanguage.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Locale/LocaleTable.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Sheet/TableText.h"
 
 namespace Quorvik::Engine {

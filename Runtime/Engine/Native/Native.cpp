@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Native/NativeManager.h"
 #include "Runtime/Engine/Native/NativePluginCpp.h"
 #include "Runtime/Engine/Native/NativePluginJava.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Native/ShareNative.h"
 
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Native/NativeChannel.h"
 #include "Runtime/Engine/Native/NativeMessage.h"

@@ -5,7 +5,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Native/NativeChannel.h"
 #include "Vantor/Device/Device.h"
 

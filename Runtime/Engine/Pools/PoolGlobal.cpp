@@ -2,13 +2,13 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Pools/PoolAsset.h"
 #include "Runtime/Engine/Pools/PoolExtension.h"
 #include "Runtime/Engine/Pools/PoolReferAddress.h"
 #include "Runtime/Engine/Pools/PoolReferTemplate.h"
-#include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackLog.h"
 #include "Vantor/Core/Type.h"
 
 namespace Quorvik::Engine {

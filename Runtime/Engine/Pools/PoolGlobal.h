@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Pools/PoolReferAbstract.h"
 #include "Vantor/Events/EventHandle.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/ObjectExtension.h"
 #include "Vantor/Core/Transform.h"
 #include "Vantor/Math/Quaternion.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Mode/ModeGame.h"
 #include "Runtime/Engine/Network/IApplicationManager.h"

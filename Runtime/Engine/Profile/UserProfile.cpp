@@ -3,8 +3,8 @@
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace Quorvik::Engine {
 

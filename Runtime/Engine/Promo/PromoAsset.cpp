@@ -6,7 +6,7 @@
 
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Promo/PromoUtils.h"
 

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "Runtime/Engine/App/AppUtilsDeeplink.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 
 #ifndef TREVALO_PROMO_KEY

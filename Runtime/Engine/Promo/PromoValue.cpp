@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Promo/PromoValue.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Json/JsonUtils.h"

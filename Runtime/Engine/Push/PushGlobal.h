@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Push/PushAuthorization.h"
 #include "Runtime/Engine/Push/PushIdentity.h"
 #include "Runtime/Engine/Values/TimeSpan.h"

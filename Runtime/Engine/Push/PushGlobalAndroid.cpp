@@ -3,10 +3,10 @@
 #include <charconv>
 #include <utility>
 
-#include "Runtime/Engine/Async/AsyncGlobal.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Async/Global/AsyncGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Native/AppNative.h"
 
 namespace Quorvik::Engine {

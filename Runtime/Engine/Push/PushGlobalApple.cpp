@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Push/PushGlobalApple.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 namespace Quorvik::Engine {
 

@@ -1,9 +1,9 @@
 #include "Runtime/Engine/Push/PushManager.h"
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/ColorUtils.h"
 

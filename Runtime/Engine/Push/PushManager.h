@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Push/PushDate.h"
 #include "Runtime/Engine/Push/PushGlobal.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Quality/QualityPreset.h"
 #include "Runtime/Engine/Values/PercentValue.h"
 

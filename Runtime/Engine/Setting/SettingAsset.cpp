@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Setting/SettingUtils.h"
 
 namespace Quorvik::Engine {

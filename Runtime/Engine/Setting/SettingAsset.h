@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Json/JsonUtils.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/ISettingConfig.h"
 #include "Runtime/Engine/Setting/ISettingSheet.h"

@@ -1,11 +1,11 @@
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
-#include "Runtime/Engine/Pools/PoolStackLog.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackLog.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Vantor/Core/Type.h"
 

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/ISettingConfig.h"
 #include "Runtime/Engine/Setting/ISettingSheet.h"

@@ -7,8 +7,8 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Setting/SettingFetch.h"
 #include "Runtime/Engine/Setting/SettingUtils.h"
 #include "Vantor/Core/Type.h"

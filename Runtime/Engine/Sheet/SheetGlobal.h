@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Sheet/SheetAsset.h"
 #include "Runtime/Engine/Sheet/SheetSettings.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"

@@ -2,7 +2,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Sheet/TableText.h"
 
 namespace Quorvik::Engine {

@@ -1,7 +1,7 @@
 #include "Runtime/Engine/Sheet/TableArray.h"
 
-#include "Runtime/Engine/Pools/PoolStackBuilder.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 #include "Runtime/Engine/Sheet/TableText.h"
 
 namespace Quorvik::Engine {

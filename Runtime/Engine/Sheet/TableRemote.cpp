@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/UriExtension.h"
 #include "Runtime/Engine/Helpers/ZipArchive.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
-#include "Runtime/Engine/Pools/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackBuilder.h"
 #include "Runtime/Engine/Values/ValueText.h"
 
 namespace Quorvik::Engine {

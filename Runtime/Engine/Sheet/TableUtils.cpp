@@ -4,7 +4,7 @@
 
 #include "Runtime/Engine/Json/JsonArray.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
 
 namespace Quorvik::Engine {
 

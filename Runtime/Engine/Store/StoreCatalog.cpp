@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Runtime/Engine/Pools/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackBuilder.h"
 
 namespace Quorvik::Engine {
 

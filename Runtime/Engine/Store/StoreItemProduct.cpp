@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Runtime/Engine/Helpers/StringExtension.h"
-#include "Runtime/Engine/Pools/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackBuilder.h"
 #include "Runtime/Engine/Store/StorePrefs.h"
 
 namespace Quorvik::Engine {

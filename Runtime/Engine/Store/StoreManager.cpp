@@ -1,7 +1,7 @@
 #include "Runtime/Engine/Store/StoreManager.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Store/StorePrefs.h"
 #include "Runtime/Engine/Values/ColorUtils.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Json/JsonUtils.h"

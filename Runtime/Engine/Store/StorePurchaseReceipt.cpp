@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Store/StoreManager.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Tiles/TileRenderer.h"
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 
 namespace Quorvik::Engine {
 

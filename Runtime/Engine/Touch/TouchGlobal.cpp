@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Runtime/Engine/Dev/DevGlobal.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Input/Input.h"
 
@@ -67,7 +67,7 @@ void TouchGlobal::OnDisable() {
 }
 
 void TouchGlobal::Update() {
-    if (ignoreUpdate || DevGlobal::Gizmo) return;
+    if (ignoreUpdate || Dev::Gizmo) return;
     Process();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Touch/TouchInfo.h"
 #include "Vantor/Events/Event.h"
 #include "Vantor/Events/EventHandle.h"

@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "Runtime/Engine/Camera/CameraVantor.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Tutorial/TutorialBlock.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/ColorUtils.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Runtime/Engine/App/IStaticInitialize.h"
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/IStaticInitialize.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 #include "Runtime/Engine/Tutorial/Tutorial.h"
 
 namespace Quorvik::Engine {

@@ -1,9 +1,9 @@
 #include "Runtime/Engine/Tutorial/TutorialBlockCheckpoint.h"
 
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/IProfileProgress.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 
 namespace Quorvik::Engine {
 

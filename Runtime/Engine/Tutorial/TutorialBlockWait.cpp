@@ -6,7 +6,7 @@
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Tutorial/TutorialSettings.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 

@@ -1,6 +1,6 @@
 #include "Runtime/Engine/Types/LayerType.h"
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Project/Layers.h"
 
 namespace Quorvik::Engine {

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
-
 namespace Quorvik::Engine {
 
 namespace {
@@ -19,14 +17,7 @@ const EVP_MD* DigestFor(int32_t sha) {
     }
 }
 
-// The corrected game clock, so a device set to the wrong time still takes a fresh code.
-AuthUtils::DateTime GameClockNow() { return DateGlobal::UtcNow(); }
-
 }  // namespace
-
-bool AuthUtils::ValidateTwoFactor(std::string_view accountSecretKey, std::string_view twoFactorCodeFromClient) {
-    return ValidateTwoFactor(accountSecretKey, twoFactorCodeFromClient, GameClockNow());
-}
 
 bool AuthUtils::ValidateTwoFactor(std::string_view accountSecretKey, std::string_view twoFactorCodeFromClient,
                                   DateTime now) {

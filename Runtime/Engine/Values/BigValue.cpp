@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/CharType.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
@@ -48,8 +47,6 @@ void Decimals(std::string& text, int32_t first, int32_t second) {
     Decimals(text, first);
     text += Digit(second);
 }
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\n\v\f\r");
@@ -282,55 +279,6 @@ bool BigValue::TryParse(std::string_view text, BigValue& result) {
     float value = 0.0f;
     if (!ParseFloat(text, value)) return false;
     result = New(value, 0);
-    return true;
-}
-
-bool BigValue::Serialize::TryJson(std::string_view json, Serialize& value) {
-    value = Serialize();
-    if (IsBlank(json)) return false;
-    const auto map = JsonUtils::ObjectDecode(json);
-    if (!map) return true;
-    Serialize read;
-    auto number = [](const JsonValue* found, auto& out) {
-        if (!found || found->IsNull()) return true;
-        using T = std::remove_reference_t<decltype(out)>;
-        if (const auto* integer = found->AsInteger()) {
-            if constexpr (std::is_same_v<T, int32_t>) {
-                if (*integer < INT32_MIN || *integer > INT32_MAX) return false;
-            }
-            out = static_cast<T>(*integer);
-            return true;
-        }
-        if (const auto* real = found->AsDouble()) {
-            if constexpr (std::is_same_v<T, int32_t>) return false;
-            else {
-                out = static_cast<T>(*real);
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!number(map->Find("real"), read.real) || !number(map->Find("grade"), read.grade)) return true;
-    value = read;
-    return true;
-}
-
-std::string BigValue::Serialize::ToJson() const {
-    std::string text = "{\"real\":";
-    JsonUtils::Json::Serializer::AppendSingle(text, real);
-    text += ",\"grade\":" + std::to_string(grade) + "}";
-    return text;
-}
-
-std::string BigValue::ToJson() const { return Serialize(*this).ToJson(); }
-
-bool BigValue::TryJson(std::string_view json, BigValue& value) {
-    Serialize record;
-    if (!Serialize::TryJson(json, record)) {
-        value = Zero;
-        return false;
-    }
-    value = static_cast<BigValue>(record);
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Async/MainThread.h"

@@ -18,7 +18,7 @@
 #include "QX/Privacy/PrivacyTemplates.h"
 #include "QX/Utilities/LogProvider.h"
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/Templates.h"

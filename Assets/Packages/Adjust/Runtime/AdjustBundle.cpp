@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Core/Type.h"
 #include "Vantor/Resources/AssetRegistry.h"

@@ -9,7 +9,7 @@
 #include "Assets/Packages/Adjust/Runtime/UserSegmentation.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Async/Coroutine.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Events/EventData.h"
 #include "Runtime/Engine/Events/EventQueue.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"

@@ -4,8 +4,8 @@
 
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/SDK.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Vantor/Prefs/Prefs.h"
 

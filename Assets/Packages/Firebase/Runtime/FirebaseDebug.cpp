@@ -7,8 +7,8 @@
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Services/Native/AndroidJavaClass.h"
 

@@ -9,7 +9,7 @@
 #include "Runtime/Engine/Async/AsyncBehaviour.h"
 #include "Runtime/Engine/Async/Coroutine.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Vantor/Events/EventHandle.h"
 #include "Vantor/Frame/Routine.h"

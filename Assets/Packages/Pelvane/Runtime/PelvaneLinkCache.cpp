@@ -10,7 +10,7 @@
 #include "Pelvane/Core/JSON.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Device/Device.h"
 

@@ -14,7 +14,7 @@
 #include "Assets/Packages/Pelvane/Runtime/PelvaneLinkCache.h"
 #include "Pelvane/Core/JSON.h"
 #include "Pelvane/GameServer/InitCallResponse.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Events/EventQueue.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"

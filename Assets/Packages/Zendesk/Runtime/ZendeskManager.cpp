@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Runtime/Engine/Async/AsyncUtils.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
-#include "Runtime/Engine/Dev/IDevMenu.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/IDevMenu.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Vantor/Async/Tasks.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Assets/Packages/Zendesk/Runtime/ZendeskSetting.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Vantor/Events/EventHandle.h"
 

@@ -1,11 +1,14 @@
 #include "Runtime/Engine/App/Reflection/ReflectionType.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "Runtime/Engine/App/Reflection/ReflectionAssembly.h"
 #include "Runtime/Engine/App/Reflection/ReflectionField.h"
-#include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 
 namespace Quorvik::Engine {
@@ -94,7 +97,11 @@ const Vantor::Type& ReflectionType::Named(std::type_index cpp, std::string fullN
 }
 
 std::string ReflectionType::CppName(const std::type_info& type) {
-    const std::string cpp = Dev::FullTypeName(type);
+    // The demangled name with its namespaces and enclosing classes, as Dev::FullTypeName gives it.
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string cpp = status == 0 && demangled ? demangled.get() : type.name();
     std::string text;
     text.reserve(cpp.size());
     for (std::size_t i = 0; i < cpp.size(); ++i) {

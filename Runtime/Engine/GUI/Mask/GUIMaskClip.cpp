@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevLog.h"
-#include "Runtime/Engine/Utils/MaskableUtils.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Runtime/Engine/Utils/Scene/MaskableUtils.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/UI/MaskUtilities.h"
 

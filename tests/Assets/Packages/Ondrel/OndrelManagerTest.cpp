@@ -12,7 +12,7 @@
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelMediationAppLovin.h"
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Resources/AssetRegistry.h"
 #include "Assets/Packages/Ondrel/OndrelManager.h"

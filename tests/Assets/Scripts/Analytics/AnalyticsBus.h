@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Runtime/Engine/App/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Vantor/Resources/AssetRegistry.h"
 

@@ -4,7 +4,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Vantor/Core/SceneObject.h"

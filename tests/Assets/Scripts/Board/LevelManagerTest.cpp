@@ -15,7 +15,7 @@
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Engine/App/StaticTypes.h"
+#include "Runtime/Engine/App/Static/StaticTypes.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/GUI/GUICamera.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Assets/Scripts/Features/HardmodeData.h"
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"

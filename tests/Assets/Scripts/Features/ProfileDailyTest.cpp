@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 #include "tests/Assets/Scripts/GameScene.h"

@@ -12,7 +12,7 @@
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"

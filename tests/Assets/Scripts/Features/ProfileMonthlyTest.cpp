@@ -11,7 +11,7 @@
 #include "Assets/Scripts/Profile/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "tests/Assets/Scripts/Features/MonthlyFixture.h"

@@ -13,7 +13,7 @@
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"

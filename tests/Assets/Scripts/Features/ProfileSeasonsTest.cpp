@@ -12,7 +12,7 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/SeasonsSettings.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 #include "tests/Assets/Scripts/GameScene.h"

@@ -16,7 +16,7 @@
 #include "Assets/Scripts/Features/ProfileWheel.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Runtime/Engine/Score/ScoreBoardUser.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"

@@ -8,7 +8,7 @@
 
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Features/SeasonsSettings.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 namespace SeasonTests {
 

@@ -14,7 +14,7 @@
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
-#include "Runtime/Engine/Effects/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUICalendarItem.h"
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"

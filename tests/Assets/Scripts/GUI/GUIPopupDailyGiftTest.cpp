@@ -14,7 +14,7 @@
 #include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"

@@ -25,7 +25,7 @@
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"

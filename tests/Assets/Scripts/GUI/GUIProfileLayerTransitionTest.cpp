@@ -28,7 +28,7 @@
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 #include "Runtime/Engine/Audio/AudioAsset.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Audio/AudioObject.h"
 #include "Runtime/Engine/Camera/CameraListener.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Profile/MoneyType.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"
 

@@ -6,10 +6,10 @@
 
 #include "Assets/Scripts/Profile/AudioSettings.h"
 #include "Assets/Scripts/Profile/MoneyType.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Camera/CameraListener.h"
-#include "Runtime/Engine/Effects/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Level/LevelManager.h"
 #include "Vantor/Audio/AudioListener.h"

@@ -20,7 +20,7 @@
 #include "Assets/Scripts/GUI/GUISeasonEventItem.h"
 #include "Assets/Scripts/GUI/GUISeasonViews.h"
 #include "Runtime/Engine/Components/CurveAnimation.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Vantor/Frame/Loop/Player.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Level/LevelManager.h"

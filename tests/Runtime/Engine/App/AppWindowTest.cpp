@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Vantor/Device/Device.h"
 
 using Quorvik::Engine::App;

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "Runtime/Engine/App/AppGlobal.h"
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/App/AppWindow.h"
-#include "Runtime/Engine/App/StaticRuntime.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/App/Global/AppGlobal.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"

@@ -11,7 +11,7 @@
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Values/AuthUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -1,12 +1,12 @@
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/App/StaticTypes.h"
-#include "Runtime/Engine/App/StaticUtils.h"
+#include "Runtime/Engine/App/Static/StaticTypes.h"
+#include "Runtime/Engine/App/Static/StaticUtils.h"
 #include "Runtime/Engine/Json/JsonBool.h"
 #include "Runtime/Engine/Json/JsonTest.h"
 #include "Runtime/Engine/Values/ValueLog.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Async/Global/AsyncGlobal.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/CancellationTokenSource.h"
 #include "Vantor/Async/MainThread.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Async/Global/AsyncGlobal.h"
 #include "Vantor/Async/CancellationTokenSource.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"

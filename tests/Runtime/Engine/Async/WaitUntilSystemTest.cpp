@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Loop/Player.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Engine/Audio/AudioGlobal.h"
-#include "Runtime/Engine/Audio/AudioManager.h"
+#include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Camera/CameraListener.h"
 #include "Runtime/Engine/Pools/PoolExtension.h"
 #include "Vantor/Audio/AudioListener.h"

@@ -14,6 +14,7 @@
 #include "Runtime/Engine/Components/AnimatorParameter.h"
 #include "Runtime/Engine/Components/MeshAnimation.h"
 #include "Runtime/Engine/Components/MeshBehaviour.h"
+#include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Render/MeshRenderer.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

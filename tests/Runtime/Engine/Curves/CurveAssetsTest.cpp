@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Curves/ColorCurve.h"
-#include "Runtime/Engine/Curves/CurveAssets.h"
+#include "Runtime/Engine/Curves/Render/ColorCurve.h"
+#include "Runtime/Engine/Curves/Render/CurveAssets.h"
 #include "Runtime/Engine/Curves/CycleCurve.h"
 #include "Runtime/Engine/Curves/InfinityCurve.h"
 #include "Runtime/Engine/Curves/ScaleCurve.h"

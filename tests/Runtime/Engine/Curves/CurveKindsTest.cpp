@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Curves/ColorCurve.h"
+#include "Runtime/Engine/Curves/Render/ColorCurve.h"
 #include "Runtime/Engine/Curves/CurveCore.h"
 #include "Runtime/Engine/Curves/CycleCurve.h"
 #include "Runtime/Engine/Curves/HintCurve.h"

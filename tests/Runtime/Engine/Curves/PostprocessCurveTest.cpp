@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Curves/PostprocessCurve.h"
+#include "Runtime/Engine/Curves/Render/PostprocessCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Runtime/Engine/Camera/CameraPostprocess.h"
-#include "Runtime/Engine/Curves/CurveAssets.h"
+#include "Runtime/Engine/Curves/Render/CurveAssets.h"
 #include "Runtime/Engine/Curves/CurveCore.h"
 #include "Vantor/Render/MeshRenderer.h"
 #include "Vantor/Render/RenderRecorder.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 #include <civetweb.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/Date/DateUtils.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"

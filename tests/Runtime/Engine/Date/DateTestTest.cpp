@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Date/DateTest.h"
+#include "Runtime/Engine/Date/Global/DateTest.h"
 
 #include <gtest/gtest.h>
 

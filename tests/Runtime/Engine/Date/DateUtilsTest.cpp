@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 namespace Quorvik::Engine {
 namespace {

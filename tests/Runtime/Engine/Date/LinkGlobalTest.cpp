@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Date/LinkGlobal.h"
+#include "Runtime/Engine/Date/Global/LinkGlobal.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Date/LinkSetting.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/LinkSetting.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Json/JsonExtension.h"
 #include "Runtime/Engine/Native/MailNative.h"

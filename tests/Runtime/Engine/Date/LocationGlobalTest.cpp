@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Date/LocationGlobal.h"
+#include "Runtime/Engine/Date/Global/LocationGlobal.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/SceneObject.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Debug/Debug.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevGlobalMenu.h"
 #include "Runtime/Engine/Dev/DevGlobalPopup.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Input/Input.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 #include "Runtime/Engine/Dev/DevSocket.h"
 #include "Runtime/Engine/Native/AppNative.h"
 #include "Runtime/Engine/Values/ValueLog.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Dev/DevValue.h"
+#include "Runtime/Engine/Dev/Facade/DevValue.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/Dev/DevRecorder.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Dev/DevProfiler.h"
+#include "Runtime/Engine/Dev/Facade/DevProfiler.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Runtime/Engine/Dev/DevMenu.h"
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 
 namespace Quorvik::Engine {
 

@@ -18,7 +18,7 @@
 
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/MainThread.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/RichText.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Effects/EffectLineSystem.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

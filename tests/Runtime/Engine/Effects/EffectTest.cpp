@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Runtime/Engine/Effects/EffectContainerSystem.h"
-#include "Runtime/Engine/Effects/EffectExtension.h"
-#include "Runtime/Engine/Effects/IEffectSystemBehaviour.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/IEffectSystemBehaviour.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

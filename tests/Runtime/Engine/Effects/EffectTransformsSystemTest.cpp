@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Runtime/Engine/Effects/EffectExtension.h"
+#include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

@@ -12,7 +12,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPath.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Vantor/Async/MainThread.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Runtime/Engine/Extensions/RectTransformExtension.h"
-#include "Runtime/Engine/Utils/MaskableUtils.h"
+#include "Runtime/Engine/Utils/Scene/MaskableUtils.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/UI/Display.h"
 #include "Vantor/UI/RectTransform.h"

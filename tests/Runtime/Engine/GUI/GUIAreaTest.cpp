@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Runtime/Engine/GUI/GUISafeArea.h"
 #include "Vantor/Device/Device.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"

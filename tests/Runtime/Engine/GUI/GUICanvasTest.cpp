@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/GUI/GUICanvas.h"
 #include "Vantor/Async/CancellationToken.h"

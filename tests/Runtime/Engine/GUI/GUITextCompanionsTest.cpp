@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Effects/IEffectSystem.h"
+#include "Runtime/Engine/Effects/System/IEffectSystem.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/GUI/GUITextAnimation.h"

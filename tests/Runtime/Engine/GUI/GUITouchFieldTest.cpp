@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 #include "Runtime/Engine/GUI/GUITouchField.h"
 #include "Runtime/Engine/Touch/TouchGlobal.h"
 #include "Vantor/UI/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Launcher/SceneLauncher.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Frame/Time.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/Async/Global/AsyncGlobal.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"

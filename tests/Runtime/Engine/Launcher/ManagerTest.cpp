@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Runtime/Engine/Dev/IDevMenu.h"
-#include "Runtime/Engine/Dev/IDevWindow.h"
+#include "Runtime/Engine/Dev/Facade/IDevMenu.h"
+#include "Runtime/Engine/Dev/Facade/IDevWindow.h"
 #include "Runtime/Engine/Launcher/GameLauncherExtension.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Engine/Builder/BuilderEditor.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "tests/Runtime/Engine/Launcher/LaunchKit.h"
 
 namespace LaunchTests {

@@ -13,10 +13,10 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Dev/Dev.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Locale/LocaleExtension.h"
 #include "Vantor/Async/MainThread.h"

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "Runtime/Engine/Dev/DevLog.h"
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Native/AppNative.h"
 #include "Runtime/Engine/Native/IconNative.h"
 #include "Runtime/Engine/Native/NativeManager.h"

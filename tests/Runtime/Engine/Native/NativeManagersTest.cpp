@@ -12,7 +12,7 @@
 #include "Runtime/Engine/Native/ShareNative.h"
 #include "Vantor/Frame/Time.h"
 #include "Runtime/Engine/Native/VibrateNative.h"
-#include "Runtime/Engine/Dev/DevMenu.h"
+#include "Runtime/Engine/Dev/Facade/DevMenu.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 #include "tests/Runtime/Engine/Native/NativeFixture.h"
 

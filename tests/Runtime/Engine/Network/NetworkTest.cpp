@@ -4,7 +4,7 @@
 #include "Runtime/Engine/Network/ICategoryManager.h"
 #include "Runtime/Engine/Network/IDatabaseManager.h"
 #include "Runtime/Engine/Network/IDeeplinkManager.h"
-#include "Runtime/Engine/Network/NetworkManagerExtension.h"
+#include "Runtime/Engine/Network/Manager/NetworkManagerExtension.h"
 #include "Vantor/Frame/Loop/Application.h"
 #include "tests/Runtime/Engine/Profile/ProfileKit.h"
 #include "tests/Runtime/Engine/Async/AsyncLaunched.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Pools/PoolStack.h"
+#include "Runtime/Engine/Pools/Stack/PoolStack.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/Pools/PoolStackBuilder.h"
-#include "Runtime/Engine/Pools/PoolStackJson.h"
-#include "Runtime/Engine/Pools/PoolStackList.h"
-#include "Runtime/Engine/Pools/PoolStackLog.h"
-#include "Runtime/Engine/Pools/PoolStackMap.h"
-#include "Runtime/Engine/Pools/PoolStackTask.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackBuilder.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackJson.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackList.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackLog.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackMap.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackTask.h"
 #include "Vantor/Async/Tasks.h"
 
 namespace Quorvik::Engine {
@@ -164,7 +164,7 @@ TEST_F(StringLogTest, PooledLogsAreClearedOnReturn) {
 }  // namespace
 }  // namespace Quorvik::Engine
 
-#include "Runtime/Engine/Pools/PoolStackMesh.h"
+#include "Runtime/Engine/Pools/Stack/PoolStackMesh.h"
 #include "Runtime/Engine/Utils/MeshUtils.h"
 
 namespace Quorvik::Engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Native/Native.h"
@@ -13,10 +13,10 @@
 #include "Runtime/Engine/Network/ILoginManager.h"
 #include "Runtime/Engine/Network/IProfileManager.h"
 #include "Runtime/Engine/Network/LoginManager.h"
-#include "Runtime/Engine/Network/NetworkManager.h"
+#include "Runtime/Engine/Network/Manager/NetworkManager.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Profile/IProfileStatistics.h"
-#include "Runtime/Engine/Profile/ProfileManager.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Promo/PromoUtils.h"
 #include "Vantor/Frame/Time.h"

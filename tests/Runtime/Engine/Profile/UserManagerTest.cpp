@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Profile/UserManager.h"
+#include "Runtime/Engine/Profile/Manager/UserManager.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/Async/AsyncGlobal.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/Async/Global/AsyncGlobal.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Native/AppNative.h"
 #include "Runtime/Engine/Native/INative.h"
 #include "Runtime/Engine/Push/PushGlobalAndroid.h"

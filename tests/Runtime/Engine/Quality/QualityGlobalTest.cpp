@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppWindow.h"
+#include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Bundle/BundleGlobal.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Runtime/Engine/App/AppInfo.h"
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Vantor/Core/Templates.h"

@@ -7,7 +7,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppPlatform.h"
-#include "Runtime/Engine/Dev/Dev.h"
+#include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Vantor/Async/MainThread.h"
 #include "Vantor/Debug/Debug.h"
 

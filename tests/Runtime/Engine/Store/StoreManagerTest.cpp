@@ -1,7 +1,7 @@
 #include <map>
 #include <optional>
 
-#include "Runtime/Engine/Dev/IDevDebug.h"
+#include "Runtime/Engine/Dev/Facade/IDevDebug.h"
 #include "tests/Runtime/Engine/Store/StoreKit.h"
 
 namespace StoreTests {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Engine/App/AppScene.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Dev/DevGlobal.h"
 #include "Vantor/Async/MainThread.h"

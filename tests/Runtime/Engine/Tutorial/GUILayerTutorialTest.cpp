@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Runtime/Engine/App/App.h"
-#include "Runtime/Engine/App/AppScene.h"
-#include "Runtime/Engine/App/StaticRuntime.h"
+#include "Runtime/Engine/App/Global/AppScene.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
 #include "Runtime/Engine/Database/AppDatabase.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Runtime/Engine/App/StaticRuntime.h"
-#include "Runtime/Engine/App/StaticTypes.h"
+#include "Runtime/Engine/App/Static/StaticRuntime.h"
+#include "Runtime/Engine/App/Static/StaticTypes.h"
 #include "Runtime/Engine/Tutorial/TutorialBlock.h"
 #include "Runtime/Engine/Tutorial/TutorialSettings.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

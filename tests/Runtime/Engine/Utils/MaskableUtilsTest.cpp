@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Utils/MaskableUtils.h"
+#include "Runtime/Engine/Utils/Scene/MaskableUtils.h"
 
 #include <gtest/gtest.h>
 

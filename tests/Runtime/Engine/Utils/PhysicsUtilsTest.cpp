@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Utils/PhysicsUtils.h"
+#include "Runtime/Engine/Utils/Scene/PhysicsUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Utils/ScreenshotUtils.h"
+#include "Runtime/Engine/Utils/Scene/ScreenshotUtils.h"
 
 #include <gtest/gtest.h>
 

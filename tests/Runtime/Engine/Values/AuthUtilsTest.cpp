@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Runtime/Engine/Date/DateGlobal.h"
+#include "Runtime/Engine/Date/Global/DateGlobal.h"
 
 using Quorvik::Engine::AuthUtils;
 using Quorvik::Engine::Bytes;
