@@ -16,8 +16,8 @@ namespace Vantor {
 
 // A list of handlers called in subscription order.
 //
-// Subscribing and unsubscribing are safe from any thread: the handler list is copied on write
-// and the new list swapped in under a short lock. Raising belongs to the main thread and walks
+// Subscribing and unsubscribing are safe from any thread, under a short lock: the handler list
+// changes in place, or is copied first while a raise walks it. Raising belongs to the main thread and walks
 // the list that was current when it started: handlers added meanwhile wait for the next raise;
 // ones removed meanwhile that have not run yet are skipped (so are all of them once the event
 // itself is destroyed or cleared). A handler that throws is reported (FaultReport) and the next
@@ -45,9 +45,11 @@ public:
     // An empty handler is not added (invalid handle).
     EventHandle Add(Handler handler) {
         if (!handler) return {};
-        auto entry = std::make_shared<Entry>(EventHandle::Next(), std::move(handler));
-        const EventHandle handle = entry->handle;
+        auto entry = std::make_shared<Entry>(std::move(handler));
         std::lock_guard lock(lock_);
+        // Numbered under the lock: adds from two threads still leave the list in handle order,
+        // which Remove's search needs.
+        const EventHandle handle = entry->handle = EventHandle::Next();
         Writable().push_back(std::move(entry));
         return handle;
     }
@@ -94,7 +96,7 @@ public:
 
 private:
     struct Entry {
-        Entry(EventHandle handle, Handler handler) : handle(handle), handler(std::move(handler)) {}
+        explicit Entry(Handler handler) : handler(std::move(handler)) {}
         EventHandle handle;
         Handler handler;
         std::atomic<bool> removed{false};
