@@ -7,10 +7,10 @@
 
 #include "Pelvane/Analytics/Analytics.h"
 #include "Pelvane/Analytics/FirebaseAnalyticsTracker.h"
-#include "Pelvane/PlayerPrefsEx.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKStats.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "Pelvane/SDK.h"
-#include "Pelvane/SDKStats.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Vantor/Prefs/Prefs.h"
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "Pelvane/Analytics/IAnalyticsEventProcessor.h"
-#include "Pelvane/AppsFlyerCustomRetentionEventSettings.h"
-#include "Pelvane/GcProEventConfig.h"
+#include "Pelvane/Core/AppsFlyerCustomRetentionEventSettings.h"
+#include "Pelvane/Core/GcProEventConfig.h"
+#include "Pelvane/Core/IAttribution.h"
 #include "Vantor/Events/Event.h"
 
 namespace Pelvane {
@@ -20,9 +21,10 @@ namespace Pelvane {
 // while that tracker is unavailable. Decimals compare as doubles rounded to 15 significant
 // digits.
 class AppsFlyerManager : public Analytics::IAnalyticsEventProcessor,
+                         public IAttribution,
                          public std::enable_shared_from_this<AppsFlyerManager> {
 public:
-    using Payload = std::map<std::string, std::string>;
+    using Payload = IAttribution::Payload;
 
     static constexpr const char* MediaSourcePrefsKey = "PVS_AppsFlyer_MediaSource";
     static constexpr const char* CampaignPrefsKey = "PVS_AppsFlyer_Campaign";
@@ -52,11 +54,11 @@ public:
     Analytics::Event ProcessEvent(Analytics::Event e) override;
     std::string TypeName() const override { return "AppsFlyerManager"; }
     // Marks a user whose first app start ran it, and joins the facade's processors.
-    virtual void Init();
-    virtual void SendEvent(const std::string& eventName, const std::optional<Payload>& payload);
+    void Init() override;
+    void SendEvent(const std::string& eventName, const std::optional<Payload>& payload) override;
     virtual int32_t RetentionDay() const;
 
-    void SendPurchaseEvent(const std::string& currencyIsoCode, double revenue, const std::string& contentType);
+    void SendPurchaseEvent(const std::string& currencyIsoCode, double revenue, const std::string& contentType) override;
     void SendAdRevenue(double revenue);
     // An ad's revenue: kept when an interstitial's, then the cumulative, client-threshold and
     // retention milestones.
@@ -66,8 +68,8 @@ public:
     void OnIdfaForceRefreshed();
     bool AdRevenueTimeframeEnded() const;
 
-    std::string MediaSource() const;
-    std::string Campaign() const;
+    std::string MediaSource() const override;
+    std::string Campaign() const override;
     bool IsConversionDataEventSent() const;
     double CumulativeRevenue() const;
     void SetCumulativeRevenue(double value);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Pelvane/SDKCore.h"
+#include "Pelvane/Core/SDKCore.h"
 
 namespace Pelvane {
 

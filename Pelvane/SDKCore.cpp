@@ -1,23 +1,23 @@
-#include "Pelvane/SDKCore.h"
+#include "Pelvane/Core/SDKCore.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Pelvane/Analytics/Analytics.h"
 #include "Pelvane/Analytics/FirebaseAnalyticsTracker.h"
-#include "Vantor/Services/Firebase/FirebaseFake.h"
-#include "Pelvane/AppLifecycleHelper.h"
 #include "Pelvane/AppsFlyerManager.h"
-#include "Pelvane/DataRegulationsManager.h"
+#include "Pelvane/Core/AppLifecycleHelper.h"
+#include "Pelvane/Core/DataRegulationsManager.h"
+#include "Pelvane/Core/SDKSettings.h"
+#include "Pelvane/Core/SDKStats.h"
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "Pelvane/Rewards/RewardsManager.h"
-#include "Pelvane/SDKSettings.h"
-#include "Pelvane/SDKStats.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Services/Firebase/FirebaseFake.h"
 
 namespace Pelvane {
 namespace {
@@ -77,6 +77,21 @@ std::shared_ptr<GameServer::GameServer> SDKCore::GameServerShared() {
 }
 DataRegulationsManager& SDKCore::DataRegulations() { return Lazy(Core().dataRegulations); }
 SDKSettings& SDKCore::Settings() { return Lazy(Core().settings); }
+
+void SDKCore::LogEvent(const std::string& eventName, const nlohmann::ordered_json& payload) {
+    Analytics().LogEvent(eventName, payload);
+}
+
+void SDKCore::LogEvent(const std::string& eventName, const std::string& argumentType, const std::string& argumentValue,
+                       const nlohmann::ordered_json& payload) {
+    Analytics().LogEvent(eventName, argumentType, argumentValue, payload);
+}
+
+bool SDKCore::RemoteBool(const std::string& key, bool defaultValue) {
+    return RemoteConfig().GetBoolWithExplicitDefaultValue(key, defaultValue);
+}
+
+IAttribution& SDKCore::Attribution() { return AppsFlyer(); }
 Vantor::SceneObject* SDKCore::SceneObject() { return Core().sceneObject.get(); }
 AppLifecycleHelper* SDKCore::LifecycleHelper() { return Core().lifecycleHelper.get(); }
 bool SDKCore::Initialized() { return Core().initialized; }

@@ -1,9 +1,9 @@
-#include "Pelvane/SDKStats.h"
+#include "Pelvane/Core/SDKStats.h"
 
 #include "Pelvane/Analytics/Analytics.h"
 #include "Pelvane/Analytics/AnalyticsSessionHelper.h"
-#include "Pelvane/PlayerPrefsEx.h"
-#include "Pelvane/SDKCore.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKCore.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Prefs/Prefs.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Pelvane/BinaryQueue.h"
+#include "Pelvane/Core/BinaryQueue.h"
 
 namespace {
 

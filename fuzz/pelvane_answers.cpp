@@ -7,12 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "Pelvane/Core/JSON.h"
+#include "Pelvane/Core/SimpleStorage.h"
 #include "Pelvane/GameServer/InitCallResponse.h"
-#include "Pelvane/JSON.h"
 #include "Pelvane/Network/VantorHttpClient.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "Pelvane/Rewards/RewardsManager.h"
-#include "Pelvane/SimpleStorage.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Device/Device.h"
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "Pelvane/BinaryQueue.h"
+#include "Pelvane/Core/BinaryQueue.h"
 
 using Pelvane::BinaryQueue;
 

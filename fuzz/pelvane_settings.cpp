@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Vantor/Core/SceneObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

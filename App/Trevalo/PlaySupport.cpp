@@ -9,7 +9,7 @@
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Packages/Zendesk/Runtime/ZendeskSetting.h"
 #include "Assets/Scripts/Zendesk/ZendeskManager.h"
-#include "Pelvane/FileDownloader.h"
+#include "Pelvane/Core/FileDownloader.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Setting/ISettingBundle.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"

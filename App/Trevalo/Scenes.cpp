@@ -1,7 +1,6 @@
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Packages/Ondrel/TermOfUsePopup.h"
 #include "QX/Privacy/PrivacyTemplates.h"
-#include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
 #include "App/Trevalo/StandingScenes.h"
 
 #include <iterator>
@@ -1899,7 +1898,7 @@ void Scenes::PrepareAds() {
     Quorvik::Third::OndrelController::RegisterTemplate();
     // The privacy popups the ad SDK's start-up and the launch flow may open.
     QX::Privacy::PrivacyTemplates::Register();
-    QX::Utilities::PrivacyPolicyUpdate::PolicyPopup::RegisterTemplate();
+    QX::Privacy::PrivacyTemplates::RegisterPolicyPopup();
     Quorvik::Third::TermOfUsePopup::RegisterTemplate();
     QX::Analytics::BasicEventTracker::RegisterTemplate();
     Vantor::MediationNetworkFake::Max()->Scripts().SetDefault(Vantor::AdScript{});

@@ -1,22 +1,22 @@
 #include "Pelvane/Analytics/AnalyticsExtensions.h"
 
 #include "Pelvane/Analytics/Analytics.h"
-#include "Pelvane/AndroidBridge.h"
-#include "Pelvane/IDFAHelper.h"
+#include "Pelvane/Core/AndroidBridge.h"
+#include "Pelvane/Core/IDFAHelper.h"
+#include "Pelvane/Core/NativeAndroidData.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKCore.h"
+#include "Pelvane/Core/SDKStats.h"
+#include "Pelvane/Core/StartupTime.h"
 #include "Pelvane/Logs/Logs.h"
-#include "Pelvane/NativeAndroidData.h"
-#include "Pelvane/PlayerPrefsEx.h"
-#include "Pelvane/SDK.h"
-#include "Pelvane/SDKStats.h"
-#include "Pelvane/StartupTime.h"
 #include "Vantor/Frame/Time.h"
 
 namespace Pelvane::Analytics {
 namespace {
 
-bool Updated() { return SDK::Stats().PrevAppVersion != SDK::Stats().AppVersion(); }
+bool Updated() { return SDKCore::Stats().PrevAppVersion != SDKCore::Stats().AppVersion(); }
 
-bool FirstOrUpdated() { return SDK::Stats().FirstStartup() || Updated(); }
+bool FirstOrUpdated() { return SDKCore::Stats().FirstStartup() || Updated(); }
 
 // A JSON object text as a text-to-value map; none for anything else.
 std::optional<JSON::Json> ParseObject(const std::string& text) {
@@ -30,27 +30,27 @@ std::optional<JSON::Json> ParseObject(const std::string& text) {
 void AnalyticsExtensions::LogStartupTime(Analytics& analytics) {
     if (!StartupTime::Initialized()) return;
     const auto vantor = static_cast<int64_t>(Vantor::Time::realtimeSinceStartupAsDouble() * 1000.0);
-    analytics.LogEvent(SDK::Stats().FirstStartup() ? "App_Start_Time_First" : "App_Start_Time",
+    analytics.LogEvent(SDKCore::Stats().FirstStartup() ? "App_Start_Time_First" : "App_Start_Time",
                        JSON::Json{{"time", StartupTime::GetTimeFromStartup()},
                                   {"vantor", vantor},
                                   {"sysctl", StartupTime::GetTimeFromStartupSysctl()}});
 }
 
 void AnalyticsExtensions::LogIfAppFirstStartup(Analytics& analytics) {
-    if (SDK::Stats().FirstStartup()) analytics.LogEvent("App_First_Open");
+    if (SDKCore::Stats().FirstStartup()) analytics.LogEvent("App_First_Open");
 }
 
 Vantor::Task<void> AnalyticsExtensions::LogAdTrackingStatus(Analytics& analytics) {
-    if (!SDK::Stats().FirstStartup()) co_return;
+    if (!SDKCore::Stats().FirstStartup()) co_return;
     const std::string idfa = co_await IDFAHelper::GetAsync();
     const bool limited = idfa.empty() || idfa == IDFAPlugin::ZeroIDFA;
-    SDK::Analytics().LogEvent(limited ? "LAT" : "NOT_LAT", JSON::Json::object());
+    SDKCore::Analytics().LogEvent(limited ? "LAT" : "NOT_LAT", JSON::Json::object());
     (void)analytics;
 }
 
 void AnalyticsExtensions::LogIfAppUpdated(Analytics& analytics) {
     if (!Updated()) return;
-    const auto& stats = SDK::Stats();
+    const auto& stats = SDKCore::Stats();
     analytics.LogEvent("App_Update", std::string("to"), stats.AppVersion(), analytics.GameType, std::string("App_Start"),
                        JSON::Json{{"from", stats.PrevAppVersion}, {"to", stats.AppVersion()}});
 }
@@ -77,7 +77,7 @@ Vantor::Task<void> AnalyticsExtensions::LogAndroidInstallData(Analytics& analyti
         co_return;
     }
     // The facade as it is now: the start that asked may have gone meanwhile.
-    SDK::Analytics().LogEvent("GP_Install_Referrer", *payload);
+    SDKCore::Analytics().LogEvent("GP_Install_Referrer", *payload);
     PlayerPrefsEx::SetBool(InstallReferrerDataWasLoggedPrefsKey, true);
     (void)analytics;
 }
@@ -96,7 +96,7 @@ void AnalyticsExtensions::LogEventWithTrigger(Analytics& analytics, const std::s
                                               const std::string& payloadJson) {
     if (payloadJson.empty()) return;
     JSON::Json payload = ParseObject(payloadJson).value_or(JSON::Json::object());
-    payload["trigger"] = SDK::Stats().FirstStartup() ? "firstopen" : "update";
+    payload["trigger"] = SDKCore::Stats().FirstStartup() ? "firstopen" : "update";
     analytics.LogEvent(eventName, payload);
 }
 

@@ -4,12 +4,12 @@
 #include <chrono>
 
 #include "Pelvane/Analytics/Analytics.h"
-#include "Pelvane/AppLifecycleHelper.h"
-#include "Pelvane/MemoryPlugin.h"
-#include "Pelvane/PlayerPrefsEx.h"
-#include "Pelvane/SDKCore.h"
-#include "Pelvane/Storage.h"
-#include "Pelvane/StorageContainer.h"
+#include "Pelvane/Core/AppLifecycleHelper.h"
+#include "Pelvane/Core/MemoryPlugin.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKCore.h"
+#include "Pelvane/Core/Storage.h"
+#include "Pelvane/Core/StorageContainer.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 
 namespace Pelvane::Analytics {

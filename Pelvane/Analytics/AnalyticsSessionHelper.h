@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/EventHandle.h"

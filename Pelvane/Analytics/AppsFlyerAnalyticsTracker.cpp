@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Pelvane/AppsFlyerManager.h"
+#include "Pelvane/Core/IAttribution.h"
+#include "Pelvane/Core/SDKCore.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Pelvane/SDK.h"
 
 namespace Pelvane::Analytics {
 
 void AppsFlyerAnalyticsTracker::Init() {
-    SDK::AppsFlyer().Init();
+    SDKCore::Attribution().Init();
     eventWhitelist.clear();
-    auto& config = SDK::RemoteConfig();
+    auto& config = SDKCore::RemoteConfig();
     const JSON::Json allowList = config.Get<JSON::Json>("appsflyer_event_allowlist");
     if (allowList.is_array()) {
         for (const auto& name : allowList)
@@ -44,12 +44,12 @@ void AppsFlyerAnalyticsTracker::LogEventImplementation(const Event& e, std::opti
     const std::string name = e.Name.value_or("");
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (eventWhitelist.count(lower)) SDK::AppsFlyer().SendEvent(name, AppsFlyerManager::Payload{});
+    if (eventWhitelist.count(lower)) SDKCore::Attribution().SendEvent(name, IAttribution::Payload{});
 }
 
 void AppsFlyerAnalyticsTracker::LogInAppPurchaseRevenue(const std::string& currencyIsoCode, double revenue,
                                                         const std::string& contentType) {
-    SDK::AppsFlyer().SendPurchaseEvent(currencyIsoCode, revenue, contentType);
+    SDKCore::Attribution().SendPurchaseEvent(currencyIsoCode, revenue, contentType);
 }
 
 }  // namespace Pelvane::Analytics

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 
 namespace Pelvane::Analytics {
 

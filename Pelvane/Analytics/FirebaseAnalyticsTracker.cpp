@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "Pelvane/IDFAHelper.h"
+#include "Pelvane/Core/IDFAHelper.h"
 #include "Vantor/Async/Task.h"
 
 namespace Pelvane::Analytics {

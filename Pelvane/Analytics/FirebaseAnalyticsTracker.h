@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Pelvane/Analytics/AnalyticsTracker.h"
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 

@@ -1,6 +1,6 @@
 #include "Pelvane/Analytics/GameRoundIdEventProcessor.h"
 
-#include "Pelvane/Crypto.h"
+#include "Pelvane/Core/Crypto.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Pelvane::Analytics {

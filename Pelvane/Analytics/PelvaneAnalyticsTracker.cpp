@@ -4,14 +4,14 @@
 #include <chrono>
 #include <filesystem>
 
-#include "Pelvane/AppLifecycleHelper.h"
+#include "Pelvane/Core/AppLifecycleHelper.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKCore.h"
+#include "Pelvane/Core/SDKStats.h"
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/Logs/ExceptionLog.h"
 #include "Pelvane/Logs/Logs.h"
-#include "Pelvane/PlayerPrefsEx.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Pelvane/SDK.h"
-#include "Pelvane/SDKStats.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Values/ValueText.h"
@@ -48,7 +48,7 @@ bool Within(const char* field, const std::optional<std::string>& value, size_t l
 }  // namespace
 
 PelvaneAnalyticsTracker::~PelvaneAnalyticsTracker() {
-    if (auto* helper = SDK::LifecycleHelper()) {
+    if (auto* helper = SDKCore::LifecycleHelper()) {
         helper->OnApplicationPauseEvent.Remove(pauseSubscription);
         helper->OnApplicationQuitEvent.Remove(quitSubscription);
     }
@@ -65,7 +65,7 @@ void PelvaneAnalyticsTracker::Init() {
     requestBuilder.reserve(524288);
     eventCounter = Vantor::Prefs::GetInt(EventCounterPrefsKey, 0);
     LoadQueue();
-    if (auto* helper = SDK::LifecycleHelper()) {
+    if (auto* helper = SDKCore::LifecycleHelper()) {
         std::weak_ptr<PelvaneAnalyticsTracker> weak = weak_from_this();
         pauseSubscription = helper->OnApplicationPauseEvent.Add([weak](bool paused, float) {
             if (auto self = weak.lock(); self && paused) self->SyncQueue();
@@ -81,7 +81,7 @@ void PelvaneAnalyticsTracker::Init() {
 }
 
 void PelvaneAnalyticsTracker::LoadQueue() {
-    const bool forceFlush = SDK::RemoteConfig().GetBoolWithExplicitDefaultValue("analytics_binary_queue_force_flush", true);
+    const bool forceFlush = SDKCore::RemoteConfig().GetBoolWithExplicitDefaultValue("analytics_binary_queue_force_flush", true);
     const std::string path = (std::filesystem::path(Vantor::Device::persistentDataPath()) / QueueFileName).string();
     const auto start = std::chrono::steady_clock::now();
     binaryQueue = std::make_unique<BinaryQueue>(forceFlush, path);
@@ -161,7 +161,7 @@ Stat PelvaneAnalyticsTracker::Warning(const std::string& name, const BinaryQueue
 
 void PelvaneAnalyticsTracker::LogSaveQueueWarning(Stat stat) {
     stat.CreatedAt = PlayerPrefsEx::ToRoundTrip(DateGlobal::DeviceUtc());
-    stat.AppVersion = SDK::Stats().AppVersion();
+    stat.AppVersion = SDKCore::Stats().AppVersion();
     stat.WarningEvent = true;
     if (!reportOncePerSession.insert(stat.Name.value_or("")).second) return;
     events.push_back(std::move(stat));
@@ -192,10 +192,10 @@ void PelvaneAnalyticsTracker::LogEventImplementation(const Event& e, std::option
     stat.Name = e.Name;
     if (e.Payload) stat.Payload = e.Payload;
     else if (e.PayloadString) stat.Payload = std::make_shared<JSON::Json>(*e.PayloadString);
-    stat.AppVersion = SDK::Stats().AppVersion();
+    stat.AppVersion = SDKCore::Stats().AppVersion();
     stat.CreatedAt = PlayerPrefsEx::ToRoundTrip(customTimestamp.value_or(DateGlobal::DeviceUtc()));
     stat.Offline = Offline();
-    stat.SessionNumber = SDK::Stats().SessionCount();
+    stat.SessionNumber = SDKCore::Stats().SessionCount();
     stat.GameType = e.GameType;
     stat.ScreenName = e.ScreenName;
     stat.ArgumentType = e.ArgumentType;
@@ -262,12 +262,12 @@ Vantor::Task<void> PelvaneAnalyticsTracker::EnqueueStat(Stat stat) {
 
 Vantor::Task<int64_t> PelvaneAnalyticsTracker::WaitForInitCallCompletion() {
     const DateTime start = DateGlobal::DeviceUtc();
-    co_await SDK::GameServer().InitCallTask();
+    co_await SDKCore::GameServer().InitCallTask();
     co_return std::chrono::duration_cast<std::chrono::milliseconds>(DateGlobal::DeviceUtc() - start).count();
 }
 
 int32_t PelvaneAnalyticsTracker::BatchingDelay() const {
-    auto& config = SDK::RemoteConfig();
+    auto& config = SDKCore::RemoteConfig();
     const int32_t startup = config.GetIntWithExplicitDefaultValue("analytics_batching_startup_duration", 20000);
     if (Vantor::Time::realtimeSinceStartupAsDouble() * 1000.0 < startup)
         return config.GetIntWithExplicitDefaultValue("analytics_batching_delay_startup", 2000);
@@ -298,7 +298,7 @@ Vantor::Task<void> PelvaneAnalyticsTracker::SendLoop() {
                       [dropped](BinaryQueue& queue, BinaryQueue::Error& error) { return queue.Dequeue(dropped, error); });
             continue;
         }
-        if (!SDK::GameServer().Config() && !warnedNoServer) {
+        if (!SDKCore::GameServer().Config() && !warnedNoServer) {
             warnedNoServer = true;
             if (auto* sink = Logging::Logs::Warning())
                 sink->Log(std::string(Tag) + "No game server is configured: " + std::to_string(events.size()) +
@@ -317,7 +317,7 @@ std::string PelvaneAnalyticsTracker::BuildRequest(const std::vector<Stat>& batch
                           ? "false"
                           : "true";
     requestBuilder += ", \"token\" : ";
-    requestBuilder += JSON::Serialize(JSON::Json(SDK::GameServer().Token()));
+    requestBuilder += JSON::Serialize(JSON::Json(SDKCore::GameServer().Token()));
     requestBuilder += ", \"events\" : [";
     for (size_t i = 0; i < batch.size(); ++i) {
         if (i > 0) requestBuilder += ", ";
@@ -328,7 +328,7 @@ std::string PelvaneAnalyticsTracker::BuildRequest(const std::vector<Stat>& batch
 }
 
 Vantor::Task<bool> PelvaneAnalyticsTracker::Send(std::vector<Stat> batch) {
-    auto server = SDK::GameServerShared();
+    auto server = SDKCore::GameServerShared();
     auto client = server->HttpClient();
     if (!client) co_return false;
     const Network::HttpExchange answer =

@@ -9,7 +9,7 @@
 
 #include "Pelvane/Analytics/AnalyticsTracker.h"
 #include "Pelvane/Analytics/Stat.h"
-#include "Pelvane/BinaryQueue.h"
+#include "Pelvane/Core/BinaryQueue.h"
 #include "Vantor/Async/Task.h"
 #include "Vantor/Events/EventHandle.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 
 namespace Pelvane::Analytics {
 

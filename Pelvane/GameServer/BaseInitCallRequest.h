@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Pelvane/JsonContract.h"
+#include "Pelvane/Core/JsonContract.h"
 #include "Pelvane/Network/RequestMessage.h"
 
 namespace Pelvane::GameServer {

@@ -2,22 +2,21 @@
 
 #include <chrono>
 
-#include "Pelvane/AppLifecycleHelper.h"
-#include "Pelvane/AppsFlyerManager.h"
-#include "Pelvane/CrossPromoHelper.h"
-#include "Pelvane/Crypto.h"
-#include "Pelvane/IDFAHelper.h"
-#include "Pelvane/LanguageCode.h"
+#include "Pelvane/Core/AppLifecycleHelper.h"
+#include "Pelvane/Core/CrossPromoHelper.h"
+#include "Pelvane/Core/Crypto.h"
+#include "Pelvane/Core/IAttribution.h"
+#include "Pelvane/Core/IDFAHelper.h"
+#include "Pelvane/Core/LanguageCode.h"
+#include "Pelvane/Core/MemoryPlugin.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKCore.h"
+#include "Pelvane/Core/SDKStats.h"
+#include "Pelvane/Core/StartupTime.h"
+#include "Pelvane/Display/PVSScreen.h"
 #include "Pelvane/Logs/ExceptionLog.h"
-#include "Pelvane/MemoryPlugin.h"
 #include "Pelvane/Network/VantorHttpClient.h"
-#include "Pelvane/PVSScreen.h"
-#include "Pelvane/PlayerPrefsEx.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Pelvane/SDKCore.h"
-#include "Pelvane/SDKStats.h"
-#include "Pelvane/Analytics/Analytics.h"
-#include "Pelvane/StartupTime.h"
 #include "Runtime/Engine/Date/DateGlobal.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"
 #include "Vantor/Debug/Debug.h"
@@ -62,7 +61,7 @@ void GameServer::Init(std::shared_ptr<GameServerConfig> given) {
         return;
     }
     config = std::move(given);
-    if (auto* helper = SDK::LifecycleHelper()) {
+    if (auto* helper = SDKCore::LifecycleHelper()) {
         Vantor::Ref<AppLifecycleHelper> ref(helper);
         auto pause = helper->OnApplicationPauseEvent.Add([this](bool paused, float) {
             if (!paused) Reinit();
@@ -155,7 +154,7 @@ void GameServer::SetShowForceUpdatePopup(bool value) {
 }
 
 bool GameServer::DebugMode() const {
-    return SDK::RemoteConfig().GetBoolWithExplicitDefaultValue("debug/enabled", false) ||
+    return SDKCore::RemoteConfig().GetBoolWithExplicitDefaultValue("debug/enabled", false) ||
            Vantor::Device::Profile().isEditor;
 }
 
@@ -177,9 +176,9 @@ Vantor::Task<void> GameServer::FillCommon(BaseInitCallRequest& request) {
     request.LanguageCode = LanguageCode::Get();
     request.AppVersion = device.version;
     request.UtcOffset = Quorvik::Engine::PrefsValueText::Of(DateGlobal::LocalOffset(DateGlobal::DeviceUtc()));
-    request.SessionNumber = SDK::Stats().SessionCount();
+    request.SessionNumber = SDKCore::Stats().SessionCount();
     request.Screen = {device.screenWidth, device.screenHeight, PVSScreen::dpi()};
-    request.Attribution = {SDK::AppsFlyer().MediaSource(), SDK::AppsFlyer().Campaign()};
+    request.Attribution = {SDKCore::Attribution().MediaSource(), SDKCore::Attribution().Campaign()};
     request.InstalledApps = CrossPromoHelper::InstalledApps();
     request.CustomAttributes = customAttributes;
     request.InstallMode = device.installerName;
@@ -205,7 +204,7 @@ Vantor::Task<void> GameServer::InitCall() {
                 request.AppId = config->AppId();
                 request.ExternalId = ExternalId();
                 request.InstallId = InstallId();
-                request.InstallDate = PlayerPrefsEx::ToRoundTrip(SDK::Stats().InstallDate);
+                request.InstallDate = PlayerPrefsEx::ToRoundTrip(SDKCore::Stats().InstallDate);
                 co_await FillCommon(request);
                 shouldReinit = false;
                 startTime = StartupTime::GetTimeFromStartup();
@@ -277,13 +276,13 @@ void GameServer::LogInitCall(bool firstInit, const Response& response, int32_t r
                           {"count", retryCount},
                           {"time_from_startup", startTime}};
     if (response.ErrorData) payload["error"] = response.ErrorData->ErrorCode;
-    SDK::Analytics().LogEvent(firstInit ? "Install_Init_Call_Completed" : "Init_Call_Completed", payload);
+    SDKCore::LogEvent(firstInit ? "Install_Init_Call_Completed" : "Init_Call_Completed", payload);
 }
 
 void GameServer::ProcessSuccessfullInitResponse(const InitCallResponse& data) {
     initCallCompletedTime = DateGlobal::DeviceUtc();
     SetShowForceUpdatePopup(false);
-    SDK::RemoteConfig().NewValuesFetched(data.Settings);
+    SDKCore::RemoteConfig().NewValuesFetched(data.Settings);
     InitCallCompleted.Raise(data);
     initCallTCS.TrySetResult(data);
     // Callers still waiting on a task that an earlier cycle left pending go on with this one.
@@ -295,7 +294,7 @@ void GameServer::LogCallCompleted(const std::string& endpoint, DateTime start, i
                                   const GameServerErrorResponse* error) {
     JSON::Json payload = {{"time", MillisecondsSince(start)}, {"http_code", httpCode}};
     if (error) payload["error"] = error->ErrorCode;
-    SDK::Analytics().LogEvent("GS_Request_Completed", "endpoint", endpoint, payload);
+    SDKCore::LogEvent("GS_Request_Completed", "endpoint", endpoint, payload);
     auto* sink = Logging::Logs::Info();
     if (!sink) return;
     if (successful)

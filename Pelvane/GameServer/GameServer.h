@@ -110,7 +110,7 @@ private:
 
 }  // namespace Pelvane::GameServer
 
-#include "Pelvane/SDK.h"
+#include "Pelvane/Core/SDKCore.h"
 
 namespace Pelvane::GameServer {
 
@@ -119,7 +119,7 @@ template <class TRequest, class TSuccess>
 Vantor::Task<Network::ResponseMessage<TSuccess, GameServerErrorResponse>> GameServer::LoggedCall(std::string endpoint,
                                                                                                TRequest request) {
     using Result = Network::ResponseMessage<TSuccess, GameServerErrorResponse>;
-    auto server = SDK::GameServerShared();
+    auto server = SDKCore::GameServerShared();
     return server->Call<TRequest, TSuccess, GameServerErrorResponse>(endpoint, std::move(request))
         .ContinueWith([endpoint, server](const Vantor::Task<Result>& task) {
             Result response = task.Get();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Pelvane/JsonContract.h"
-#include "Pelvane/Rewards/Reward.h"
+#include "Pelvane/Core/JsonContract.h"
+#include "Pelvane/Rewards/Records/Reward.h"
 
 namespace Pelvane::GameServer {
 

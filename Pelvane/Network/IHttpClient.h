@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Pelvane/Network/RequestMessage.h"
 #include "Pelvane/Network/ResponseMessage.h"
 #include "Runtime/Engine/Date/DateGlobal.h"

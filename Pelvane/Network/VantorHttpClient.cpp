@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Pelvane/Crypto.h"
+#include "Pelvane/Core/Crypto.h"
 #include "Pelvane/Logs/ExceptionLog.h"
 #include "Pelvane/Logs/Logs.h"
 #include "Runtime/Engine/Helpers/Uri.h"

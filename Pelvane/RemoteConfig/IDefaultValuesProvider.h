@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 
 namespace Pelvane::RemoteConfig {
 

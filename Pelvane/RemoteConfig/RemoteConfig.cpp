@@ -8,10 +8,9 @@
 #include <iterator>
 #include <limits>
 
-#include "Pelvane/SDK.h"
-#include "Pelvane/Analytics/Analytics.h"
-#include "Pelvane/SimpleStorage.h"
-#include "Pelvane/Crypto.h"
+#include "Pelvane/Core/Crypto.h"
+#include "Pelvane/Core/SDKCore.h"
+#include "Pelvane/Core/SimpleStorage.h"
 
 namespace Pelvane::RemoteConfig {
 namespace {
@@ -253,7 +252,7 @@ std::string RemoteConfig::GetSavedConfigHash() const {
 }
 
 void RemoteConfig::LogConfigSaved() {
-    SDK::Analytics().LogEvent("RemoteConfigSaved", Json{{"hash", GetSavedConfigHash()}});
+    SDKCore::LogEvent("RemoteConfigSaved", Json{{"hash", GetSavedConfigHash()}});
 }
 
 }  // namespace Pelvane::RemoteConfig

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Pelvane/RemoteConfig/IDefaultValuesProvider.h"
 #include "Vantor/Async/Task.h"
 #include "Vantor/Async/TaskCompletionSource.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKCore.h"
 #include "Pelvane/GameServer/GameServer.h"
-#include "Pelvane/PlayerPrefsEx.h"
-#include "Pelvane/SDKCore.h"
 #include "Vantor/Prefs/Prefs.h"
 
 namespace Pelvane::Rewards {
@@ -34,14 +34,14 @@ void RewardsManager::Init() {
         if (result.ec == std::errc() && result.ptr == key.data() + key.size()) rewardTransactions[id] = transaction;
     }
     std::weak_ptr<RewardsManager> weak = weak_from_this();
-    SDK::GameServer().RegisterInitCallHandler([weak](const GameServer::InitCallResponse&) {
+    SDKCore::GameServer().RegisterInitCallHandler([weak](const GameServer::InitCallResponse&) {
         if (auto self = weak.lock()) self->HandleInitCall();
     });
 }
 
 Vantor::Task<void> RewardsManager::HandleInitCall() {
     auto self = shared_from_this();
-    auto server = SDK::GameServerShared();
+    auto server = SDKCore::GameServerShared();
     auto response = co_await server->Call<UnconsumedRequest, UnconsumedResponse>("/rewards/unconsumed",
                                                                                  UnconsumedRequest());
     if (!response.IsSuccessful() || response.Data->Items.empty()) co_return;

@@ -9,7 +9,7 @@
 
 #include "Pelvane/GameServer/BaseInitCallRequest.h"
 #include "Pelvane/GameServer/InitCallResponse.h"
-#include "Pelvane/Rewards/Reward.h"
+#include "Pelvane/Rewards/Records/Reward.h"
 #include "Vantor/Async/Task.h"
 
 namespace Pelvane::Rewards {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "QX/Ads/Config/ConfigJson.h"
 #include "QX/Ads/Tools/AdsDebug.h"
+#include "QX/Utilities/ConfigJson.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
 namespace QX::Ads {
 namespace {
 
-using Config::ConfigJson;
+using Utilities::ConfigJson;
 using Json = ConfigJson::Json;
 
 const Vantor::AssetFieldTable<AdsControllerConfig>& Fields() {
@@ -85,7 +85,7 @@ AdsControllerConfig::TimeSpan AdsControllerConfig::Seconds(double seconds) {
 double AdsControllerConfig::TotalSeconds(TimeSpan span) { return static_cast<double>(span.count()) / 1e7; }
 
 bool AdsControllerConfig::FromJson(const nlohmann::ordered_json& json, AdsControllerConfig& out, std::string& error) {
-    return Config::ConfigJson::ReadRecord(Fields(), json, out, error);
+    return Utilities::ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json AdsControllerConfig::ToJson() const { return Fields().Write(*this); }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 #include "QX/Utilities/DevLog.h"
 #include "Vantor/Frame/Application.h"
 
@@ -44,7 +44,7 @@ bool ReadText(const Json& json, const char* key, std::optional<std::string>& out
 bool ReadInt(const Json& json, const char* key, int32_t& out, std::string& error) {
     auto it = json.find(key);
     if (it == json.end()) return true;
-    return Ads::Config::ConfigJson::Read(*it, out, error);
+    return Utilities::ConfigJson::Read(*it, out, error);
 }
 
 bool ReadEvent(const Json& json, const char* key, AnalyticEvent& out, std::string& error) {
@@ -170,6 +170,6 @@ bool AnalyticsData::FromJson(const nlohmann::ordered_json& json, AnalyticsData& 
     return true;
 }
 
-bool AnalyticsData::Register() { return Ads::Config::ConfigJson::RegisterAsset<AnalyticsData>(TypeName); }
+bool AnalyticsData::Register() { return Utilities::ConfigJson::RegisterAsset<AnalyticsData>(TypeName); }
 
 }  // namespace QX::Analytics

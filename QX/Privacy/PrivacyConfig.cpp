@@ -1,6 +1,6 @@
 #include "QX/Privacy/PrivacyConfig.h"
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 #include "Vantor/Resources/AssetFieldTable.h"
 #include "Vantor/Resources/Resources.h"
 
@@ -23,7 +23,7 @@ bool PrivacyConfig::FromJson(const nlohmann::ordered_json& json, PrivacyConfig& 
     return true;
 }
 
-bool PrivacyConfig::Register() { return Ads::Config::ConfigJson::RegisterAsset<PrivacyConfig>(TypeName); }
+bool PrivacyConfig::Register() { return Utilities::ConfigJson::RegisterAsset<PrivacyConfig>(TypeName); }
 
 std::shared_ptr<PrivacyConfig> PrivacyConfig::Shipped() {
     Register();

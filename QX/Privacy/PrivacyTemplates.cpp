@@ -1,54 +1,11 @@
 #include "QX/Privacy/PrivacyTemplates.h"
 
 #include "QX/Privacy/AgeVerificationFailPopup.h"
+#include "QX/Privacy/PrivacyConfig.h"
+#include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
 #include "Vantor/Core/Templates.h"
-#include "Vantor/UI/Canvas.h"
-#include "Vantor/UI/RectTransform.h"
-#include "Vantor/UI/RichText.h"
 
 namespace QX::Privacy {
-
-using Quorvik::Engine::GUIButton;
-using Quorvik::Engine::GUIText;
-
-Vantor::SceneObject* PrivacyTemplates::Root(const std::string& name) {
-    auto* root = Vantor::SceneObject::Create<Vantor::RectTransform>(name);
-    auto* canvas = root->AddComponent<Vantor::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(SortingOrder);
-    return root;
-}
-
-Vantor::Ref<GUIText> PrivacyTemplates::Label(const std::string& name, Vantor::SceneObject* parent, const std::string& text,
-                                             Vantor::Vector2 size) {
-    auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent->transform());
-    if (auto* rect = object->GetComponent<Vantor::RectTransform>()) rect->SetSizeDelta(size);
-    object->AddComponent<Vantor::RichText>();
-    auto* label = object->AddComponent<GUIText>();
-    label->localeOnAwake = false;
-    if (!text.empty()) label->Text(text);
-    return Vantor::Ref<GUIText>(label);
-}
-
-Vantor::Ref<GUIButton> PrivacyTemplates::Button(const std::string& name, Vantor::SceneObject* parent, const std::string& label) {
-    auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name, parent->transform());
-    auto* button = object->AddComponent<GUIButton>();
-    Label("Text", object, label);
-    return Vantor::Ref<GUIButton>(button);
-}
-
-Vantor::Ref<GUIText> PrivacyTemplates::ButtonLabel(GUIButton* button) {
-    if (button == nullptr) return {};
-    return Vantor::Ref<GUIText>(button->sceneObject()->GetComponentInChildren<GUIText>(true));
-}
-
-Vantor::SceneObject* PrivacyTemplates::PopupRoot(Vantor::SceneObject* object) {
-    for (Vantor::Transform* at = object != nullptr ? object->transform() : nullptr; at != nullptr; at = at->parent())
-        if (auto* canvas = at->sceneObject()->GetComponent<Vantor::Canvas>();
-            canvas != nullptr && canvas->overrideSorting() && canvas->sortingOrder() == SortingOrder)
-            return at->sceneObject();
-    return nullptr;
-}
 
 void PrivacyTemplates::Register() {
     Vantor::Templates::Register(BlockPopupPath, [] {
@@ -64,6 +21,11 @@ void PrivacyTemplates::Register() {
         popup->closeButton = Button("CloseButton", root, "Try again");
         return root;
     });
+}
+
+void PrivacyTemplates::RegisterPolicyPopup() {
+    // Looked up at the click, so the settings shipped at that moment serve.
+    Utilities::PrivacyPolicyUpdate::PolicyPopup::RegisterTemplate([] { return PrivacyConfig::Shipped()->PrivacyPolicyUrl; });
 }
 
 }  // namespace QX::Privacy

@@ -1,35 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "Runtime/Engine/GUI/GUIButton.h"
-#include "Runtime/Engine/GUI/GUIText.h"
-#include "Vantor/Core/Ref.h"
-#include "Vantor/Core/SceneObject.h"
-#include "Vantor/Math/Vector2.h"
+#include "QX/Utilities/PopupTemplates.h"
 
 namespace QX::Privacy {
 
-// The privacy popups' shipped templates and the pieces they are built of. Each popup is a root
-// canvas of its own sorted above the game's interface.
-class PrivacyTemplates {
+// The privacy popups' shipped templates, built of the ad SDK's popup pieces.
+class PrivacyTemplates : public Utilities::PopupTemplates {
 public:
-    static constexpr int32_t SortingOrder = 30000;
     static constexpr const char* BlockPopupPath = "AgeVerificationBlockPopup";
     static constexpr const char* FailPopupPath = "AgeVerificationFailPopup";
 
     // "AgeVerificationBlockPopup" (one text line) and "AgeVerificationFailPopup" (a text and a
     // close button).
     static void Register();
-
-    static Vantor::SceneObject* Root(const std::string& name);
-    static Vantor::Ref<Quorvik::Engine::GUIText> Label(const std::string& name, Vantor::SceneObject* parent, const std::string& text,
-                                                       Vantor::Vector2 size = {900.0f, 100.0f});
-    static Vantor::Ref<Quorvik::Engine::GUIButton> Button(const std::string& name, Vantor::SceneObject* parent, const std::string& label);
-    // The label inside a button made by Button.
-    static Vantor::Ref<Quorvik::Engine::GUIText> ButtonLabel(Quorvik::Engine::GUIButton* button);
-    // The root of a privacy popup above `object`, or null.
-    static Vantor::SceneObject* PopupRoot(Vantor::SceneObject* object);
+    // "QX/PolicyPopup", whose link opens the privacy settings' policy page.
+    static void RegisterPolicyPopup();
 };
 
 }  // namespace QX::Privacy

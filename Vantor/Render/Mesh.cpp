@@ -5,20 +5,24 @@
 namespace Vantor {
 
 void Mesh::SetTriangles(std::vector<int32_t> value) {
+    // The sub-meshes before are all replaced, so bounds they still owed are never asked for.
     meshIndices = std::move(value);
     subMeshes.assign(1, SubMeshDescriptor{0, static_cast<int32_t>(meshIndices.size()), {}});
-    subMeshes[0].bounds = BoundsOf(0, subMeshes[0].indexCount);
+    subMeshOwed.assign(1, 0);
+    subMeshBoundsOwed = 0;
+    OweSubMeshBound(0, true);
 }
 
 void Mesh::SetTriangles(const std::vector<int32_t>& value, int32_t subMesh) {
     if (subMesh < 0 || subMesh >= subMeshCount()) return;
+    SettleSubMeshBounds();
     SubMeshDescriptor& target = subMeshes[static_cast<size_t>(subMesh)];
     const auto begin = meshIndices.begin() + target.indexStart;
     meshIndices.erase(begin, begin + target.indexCount);
     meshIndices.insert(meshIndices.begin() + target.indexStart, value.begin(), value.end());
     const int32_t shift = static_cast<int32_t>(value.size()) - target.indexCount;
     target.indexCount = static_cast<int32_t>(value.size());
-    target.bounds = BoundsOf(target.indexStart, target.indexCount);
+    OweSubMeshBound(static_cast<size_t>(subMesh), true);
     for (size_t i = static_cast<size_t>(subMesh) + 1; i < subMeshes.size(); ++i) subMeshes[i].indexStart += shift;
 }
 
@@ -32,11 +36,14 @@ std::vector<int32_t> Mesh::GetTriangles(int32_t subMesh) const {
 void Mesh::SetSubMeshCount(int32_t count) {
     count = std::max(count, 0);
     const int32_t end = static_cast<int32_t>(meshIndices.size());
+    for (size_t i = static_cast<size_t>(count); i < subMeshOwed.size(); ++i) subMeshBoundsOwed -= subMeshOwed[i];
     subMeshes.resize(static_cast<size_t>(count), SubMeshDescriptor{end, 0, {}});
+    subMeshOwed.resize(static_cast<size_t>(count), 0);
 }
 
 SubMeshDescriptor Mesh::GetSubMesh(int32_t index) const {
     if (index < 0 || index >= subMeshCount()) return {};
+    SettleSubMeshBound(static_cast<size_t>(index));
     return subMeshes[static_cast<size_t>(index)];
 }
 
@@ -45,9 +52,9 @@ void Mesh::SetSubMesh(int32_t index, SubMeshDescriptor descriptor, MeshUpdateFla
     const int32_t size = static_cast<int32_t>(meshIndices.size());
     descriptor.indexStart = std::clamp(descriptor.indexStart, 0, size);
     descriptor.indexCount = std::clamp(descriptor.indexCount, 0, size - descriptor.indexStart);
-    if ((static_cast<int32_t>(flags) & static_cast<int32_t>(MeshUpdateFlags::DontRecalculateBounds)) == 0)
-        descriptor.bounds = BoundsOf(descriptor.indexStart, descriptor.indexCount);
     subMeshes[static_cast<size_t>(index)] = descriptor;
+    OweSubMeshBound(static_cast<size_t>(index),
+                    (static_cast<int32_t>(flags) & static_cast<int32_t>(MeshUpdateFlags::DontRecalculateBounds)) == 0);
 }
 
 Bounds Mesh::BoundsOf(int32_t start, int32_t count) const {
@@ -60,11 +67,34 @@ Bounds Mesh::BoundsOf(int32_t start, int32_t count) const {
     return result.Result();
 }
 
-void Mesh::RecalculateBounds() {
+void Mesh::SettleMeshBounds() const {
     BoundsAccumulator result;
     for (const Vector3& vertex : meshVertices) result.Add(vertex);
     meshBounds = result.Result();
-    for (auto& range : subMeshes) range.bounds = BoundsOf(range.indexStart, range.indexCount);
+    boundsOwed = false;
+}
+
+void Mesh::SettleSubMeshBound(size_t index) const {
+    if (subMeshOwed[index] == 0) return;
+    SubMeshDescriptor& range = subMeshes[index];
+    range.bounds = BoundsOf(range.indexStart, range.indexCount);
+    subMeshOwed[index] = 0;
+    --subMeshBoundsOwed;
+}
+
+void Mesh::SettleSubMeshBoundsNow() const {
+    for (size_t i = 0; i < subMeshes.size(); ++i) SettleSubMeshBound(i);
+}
+
+void Mesh::OweSubMeshBound(size_t index, bool owed) {
+    subMeshBoundsOwed += static_cast<int32_t>(owed) - subMeshOwed[index];
+    subMeshOwed[index] = owed ? 1 : 0;
+}
+
+void Mesh::RecalculateBounds() {
+    boundsOwed = true;
+    subMeshOwed.assign(subMeshes.size(), 1);
+    subMeshBoundsOwed = static_cast<int32_t>(subMeshes.size());
 }
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes, bool useMatrices) {
@@ -134,7 +164,10 @@ void Mesh::Clear() {
     meshBindposes.clear();
     meshIndices.clear();
     subMeshes.clear();
+    subMeshOwed.clear();
+    subMeshBoundsOwed = 0;
     meshBounds = Bounds();
+    boundsOwed = false;
     ++clears;
 }
 

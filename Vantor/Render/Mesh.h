@@ -54,7 +54,10 @@ struct CombineInstance {
 };
 
 // A retained mesh: vertex streams, one index buffer split into sub-meshes, bounds, and the
-// flags the engine keeps.
+// flags the engine keeps. Bounds are worked out when first read, from the vertices and indices
+// as they stood when they were asked for (a change to those works out the ones still owed
+// first), so a mesh rebuilt every frame whose bounds nobody reads does not pay for them; like
+// the transform's cached matrices, reading them is not safe from two threads at once.
 class Mesh {
 public:
     Mesh() = default;
@@ -75,8 +78,14 @@ public:
     // The stream setters copy an lvalue into the storage the mesh keeps. A temporary's storage
     // is taken and the mesh's previous storage handed back in it, emptied, so a list rebuilt
     // every frame and the mesh trade two buffers instead of allocating.
-    void SetVertices(const std::vector<Vector3>& value) { meshVertices = value; }
-    void SetVertices(std::vector<Vector3>&& value) { Trade(meshVertices, value); }
+    void SetVertices(const std::vector<Vector3>& value) {
+        SettleBounds();
+        meshVertices = value;
+    }
+    void SetVertices(std::vector<Vector3>&& value) {
+        SettleBounds();
+        Trade(meshVertices, value);
+    }
     const std::vector<Vector3>& normals() const { return meshNormals; }
     void SetNormals(const std::vector<Vector3>& value) { meshNormals = value; }
     void SetNormals(std::vector<Vector3>&& value) { Trade(meshNormals, value); }
@@ -124,11 +133,23 @@ public:
     // The range is clamped to the index buffer.
     void SetSubMesh(int32_t index, SubMeshDescriptor descriptor, MeshUpdateFlags flags = MeshUpdateFlags::Default);
     // Replaces the index buffer only (sub-mesh ranges are set after).
-    void SetIndexBufferData(const std::vector<int32_t>& value) { meshIndices = value; }
-    void SetIndexBufferData(std::vector<int32_t>&& value) { Trade(meshIndices, value); }
+    void SetIndexBufferData(const std::vector<int32_t>& value) {
+        SettleSubMeshBounds();
+        meshIndices = value;
+    }
+    void SetIndexBufferData(std::vector<int32_t>&& value) {
+        SettleSubMeshBounds();
+        Trade(meshIndices, value);
+    }
 
-    const Bounds& bounds() const { return meshBounds; }
-    void SetBounds(const Bounds& value) { meshBounds = value; }
+    const Bounds& bounds() const {
+        if (boundsOwed) SettleMeshBounds();
+        return meshBounds;
+    }
+    void SetBounds(const Bounds& value) {
+        meshBounds = value;
+        boundsOwed = false;
+    }
     void RecalculateBounds();
 
     // Rebuilds this mesh from the parts: with mergeSubMeshes one sub-mesh holding every part,
@@ -147,6 +168,18 @@ private:
         given.clear();
     }
     Bounds BoundsOf(int32_t start, int32_t count) const;
+    // Work out the bounds still owed, before the data they come from changes.
+    void SettleBounds() const {
+        if (boundsOwed) SettleMeshBounds();
+        SettleSubMeshBounds();
+    }
+    void SettleSubMeshBounds() const {
+        if (subMeshBoundsOwed > 0) SettleSubMeshBoundsNow();
+    }
+    void SettleMeshBounds() const;
+    void SettleSubMeshBoundsNow() const;
+    void SettleSubMeshBound(size_t index) const;
+    void OweSubMeshBound(size_t index, bool owed);
 
     std::string meshName;
     HideFlags flags = HideFlags::None;
@@ -159,9 +192,13 @@ private:
     std::vector<BoneWeight> meshBoneWeights;
     std::vector<Matrix4x4> meshBindposes;
     std::vector<int32_t> meshIndices;
-    std::vector<SubMeshDescriptor> subMeshes;
+    mutable std::vector<SubMeshDescriptor> subMeshes;
+    // Per sub-mesh, whether its bounds are still to be worked out; and how many are.
+    mutable std::vector<uint8_t> subMeshOwed;
+    mutable int32_t subMeshBoundsOwed = 0;
     IndexFormat format = IndexFormat::UInt16;
-    Bounds meshBounds;
+    mutable Bounds meshBounds;
+    mutable bool boundsOwed = false;
     int32_t clears = 0;
     int32_t colorWrites = 0;
 };

@@ -38,7 +38,10 @@ void ParticleSystemRenderer::Bake(Mesh& target, bool useTransform, bool trails) 
             for (int32_t index : {0, 1, 2, 2, 3, 0}) indices.push_back(base + index);
         }
     }
-    // Trading buffers: the mesh's previous storage comes back, emptied, for the next bake.
+    // Dropping the old sub-mesh first lets go of bounds it still owed, which nobody can ask for
+    // once it is replaced. Trading buffers: the mesh's previous storage comes back, emptied, for
+    // the next bake.
+    target.SetSubMeshCount(0);
     target.SetVertices(std::move(vertices));
     target.SetUv(std::move(uvs));
     target.SetColors(std::move(colours));

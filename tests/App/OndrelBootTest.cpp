@@ -24,7 +24,7 @@
 #include "Assets/Packages/Ondrel/OndrelController.h"
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Pelvane/SDKCore.h"
+#include "Pelvane/Core/SDKCore.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/ILoginManager.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "Pelvane/Core/SDKCore.h"
 #include "Pelvane/GameServer/GameServer.h"
-#include "Pelvane/SDKCore.h"
 #include "Vantor/Debug/Debug.h"
 #include "tests/App/LoopbackTransport.h"
 #include "tests/App/OfflineRun.h"

@@ -110,16 +110,20 @@ TEST(PlayPurchaseChild, DISABLED_BuysInALoop) {
     OfflineRun::PlayAsChild(data, in);
 }
 
+// Each part is its own run of kills with its own instants, so the parts run side by side
+// and none of them nears the test time-out under a sanitizer.
+class PlayPurchaseKillTest : public PlayPurchaseDurabilityTest, public ::testing::WithParamInterface<int> {};
+
 // Killed at random instants while it buys, the store reads, and the bank holds the goods of
 // exactly the transactions the book marks granted; a restore then grants the rest once.
-TEST_F(PlayPurchaseDurabilityTest, KilledWhileBuyingTheBankHoldsExactlyTheGrantedPurchases) {
+TEST_P(PlayPurchaseKillTest, KilledWhileBuyingTheBankHoldsExactlyTheGrantedPurchases) {
     ASSERT_NE(Run("quit\n").find("level 1"), std::string::npos);
     const int32_t start = Read().coins;
     ASSERT_GE(start, 0);
-    std::mt19937 random(5252);
+    std::mt19937 random(5252 + GetParam());
     // Many instants: a kill may land in the purchase's receipt, its grant, the book's write or the
     // autosave, and each must leave the bank and the book agreeing.
-    constexpr int Kills = 30;
+    constexpr int Kills = 10;
     for (int round = 0; round < Kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::filesystem::remove(data / "started.log");
@@ -144,6 +148,9 @@ TEST_F(PlayPurchaseDurabilityTest, KilledWhileBuyingTheBankHoldsExactlyTheGrante
     EXPECT_EQ(after.granted, before.granted + before.waiting);
     EXPECT_EQ(after.coins, start + Pack * after.granted) << out;
 }
+
+// Three parts of ten kills: thirty instants in all.
+INSTANTIATE_TEST_SUITE_P(Parts, PlayPurchaseKillTest, ::testing::Range(0, 3));
 
 // A kill between the receipt's read and its write leaves an empty book entry: the first restore
 // marks its receipt, the second grants it, and no later restore grants it again.

@@ -2,9 +2,9 @@
 
 #include "Pelvane/Analytics/AppsFlyerAnalyticsTracker.h"
 #include "Pelvane/Analytics/FirebaseAnalyticsTracker.h"
-#include "Pelvane/PlayerPrefsEx.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/SDKStats.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Pelvane/SDKStats.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 
 namespace Pelvane::Tests {

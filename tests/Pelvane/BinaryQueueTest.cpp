@@ -1,4 +1,4 @@
-#include "Pelvane/BinaryQueue.h"
+#include "Pelvane/Core/BinaryQueue.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Pelvane/FileDownloader.h"
+#include "Pelvane/Core/FileDownloader.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "Pelvane/DataRegulationsManager.h"
+#include "Pelvane/Core/DataRegulationsManager.h"
 #include "Pelvane/SDK.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/Pelvane/PelvaneFixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Pelvane/Singleton.h"
+#include "Pelvane/Core/Singleton.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
 

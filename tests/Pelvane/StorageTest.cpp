@@ -2,12 +2,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "Pelvane/CrossPromoHelper.h"
-#include "Pelvane/FileSystem.h"
-#include "Pelvane/JSON.h"
-#include "Pelvane/PlayerPrefsEx.h"
+#include "Pelvane/Core/CrossPromoHelper.h"
+#include "Pelvane/Core/FileSystem.h"
+#include "Pelvane/Core/JSON.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/Storage.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Pelvane/Storage.h"
 #include "Vantor/Services/Native/AndroidJavaClass.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_map>
 
 #include "Assets/Scripts/Board/Element.h"
 #include "Assets/Scripts/Board/Environment.h"
@@ -69,7 +68,31 @@ bool Integer(std::string_view text, int32_t& value) {
     return ec == std::errc() && end == text.data() + text.size() && begin != end;
 }
 
-int64_t CellKey(int32_t x, int32_t y) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(y); }
+// The index of the first record added at each cell of a box; a cell outside it has none.
+class FirstRecords {
+public:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+    FirstRecords(int32_t minX, int32_t minY, int32_t width, int32_t height)
+        : minX(minX), minY(minY), width(std::max(width, 0)), height(std::max(height, 0)),
+          cells(static_cast<std::size_t>(this->width) * static_cast<std::size_t>(this->height), None) {}
+    void Add(int32_t x, int32_t y, std::size_t record) {
+        const std::size_t at = Cell(x, y);
+        if (at != None && cells[at] == None) cells[at] = record;
+    }
+    std::size_t Find(int32_t x, int32_t y) const {
+        const std::size_t at = Cell(x, y);
+        return at == None ? None : cells[at];
+    }
+
+private:
+    std::size_t Cell(int32_t x, int32_t y) const {
+        const int64_t column = int64_t{x} - minX, row = int64_t{y} - minY;
+        if (column < 0 || column >= width || row < 0 || row >= height) return None;
+        return static_cast<std::size_t>(row * width + column);
+    }
+    int32_t minX, minY, width, height;
+    std::vector<std::size_t> cells;
+};
 
 }  // namespace
 
@@ -397,24 +420,6 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
         }
     }
 
-    // The first record at each cell, as the margin copies and the masks read it.
-    std::unordered_map<int64_t, std::size_t> first;
-    auto index = [&first, &environments](std::size_t i) {
-        first.emplace(CellKey(environments[i].levelX, environments[i].levelY), i);
-    };
-    for (std::size_t i = 0; i < environments.size(); ++i) index(i);
-    auto copy = [&](int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-        auto it = first.find(CellKey(fromX, fromY));
-        if (it == first.end()) return;
-        Environment record;
-        record.type = environments[it->second].type;
-        record.shape = environments[it->second].shape;
-        record.levelX = toX;
-        record.levelY = toY;
-        environments.push_back(record);
-        index(environments.size() - 1);
-    };
-
     const int32_t l = field.countX;
     const int32_t n = field.countY;
     const Margin margin = Margin::Of(l, n);
@@ -422,6 +427,23 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
     const int32_t cr = margin.right;
     const int32_t ft = margin.above;
     const int32_t fb = margin.below;
+
+    // The first record at each cell, as the margin copies and the masks read it: every record
+    // lies in the block and its margin, so a dense table over that box holds them all.
+    FirstRecords first(-std::max(cl, 0), -std::max(ft, 0), l + std::max(cl, 0) + std::max(cr, 0),
+                       n + std::max(ft, 0) + std::max(fb, 0));
+    for (std::size_t i = 0; i < environments.size(); ++i) first.Add(environments[i].levelX, environments[i].levelY, i);
+    auto copy = [&](int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+        const std::size_t from = first.Find(fromX, fromY);
+        if (from == FirstRecords::None) return;
+        Environment record;
+        record.type = environments[from].type;
+        record.shape = environments[from].shape;
+        record.levelX = toX;
+        record.levelY = toY;
+        environments.push_back(record);
+        first.Add(toX, toY, environments.size() - 1);
+    };
     for (int32_t x = -cl; x <= -1; ++x)
         for (int32_t y = 0; y < n; ++y) copy(0, y, x, y);
     for (int32_t x = l; x <= l + cr - 1; ++x)
@@ -435,13 +457,12 @@ bool BuilderSettings::TryLevel(const Rows& rows, Builder& result) {
 
     const Plane2D& plane = Plane2D::QuadrantIV::CellY();
     const bool extra = TryExtraEnvironment();
-    const TileUtils::Fill road = [&first, &environments](Vantor::Vector2Int cell) {
-        auto it = first.find(CellKey(cell.x, cell.y));
-        return it != first.end() && environments[it->second].type == EnvironmentType::Road;
+    const auto road = [&first, &environments](Vantor::Vector2Int cell) {
+        const std::size_t at = first.Find(cell.x, cell.y);
+        return at != FirstRecords::None && environments[at].type == EnvironmentType::Road;
     };
-    for (Environment& record : environments) {
-        record.mask = TileUtils::MaskTile(extra, plane, plane.PhysicalPosition({record.levelX, record.levelY}), road);
-    }
+    const TileUtils::CellMasks masks(extra, plane);
+    for (Environment& record : environments) record.mask = masks.Of({record.levelX, record.levelY}, road);
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "Assets/Packages/Adjust/Runtime/AdjustManager.h"
 #include "Assets/Scripts/Profile/BackgroundMapType.h"
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/Async/GameBehaviourAwait.h"
 #include "Runtime/Engine/Dev/DevLog.h"

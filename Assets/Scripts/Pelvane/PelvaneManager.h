@@ -9,7 +9,7 @@
 #include "Assets/Scripts/Board/ProgressSettings.h"
 #include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Profile/MigrateSetting.h"
-#include "Pelvane/SDKStats.h"
+#include "Pelvane/Core/SDKStats.h"
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyUpdateFlow.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Events/Event.h"

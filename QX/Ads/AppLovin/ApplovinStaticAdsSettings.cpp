@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 #include "Vantor/Device/Device.h"
 #include "Vantor/Resources/AssetFieldTable.h"
 
@@ -73,6 +73,6 @@ bool ApplovinStaticAdsSettings::FromJson(const nlohmann::ordered_json& json, App
     return true;
 }
 
-bool ApplovinStaticAdsSettings::Register() { return Config::ConfigJson::RegisterAsset<ApplovinStaticAdsSettings>(TypeName); }
+bool ApplovinStaticAdsSettings::Register() { return Utilities::ConfigJson::RegisterAsset<ApplovinStaticAdsSettings>(TypeName); }
 
 }  // namespace QX::Ads::Providers

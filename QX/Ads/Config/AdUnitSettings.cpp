@@ -1,8 +1,11 @@
 #include "QX/Ads/Config/AdUnitSettings.h"
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 
 namespace QX::Ads::Config {
+
+using Utilities::ConfigJson;
+
 namespace {
 
 void Range(Vantor::AssetFieldTable<AdUnitSettings>& t, const char* name, Tools::RangeFilter AdUnitSettings::*member) {

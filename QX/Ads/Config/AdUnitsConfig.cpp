@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "QX/Ads/Config/ConfigJson.h"
 #include "QX/Ads/Tools/AdIdComparer.h"
+#include "QX/Utilities/ConfigJson.h"
 
 namespace QX::Ads::Config {
+
+using Utilities::ConfigJson;
+
 namespace {
 
 using Json = ConfigJson::Json;

@@ -1,8 +1,10 @@
 #include "QX/Ads/Config/AmazonAdsSettings.h"
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 
 namespace QX::Ads::Config {
+
+using Utilities::ConfigJson;
 
 bool AmazonAdsSettings::FromJson(const nlohmann::ordered_json& json, AmazonAdsSettings& out, std::string& error) {
     static const auto table = [] {

@@ -1,8 +1,11 @@
 #include "QX/Ads/Config/PostbidConfig.h"
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 
 namespace QX::Ads::Config {
+
+using Utilities::ConfigJson;
+
 namespace {
 
 const Vantor::AssetFieldTable<PostbidConfig>& Fields() {

@@ -1,6 +1,6 @@
 #include "QX/Ads/Odeeo/OdeeoSdkSettings.h"
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 #include "Vantor/Resources/AssetFieldTable.h"
 
 namespace QX::Ads::Providers {
@@ -15,6 +15,6 @@ bool OdeeoSdkSettings::FromJson(const nlohmann::ordered_json& json, OdeeoSdkSett
     return table.Read(json, out, error);
 }
 
-bool OdeeoSdkSettings::Register() { return Config::ConfigJson::RegisterAsset<OdeeoSdkSettings>(TypeName); }
+bool OdeeoSdkSettings::Register() { return Utilities::ConfigJson::RegisterAsset<OdeeoSdkSettings>(TypeName); }
 
 }  // namespace QX::Ads::Providers

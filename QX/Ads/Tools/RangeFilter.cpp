@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "QX/Ads/Config/ConfigJson.h"
+#include "QX/Utilities/ConfigJson.h"
 
 namespace QX::Ads::Tools {
 namespace {
@@ -10,10 +10,10 @@ namespace {
 const Vantor::AssetFieldTable<RangeFilter>& Fields() {
     static const auto table = [] {
         Vantor::AssetFieldTable<RangeFilter> t;
-        Config::ConfigJson::Field(t, "hasMin", &RangeFilter::hasMin);
-        Config::ConfigJson::Field(t, "hasMax", &RangeFilter::hasMax);
-        Config::ConfigJson::Field(t, "min", &RangeFilter::min);
-        Config::ConfigJson::Field(t, "max", &RangeFilter::max);
+        Utilities::ConfigJson::Field(t, "hasMin", &RangeFilter::hasMin);
+        Utilities::ConfigJson::Field(t, "hasMax", &RangeFilter::hasMax);
+        Utilities::ConfigJson::Field(t, "min", &RangeFilter::min);
+        Utilities::ConfigJson::Field(t, "max", &RangeFilter::max);
         return t;
     }();
     return table;
@@ -38,7 +38,7 @@ std::size_t RangeFilter::Hash() const {
 }
 
 bool RangeFilter::FromJson(const nlohmann::ordered_json& json, RangeFilter& out, std::string& error) {
-    return Config::ConfigJson::ReadRecord(Fields(), json, out, error);
+    return Utilities::ConfigJson::ReadRecord(Fields(), json, out, error);
 }
 
 nlohmann::ordered_json RangeFilter::ToJson() const { return Fields().Write(*this); }

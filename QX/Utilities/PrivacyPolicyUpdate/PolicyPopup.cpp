@@ -1,7 +1,6 @@
 #include "QX/Utilities/PrivacyPolicyUpdate/PolicyPopup.h"
 
-#include "QX/Privacy/PrivacyConfig.h"
-#include "QX/Privacy/PrivacyTemplates.h"
+#include "QX/Utilities/PopupTemplates.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
 #include "Vantor/Resources/FontAsset.h"
@@ -28,7 +27,8 @@ PolicyPopup::PolicyPopup(const PolicyPopup& other)
       titleLabel(other.titleLabel),
       descriptionLabel(other.descriptionLabel),
       agreeButtonLabel(other.agreeButtonLabel),
-      agreeButton(other.agreeButton) {}
+      agreeButton(other.agreeButton),
+      policyUrl(other.policyUrl) {}
 
 void PolicyPopup::Setup(const std::string& title, const std::string& description, const std::string& agreeButtonText) {
     if (auto* label = titleLabel.get()) label->Text(title);
@@ -71,20 +71,19 @@ void PolicyPopup::OnPointerClick(Vantor::PointerEventData& eventData) {
     // An overlay canvas: no camera.
     const int32_t link = text->FindIntersectingLink(eventData.position, nullptr);
     if (link < 0) return;
-    if (SameIgnoringCase(text->linkInfo()[static_cast<std::size_t>(link)].id, "policy")) Vantor::NativeShell::OpenURL(PolicyUrl());
+    if (policyUrl && SameIgnoringCase(text->linkInfo()[static_cast<std::size_t>(link)].id, "policy"))
+        Vantor::NativeShell::OpenURL(policyUrl());
 }
 
-std::string PolicyPopup::PolicyUrl() { return QX::Privacy::PrivacyConfig::Shipped()->PrivacyPolicyUrl; }
-
-void PolicyPopup::RegisterTemplate() {
-    Vantor::Templates::Register("QX/PolicyPopup", [] {
-        using QX::Privacy::PrivacyTemplates;
-        Vantor::SceneObject* root = PrivacyTemplates::Root("PolicyPopup");
+void PolicyPopup::RegisterTemplate(std::function<std::string()> policyUrl) {
+    Vantor::Templates::Register("QX/PolicyPopup", [policyUrl = std::move(policyUrl)] {
+        Vantor::SceneObject* root = PopupTemplates::Root("PolicyPopup");
         auto* popup = root->AddComponent<PolicyPopup>();
-        popup->titleLabel = PrivacyTemplates::Label("Title", root, "");
-        popup->descriptionLabel = PrivacyTemplates::Label("Description", root, "", {900.0f, 300.0f});
-        popup->agreeButton = PrivacyTemplates::Button("AgreeButton", root, "");
-        popup->agreeButtonLabel = PrivacyTemplates::ButtonLabel(popup->agreeButton.get());
+        popup->policyUrl = policyUrl;
+        popup->titleLabel = PopupTemplates::Label("Title", root, "");
+        popup->descriptionLabel = PopupTemplates::Label("Description", root, "", {900.0f, 300.0f});
+        popup->agreeButton = PopupTemplates::Button("AgreeButton", root, "");
+        popup->agreeButtonLabel = PopupTemplates::ButtonLabel(popup->agreeButton.get());
         // Shown by ConfirmAsync.
         root->SetActive(false);
         return root;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     Vantor::Ref<Quorvik::Engine::GUIText> descriptionLabel;
     Vantor::Ref<Quorvik::Engine::GUIText> agreeButtonLabel;
     Vantor::Ref<Quorvik::Engine::GUIButton> agreeButton;
+    // The page the policy link opens, asked for at the click; none opens nothing.
+    std::function<std::string()> policyUrl;
 
     PolicyPopup() = default;
     PolicyPopup(const PolicyPopup& other);
@@ -34,10 +37,8 @@ public:
     // The fallback face of the three labels, when it is shipped.
     static constexpr const char* FontPath = "Fonts & Materials/LiberationSans SDF";
 
-    // The page the policy link opens: the privacy settings' address.
-    static std::string PolicyUrl();
-    // Registers the template "QX/PolicyPopup".
-    static void RegisterTemplate();
+    // Registers the template "QX/PolicyPopup", whose link opens the page `policyUrl` gives.
+    static void RegisterTemplate(std::function<std::string()> policyUrl);
 
 protected:
     void Awake() override;

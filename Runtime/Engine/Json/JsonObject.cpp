@@ -7,6 +7,15 @@ namespace Quorvik::Engine {
 namespace {
 size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
+// Two bits of a 64-bit filter from a key's length and its first, middle and last bytes.
+uint64_t Mark(std::string_view key) {
+    if (key.empty()) return 1;
+    const auto at = [&](size_t i) { return uint64_t{static_cast<uint8_t>(key[i])}; };
+    const uint64_t hash =
+        (key.size() | (at(0) << 8) | (at(key.size() / 2) << 16) | (at(key.size() - 1) << 24)) * 0x9E3779B97F4A7C15ull;
+    return (uint64_t{1} << (hash >> 58)) | (uint64_t{1} << ((hash >> 52) & 63));
+}
+
 bool SameKey(const std::string& stored, std::string_view key) {
     return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored.compare(key) == 0));
 }
@@ -55,6 +64,28 @@ void JsonObject::Set(std::string key, JsonValue value) {
 }
 
 void JsonObject::Adopt(std::vector<Entry>& list) {
+    // An empty map taking a short list of distinct keys takes the list's storage instead of
+    // moving each entry; the list gets room of its size back for the next use.
+    if (entries.empty() && list.size() < IndexFrom && list.capacity() <= IndexFrom) {
+        uint64_t marks = 0;
+        bool distinct = true;
+        for (const Entry& entry : list) {
+            const uint64_t mark = Mark(entry.first);
+            if ((marks & mark) == mark) {
+                distinct = false;
+                break;
+            }
+            marks |= mark;
+        }
+        if (distinct) {
+            const size_t count = list.size();
+            entries.swap(list);
+            list.clear();
+            list.reserve(count);
+            slots.clear();
+            return;
+        }
+    }
     entries.reserve(entries.size() + list.size());
     if (entries.size() + list.size() >= IndexFrom && slots.size() < (entries.size() + list.size()) * 2) {
         // The table sized once for the whole list.
@@ -63,11 +94,22 @@ void JsonObject::Adopt(std::vector<Entry>& list) {
         slots.assign(size, 0);
         for (size_t i = 0; i < entries.size(); ++i) Insert(static_cast<uint32_t>(i), HashKey(entries[i].first));
     }
+    // A small map is searched in full only for a key whose mark (of its length and some of its
+    // bytes) the earlier keys' marks cover: distinct keys mostly differ in one of them.
+    uint64_t marks = 0;
+    if (slots.empty()) {
+        for (const Entry& entry : entries) marks |= Mark(entry.first);
+    }
     for (Entry& entry : list) {
         if (slots.empty()) {
-            const size_t position = IndexOf(entry.first);
-            if (position != npos) entries[position].second = std::move(entry.second);
-            else entries.push_back(std::move(entry));
+            const uint64_t mark = Mark(entry.first);
+            const size_t position = (marks & mark) == mark ? IndexOf(entry.first) : npos;
+            if (position != npos) {
+                entries[position].second = std::move(entry.second);
+            } else {
+                marks |= mark;
+                entries.push_back(std::move(entry));
+            }
             continue;
         }
         const size_t mask = slots.size() - 1;

@@ -2,6 +2,7 @@
 
 #include "Runtime/Engine/Json/JsonTextWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,10 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Quorvik::Engine {
 
@@ -57,7 +62,10 @@ constexpr QuickTable Quick{};
 
 class JsonUtils::Json::Parser::Reader {
 public:
-    explicit Reader(std::string_view text) : text(text), size(text.size()) {}
+    explicit Reader(std::string_view text) : text(text), size(text.size()) { lists.busy = true; }
+    ~Reader() { Release(); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     bool failed = false;
 
@@ -183,13 +191,21 @@ private:
 
     // Reads the value the token starts into `into`, a null value: texts are read in place.
     void ParseByToken(Token token, JsonValue& into) {
+        // A null value holds nothing to release: containers and texts are built over it in
+        // place rather than assigned.
         switch (token) {
-            case Token::CurlyOpen: into = ParseObject(); return;
-            case Token::SquaredOpen: into = ParseArray(); return;
-            case Token::String:
-                into = JsonValue(std::string());
-                ReadString(*into.AsString());
+            case Token::CurlyOpen: new (&into) JsonValue(ParseObject()); return;
+            case Token::SquaredOpen: new (&into) JsonValue(ParseArray()); return;
+            case Token::String: {
+                Span span;
+                if (ScanString(span)) {
+                    new (&into) JsonValue(std::string(Content(span)));
+                    return;
+                }
+                new (&into) JsonValue(std::string());
+                ReadEscaped(*into.AsString(), span);
                 return;
+            }
             case Token::Number: into = ParseNumber(); return;
             case Token::True: into = JsonValue(true); return;
             case Token::False: into = JsonValue(false); return;
@@ -208,8 +224,35 @@ private:
     // Members and elements gather in one scratch list per depth, so that each container is
     // built once at its final size. A deeper level may grow the outer list, which moves the
     // inner lists but not their elements: a reference to an element stays good meanwhile.
-    std::vector<std::vector<JsonObject::Entry>> members;
-    std::vector<std::vector<JsonValue>> elements;
+    // They are kept per thread between reads with their room, so that a document read again
+    // and again does not grow them anew; a read within a read (none today) takes its own.
+    struct Lists {
+        std::vector<std::vector<JsonObject::Entry>> members;
+        std::vector<std::vector<JsonValue>> elements;
+        bool busy = false;
+    };
+    static Lists& Kept() {
+        thread_local Lists kept;
+        return kept;
+    }
+    Lists own;
+    Lists& lists = Kept().busy ? own : Kept();
+    std::vector<std::vector<JsonObject::Entry>>& members = lists.members;
+    std::vector<std::vector<JsonValue>>& elements = lists.elements;
+
+    // Drops what a failed read left and any list grown past the usual sizes.
+    void Release() {
+        constexpr size_t Largest = 1 << 14;
+        for (auto& list : members) {
+            if (list.capacity() > Largest) std::vector<JsonObject::Entry>().swap(list);
+            else list.clear();
+        }
+        for (auto& list : elements) {
+            if (list.capacity() > Largest) std::vector<JsonValue>().swap(list);
+            else list.clear();
+        }
+        lists.busy = false;
+    }
 
     template <typename T>
     static std::vector<T>& Scratch(std::vector<std::vector<T>>& lists, int32_t level) {
@@ -236,9 +279,18 @@ private:
                 object->Adopt(members[static_cast<size_t>(level)]);
                 return JsonValue(std::move(object));
             }
-            JsonObject::Entry& entry = members[static_cast<size_t>(level)].emplace_back();
-            ReadString(entry.first);
-            if (failed) return {};
+            Span span;
+            JsonObject::Entry* made;
+            if (ScanString(span)) {
+                made = &members[static_cast<size_t>(level)].emplace_back(
+                    std::piecewise_construct, std::forward_as_tuple(text.data() + span.start, span.stop - span.start),
+                    std::forward_as_tuple());
+            } else {
+                made = &members[static_cast<size_t>(level)].emplace_back();
+                ReadEscaped(made->first, span);
+                if (failed) return {};
+            }
+            JsonObject::Entry& entry = *made;
             if (NextToken() != Token::Colon || failed) {
                 members[static_cast<size_t>(level)].pop_back();
                 --depth;
@@ -290,37 +342,37 @@ private:
         return -1;
     }
 
-    static void AppendCodePoint(std::string& out, uint32_t code) {
+    // Writes a code point's UTF-8 bytes at `to`, which has room for four.
+    static char* CodePointTo(char* to, uint32_t code) {
         if (code < 0x80) {
-            out += static_cast<char>(code);
+            *to++ = static_cast<char>(code);
         } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *to++ = static_cast<char>(0xC0 | (code >> 6));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *to++ = static_cast<char>(0xE0 | (code >> 12));
+            *to++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            *to++ = static_cast<char>(0xF0 | (code >> 18));
+            *to++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *to++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (code & 0x3F));
         }
+        return to;
     }
 
-    // One UTF-16 code unit from an escape; a low surrogate right after a high one joins it.
-    static void AppendUnit(std::string& out, uint32_t unit) {
-        if (unit >= 0xDC00 && unit <= 0xDFFF && out.size() >= 3) {
-            const size_t at = out.size() - 3;
-            const auto b0 = static_cast<uint8_t>(out[at]), b1 = static_cast<uint8_t>(out[at + 1]);
+    // One UTF-16 code unit from an escape at `to`, after the text from `begin`; a low surrogate
+    // right after a high one joins it.
+    static char* UnitTo(char* begin, char* to, uint32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && to - begin >= 3) {
+            const auto b0 = static_cast<uint8_t>(to[-3]), b1 = static_cast<uint8_t>(to[-2]);
             if (b0 == 0xED && b1 >= 0xA0 && b1 <= 0xAF) {
-                const uint32_t high = 0xD000 | ((b1 & 0x3Fu) << 6) | (static_cast<uint8_t>(out[at + 2]) & 0x3Fu);
-                out.resize(at);
-                AppendCodePoint(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
-                return;
+                const uint32_t high = 0xD000 | ((b1 & 0x3Fu) << 6) | (static_cast<uint8_t>(to[-1]) & 0x3Fu);
+                return CodePointTo(to - 3, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
             }
         }
-        AppendCodePoint(out, unit);
+        return CodePointTo(to, unit);
     }
 
     // The position of the first quote or backslash at or after `at`, `size` when there is none.
@@ -328,6 +380,14 @@ private:
         constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
         constexpr uint64_t Quotes = Ones * '"', Slashes = Ones * '\\';
         const char* data = text.data();
+#if defined(__SSE2__)
+        for (; at + 16 <= size; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+            if (mask != 0) return at + static_cast<size_t>(std::countr_zero(mask));
+        }
+#endif
         // Eight bytes at a time: a byte equal to either stop becomes zero in one of the two words,
         // and the lowest flagged byte of the zero test is always a true one.
         for (; at + 8 <= size; at += 8) {
@@ -344,38 +404,65 @@ private:
         return at;
     }
 
-    // Reads a text into `out`, an empty string; on failure `failed` is set and `out` is to be dropped.
-    void ReadString(std::string& out) {
+    // The span of a text at `pos` up to its first quote or backslash.
+    struct Span {
+        size_t start, stop;
+    };
+
+    // Scans a text: true, past it, with its whole content in the span when it holds no escape
+    // (most texts); false with the span of its first run otherwise, for ReadEscaped.
+    bool ScanString(Span& span) {
         if (!Exhausted()) pos += CharAt(pos);  // the opening quote, whatever character it is
-        // Most texts hold no escape: taken whole, in one allocation at most.
-        const size_t start = pos;
-        const size_t stop = StopFrom(pos);
-        if (stop < size && text[stop] == '"') {
-            pos = stop + 1;
-            out.assign(text.data() + start, stop - start);
-            return;
+        span.start = pos;
+        span.stop = StopFrom(pos);
+        if (span.stop < size && text[span.stop] == '"') {
+            pos = span.stop + 1;
+            return true;
         }
-        out.reserve(stop - start + 16);
-        out.append(text.data() + start, stop - start);
+        return false;
+    }
+
+    std::string_view Content(const Span& span) const { return text.substr(span.start, span.stop - span.start); }
+
+    // The rest of a text with escapes after ScanString, into `out`, an empty string; on failure
+    // `failed` is set and `out` is to be dropped.
+    void ReadEscaped(std::string& out, const Span& span) {
+        const size_t start = span.start, stop = span.stop;
+        // With escapes: decoded in place into `out`, sized ahead of each run, as no escape is
+        // longer decoded than written.
+        size_t length = 0;
+        auto room = [&](size_t more) -> char* {
+            if (out.size() < length + more) out.resize(std::max(length + more, out.size() * 2));
+            return out.data() + length;
+        };
+        std::memcpy(room(stop - start + 8), text.data() + start, stop - start);
+        length = stop - start;
         pos = stop;
         while (pos < size) {
             const size_t from = pos;
             pos = StopFrom(pos);
-            out.append(text.data() + from, pos - from);
+            // The run, and the escape after it (four bytes at most).
+            char* to = room(pos - from + 4);
+            std::memcpy(to, text.data() + from, pos - from);
+            to += pos - from;
+            length += pos - from;
             if (pos >= size) break;
-            if (text[pos++] == '"') return;
+            if (text[pos++] == '"') {
+                out.resize(length);
+                return;
+            }
             if (pos >= size) break;
             const char escape = text[pos];
             pos += CharAt(pos);
             switch (escape) {
                 case '"':
                 case '\\':
-                case '/': out += escape; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '/': *to++ = escape; break;
+                case 'b': *to++ = '\b'; break;
+                case 'f': *to++ = '\f'; break;
+                case 'n': *to++ = '\n'; break;
+                case 'r': *to++ = '\r'; break;
+                case 't': *to++ = '\t'; break;
                 case 'u': {
                     if (size - pos < 4) {
                         failed = true;
@@ -391,12 +478,14 @@ private:
                         unit = unit * 16 + static_cast<uint32_t>(digit);
                     }
                     pos += 4;
-                    AppendUnit(out, unit);
+                    to = UnitTo(out.data(), to, unit);
                     break;
                 }
                 default: break;  // an unknown escape is dropped with its backslash, the whole character
             }
+            length = static_cast<size_t>(to - out.data());
         }
+        out.resize(length);
     }
 
     JsonValue ParseNumber() {
@@ -417,6 +506,29 @@ private:
                 pos = at;
                 const auto whole = static_cast<int64_t>(value);
                 return JsonValue(negative ? -whole : whole);
+            }
+        }
+        // Then a plain decimal word ended by an ASCII break: its bytes are all of the word.
+        {
+            size_t at = pos;
+            bool floating = false;
+            for (; at < size; ++at) {
+                const uint8_t c = At(at);
+                if ((c >= '0' && c <= '9') || c == '-' || c == '+') continue;
+                if (c == '.' || c == 'e' || c == 'E') {
+                    floating = true;
+                    continue;
+                }
+                break;
+            }
+            if (floating && (at >= size || Stops.stop[At(at)])) {
+                const char* first = text.data() + pos;
+                const char* last = text.data() + at;
+                pos = at;
+                double value = 0.0;
+                const auto result = std::from_chars(first, last, value, std::chars_format::general);
+                if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) value = 0.0;
+                return JsonValue(value);
             }
         }
         const size_t start = pos;
@@ -489,6 +601,7 @@ public:
     }
     char* Tail() { return data + size; }
     void Grow(size_t length) { size += length; }
+    void SetTail(char* tail) { size = static_cast<size_t>(tail - data); }
     std::string_view View() const { return {data, size}; }
     void Clear() { size = 0; }
     size_t Capacity() const { return capacity; }
@@ -508,12 +621,6 @@ struct PlainTable {
 constexpr PlainTable Plain;
 
 constexpr char HexLower[] = "0123456789abcdef";
-
-void PutEscape(Output& out, uint32_t unit) {
-    const char escape[6] = {'\\', 'u', HexLower[(unit >> 12) & 0xF], HexLower[(unit >> 8) & 0xF],
-                            HexLower[(unit >> 4) & 0xF], HexLower[unit & 0xF]};
-    out.Put(escape, 6);
-}
 
 bool Continuation(uint8_t c) { return (c & 0xC0) == 0x80; }
 
@@ -540,46 +647,103 @@ uint32_t DecodeAt(std::string_view s, size_t at, size_t& length) {
     return 0xFFFD;
 }
 
-// The end of the run of plain bytes from `at`: eight bytes are tested at a time, and the lowest
-// flagged byte of each test is always a true one.
-size_t PlainRun(std::string_view value, size_t at) {
+// The end of the run of plain bytes in one word, as a mask of flagged high bits: the lowest
+// flagged byte is always a true one.
+inline uint64_t Unplain(uint64_t word) {
     constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-    const size_t size = value.size();
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; at + 8 <= size; at += 8) {
-            uint64_t word;
-            std::memcpy(&word, value.data() + at, 8);
-            const uint64_t quote = word ^ (Ones * '"'), slash = word ^ (Ones * '\\'), erase = word ^ (Ones * 0x7F);
-            const uint64_t found = (word | ((word - Ones * 0x20) & ~word) | ((quote - Ones) & ~quote) |
-                                    ((slash - Ones) & ~slash) | ((erase - Ones) & ~erase)) & Highs;
-            if (found != 0) return at + (std::countr_zero(found) >> 3);
-        }
-    }
-    while (at < size && Plain.plain[static_cast<uint8_t>(value[at])]) ++at;
-    return at;
+    const uint64_t quote = word ^ (Ones * '"'), slash = word ^ (Ones * '\\'), erase = word ^ (Ones * 0x7F);
+    return (word | ((word - Ones * 0x20) & ~word) | ((quote - Ones) & ~quote) | ((slash - Ones) & ~slash) |
+            ((erase - Ones) & ~erase)) & Highs;
 }
 
-void PutString(Output& out, std::string_view value) {
-    const size_t size = value.size();
-    out.Ensure(size + 2);
-    out.Raw('"');
-    size_t at = 0;
-    while (at < size) {
-        const size_t start = at;
-        at = PlainRun(value, at);
-        out.Put(value.data() + start, at - start);
-        if (at >= size) break;
-        const auto c = static_cast<uint8_t>(value[at]);
+// The second byte of the two-byte escapes, 0 where a byte below 0x80 takes the \u form.
+struct ShortEscapeTable {
+    char second[128] = {};
+    constexpr ShortEscapeTable() {
+        second[static_cast<uint8_t>('"')] = '"';
+        second[static_cast<uint8_t>('\\')] = '\\';
+        second[static_cast<uint8_t>('\b')] = 'b';
+        second[static_cast<uint8_t>('\t')] = 't';
+        second[static_cast<uint8_t>('\n')] = 'n';
+        second[static_cast<uint8_t>('\f')] = 'f';
+        second[static_cast<uint8_t>('\r')] = 'r';
+    }
+};
+constexpr ShortEscapeTable ShortEscapes;
+
+char* EscapeTo(char* to, uint32_t unit) {
+    to[0] = '\\';
+    to[1] = 'u';
+    to[2] = HexLower[(unit >> 12) & 0xF];
+    to[3] = HexLower[(unit >> 8) & 0xF];
+    to[4] = HexLower[(unit >> 4) & 0xF];
+    to[5] = HexLower[unit & 0xF];
+    return to + 6;
+}
+
+// Room for a text's written form: six bytes out per byte in at most (\u00XX; a four-byte
+// character takes two escapes), the quotes, and a margin for a character that starts before
+// the end of a chunk and runs past it.
+constexpr size_t Widest = 6, TextMargin = 8;
+constexpr size_t TextRoom(size_t size) { return size * Widest + 2 + TextMargin; }
+
+// Writes the bytes of `value` from `at` up to `end` (a character begun before `end` is
+// written whole), unchecked: the room is TextRoom of the bytes taken.
+char* EscapedTo(char* to, std::string_view value, size_t& position, size_t end) {
+    const char* data = value.data();
+    size_t at = position;
+    while (at < end) {
+        // Plain bytes sixteen or eight at a time, stored whole and kept as far as they are plain;
+        // the loops leave `at` on a byte that is not plain, or near the end.
+        bool stopped = false;
+#if defined(__SSE2__)
+        while (at + 16 <= end) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            // Signed, so bytes from 0x80 count as below the space too.
+            const __m128i odd = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+            const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(odd));
+            if (mask != 0) {
+                const auto plain = static_cast<size_t>(std::countr_zero(mask));
+                at += plain;
+                to += plain;
+                stopped = true;
+                break;
+            }
+            at += 16;
+            to += 16;
+        }
+#endif
+        while (!stopped && std::endian::native == std::endian::little && at + 8 <= end) {
+            uint64_t word;
+            std::memcpy(&word, data + at, 8);
+            const uint64_t found = Unplain(word);
+            std::memcpy(to, &word, 8);
+            if (found != 0) {
+                const auto plain = static_cast<size_t>(std::countr_zero(found) >> 3);
+                at += plain;
+                to += plain;
+                stopped = true;
+                break;
+            }
+            at += 8;
+            to += 8;
+        }
+        if (!stopped) {
+            while (at < end && Plain.plain[static_cast<uint8_t>(data[at])]) *to++ = data[at++];
+            if (at >= end) break;
+        }
+        const auto c = static_cast<uint8_t>(data[at]);
         if (c < 0x80) {
-            switch (c) {
-                case '"': out.Put("\\\"", 2); break;
-                case '\\': out.Put("\\\\", 2); break;
-                case '\b': out.Put("\\b", 2); break;
-                case '\t': out.Put("\\t", 2); break;
-                case '\n': out.Put("\\n", 2); break;
-                case '\f': out.Put("\\f", 2); break;
-                case '\r': out.Put("\\r", 2); break;
-                default: PutEscape(out, c); break;
+            const char second = ShortEscapes.second[c];
+            if (second != 0) {
+                to[0] = '\\';
+                to[1] = second;
+                to += 2;
+            } else {
+                to = EscapeTo(to, c);
             }
             ++at;
             continue;
@@ -589,11 +753,41 @@ void PutString(Output& out, std::string_view value) {
         at += length;
         if (code >= 0x10000) {
             const uint32_t offset = code - 0x10000;
-            PutEscape(out, 0xD800 + (offset >> 10));
-            PutEscape(out, 0xDC00 + (offset & 0x3FF));
+            to = EscapeTo(to, 0xD800 + (offset >> 10));
+            to = EscapeTo(to, 0xDC00 + (offset & 0x3FF));
         } else {
-            PutEscape(out, code);
+            to = EscapeTo(to, code);
         }
+    }
+    position = at;
+    return to;
+}
+
+// A short text whole and quoted, unchecked: the room is TextRoom(value.size()).
+char* StringTo(char* to, std::string_view value) {
+    *to++ = '"';
+    size_t at = 0;
+    to = EscapedTo(to, value, at, value.size());
+    *to++ = '"';
+    return to;
+}
+
+// Texts up to this size take their room at once; longer ones a chunk of it at a time.
+constexpr size_t TextChunk = 4096;
+
+void PutString(Output& out, std::string_view value) {
+    const size_t size = value.size();
+    if (size <= TextChunk) {
+        out.Ensure(TextRoom(size));
+        out.SetTail(StringTo(out.Tail(), value));
+        return;
+    }
+    out.Put('"');
+    size_t at = 0;
+    while (at < size) {
+        const size_t end = std::min(size, at + TextChunk);
+        out.Ensure(TextRoom(end - at));
+        out.SetTail(EscapedTo(out.Tail(), value, at, end));
     }
     out.Put('"');
 }
@@ -636,31 +830,203 @@ void PutGeneral(Output& out, bool negative, std::string_view digits, int exponen
 void SplitScientific(const char* first, const char* last, bool& negative, char* digits, int& count, int& exponent) {
     negative = *first == '-';
     if (negative) ++first;
-    count = 0;
+    // Counted in locals: the digits may alias the outputs, which would put every step through memory.
+    int n = 0;
     const char* e = first;
     while (e < last && *e != 'e') {
-        if (*e != '.') digits[count++] = *e;
-        ++e;
+        const char c = *e++;
+        digits[n] = c;
+        n += c != '.';
     }
-    exponent = 0;
+    int power = 0;
     if (e < last) {
         const char* at = e + 1;
         const bool below = *at == '-';
         if (*at == '-' || *at == '+') ++at;
-        for (; at < last; ++at) exponent = exponent * 10 + (*at - '0');
-        if (below) exponent = -exponent;
+        for (; at < last; ++at) power = power * 10 + (*at - '0');
+        if (below) power = -power;
     }
-    while (count > 1 && digits[count - 1] == '0') --count;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    count = n;
+    exponent = power;
+}
+
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The longest integer's text, sign included.
+constexpr size_t IntegerRoom = 21;
+
+// Up to four digits without a branch on their count: the two pairs are stored as one word
+// with the leading zeros shifted out.
+char* SmallTo(char* to, uint32_t value) {
+    const uint32_t count = 1 + (value >= 10) + (value >= 100) + (value >= 1000);
+    uint16_t high, low;
+    std::memcpy(&high, DigitPairs + 2 * (value / 100), 2);
+    std::memcpy(&low, DigitPairs + 2 * (value % 100), 2);
+    uint32_t word = static_cast<uint32_t>(high) | (static_cast<uint32_t>(low) << 16);
+    if constexpr (std::endian::native == std::endian::little) {
+        word >>= 8 * (4 - count);
+    } else {
+        word = (static_cast<uint32_t>(low) | (static_cast<uint32_t>(high) << 16)) << (8 * (4 - count));
+    }
+    std::memcpy(to, &word, 4);
+    return to + count;
+}
+
+// Decimal digits, two at a time from the end, unchecked: the room is IntegerRoom.
+char* UnsignedTo(char* to, uint64_t value) {
+    if (value < 10000) return SmallTo(to, static_cast<uint32_t>(value));
+    size_t count = 5;
+    for (uint64_t bound = 100000; count < 20 && value >= bound; bound *= 10) ++count;
+    char* const end = to + count;
+    char* at = end;
+    while (value >= 100) {
+        at -= 2;
+        std::memcpy(at, DigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) std::memcpy(at - 2, DigitPairs + 2 * value, 2);
+    else at[-1] = static_cast<char>('0' + value);
+    return end;
+}
+
+template <typename T>
+char* IntegerTo(char* to, T value) {
+    if constexpr (std::is_signed_v<T>) {
+        if (value < 0) {
+            *to = '-';
+            return UnsignedTo(to + 1, 0 - static_cast<uint64_t>(value));
+        }
+    }
+    return UnsignedTo(to, static_cast<uint64_t>(value));
 }
 
 template <typename T>
 void PutInteger(Output& out, T value) {
-    out.Ensure(24);
-    const auto result = std::to_chars(out.Tail(), out.Tail() + 24, value);
-    out.Grow(static_cast<size_t>(result.ptr - out.Tail()));
+    out.Ensure(IntegerRoom);
+    out.SetTail(IntegerTo(out.Tail(), value));
 }
 
 constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+// The digits of a normal double rounded to `wanted` significant digits (at most 17), given
+// the decimal exponent of its first digit, by exact integer arithmetic: the value times a
+// power of ten fits 128 bits for the usual magnitudes. False when it does not; the caller then
+// takes the library's form.
+bool NearestDigits(double value, int wanted, int exponent, char* digits, int& count, int& exponentOut) {
+    constexpr uint64_t Tens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+                                 10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF || wanted < 1 || wanted > 17) return false;
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // value = mantissa / 2^shift
+    const int scale = wanted - 1 - exponent;  // digits = value * 10^scale, rounded
+    if (shift <= 0 || shift >= 128 || scale < 0 || scale > 22) return false;
+    using Wide = unsigned __int128;
+    const Wide power = scale <= 19 ? Wide{Tens[scale]} : Wide{Tens[19]} * Tens[scale - 19];
+    const Wide product = Wide{mantissa} * power;
+    Wide whole = product >> shift;
+    const Wide rest = product & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    // Ties to even, as the library rounds the exact value.
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    const uint64_t low = Tens[wanted - 1], high = Tens[wanted];
+    if (whole < low || whole > high) return false;
+    if (whole == high) {
+        digits[0] = '1';
+        count = 1;
+        exponentOut = exponent + 1;
+        return true;
+    }
+    auto left = static_cast<uint64_t>(whole);
+    for (int i = wanted - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + left % 10);
+        left /= 10;
+    }
+    int n = wanted;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    count = n;
+    exponentOut = exponent;
+    return true;
+}
+
+// The written digits of a normal double by the round-trip form's rule (its 15-digit form when
+// that reads back, else its 17-digit form) by exact integer arithmetic, without the library's
+// shortest search; false outside the magnitudes it covers. A 15-digit form reads back when it
+// lies in the double's rounding interval, and at most one point of that grid can.
+bool RoundTripDigits(double value, char* digits, int& count, int& exponent, int& precision) {
+    constexpr uint64_t Tens[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+                                 10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+    using Wide = unsigned __int128;
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t mantissa = fraction | (uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // value = mantissa / 2^shift
+    if (shift <= 0 || shift >= 128) return false;
+    // The decade: floor(log10(2^binary)) or one more.
+    int decade = ((biased - 1023) * 78913) >> 18;
+    int scale = 0;
+    Wide product = 0, whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        scale = 14 - decade;
+        if (scale < 0 || scale > 22) return false;
+        const Wide power = scale <= 19 ? Wide{Tens[scale]} : Wide{Tens[19]} * Tens[scale - 19];
+        product = Wide{mantissa} * power;
+        whole = product >> shift;
+        if (whole < Tens[15]) break;
+        if (attempt > 0) return false;
+        ++decade;
+    }
+    if (whole < Tens[14]) return false;
+    const Wide rest = product & ((Wide{1} << shift) - 1);
+    const Wide power = scale <= 19 ? Wide{Tens[scale]} : Wide{Tens[19]} * Tens[scale - 19];
+    const bool even = (mantissa & 1) == 0;
+    // Twice (four times below a power of two, where the gap below is half) the distance to a
+    // grid point against the grid's unit scaled alike: inside, or on the edge for an even mantissa.
+    auto inside = [&](Wide distance, bool below) {
+        const Wide scaled = distance * ((below && fraction == 0 && biased > 1) ? 4 : 2);
+        return scaled < power || (scaled == power && even);
+    };
+    uint64_t chosen = 0;
+    bool found = false;
+    if (inside(rest, true)) {
+        chosen = static_cast<uint64_t>(whole);
+        found = true;
+    } else if (rest != 0 && inside((Wide{1} << shift) - rest, false)) {
+        chosen = static_cast<uint64_t>(whole) + 1;
+        found = true;
+    }
+    if (!found) {
+        precision = 17;
+        return NearestDigits(value, 17, decade, digits, count, exponent);
+    }
+    precision = 15;
+    if (chosen == Tens[15]) {
+        digits[0] = '1';
+        count = 1;
+        exponent = decade + 1;
+        return true;
+    }
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + chosen % 10);
+        chosen /= 10;
+    }
+    int n = 15;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    count = n;
+    exponent = decade;
+    return true;
+}
 
 template <typename T>
 void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
@@ -685,12 +1051,20 @@ void PutRoundTrip(Output& out, T value, int shortPrecision, int longPrecision) {
     if constexpr (std::is_same_v<T, double>) {
         // A normal double's shortest form of at most 15 digits is the one nearest to it on the
         // 15-digit grid, so it is the short form and reads back; a longer one means the long form.
+        if (shortPrecision == 15 && longPrecision == 17 && std::fabs(value) >= std::numeric_limits<double>::min()) {
+            int precision = 0;
+            if (RoundTripDigits(value, digits, count, exponent, precision)) {
+                PutGeneral(out, std::signbit(value), std::string_view(digits, static_cast<size_t>(count)), exponent, precision);
+                return;
+            }
+        }
         if (shortPrecision <= 15 && std::fabs(value) >= std::numeric_limits<double>::min()) {
             auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
             SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
             const int precision = count > shortPrecision ? longPrecision : shortPrecision;
             // A shortest form of the long form's length is the nearest one on its grid too.
-            if (count > shortPrecision && count < longPrecision) {
+            if (count > shortPrecision && count < longPrecision &&
+                !NearestDigits(value, longPrecision, exponent, digits, count, exponent)) {
                 result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, longPrecision - 1);
                 SplitScientific(buffer, result.ptr, negative, digits, count, exponent);
             }
@@ -807,13 +1181,40 @@ public:
         return false;
     }
 
+    // Null, flags and integers written unchecked after the caller's room check (ScalarRoom);
+    // null for any other kind.
+    static constexpr size_t ScalarRoom = IntegerRoom;
+    static char* ScalarTo(char* to, const JsonValue& value) {
+        switch (value.GetKind()) {
+            case JsonValue::Kind::Null: std::memcpy(to, "null", 4); return to + 4;
+            case JsonValue::Kind::Boolean:
+                if (value.Boolean()) {
+                    std::memcpy(to, "true", 4);
+                    return to + 4;
+                }
+                std::memcpy(to, "false", 5);
+                return to + 5;
+            case JsonValue::Kind::Integer: return IntegerTo(to, *value.AsInteger());
+            case JsonValue::Kind::Unsigned: return IntegerTo(to, *value.AsUnsigned());
+            default: return nullptr;
+        }
+    }
+
     bool WriteArray(const JsonArray& list, int32_t depth) {
         if (depth > MaxDepth) return false;
         out.Put('[');
         bool first = true;
         for (const JsonValue& element : list) {
-            if (!first) out.Put(',');
+            // One room check for the comma and a scalar.
+            out.Ensure(1 + ScalarRoom);
+            char* to = out.Tail();
+            if (!first) *to++ = ',';
             first = false;
+            if (char* end = ScalarTo(to, element)) {
+                out.SetTail(end);
+                continue;
+            }
+            out.SetTail(to);
             if (!Write(element, depth)) return false;
         }
         out.Put(']');
@@ -825,10 +1226,25 @@ public:
         out.Put('{');
         bool first = true;
         for (const auto& [key, element] : map) {
-            if (!first) out.Put(',');
+            if (key.size() > TextChunk) {
+                if (!first) out.Put(',');
+                PutString(out, key);
+                out.Put(':');
+            } else {
+                // One room check for the comma, the key, its colon and a scalar.
+                out.Ensure(1 + TextRoom(key.size()) + 1 + ScalarRoom);
+                char* to = out.Tail();
+                if (!first) *to++ = ',';
+                to = StringTo(to, key);
+                *to++ = ':';
+                if (char* end = ScalarTo(to, element)) {
+                    out.SetTail(end);
+                    first = false;
+                    continue;
+                }
+                out.SetTail(to);
+            }
             first = false;
-            PutString(out, key);
-            out.Put(':');
             if (!Write(element, depth)) return false;
         }
         out.Put('}');

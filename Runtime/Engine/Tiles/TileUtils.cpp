@@ -21,4 +21,18 @@ TileMask TileUtils::MaskTile(bool extra, const Plane2D& plane, Vantor::Vector3 p
     return mask;
 }
 
+TileUtils::CellMasks::CellMasks(bool extra, const Plane2D& plane) : extra_(extra), plane_(plane) {
+    const Vantor::Vector2 at = plane.ProjectPosition(plane.PhysicalPosition({0, 0}));
+    const auto add = [&](int32_t bit) {
+        const auto type = static_cast<TileType>(bit);
+        const Vantor::Vector2 shift = TileTypeExtension::ExtShift(type);
+        types_[count_] = type;
+        steps_[count_] = plane.LogicPosition(plane.ProjectPosition(Vantor::Vector2(at.x + shift.x, at.y + shift.y)));
+        ++count_;
+    };
+    for (int32_t bit = 2; bit <= 512; bit <<= 1) add(bit);
+    if (extra)
+        for (int32_t bit = 2048; bit <= 67108864; bit <<= 1) add(bit);
+}
+
 }  // namespace Quorvik::Engine

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Pelvane/PlayerPrefsEx.h"
-#include "Pelvane/Storage.h"
-#include "Pelvane/StorageContainer.h"
+#include "Pelvane/Core/PlayerPrefsEx.h"
+#include "Pelvane/Core/Storage.h"
+#include "Pelvane/Core/StorageContainer.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 
 namespace Pelvane::Tests {

@@ -408,7 +408,8 @@ TEST_F(PelvaneAnalyticsTrackerTest, AfterAFailingAppendTheFileIsKeptAndTheNextSt
     Kill();
     server.Script(EventsLog, {{200, "{}"}});
     StartSdk(true);
-    ASSERT_TRUE(StepUntil([&] { return server.Hits(EventsLog) >= 1; }, 100, 0.5, 1.0));
+    // The clock waits for the upload's answer, so no load can time the upload out.
+    ASSERT_TRUE(StepUntil([&] { return server.Hits(EventsLog) >= 1; }, 100, 0.5));
     std::vector<std::string> sent;
     const auto uploads = Uploads({true});
     for (const auto& record : uploads[0].records) sent.push_back(record["name"].get<std::string>());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Pelvane/AppLifecycleHelper.h"
+#include "Pelvane/Core/AppLifecycleHelper.h"
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "tests/Pelvane/PelvaneFixture.h"

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <regex>
 
-#include "Pelvane/Crypto.h"
+#include "Pelvane/Core/Crypto.h"
+#include "Pelvane/Core/SimpleStorage.h"
 #include "Pelvane/Network/VantorHttpClient.h"
-#include "Pelvane/SimpleStorage.h"
 #include "tests/Pelvane/GameServer/GameServerFixture.h"
 
 namespace Pelvane::Tests {

@@ -1,5 +1,5 @@
 #include "Pelvane/GameServer/InitCallResponse.h"
-#include "Pelvane/Crypto.h"
+#include "Pelvane/Core/Crypto.h"
 #include "Pelvane/Network/VantorHttpClient.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 #include "tests/Runtime/Engine/LocalServer.h"

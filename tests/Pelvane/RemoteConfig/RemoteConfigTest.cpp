@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "Pelvane/Configs/RemoteConfigConfigProvider.h"
+#include "Pelvane/Core/SimpleStorage.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
-#include "Pelvane/SimpleStorage.h"
 #include "tests/Pelvane/PelvaneFixture.h"
 
 namespace Pelvane::Tests {

@@ -69,7 +69,7 @@ protected:
         QX::Utilities::LogProvider::Shared().AddLogger(log);
         ResetStatics();
         QX::Privacy::PrivacyTemplates::Register();
-        QX::Utilities::PrivacyPolicyUpdate::PolicyPopup::RegisterTemplate();
+        QX::Privacy::PrivacyTemplates::RegisterPolicyPopup();
         scene = Vantor::SceneManager::CreateScene("Privacy");
         Vantor::SceneManager::SetActiveScene(scene);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace Vantor {
 namespace {
 
@@ -126,6 +128,59 @@ TEST(MeshTest, SubMeshBoundsAreKeptOnlyWhenAsked) {
     mesh.SetSubMesh(1, SubMeshDescriptor{3, 3, given});
     EXPECT_EQ(mesh.GetSubMesh(1).bounds.min(), Vector3(0, 0, 0));
     EXPECT_EQ(mesh.GetSubMesh(1).bounds.max(), Vector3(1, 1, 0));
+}
+
+// Bounds are read when asked for but hold the data as it stood when they were set: a mesh
+// read at once and a copy read only after a change that follows must agree bit for bit.
+TEST(MeshTest, BoundsHoldTheDataAsItStoodWhenTheyWereSet) {
+    const std::vector<Vector3> moved = {{-5, -5, -5}, {7, 0, 0}, {0, 8, 0}, {0, 0, 9}};
+    struct Case {
+        const char* name;
+        void (*set)(Mesh&);
+        void (*change)(Mesh&, const std::vector<Vector3>&);
+    };
+    const auto subMesh = [](Mesh& m) { m.SetSubMesh(1, SubMeshDescriptor{3, 3, {}}); };
+    const auto recalculate = [](Mesh& m) { m.RecalculateBounds(); };
+    const auto triangles = [](Mesh& m) { m.SetTriangles({0, 1, 2, 3, 0, 1}); };
+    const Case cases[] = {
+        {"sub-mesh, then vertices", subMesh, [](Mesh& m, const std::vector<Vector3>& v) { m.SetVertices(v); }},
+        {"sub-mesh, then traded vertices", subMesh,
+         [](Mesh& m, const std::vector<Vector3>& v) { m.SetVertices(std::vector<Vector3>(v)); }},
+        {"sub-mesh, then indices", subMesh, [](Mesh& m, const std::vector<Vector3>&) { m.SetIndexBufferData({3, 2, 0, 0, 1, 3}); }},
+        {"sub-mesh, then traded indices", subMesh,
+         [](Mesh& m, const std::vector<Vector3>&) { m.SetIndexBufferData(std::vector<int32_t>{3, 2, 0, 0, 1, 3}); }},
+        {"sub-mesh, then the other's triangles", subMesh,
+         [](Mesh& m, const std::vector<Vector3>&) { m.SetTriangles({1, 1}, 0); }},
+        {"sub-mesh, then one more", subMesh, [](Mesh& m, const std::vector<Vector3>&) { m.SetSubMeshCount(3); }},
+        {"recalculated, then vertices", recalculate, [](Mesh& m, const std::vector<Vector3>& v) { m.SetVertices(v); }},
+        {"recalculated, then indices", recalculate,
+         [](Mesh& m, const std::vector<Vector3>&) { m.SetIndexBufferData({3, 2, 0, 0, 1, 3}); }},
+        {"triangles, then vertices", triangles, [](Mesh& m, const std::vector<Vector3>& v) { m.SetVertices(v); }},
+        {"given bounds, then recalculated", [](Mesh& m) { m.SetBounds(Bounds({1, 1, 1}, {2, 2, 2})); },
+         [](Mesh& m, const std::vector<Vector3>&) { m.RecalculateBounds(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Mesh now = TwoPart(0.1f);
+        test.set(now);
+        Mesh later = now;
+        (void)now.bounds();
+        for (int32_t i = 0; i < now.subMeshCount(); ++i) (void)now.GetSubMesh(i);
+        test.change(now, moved);
+        test.change(later, moved);
+        EXPECT_EQ(std::memcmp(&now.bounds(), &later.bounds(), sizeof(Bounds)), 0);
+        ASSERT_EQ(now.subMeshCount(), later.subMeshCount());
+        for (int32_t i = 0; i < now.subMeshCount(); ++i) {
+            const Bounds a = now.GetSubMesh(i).bounds, b = later.GetSubMesh(i).bounds;
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof(Bounds)), 0) << "sub-mesh " << i;
+        }
+    }
+    // Bounds set before a clear are gone with it.
+    Mesh cleared = TwoPart(3);
+    cleared.RecalculateBounds();
+    cleared.Clear();
+    cleared.SetVertices(moved);
+    EXPECT_EQ(cleared.bounds(), Bounds());
 }
 
 }  // namespace

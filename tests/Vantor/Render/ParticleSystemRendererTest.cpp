@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"
@@ -77,6 +79,35 @@ TEST_F(ParticleSystemRendererTest, CombiningPartsGivesASubMeshEachAndSkipsEmptyO
     combined.CombineMeshes({{&combined, 1, Matrix4x4::identity}}, false, false);  // itself as a part
     EXPECT_EQ(combined.vertexCount(), 8);
     EXPECT_EQ(combined.GetTriangles(0), (std::vector<int32_t>{4, 5, 6, 6, 7, 4}));
+}
+
+// A bake's sub-mesh bounds are those of its own quads, however many, whether or not the bake
+// before was ever read.
+TEST_F(ParticleSystemRendererTest, ABakesBoundsAreItsOwnQuadsWhetherOrNotTheBakeBeforeWasRead) {
+    const Particle one[] = {{{2, 3, 0}, {}, 1, 1}};
+    const Particle two[] = {{{2, 3, 0}, {}, 1, 1}, {{-4, 1, 1}, {}, 1, 1}};
+    struct Case {
+        std::span<const Particle> particles;
+        Bounds expected;
+    };
+    const Case cases[] = {
+        {{}, Bounds()},
+        {one, Bounds({2, 3, 0}, {1, 1, 0})},
+        {two, Bounds({-1, 2, 0.5f}, {7, 3, 1})},
+        {{}, Bounds()},
+    };
+    for (const bool readEach : {true, false}) {
+        Mesh mesh;
+        for (const Case& test : cases) {
+            system->SetParticles(test.particles, static_cast<int32_t>(test.particles.size()));
+            renderer->BakeMesh(mesh, nullptr, false);
+            if (!readEach && &test != &cases[std::size(cases) - 2]) continue;
+            ASSERT_EQ(mesh.subMeshCount(), 1);
+            EXPECT_EQ(mesh.GetSubMesh(0).bounds, test.expected) << test.particles.size() << " particles";
+        }
+        EXPECT_EQ(mesh.GetSubMesh(0).bounds, Bounds());
+        EXPECT_EQ(mesh.GetSubMesh(0).indexCount, 0);
+    }
 }
 
 }  // namespace

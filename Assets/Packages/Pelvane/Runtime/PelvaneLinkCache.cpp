@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/Dev/DevLog.h"

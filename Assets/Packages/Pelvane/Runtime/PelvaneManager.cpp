@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <ctime>
 
+#include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Pelvane/Analytics/Analytics.h"
 #include "Pelvane/Analytics/PelvaneAnalyticsTracker.h"
-#include "Pelvane/GameServer/GameServer.h"
-#include "Pelvane/IDFAHelper.h"
-#include "Pelvane/Logs/Logger.h"
 #include "Pelvane/AppsFlyerManager.h"
-#include "Pelvane/MemoryPlugin.h"
+#include "Pelvane/Core/IDFAHelper.h"
+#include "Pelvane/Core/MemoryPlugin.h"
+#include "Pelvane/GameServer/GameServer.h"
+#include "Pelvane/Logs/Logger.h"
+#include "Pelvane/Network/VantorHttpClient.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/App/App.h"
@@ -20,8 +22,6 @@
 #include "Runtime/Engine/Dev/Dev.h"
 #include "Runtime/Engine/Dev/IDevDebug.h"
 #include "Runtime/Engine/Dev/IDevMenu.h"
-#include "Pelvane/Network/VantorHttpClient.h"
-#include "Vantor/Device/Clipboard.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/WebUtils.h"
@@ -30,9 +30,9 @@
 #include "Runtime/Engine/Native/TrackNative.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Store/StoreManager.h"
-#include "Assets/Packages/Pelvane/Runtime/PelvaneSetting.h"
 #include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
+#include "Vantor/Device/Clipboard.h"
 #include "Vantor/Web/WebRequest.h"
 
 namespace Quorvik::Third {

@@ -1,8 +1,12 @@
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Runtime/Engine/Grid/Plane2D.h"
 #include "Runtime/Engine/Sheet/TableUtils.h"
+#include "Runtime/Engine/Tiles/TileUtils.h"
 #include "Runtime/Engine/Values/DataUtils.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
@@ -154,6 +158,40 @@ TEST(LevelCodeTest, MasksFollowTheFirstRoadRecord) {
     // The rail's mask shows the road beside it.
     const auto& rail = builder.environments[0];
     EXPECT_EQ(static_cast<int>(rail.mask.fillType) & static_cast<int>(Quorvik::Engine::TileType::Xo0Yo0), 0);
+}
+
+// Every record's mask, the margin's to its outer corners included, is the one the roads around
+// it give: checked against a plain map of the first record at each cell.
+TEST(LevelCodeTest, EveryMaskIsThatOfTheFirstRecordsAroundIt) {
+    Rows mixed = Grid(7, 5);
+    mixed[0][0] = "env:Rail|V";
+    mixed[2][3] = "env:Grass";
+    mixed[3][5] = "";
+    mixed[1][6] = "env:Rail|H";
+    const Rows cases[] = {Grid(1, 1), {{"env:Rail|H", "env:Road|V", "env:Rail|H"}}, mixed, Grid(10, 16)};
+    for (const Rows& rows : cases) {
+        SCOPED_TRACE(testing::Message() << rows[0].size() << " x " << rows.size());
+        const auto builder = Read(rows);
+        ASSERT_FALSE(builder.environments.empty());
+        std::map<std::pair<int32_t, int32_t>, std::size_t> first;
+        for (std::size_t i = 0; i < builder.environments.size(); ++i)
+            first.emplace(std::pair(builder.environments[i].levelX, builder.environments[i].levelY), i);
+        const Quorvik::Engine::TileUtils::Fill road = [&](Vantor::Vector2Int cell) {
+            const auto it = first.find({cell.x, cell.y});
+            return it != first.end() && builder.environments[it->second].type == EnvironmentType::Road;
+        };
+        const auto& plane = Quorvik::Engine::Plane2D::QuadrantIV::CellY();
+        const bool extra = builder.environments[0].mask.Extra();
+        for (const auto& record : builder.environments) {
+            ASSERT_TRUE(builder.field.Holds(record.levelX, record.levelY));
+            const auto expected = Quorvik::Engine::TileUtils::MaskTile(
+                extra, plane, plane.PhysicalPosition({record.levelX, record.levelY}), road);
+            ASSERT_EQ(record.mask, expected) << record.levelX << ", " << record.levelY;
+        }
+        // The margin reaches the field's corners.
+        EXPECT_EQ(first.count({builder.field.min.x, builder.field.min.y + 1}), 1u);
+        EXPECT_EQ(first.count({builder.field.max.x, builder.field.max.y - 1}), 1u);
+    }
 }
 
 TEST(LevelCodeTest, BadCodesFailAsValues) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
-#include "Pelvane/JSON.h"
+#include "Pelvane/Core/JSON.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Frame/Player.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -46,6 +46,16 @@ TEST(JsonUtilsTest, DoubleFloatForms) {
         // Whole numbers either side of the plain form's end.
         {999999999999999.0, "999999999999999"},     {-999999999999999.0, "-999999999999999"},
         {-1e15, "-1E+15"},   {1e15 + 2, "1000000000000002"},   {-3.0, "-3"},   {-0.0, "0"},
+        // Exactly half way between two 17-digit forms: ties go to the even digit.
+        {562949953421312.125, "562949953421312.12"},   {562949953421312.375, "562949953421312.38"},
+        {-562949953421312.125, "-562949953421312.12"},
+        // 16-digit shortest forms, whose 17 digits come exactly at this scale and the library's past it.
+        {2.0 / 3.0 * 1e-5, "6.6666666666666666E-06"},  {1.0 / 3.0 * 1e-7, "3.3333333333333327E-08"},
+        // Either side of a power of two or ten, where the rounding interval of a double is lopsided
+        // or the decade turns; and short forms that read back.
+        {0x1p+60, "1.152921504606847E+18"},   {0x1p-20, "9.5367431640625E-07"},   {0x1.fffffffffffffp-1, "0.99999999999999989"},
+        {0x1.f400000000001p+9, "1000.0000000000001"}, {0.1 + 0.2, "0.30000000000000004"},  {123.456, "123.456"},
+        {static_cast<double>(1.0f / 3.0f), "0.3333333432674408"},
     };
     for (const auto& c : cases) EXPECT_EQ(Write(JsonValue(c.value)), c.text) << c.text;
 }
@@ -54,14 +64,18 @@ TEST(JsonUtilsTest, ScalarsAndContainers) {
     auto list = JsonArray::New();
     list->push_back(int32_t{-7});
     list->push_back(uint64_t{18446744073709551615ull});
+    list->push_back(std::numeric_limits<int64_t>::min());
+    list->push_back(std::numeric_limits<int64_t>::max());
+    list->push_back(int64_t{-10});
+    list->push_back(int64_t{100});
     list->push_back(true);
     list->push_back(nullptr);
     list->push_back('x');
     auto map = JsonObject::New();
     map->Set("b", 1);
     map->Set("a", list);
-    EXPECT_EQ(JsonUtils::ObjectEncode(*map), R"({"b":1,"a":[-7,18446744073709551615,true,null,"x"]})");
-    EXPECT_EQ(JsonUtils::ArrayEncode(*list), R"([-7,18446744073709551615,true,null,"x"])");
+    EXPECT_EQ(JsonUtils::ObjectEncode(*map), R"({"b":1,"a":[-7,18446744073709551615,-9223372036854775808,9223372036854775807,-10,100,true,null,"x"]})");
+    EXPECT_EQ(JsonUtils::ArrayEncode(*list), R"([-7,18446744073709551615,-9223372036854775808,9223372036854775807,-10,100,true,null,"x"])");
 }
 
 TEST(JsonUtilsTest, StringEscapes) {
@@ -89,6 +103,9 @@ TEST(JsonUtilsTest, LenientReads) {
         {R"({"a":1,"a":2})", R"({"a":2})"},
         {R"({"b":1,"a":2})", R"({"b":1,"a":2})"},
         {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        // Distinct keys alike in length and in their first, middle and last bytes.
+        {R"({"abxa":1,"acxa":2})", R"({"abxa":1,"acxa":2})"},
+        {R"({"abxa":1,"acxa":2,"abxa":3})", R"({"abxa":3,"acxa":2})"},
         {"[1,,2,]", "[1,2]"},
         {"[,]", "[]"},
         {"[1 2]", "[1,2]"},

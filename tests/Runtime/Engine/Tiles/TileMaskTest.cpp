@@ -56,3 +56,24 @@ TEST(TileMaskTest, EqualityHashAndUnion) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a.GetHashCode(), static_cast<int32_t>((1234u * 42u + 32u) * 42u + 256u));
 }
+
+// Masks worked out from each neighbour's step agree with MaskTile on every shared plane, for
+// cells near the origin, far out and past the range the steps hold for.
+TEST(TileMaskTest, CellMasksAgreeWithMaskTileOnEveryPlane) {
+    const Plane2D* planes[] = {&Plane2D::QuadrantIV::NodeY(), &Plane2D::QuadrantIV::NodeZ(), &Plane2D::QuadrantIV::NodeX(),
+                               &Plane2D::QuadrantIV::CellY(), &Plane2D::QuadrantIV::CellZ(), &Plane2D::QuadrantIV::CellX()};
+    const Vantor::Vector2Int cells[] = {{0, 0},       {3, -7},      {-40, 12},         {(1 << 20) - 1, -((1 << 20) - 1)},
+                                        {1 << 20, 2}, {-5, -(1 << 21)}, {(1 << 24) + 1, 3}};
+    // A fill with no pattern a step could hide behind.
+    const auto filled = [](Vantor::Vector2Int at) { return ((at.x * 7 + at.y * 13) & 5) != 0; };
+    for (const Plane2D* plane : planes) {
+        for (const bool extra : {false, true}) {
+            const TileUtils::CellMasks masks(extra, *plane);
+            for (const Vantor::Vector2Int cell : cells) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(plane->Axis()) << " " << static_cast<int>(plane->Snap())
+                                                << " extra " << extra << " at " << cell.x << ", " << cell.y);
+                EXPECT_EQ(masks.Of(cell, filled), TileUtils::MaskTile(extra, *plane, plane->PhysicalPosition(cell), filled));
+            }
+        }
+    }
+}
