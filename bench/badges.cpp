@@ -32,42 +32,18 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "bench/LobbyBoot.h"
 
 namespace {
 
 constexpr double ReferenceMicroseconds = 500.0;
 constexpr int Vehicles = 200;
 constexpr int Avatars = 50;
-constexpr int MaxFrames = 3600;
 
 bool Boot(const std::filesystem::path& data) {
-    std::filesystem::remove_all(data);
-    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-    Vantor::Player::Reset();
-    auto passed = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([](Quorvik::Engine::ProfileUser<>* user) {
-        if (auto* statistics = user ? user->Segment<ProfileStatistics>() : nullptr) statistics->TutorialPass(true);
-    });
-    Trevalo::Options options;
-    options.data = data.string();
-    Trevalo::Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
-    Vantor::SceneManager::LoadScene(Trevalo::Scenes::Logo);
-    bool reached = false;
-    for (int frame = 0; frame < MaxFrames && !reached && !Vantor::Player::stopped(); ++frame) {
-        Vantor::Player::Step(1);
-        reached = Quorvik::Engine::GUIScreen::Active<GUIScreenMap>() && NotificationsManager::Running() != nullptr;
-    }
-    Quorvik::Engine::ProfileManager::OnPrepareUser().Remove(passed);
-    return reached;
-}
-
-void Shutdown(const std::filesystem::path& data) {
-    Vantor::Player::Quit(0);
-    Trevalo::Program::Shutdown(0);
-    Vantor::Player::Reset();
-    Vantor::Debug::SetConsoleWriter(nullptr);
-    Vantor::WebTransport::Set(nullptr);
-    std::filesystem::remove_all(data);
+    return BenchLobby::Boot(data, 0, [] {
+               return Quorvik::Engine::GUIScreen::Active<GUIScreenMap>() && NotificationsManager::Running() != nullptr;
+           }).has_value();
 }
 
 // Vehicles out of reach (an unreached level), seen and waiting; closed avatars with a condition.
@@ -108,7 +84,7 @@ void BM_GarageAnnouncement(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / ("trevalo-bench-badges-" + std::to_string(::getpid()));
     if (!Boot(data) || !Fill()) {
         state.SkipWithError("the lobby with its badge manager was not reached");
-        Shutdown(data);
+        BenchLobby::Shutdown(data);
         return;
     }
     NotificationsManager* manager = NotificationsManager::Running();
@@ -131,7 +107,7 @@ void BM_GarageAnnouncement(benchmark::State& state) {
     state.counters["ratio_to_500us"] = each / ReferenceMicroseconds;
     std::printf("garage announcement and every badge answered, %d vehicles and %d avatars: %.2f us, %.3f of the %.0f us reference\n",
                 Vehicles, Avatars, each, each / ReferenceMicroseconds, ReferenceMicroseconds);
-    Shutdown(data);
+    BenchLobby::Shutdown(data);
 }
 BENCHMARK(BM_GarageAnnouncement)->Unit(benchmark::kMicrosecond);
 

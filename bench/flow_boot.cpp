@@ -25,47 +25,27 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "bench/LobbyBoot.h"
 #include "bench/Reference.h"
 
 namespace {
 
 constexpr double ReferenceMs = 300.0;
-constexpr int MaxFrames = 3600;
 
 // One boot; the milliseconds it took, or a negative value when the lobby was never reached.
 double BootOnce(const std::filesystem::path& data) {
-    std::filesystem::remove_all(data);
-    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-    Vantor::Player::Reset();
     int launches = 0;
-    auto launched = Quorvik::Engine::EventGlobal::OnSend.Add([&launches](const Quorvik::Engine::EventData& data) {
-        if (data.Name() == ::AnalyticsManager::EventGameLaunch) ++launches;
-    });
-    // The prepared profile has passed the tutorial, so the welcome goes to the lobby.
-    auto passed = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([](Quorvik::Engine::ProfileUser<>* user) {
-        if (auto* statistics = user ? user->Segment<ProfileStatistics>() : nullptr) statistics->TutorialPass(true);
-    });
-    Trevalo::Options options;
-    options.data = data.string();
-    const auto start = std::chrono::steady_clock::now();
-    Trevalo::Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
-    Vantor::SceneManager::LoadScene(Trevalo::Scenes::Logo);
-    bool reached = false;
-    for (int frame = 0; frame < MaxFrames && !reached && !Vantor::Player::stopped(); ++frame) {
-        Vantor::Player::Step(1);
-        reached = launches > 0 && Quorvik::Engine::GUIScreen::Active<GUIScreenMap>();
-    }
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Quorvik::Engine::ProfileManager::OnPrepareUser().Remove(passed);
+    Vantor::EventHandle launched;
+    const auto elapsed = BenchLobby::Boot(
+        data, 0, [&launches] { return launches > 0 && Quorvik::Engine::GUIScreen::Active<GUIScreenMap>(); },
+        [&] {
+            launched = Quorvik::Engine::EventGlobal::OnSend.Add([&launches](const Quorvik::Engine::EventData& event) {
+                if (event.Name() == ::AnalyticsManager::EventGameLaunch) ++launches;
+            });
+        });
     Quorvik::Engine::EventGlobal::OnSend.Remove(launched);
-    Vantor::Player::Quit(0);
-    Trevalo::Program::Shutdown(0);
-    Vantor::Player::Reset();
-    Vantor::Debug::SetConsoleWriter(nullptr);
-    Vantor::WebTransport::Set(nullptr);
-    std::filesystem::remove_all(data);
-    return reached ? elapsed : -1.0;
+    BenchLobby::Shutdown(data);
+    return elapsed.value_or(-1.0);
 }
 
 void BM_BootToLobbyArrival(benchmark::State& state) {

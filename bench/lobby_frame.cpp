@@ -27,55 +27,27 @@
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "bench/LobbyBoot.h"
 #include "bench/Reference.h"
 
 namespace {
 
 constexpr double TargetMicroseconds = 200.0;
 constexpr int Level = 20;
-constexpr int MaxFrames = 3600;
 // Frames after the arrival before measuring: the lobby's entrance animations end.
 constexpr int SettleFrames = 600;
 
 bool Boot(const std::filesystem::path& data) {
-    std::filesystem::remove_all(data);
-    Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
-    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
-    Vantor::Player::Reset();
-    auto prepared = Quorvik::Engine::ProfileManager::OnPrepareUser().Add([](Quorvik::Engine::ProfileUser<>* user) {
-        if (auto* statistics = user ? user->Segment<ProfileStatistics>() : nullptr) {
-            statistics->TutorialPass(true);
-            statistics->LevelsProgression(Level);
-        }
-    });
-    Trevalo::Options options;
-    options.data = data.string();
-    Trevalo::Program::Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0));
-    Vantor::SceneManager::LoadScene(Trevalo::Scenes::Logo);
-    bool reached = false;
-    for (int frame = 0; frame < MaxFrames && !reached && !Vantor::Player::stopped(); ++frame) {
-        Vantor::Player::Step(1);
-        reached = Quorvik::Engine::GUIScreen::Active<GUIScreenMap>();
-    }
-    Quorvik::Engine::ProfileManager::OnPrepareUser().Remove(prepared);
+    const bool reached = BenchLobby::Boot(data, Level, [] { return Quorvik::Engine::GUIScreen::Active<GUIScreenMap>(); }).has_value();
     if (reached) Vantor::Player::Step(SettleFrames);
     return reached && !Vantor::Player::stopped() && Quorvik::Engine::GUIScreen::Active<GUIScreenMap>();
-}
-
-void Shutdown(const std::filesystem::path& data) {
-    Vantor::Player::Quit(0);
-    Trevalo::Program::Shutdown(0);
-    Vantor::Player::Reset();
-    Vantor::Debug::SetConsoleWriter(nullptr);
-    Vantor::WebTransport::Set(nullptr);
-    std::filesystem::remove_all(data);
 }
 
 void BM_LobbyFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / ("trevalo-bench-lobby-" + std::to_string(::getpid()));
     if (!Boot(data)) {
         state.SkipWithError("the lobby was not reached");
-        Shutdown(data);
+        BenchLobby::Shutdown(data);
         return;
     }
     const std::size_t objects = Vantor::Object::LiveCount();
@@ -85,7 +57,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     const double frame = elapsed / static_cast<double>(state.iterations());
     if (Vantor::Player::stopped() || !Quorvik::Engine::GUIScreen::Active<GUIScreenMap>())
         state.SkipWithError("the lobby was left while measured");
-    Shutdown(data);
+    BenchLobby::Shutdown(data);
     const double reference = BenchReference::Note("lobby frame", frame, "us");
     const double scaled = reference > 0 ? frame * BenchReference::IdleReadMs / reference : 0.0;
     state.counters["frame_us"] = frame;
