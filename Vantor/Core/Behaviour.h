@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "Vantor/Core/Component.h"
@@ -18,7 +19,7 @@ class Behaviour : public Component {
 public:
     Behaviour() = default;
     // A copy keeps the enabled flag; its lifecycle starts over.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), hooks_(other.hooks_) {}
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -39,6 +40,27 @@ public:
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
 
+    // The per-frame hooks a class may leave as they are here, doing nothing: the frame phases
+    // walk only the behaviours whose class replaced them.
+    enum Hook : uint8_t {
+        HookFixedUpdate = 1,
+        HookUpdate = 2,
+        HookLateUpdate = 4,
+        HookGUI = 8,
+        AllHooks = 15,
+    };
+    // The hooks T replaces, told at compile time: a member T inherits from here names this
+    // class's hook (and is reachable from here); one it declares does not, or is not.
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        uint8_t hooks = 0;
+        if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>; }) hooks |= HookFixedUpdate;
+        if constexpr (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; }) hooks |= HookUpdate;
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; }) hooks |= HookLateUpdate;
+        if constexpr (!requires { { &T::OnGUI } -> std::same_as<void (Behaviour::*)()>; }) hooks |= HookGUI;
+        return hooks;
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -58,6 +80,7 @@ protected:
 private:
     friend class Lifecycle;
     friend struct LifecycleAccess;
+    friend class SceneObject;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
@@ -65,6 +88,9 @@ private:
     bool registered_ = false;
     // Registration order: the order every phase calls the behaviours in.
     uint64_t order_ = 0;
+    // Every hook unless the class was known where the behaviour was made (AddComponent<T>);
+    // a copy keeps its original's.
+    uint8_t hooks_ = AllHooks;
 };
 
 }  // namespace Vantor

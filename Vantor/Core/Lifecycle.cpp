@@ -16,25 +16,66 @@
 namespace Vantor {
 namespace {
 
-struct State {
-    // In the order they were added, which is their order number's; an unregistered one leaves a
-    // hole, so a behaviour is found by binary search and the holes are swept out when they are many.
-    struct Entry {
-        uint64_t order;
-        Behaviour* behaviour;
-    };
-    std::vector<Entry> all;
+struct Entry {
+    uint64_t order;
+    Behaviour* behaviour;
+};
+
+// Behaviours in the order they were registered, which is their order number's; one that leaves
+// leaves a hole (taken back if it returns), so a behaviour is found by binary search, a teardown
+// of thousands does not shift the list once per behaviour, and the holes are swept out when they
+// are many. The phases walk copies, so a sweep never disturbs a walk.
+struct Ordered {
+    std::vector<Entry> entries;
     std::size_t holes = 0;
-    // The enabled ones (OnEnable called, OnDisable not since), in the same order: the frame
-    // phases walk these alone, however many inactive templates and pooled objects exist. A
-    // disabled one leaves a hole too (re-enabled, it takes its hole back), so a teardown of
-    // thousands does not shift the list once per behaviour.
-    std::vector<Entry> enabled;
-    std::size_t enabledHoles = 0;
+
+    std::vector<Entry>::iterator At(uint64_t order) {
+        return std::lower_bound(entries.begin(), entries.end(), order,
+                                [](const Entry& entry, uint64_t n) { return entry.order < n; });
+    }
+    void Put(Behaviour* b, uint64_t order) {
+        const auto at = At(order);
+        if (at == entries.end() || at->order != order) {
+            entries.insert(at, {order, b});
+        } else if (at->behaviour == nullptr) {
+            at->behaviour = b;
+            --holes;
+        }
+    }
+    void Drop(const Behaviour* b, uint64_t order) {
+        const auto at = At(order);
+        if (at == entries.end() || at->order != order || at->behaviour != b) return;
+        at->behaviour = nullptr;
+        if (++holes > 64 && holes * 2 > entries.size()) {
+            std::erase_if(entries, [](const Entry& entry) { return entry.behaviour == nullptr; });
+            holes = 0;
+        }
+    }
+    void Clear() {
+        entries.clear();
+        holes = 0;
+    }
+};
+
+struct State {
+    // Every registered behaviour.
+    Ordered all;
+    // The enabled ones (OnEnable called, OnDisable not since): the frame phases walk these
+    // alone, however many inactive templates and pooled objects exist.
+    Ordered enabled;
+    // The enabled ones whose class replaces a per-frame hook, one list per hook; the others'
+    // hook does nothing, so a phase's cost follows the behaviours that have work in it.
+    Ordered phase[4];
+    // The enabled ones not started yet: the starts look at these alone.
+    Ordered pending;
     uint64_t next = 0;
     int batch = 0;
     std::vector<Ref<SceneObject>> batched;
 };
+
+constexpr uint8_t PhaseHooks[4] = {Behaviour::HookFixedUpdate, Behaviour::HookUpdate, Behaviour::HookLateUpdate,
+                                   Behaviour::HookGUI};
+enum Phase { PhaseFixedUpdate, PhaseUpdate, PhaseLateUpdate, PhaseGUI };
 
 State& S() {
     static State* s = new State;
@@ -58,8 +99,8 @@ bool Alive(const Behaviour* b, uint64_t frees) { return frees == Object::Frees()
 
 std::vector<Behaviour*> Snapshot() {
     std::vector<Behaviour*> out;
-    out.reserve(S().all.size() - S().holes);
-    for (const auto& entry : S().all)
+    out.reserve(S().all.entries.size() - S().all.holes);
+    for (const auto& entry : S().all.entries)
         if (entry.behaviour) out.push_back(entry.behaviour);
     return out;
 }
@@ -75,38 +116,34 @@ std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
 // Friend access lives in these helpers, so the hooks stay protected.
 struct LifecycleAccess {
     static uint64_t Order(const Behaviour* b) { return b->order_; }
-    static std::vector<State::Entry>::iterator EnabledAt(const Behaviour* b) {
-        auto& list = S().enabled;
-        return std::lower_bound(list.begin(), list.end(), b->order_,
-                                [](const State::Entry& entry, uint64_t n) { return entry.order < n; });
-    }
-    // Sets the enabled state and keeps the enabled list in registration order.
+    // Sets the enabled state and keeps the walked lists in registration order.
     static void Enabled(Behaviour* b, bool on) {
         b->enableCalled_ = on;
         auto& s = S();
-        const auto at = EnabledAt(b);
-        const bool slot = at != s.enabled.end() && at->order == b->order_;
         if (on && b->registered_) {
-            if (!slot) {
-                s.enabled.insert(at, {b->order_, b});
-            } else if (at->behaviour == nullptr) {
-                at->behaviour = b;
-                --s.enabledHoles;
-            }
+            s.enabled.Put(b, b->order_);
+            for (int p = 0; p < 4; ++p)
+                if (b->hooks_ & PhaseHooks[p]) s.phase[p].Put(b, b->order_);
+            if (!b->started_) s.pending.Put(b, b->order_);
         }
-        if (!on && slot && at->behaviour == b) Vacate(at);
+        if (!on) Leave(b);
     }
-    static void Vacate(std::vector<State::Entry>::iterator at) {
+    static void Leave(const Behaviour* b) {
         auto& s = S();
-        at->behaviour = nullptr;
-        // The phases walk a copy, so a sweep never disturbs a walk.
-        if (++s.enabledHoles > 64 && s.enabledHoles * 2 > s.enabled.size()) {
-            std::erase_if(s.enabled, [](const State::Entry& entry) { return entry.behaviour == nullptr; });
-            s.enabledHoles = 0;
-        }
+        s.enabled.Drop(b, b->order_);
+        for (int p = 0; p < 4; ++p)
+            if (b->hooks_ & PhaseHooks[p]) s.phase[p].Drop(b, b->order_);
+        s.pending.Drop(b, b->order_);
     }
-    // A plain copy, holes and all (the walks skip them).
-    static std::vector<State::Entry> EnabledSnapshot() { return S().enabled; }
+    static bool Due(const Behaviour* b) { return b->enableCalled_ && b->started_; }
+    static void FixedUpdate(Behaviour* b) { b->FixedUpdate(); }
+    static void Update(Behaviour* b) { b->Update(); }
+    static void LateUpdate(Behaviour* b) { b->LateUpdate(); }
+    static void OnGUI(Behaviour* b) { b->OnGUI(); }
+    static void Started(Behaviour* b) {
+        b->started_ = true;
+        S().pending.Drop(b, b->order_);
+    }
     static void SyncOne(Behaviour* b) {
         if (!Object::IsAlive(b) || b->destroying()) return;
         SceneObject* o = b->sceneObject();
@@ -209,10 +246,11 @@ void Lifecycle::RunStarts() {
     for (int round = 0; round < 16; ++round) {
         bool any = false;
         const uint64_t frees = Object::Frees();
-        for (const auto& entry : LifecycleAccess::EnabledSnapshot()) {
+        const std::vector<Entry> pending = S().pending.entries;
+        for (const auto& entry : pending) {
             Behaviour* b = entry.behaviour;
             if (!b || !Alive(b, frees) || !b->enableCalled_ || b->started_) continue;
-            b->started_ = true;
+            LifecycleAccess::Started(b);
             any = true;
             Guard(b, "Start", [&] { b->Start(); });
         }
@@ -220,32 +258,31 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::RunFixedUpdate() {
+namespace {
+template <class F>
+void RunPhase(Phase phase, const char* hook, F&& call) {
     const uint64_t frees = Object::Frees();
-    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
-        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
-            Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    const std::vector<Entry> walk = S().phase[phase].entries;
+    for (const auto& entry : walk)
+        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && LifecycleAccess::Due(b))
+            Guard(b, hook, [&] { call(b); });
+}
+}  // namespace
+
+void Lifecycle::RunFixedUpdate() {
+    RunPhase(PhaseFixedUpdate, "FixedUpdate", [](Behaviour* b) { LifecycleAccess::FixedUpdate(b); });
 }
 
 void Lifecycle::RunUpdate() {
-    const uint64_t frees = Object::Frees();
-    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
-        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
-            Guard(b, "Update", [&] { b->Update(); });
+    RunPhase(PhaseUpdate, "Update", [](Behaviour* b) { LifecycleAccess::Update(b); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    const uint64_t frees = Object::Frees();
-    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
-        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
-            Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+    RunPhase(PhaseLateUpdate, "LateUpdate", [](Behaviour* b) { LifecycleAccess::LateUpdate(b); });
 }
 
 void Lifecycle::RunGUI() {
-    const uint64_t frees = Object::Frees();
-    for (const auto& entry : LifecycleAccess::EnabledSnapshot())
-        if (Behaviour* b = entry.behaviour; b && Alive(b, frees) && b->enableCalled_ && b->started_)
-            Guard(b, "OnGUI", [&] { b->OnGUI(); });
+    RunPhase(PhaseGUI, "OnGUI", [](Behaviour* b) { LifecycleAccess::OnGUI(b); });
 }
 
 namespace {
@@ -278,42 +315,30 @@ void Lifecycle::Register(Behaviour* behaviour) {
     if (behaviour->registered_) return;
     behaviour->registered_ = true;
     behaviour->order_ = ++S().next;
-    S().all.push_back({behaviour->order_, behaviour});
+    S().all.Put(behaviour, behaviour->order_);
     if (behaviour->enableCalled_) LifecycleAccess::Enabled(behaviour, true);
 }
 
 void Lifecycle::Unregister(Behaviour* behaviour) {
     if (!behaviour->registered_) return;
-    auto& s = S();
-    // Both lists stand in order-number order: a teardown of thousands stays linear.
-    if (const auto on = LifecycleAccess::EnabledAt(behaviour); on != s.enabled.end() && on->behaviour == behaviour)
-        LifecycleAccess::Vacate(on);
+    // Every list stands in order-number order: a teardown of thousands stays linear.
+    LifecycleAccess::Leave(behaviour);
     behaviour->registered_ = false;
-    const uint64_t order = LifecycleAccess::Order(behaviour);
-    const auto at = std::lower_bound(s.all.begin(), s.all.end(), order,
-                                     [](const State::Entry& entry, uint64_t n) { return entry.order < n; });
-    if (at == s.all.end() || at->behaviour != behaviour) return;
-    at->behaviour = nullptr;
-    // Sweep the holes once they are half the list; the phases copy the list, so this never
-    // disturbs a walk.
-    if (++s.holes > 64 && s.holes * 2 > s.all.size()) {
-        std::erase_if(s.all, [](const State::Entry& entry) { return entry.behaviour == nullptr; });
-        s.holes = 0;
-    }
+    S().all.Drop(behaviour, LifecycleAccess::Order(behaviour));
 }
 
 std::size_t Lifecycle::Count() {
-    return S().all.size() - S().holes;
+    return S().all.entries.size() - S().all.holes;
 }
 
 void Lifecycle::Reset() {
     auto& s = S();
-    for (const auto& entry : s.all)
+    for (const auto& entry : s.all.entries)
         if (entry.behaviour) entry.behaviour->registered_ = false;
-    s.all.clear();
-    s.holes = 0;
-    s.enabled.clear();
-    s.enabledHoles = 0;
+    s.all.Clear();
+    s.enabled.Clear();
+    for (auto& list : s.phase) list.Clear();
+    s.pending.Clear();
     s.batch = 0;
     s.batched.clear();
 }

@@ -14,6 +14,7 @@
 namespace Vantor {
 
 class Transform;
+class Behaviour;
 
 // An object in a scene: name, own active flag, layer 0..31, tag, a transform (always the
 // first component) and ordered components. Owned by the object registry; create with Create.
@@ -54,7 +55,9 @@ public:
             RefuseTransform();
             return nullptr;
         } else {
-            return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+            auto component = std::make_unique<T>(std::forward<Args>(args)...);
+            if constexpr (std::is_base_of_v<Behaviour, T>) component->hooks_ = T::template HooksOf<T>();
+            return static_cast<T*>(Attach(std::move(component)));
         }
     }
     // Takes a built component (a clone, say).

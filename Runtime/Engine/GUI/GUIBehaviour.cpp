@@ -107,8 +107,19 @@ void GUIBehaviour::LifecycleActive(bool active) {
     lastFrame = frame;
 }
 
+namespace {
+// The element a frame event reaches: the destructor unsubscribes before the memory goes, so the
+// pointer never dangles, and the anchor tells a destroyed element as a Ref would. Small enough to
+// stay inside the handler, so a raise touches the element and little else.
+struct Target {
+    GUIBehaviour* element;
+    const Vantor::detail::Anchor* anchor;
+    GUIBehaviour* get() const { return anchor->object != nullptr && !anchor->destroyed ? element : nullptr; }
+};
+}  // namespace
+
 void GUIBehaviour::Subscribe() {
-    Vantor::Ref<GUIBehaviour> self(this);
+    const Target self{this, anchor().get()};
     if (eventUpdate && !handleUpdate.Valid())
         handleUpdate = GUILauncher::OnUpdate().Add([self](float dt, float udt) {
             if (auto* element = self.get()) element->GUILauncher_OnUpdate(dt, udt);

@@ -162,6 +162,13 @@ bool ProfileManager::UpdateUser(TimeSpan delta) {
 
 // ---- preparation and validation ----
 
+void ProfileManager::ReplaceUser(const Profile& profile) {
+    // A profile prepared over a loaded one frees it: what still reads the loaded one (the
+    // tutorial's check, say) lets go on its unload first.
+    if (userProfile && userProfile != profile && userProfile->IsLoad()) FireOnUnloadUser(userProfile.get());
+    userProfile = profile;
+}
+
 void ProfileManager::PrepareAutomatic(const UserPair& user, IProfileManager::Done done) {
     Profile profile = NewUser();
     Vantor::Ref<ProfileManager> self(this);
@@ -182,7 +189,7 @@ void ProfileManager::PrepareAutomatic(const UserPair& user, IProfileManager::Don
         self->Save(profile, [self, user, profile, done] {
             if (!self) return;
             self->Message("Prepare automatic complete " + user.first);
-            self->userProfile = profile;
+            self->ReplaceUser(profile);
             self->FireOnPrepareUser(profile.get());
             if (done) done(user);
         });
@@ -199,7 +206,7 @@ void ProfileManager::PrepareInteractive(const UserPair& user, Ask ask) {
             self->Save(chosen, [self, user, chosen, done, line] {
                 if (!self) return;
                 self->Message(line + user.first);
-                self->userProfile = chosen;
+                self->ReplaceUser(chosen);
                 self->FireOnPrepareUser(chosen.get());
                 if (done) done(user);
             });

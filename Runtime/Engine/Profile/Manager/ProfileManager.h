@@ -202,6 +202,8 @@ private:
     // The launch's checks: false (after the error event and popup) for a missing, uninitialised
     // or damaged profile.
     bool CheckLaunch(const Profile& profile);
+    // Makes `profile` the current one, unloading a loaded one it replaces.
+    void ReplaceUser(const Profile& profile);
     // The restart and progress sequences: the save before the game's step, or between the step
     // and its closing part.
     void StepSequence(Step step, bool saveFirst, void (ProfileManager::*will)(ProfileUser<>*),

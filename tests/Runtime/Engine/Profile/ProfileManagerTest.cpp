@@ -269,6 +269,26 @@ TEST_F(ProfileManagerTest, SequencesSaveBeforeOrAfterTheGamesStepAndRaiseTheirEv
     for (const auto& [event, handle] : handles) event->Remove(handle);
 }
 
+TEST_F(ProfileManagerTest, APreparationOverTheLoadedProfileUnloadsItFirst) {
+    ASSERT_LT(Start(), 120);
+    ProfileUser<>* loaded = Manager()->CurrentUser().get();
+    ASSERT_TRUE(loaded != nullptr && loaded->IsLoad());
+    // What reads the loaded profile must hear of its unload while it still stands.
+    std::vector<std::string> order;
+    auto unload = ProfileManager::OnUnloadUser().Add([&](ProfileUser<>* user) {
+        order.push_back(user == loaded && Manager()->CurrentUser().get() == loaded ? "unload loaded" : "unload other");
+    });
+    auto prepare = ProfileManager::OnPrepareUser().Add([&](ProfileUser<>*) { order.push_back("prepare"); });
+    bool done = false;
+    IProfileManager::PrepareAutomatic(App::Info().Guest(), [&](const auto&) { done = true; });
+    StepUntil([&] { return done; });
+    ProfileManager::OnUnloadUser().Remove(unload);
+    ProfileManager::OnPrepareUser().Remove(prepare);
+    ASSERT_TRUE(done);
+    EXPECT_NE(Manager()->CurrentUser().get(), loaded);
+    EXPECT_EQ(order, (std::vector<std::string>{"unload loaded", "prepare"}));
+}
+
 TEST_F(ProfileManagerTest, InteractivePreparationLetsTheCallerKeepOrClear) {
     ASSERT_LT(Start(), 120);
     Profile()->coins->coins = 8;
