@@ -3,7 +3,10 @@
 // hard-mode levels) through the standalone storage into a committed prefs file, against a bare
 // SQLite commit of the same bytes (one INSERT OR REPLACE, the store's own settings, the same
 // folder). The save's time covers the text, both keys and the commit, with the main-thread
-// queue pumped until the callback runs; it prints the save / commit ratio. A second benchmark
+// queue pumped until the callback runs; it prints the save / commit ratio. Each save starts
+// with the workers idle: a worker and the relay rest 10 ms after every action they move, so
+// saves back to back would time that rest (whatever of it the bare commit leaves) instead of
+// the save, and the ratio would follow the disk's speed. The game saves seconds apart. A second benchmark
 // takes the text step alone (ToRaw, the path every save takes) in turns with the engine's JSON
 // writer writing the same document from its tree of values, and prints both in MB/s.
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Assets/Scripts/GameSettings.h"
@@ -117,6 +121,9 @@ private:
     sqlite3* db = nullptr;
 };
 
+// Past the 10 ms a worker and the relay rest after each action.
+constexpr auto WorkerRest = std::chrono::milliseconds(12);
+
 double Seconds(std::chrono::steady_clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
 // The settings registry over the profile fixtures' asset index, launched as start-up launches it.
@@ -168,6 +175,7 @@ void BM_SaveUserAgainstBareCommit(benchmark::State& state) {
     bool failed = false;
     for (auto _ : state) {
         statistics->CarsMoved(statistics->CarsMoved() + 1);  // the text changes, as a played profile's does
+        std::this_thread::sleep_for(WorkerRest);
         auto start = std::chrono::steady_clock::now();
         bool done = false;
         network->SaveUser("bench", profile, true, [&] { done = true; });

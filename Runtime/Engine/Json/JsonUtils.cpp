@@ -424,31 +424,63 @@ private:
 
     std::string_view Content(const Span& span) const { return text.substr(span.start, span.stop - span.start); }
 
+    // Texts with escapes are decoded here first, so that each string is made once at its size.
+    std::unique_ptr<char[]> decoded;
+    size_t decodedRoom = 0;
+
+    // The decoding buffer with room for `more` bytes past the `length` already written.
+    char* Room(size_t length, size_t more) {
+        if (length + more > decodedRoom) {
+            const size_t room = std::max({length + more, decodedRoom * 2, size_t{256}});
+            std::unique_ptr<char[]> grown(new char[room]);
+            if (length != 0) std::memcpy(grown.get(), decoded.get(), length);
+            decoded = std::move(grown);
+            decodedRoom = room;
+        }
+        return decoded.get();
+    }
+
     // The rest of a text with escapes after ScanString, into `out`, an empty string; on failure
     // `failed` is set and `out` is to be dropped.
     void ReadEscaped(std::string& out, const Span& span) {
         const size_t start = span.start, stop = span.stop;
-        // With escapes: decoded in place into `out`, sized ahead of each run, as no escape is
-        // longer decoded than written.
-        size_t length = 0;
-        auto room = [&](size_t more) -> char* {
-            if (out.size() < length + more) out.resize(std::max(length + more, out.size() * 2));
-            return out.data() + length;
-        };
-        std::memcpy(room(stop - start + 8), text.data() + start, stop - start);
-        length = stop - start;
+        // No escape is longer decoded than written, and the runs between them are copied as
+        // they are, sixteen bytes at a time where the text has them.
+        char* buffer = Room(0, stop - start + 20);
+        std::memcpy(buffer, text.data() + start, stop - start);
+        size_t length = stop - start;
         pos = stop;
+        const char* data = text.data();
         while (pos < size) {
-            const size_t from = pos;
-            pos = StopFrom(pos);
-            // The run, and the escape after it (four bytes at most).
-            char* to = room(pos - from + 4);
-            std::memcpy(to, text.data() + from, pos - from);
-            to += pos - from;
-            length += pos - from;
-            if (pos >= size) break;
+#if defined(__SSE2__)
+            if (pos + 16 <= size) {
+                buffer = Room(length, 20);
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + length), bytes);
+                const auto mask = static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+                    _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+                if (mask == 0) {
+                    pos += 16;
+                    length += 16;
+                    continue;
+                }
+                const auto run = static_cast<size_t>(std::countr_zero(mask));
+                pos += run;
+                length += run;
+            } else
+#endif
+            {
+                const size_t from = pos;
+                pos = StopFrom(pos);
+                // The run, and the escape after it (four bytes at most).
+                buffer = Room(length, pos - from + 4);
+                std::memcpy(buffer + length, data + from, pos - from);
+                length += pos - from;
+                if (pos >= size) break;
+            }
+            char* to = buffer + length;
             if (text[pos++] == '"') {
-                out.resize(length);
+                out.assign(buffer, length);
                 return;
             }
             if (pos >= size) break;
@@ -478,20 +510,20 @@ private:
                         unit = unit * 16 + static_cast<uint32_t>(digit);
                     }
                     pos += 4;
-                    to = UnitTo(out.data(), to, unit);
+                    to = UnitTo(buffer, to, unit);
                     break;
                 }
                 default: break;  // an unknown escape is dropped with its backslash, the whole character
             }
-            length = static_cast<size_t>(to - out.data());
+            length = static_cast<size_t>(to - buffer);
         }
-        out.resize(length);
+        out.assign(buffer, length);
     }
 
     JsonValue ParseNumber() {
         // The common form first: an integer of at most 18 digits ended by an ASCII break.
+        size_t at = pos;
         {
-            size_t at = pos;
             const bool negative = text[at] == '-';
             if (negative) ++at;
             const size_t digits = at;
@@ -508,9 +540,9 @@ private:
                 return JsonValue(negative ? -whole : whole);
             }
         }
-        // Then a plain decimal word ended by an ASCII break: its bytes are all of the word.
+        // Then a plain decimal word ended by an ASCII break: its bytes are all of the word. The
+        // bytes up to `at` are a sign and digits, which the word takes as they are.
         {
-            size_t at = pos;
             bool floating = false;
             for (; at < size; ++at) {
                 const uint8_t c = At(at);
