@@ -9,7 +9,7 @@
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/Object.h"
 #include "Vantor/Core/SceneObject.h"
-#include "Vantor/Frame/Player.h"
+#include "Vantor/Frame/Loop/Player.h"
 #include "tests/Vantor/Core/PlayerFixture.h"
 
 using namespace Vantor;
