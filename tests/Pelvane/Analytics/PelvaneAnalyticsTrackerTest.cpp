@@ -48,6 +48,8 @@ protected:
         std::weak_ptr<PelvaneAnalyticsTracker> old = tracker;
         tracker.reset();
         ResetStatics();
+        // The fixture's level again: the clock tells requests in flight by their info lines.
+        Logger::SetLogLevel(LogLevel::Info);
         // Requests in flight die with the process.
         Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
         Vantor::MainThread::Drain();
