@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Runtime/Engine/Components/LayoutAnimation.h"
+#include "Runtime/Engine/Components/Layout/LayoutAnimation.h"
 #include "Runtime/Engine/Components/LinearBar.h"
 #include "Runtime/Engine/Components/RadialBar.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Engine/Components/LayoutAnimation.h"
+#include "Runtime/Engine/Components/Layout/LayoutAnimation.h"
 
 #include <cmath>
 
