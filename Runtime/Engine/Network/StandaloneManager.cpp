@@ -43,18 +43,21 @@ void StandaloneManager::SaveUser(const std::string& uid, const std::string& text
         if (callback) callback(false);
         return;
     }
-    const Kept keptUid(PrefsUid);
+    // The uid seldom changes: left alone when it is the stored one, the commit writes the
+    // profile's row only and nothing of it needs keeping for a rollback.
+    const bool sameUid = PlayerPrefsUtils::HasKey(PrefsUid) && PlayerPrefsUtils::GetString(PrefsUid) == uid;
+    const std::optional<Kept> keptUid = sameUid ? std::nullopt : std::optional<Kept>(std::in_place, PrefsUid);
     const Kept keptProfile(PrefsProfile);
     const bool backup = damaged && !PlayerPrefsUtils::HasKey(PrefsBackup);
     if (backup) PlayerPrefsUtils::SetString(PrefsBackup, *damaged, false);
-    PlayerPrefsUtils::SetString(PrefsUid, uid, false);
+    if (!sameUid) PlayerPrefsUtils::SetString(PrefsUid, uid, false);
     PlayerPrefsUtils::SetString(PrefsProfile, text, false);
     const bool ok = PlayerPrefsUtils::Save();
     if (ok) {
         if (backup) Warning(std::string("Damaged profile kept under <") + PrefsBackup + ">");
         damaged.reset();
     } else {
-        keptUid.Restore();
+        if (keptUid) keptUid->Restore();
         keptProfile.Restore();
         if (backup) PlayerPrefsUtils::DeleteKey(PrefsBackup, false);
     }

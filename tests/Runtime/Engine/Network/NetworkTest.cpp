@@ -117,6 +117,39 @@ TEST_F(StandaloneTest, OneSlotPerDeviceAndBothKeysInOneCommit) {
     EXPECT_TRUE(refused);
 }
 
+// Saves under the uid already stored: each done save is on disk, and a failed one leaves the
+// last done text, under the same uid, in memory and on disk.
+TEST_F(StandaloneTest, SavesUnderTheStoredUidAreDurableAndRollBack) {
+    StandaloneManager* storage = Storage();
+    ASSERT_NE(storage, nullptr);
+    const std::string file = Vantor::Prefs::File();
+    auto reopen = [&] {
+        Vantor::Prefs::Close();
+        Vantor::Prefs::Open(file);
+    };
+    bool saved = false;
+    storage->SaveUser("A", "{first}", [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(saved);
+    storage->SaveUser("A", "{second}", [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(saved);
+    reopen();
+    EXPECT_EQ(Vantor::Prefs::GetString(StandaloneManager::PrefsUid), "A");
+    EXPECT_EQ(Stored(), "{second}");
+
+    Vantor::Prefs::FailSaves(true);
+    storage->SaveUser("A", "{third}", [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Vantor::Prefs::GetString(StandaloneManager::PrefsUid), "A");
+    EXPECT_EQ(Stored(), "{second}");
+    Vantor::Prefs::FailSaves(false);
+    // Nothing of the failed save is left to ride on a later commit.
+    Vantor::Prefs::SetString("test.other", "x");
+    ASSERT_TRUE(Vantor::Prefs::Save());
+    reopen();
+    EXPECT_EQ(Vantor::Prefs::GetString(StandaloneManager::PrefsUid), "A");
+    EXPECT_EQ(Stored(), "{second}");
+}
+
 TEST_F(StandaloneTest, DeepLinksReachTheRegisteredHandler) {
     std::vector<std::string> links;
     Vantor::Application::SetAbsoluteURL("app://opened");
