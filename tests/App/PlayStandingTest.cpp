@@ -7,7 +7,7 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
-#include "Assets/Scripts/Profile/Settings/LeagueType.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Profile/Settings/BoostType.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"

@@ -10,7 +10,7 @@
 #include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/Settings/ElementType.h"
 #include "Assets/Scripts/Board/Settings/GoalType.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Profile/DataLevel.h"
 #include "Assets/Scripts/Profile/Settings/MigrateSetting.h"

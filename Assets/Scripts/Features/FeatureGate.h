@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 
 // The flow controller's feature gate as the notification schedules ask it (defined with the
 // flow controller, which owns the gate).

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/Settings/VehicleType.h"

@@ -12,7 +12,7 @@
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/Features/ProfileWheel.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"

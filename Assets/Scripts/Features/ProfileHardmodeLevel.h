@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/MigrateSetting.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Scripts/Profile/Settings/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Helpers/PrefsValue.h"

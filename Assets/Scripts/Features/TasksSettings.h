@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/TaskType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
 #include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Values/CostValue.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/TaskType.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Vantor/Render/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Profile/Settings/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/GUIVehiclePoolModel.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"

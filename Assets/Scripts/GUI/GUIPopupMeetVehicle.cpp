@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"

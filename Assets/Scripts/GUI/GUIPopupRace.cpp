@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/Settings/ProgressSettings.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/Settings/PresentationType.h"

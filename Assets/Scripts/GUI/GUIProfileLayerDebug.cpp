@@ -21,7 +21,7 @@
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoMeet.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
@@ -17,7 +17,7 @@
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/LevelManager.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"

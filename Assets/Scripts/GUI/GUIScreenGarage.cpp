@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoGarage.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/GiftsSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"

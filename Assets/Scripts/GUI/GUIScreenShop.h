@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
 #include "Assets/Scripts/GUI/GUIShopOfferBundle.h"
 #include "Assets/Scripts/GUI/GUIShopOfferItem.h"

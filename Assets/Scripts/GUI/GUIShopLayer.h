@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Assets/Scripts/Analytics/ShopOpenEventData.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/GUI/GUILayerAnimation.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
 #include "Assets/Scripts/GUI/ShopScreenAnalytics.h"

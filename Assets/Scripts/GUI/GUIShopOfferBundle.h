@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/GUI/GUIShopOfferItem.h"
 #include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Vantor/Core/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Assets/Scripts/Board/Settings/ProgressSettings.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Vantor/Core/SceneObject.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataLevel.h"
 #include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Runtime/Engine/Json/JsonClass.h"

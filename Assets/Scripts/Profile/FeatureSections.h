@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Assets/Scripts/Profile/Settings/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Profile/Settings/VehicleType.h"
 
 class ProfileGarage;

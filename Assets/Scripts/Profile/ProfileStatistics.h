@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Runtime/Engine/Profile/IProfileBonuses.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Assets/Scripts/Profile/Settings/TaskType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
 
 namespace Quorvik::Engine {
 class CostValue;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/Settings/BuilderSettings.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/Settings/PresentationType.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
-#include "Assets/Scripts/Profile/Settings/TaskType.h"
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/GUI/Proposals/NewProgressVehicleProposal.h"
 #include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Push/PushDate.h"

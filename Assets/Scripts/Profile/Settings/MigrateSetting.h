@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Profile/Settings/BackgroundMapType.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Setting/SettingAsset.h"

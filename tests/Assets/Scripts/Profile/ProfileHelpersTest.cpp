@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Scripts/Profile/Settings/LevelType.h"
-#include "Assets/Scripts/Profile/Settings/LeagueType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/Features/ProfileWheel.h"
