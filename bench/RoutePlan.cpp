@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementVehiclePass.h"
 #include "Assets/Scripts/Board/Level.h"
 

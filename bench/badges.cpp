@@ -19,7 +19,7 @@
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"

@@ -18,7 +18,7 @@
 #include "Assets/Scripts/GUI/GUILeaderBoard.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardItem.h"
 #include "Assets/Scripts/GameSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/Global/AppScene.h"

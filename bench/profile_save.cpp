@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "Assets/Scripts/GameSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/AppInfo.h"
 #include "Runtime/Engine/App/Global/AppScene.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferCoins.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/GUI/GUIText.h"

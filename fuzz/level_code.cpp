@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Runtime/Engine/Sheet/TableUtils.h"
 
 using namespace Quorvik::Engine;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 
 namespace {
 

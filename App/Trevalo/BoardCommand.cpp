@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "App/Trevalo/PlayBoard.h"
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/Environment.h"
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/GameSettings.h"

@@ -18,7 +18,7 @@
 #include "Vantor/Core/SceneObject.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 
 namespace Trevalo {

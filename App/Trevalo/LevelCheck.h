@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Vantor/Math/Vector2Int.h"
 
 namespace Trevalo {

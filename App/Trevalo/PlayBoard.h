@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Math/Vector2Int.h"
 

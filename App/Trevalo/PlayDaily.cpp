@@ -14,7 +14,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Values/EnumUtils.h"

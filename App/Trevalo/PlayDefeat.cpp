@@ -13,7 +13,7 @@
 #include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -30,7 +30,7 @@
 #include "Assets/Scripts/GUI/GUIScreenProfile.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUILayer.h"

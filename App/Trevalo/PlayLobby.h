@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "App/Trevalo/PlayTerminal.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 
 namespace Quorvik::Engine {
 class GUIScreen;

@@ -12,7 +12,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureMonthlyButton.h"
 #include "Assets/Scripts/GUI/GUIPopupMonthly.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"

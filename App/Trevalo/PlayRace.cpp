@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GUI/GUIElementRace.h"
 #include "Assets/Scripts/GUI/GUIFeatureRaceButton.h"
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"

@@ -6,7 +6,7 @@
 
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
-#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 

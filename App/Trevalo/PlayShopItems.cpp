@@ -1,6 +1,6 @@
 #include "App/Trevalo/PlayShopItems.h"
 
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreConversion.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"

@@ -14,7 +14,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureTasksButton.h"
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
 #include "Assets/Scripts/GUI/GUIPopupTasksContext.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Core/SceneObject.h"

@@ -11,7 +11,7 @@
 #include "Assets/Scripts/Features/ProfileWheel.h"
 #include "Assets/Scripts/GUI/GUIFeatureWheelButton.h"
 #include "Assets/Scripts/GUI/GUIPopupFortuneWheel.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Trevalo {

@@ -17,7 +17,7 @@
 #include "Assets/Scripts/Board/VehicleTemplates.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
 #include "Assets/Scripts/GameSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

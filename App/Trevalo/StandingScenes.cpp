@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/GUI/GUIAvatarIcon.h"
 #include "Assets/Scripts/GUI/GUIFeatureProfileButton.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueVehicle.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <sstream>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 
 namespace Trevalo {
 namespace {

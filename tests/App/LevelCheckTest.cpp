@@ -10,7 +10,7 @@
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Program.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "tests/App/OfflineRun.h"

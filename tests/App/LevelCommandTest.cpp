@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 
 namespace Trevalo {
 namespace {

@@ -8,7 +8,7 @@
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"

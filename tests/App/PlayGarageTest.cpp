@@ -5,7 +5,7 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Frame/Loop/Player.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Vantor/Prefs/Prefs.h"

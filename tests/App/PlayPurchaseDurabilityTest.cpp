@@ -14,7 +14,7 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Store/StorePrefs.h"

@@ -7,7 +7,7 @@
 
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Vantor/Frame/Loop/Player.h"

@@ -11,7 +11,7 @@
 
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Values/EnumUtils.h"

@@ -28,7 +28,7 @@
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
 #include "Assets/Scripts/GUI/ItemSetup.h"
 #include "Assets/Scripts/GUI/MoneyEffectTransformsSystem.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "App/Trevalo/LevelCommand.h"
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 
 namespace Trevalo {
 namespace {

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "Assets/Scripts/Analytics/GuiButtonCore.h"
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
-#include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
+#include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Features/ProfileDaily.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
-#include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
+#include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
@@ -199,6 +200,17 @@ void AnalyticsManager::NoAdsGranted(const std::string& sourceBundleId, float pri
 
 // Subscriptions.
 
+// Heard for the whole run, not from the manager's start: the senders check the running manager
+// themselves, so a box that expires or a bundle bought before the start still counts.
+const Vantor::EventHandle AnalyticsManager::luckyBoxExpired =
+    ElementLuckyBox::OnExpired.Add([](ProfileLevel* level, ElementLuckyBox* box) {
+        LuckyBoxResult(*level, EventLuckyBoxResultExpired, *box);
+    });
+const Vantor::EventHandle AnalyticsManager::noAdsGranted = ProfileStoreOfferBundle::OnNoAdsGranted.Add(
+    [](const std::string& bundle, float price, bool lifetime, int32_t duration) {
+        NoAdsGranted(bundle, price, lifetime, duration);
+    });
+
 AnalyticsManager::~AnalyticsManager() { Unsubscribe(); }
 
 void AnalyticsManager::Unsubscribe() {
@@ -211,8 +223,8 @@ void AnalyticsManager::StartManager() {
     Unsubscribe();
     using Impression = Quorvik::Engine::AdvertisementManager::IImpression;
     using Quorvik::Engine::AdvertisementManager;
-    Subscribe(GUIPopupSettings::OnRestartClick, [this] { ButtonCore(GuiButtonCoreRestart); });
-    Subscribe(GUIPopupSettings::OnLobbyClick, [this] { ButtonCore(GuiButtonCoreLobby); });
+    Subscribe(GuiButtonCore::OnRestartClick, [this] { ButtonCore(GuiButtonCoreRestart); });
+    Subscribe(GuiButtonCore::OnLobbyClick, [this] { ButtonCore(GuiButtonCoreLobby); });
     Subscribe(ProfileDaily::OnGiftsClaim, [this](ProfileDaily* daily) {
         Profile* user = nullptr;
         if (daily != nullptr && AnalyticsReady(&user))
@@ -522,15 +534,7 @@ std::string AnalyticsManagerExtension::ExtAnalytics(AdvertisementConst::ErrorRea
     }
 }
 
-std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) {
-    switch (type) {
-        case LevelType::Progress: return "main";
-        case LevelType::Monthly: return "monthly";
-        case LevelType::HardmodeBasic: return "hard";
-        case LevelType::HardmodeSuper: return "super_hard";
-    }
-    return {};
-}
+std::string AnalyticsManagerExtension::ExtAnalytics(LevelType type) { return ProfileLevel::IdentityOf(type); }
 
 std::string AnalyticsManagerExtension::ExtAnalytics(LeagueType before, LeagueType after) {
     if (before < after) return "promotion";

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Board/LevelType.h"
-#include "Assets/Scripts/Features/LeagueType.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
-#include "Assets/Scripts/Profile/BoostType.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
+#include "Assets/Scripts/Profile/Settings/BoostType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementConst.h"
 #include "Runtime/Engine/Analytics/AnalyticsManager.h"
 #include "Runtime/Engine/Events/EventGlobal.h"
 #include "Runtime/Engine/Values/CostValue.h"
+#include "Vantor/Events/EventHandle.h"
 
 class ProfileLevel;
 
@@ -272,6 +273,8 @@ private:
     }
     void Unsubscribe();
     std::vector<std::function<void()>> unsubscribe;
+    static const Vantor::EventHandle luckyBoxExpired;
+    static const Vantor::EventHandle noAdsGranted;
 
     void ProgressStart(Profile* user);
     void ProgressFinish(bool restart);

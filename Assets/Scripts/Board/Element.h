@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Board/ElementType.h"
-#include "Assets/Scripts/Board/GoalType.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Board/ElementCarriage.h"
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/Level.h"
 
 using Vantor::Vector2Int;

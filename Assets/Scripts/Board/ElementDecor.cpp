@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Board/ElementDecor.h"
 
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/Collections/ListExtension.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Vantor/Core/SceneObject.h"

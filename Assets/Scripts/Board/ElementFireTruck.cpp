@@ -6,7 +6,7 @@
 #include "Assets/Scripts/Board/ElementVehicleModelFireTruck.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 
 int32_t FireTruckCountdownTimer::RemainingSecondsCeil() const {
     const float up = std::ceil(remaining);

@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
-#include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
@@ -182,7 +181,7 @@ void ElementLuckyBox::TimeOut() {
 
 void ElementLuckyBox::LogTimeOutEvent() {
     ProfileLevel* level = runtimeLevel != nullptr ? runtimeLevel->RuntimeProfile() : nullptr;
-    if (level != nullptr) ::AnalyticsManager::LuckyBoxResult(*level, ::AnalyticsManager::EventLuckyBoxResultExpired, *this);
+    if (level != nullptr) OnExpired.Raise(level, this);
 }
 
 void ElementLuckyBox::StartElement() {

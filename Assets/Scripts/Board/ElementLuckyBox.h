@@ -7,10 +7,12 @@
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Vantor/Animation/Animator.h"
+#include "Vantor/Events/Event.h"
 #include "Vantor/Events/EventHandle.h"
 #include "Vantor/Tween/Tween.h"
 #include "Vantor/UI/RichText.h"
 
+class ProfileLevel;
 class ProfileStatistics;
 
 // The countdown over a lucky box: whole seconds, pulsing once a second near the end.
@@ -52,6 +54,8 @@ public:
     static constexpr const char* BubbleName = "Bubble";
     static constexpr const char* ColliderName = "Collider";
     static constexpr const char* AnimatorReceived = "received";
+    // Raised when the box's time runs out, with the level's section; analytics listens.
+    static inline Vantor::Event<ProfileLevel*, ElementLuckyBox*> OnExpired;
 
     ElementLuckyBox() = default;
     ElementLuckyBox(const ElementLuckyBox& other) : Element(other) {}

@@ -4,7 +4,7 @@
 
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/Level.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Builder/BuilderElement.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"

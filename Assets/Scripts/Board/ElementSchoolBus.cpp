@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementVehicleModelSchoolBus.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Grid/Direction2DExtension.h"

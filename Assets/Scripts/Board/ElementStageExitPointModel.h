@@ -29,10 +29,10 @@ public:
     void HideBubble() { Holder().HideBubble(); }
     // Forgets the bubble at once and gives it back once its hide animation ended.
     Vantor::Routine HideBubbleAnimated() { return Holder().HideBubbleAnimated(); }
-    bool TryGetLevelLayer(GUILevelLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
+    bool TryGetLevelLayer(IBubbleLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
 
     Vantor::Ref<GUIStageExitPointBubble> bubble;
-    Vantor::Ref<GUILevelLayer> cachedLevelLayer;
+    Vantor::Ref<Quorvik::Engine::GUILayer> cachedLevelLayer;
     Quorvik::Engine::Direction2D direction = Quorvik::Engine::Direction2D::Up;
 
 protected:
@@ -40,7 +40,7 @@ protected:
 
 private:
     GUIBubbleHolder<GUIStageExitPointBubble> Holder() {
-        return {bubble, cachedLevelLayer, &GUILevelLayer::GetStageExitPointBubble,
-                &GUILevelLayer::ReleaseStageExitPointBubble, this};
+        return {bubble, cachedLevelLayer, &IBubbleLayer::GetStageExitPointBubble,
+                &IBubbleLayer::ReleaseStageExitPointBubble, this};
     }
 };

@@ -7,15 +7,15 @@
 #include "Assets/Scripts/Board/ElementVehiclePass.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Pools/IPool.h"
 #include "Runtime/Engine/Pools/Stack/PoolStackList.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Taptic/TapticManager.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 #include "Vantor/Core/SceneObject.h"
@@ -542,7 +542,7 @@ void ElementVehicle::EffectPass(Vector3 worldPosition, const Quorvik::Engine::Co
     Quorvik::Engine::CostValue shown = reward;
     if (const ProfileElement* profile = RuntimeProfile();
         profile != nullptr && profile->Type() == ElementType::Vehicle && VehicleTypeExtension::IsSeason(profile->Vehicle()))
-        if (const auto* seasons = ::ProfileManager::Segment<ProfileSeasons>();
+        if (const auto* seasons = Quorvik::Engine::ProfileManager::Segment<ProfileSeasons>();
             seasons != nullptr && seasons->IsVehicleSeasonActive(profile->Vehicle()))
             shown = Quorvik::Engine::CostValue::New({Quorvik::Engine::MoneyValue::New(MoneyType::Season, 1)});
     if (shown.IsEmpty()) return;

@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Board/ElementVehicleModelCashVan.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 
 using Quorvik::Engine::CostValue;
 using Quorvik::Engine::MoneyValue;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Board/ElementType.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
 #include "Assets/Scripts/Board/ElementVehicleModelBonuses.h"
 #include "Assets/Scripts/Board/ElementVehicleModelGoal.h"
 #include "Assets/Scripts/Board/ElementVehicleModelMixer.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Components/ColliderProxy.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"

@@ -23,7 +23,7 @@ void ElementVehicleModelCashVan::UpdateBubbleProgress(int32_t currentBalance, fl
 
 void ElementVehicleModelCashVan::SpawnCoinDecreasingEffect(int32_t amount) {
     GUICashVanBubble* bubble = cashVanBubble.get();
-    GUILevelLayer* layer = nullptr;
+    IBubbleLayer* layer = nullptr;
     if (bubble == nullptr || !TryGetLevelLayer(layer)) return;
     GUICoinCountingEffect* effect = layer->GetCoinDecreasingEffect();
     if (effect == nullptr) return;
@@ -44,6 +44,6 @@ void ElementVehicleModelCashVan::OnCoinDecreasingEffectFinished(GUICoinCountingE
         rising.erase(it);
         break;
     }
-    GUILevelLayer* layer = nullptr;
+    IBubbleLayer* layer = nullptr;
     if (TryGetLevelLayer(layer)) layer->ReleaseCoinDecreasingEffect(effect);
 }

@@ -16,14 +16,14 @@ public:
     static constexpr const char* BubbleTextFormat = "<size=60><sprite name=\"Coins\"></size>{0}";
 
     Vantor::Ref<GUICashVanBubble> cashVanBubble;
-    Vantor::Ref<GUILevelLayer> cachedLevelLayer;
+    Vantor::Ref<Quorvik::Engine::GUILayer> cachedLevelLayer;
 
     ElementVehicleModelCashVan() = default;
     // A copy holds no bubble.
     ElementVehicleModelCashVan(const ElementVehicleModelCashVan& other) : ElementVehicleModel(other) {}
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<ElementVehicleModelCashVan>(*this); }
 
-    bool TryGetLevelLayer(GUILevelLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
+    bool TryGetLevelLayer(IBubbleLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
     void UpdateBubble(int32_t currentBalance, float countdownProgress, Vantor::Vector3 position, bool animate);
     void UpdateBubbleProgress(int32_t currentBalance, float countdownProgress);
     bool IsBubbleVisible() { return Holder().IsBubbleVisible(); }
@@ -40,6 +40,6 @@ private:
     std::vector<std::pair<Vantor::Ref<GUICoinCountingEffect>, Vantor::EventHandle>> rising;
 
     GUIBubbleHolder<GUICashVanBubble> Holder() {
-        return {cashVanBubble, cachedLevelLayer, &GUILevelLayer::GetBubble, &GUILevelLayer::ReleaseBubble, this};
+        return {cashVanBubble, cachedLevelLayer, &IBubbleLayer::GetBubble, &IBubbleLayer::ReleaseBubble, this};
     }
 };

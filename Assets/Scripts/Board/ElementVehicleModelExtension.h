@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Assets/Scripts/Board/GoalType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
 
 class ElementVehicleModel;
 namespace Vantor {

@@ -12,7 +12,7 @@ public:
     static constexpr const char* BubbleTextFormat = "<size=50><sprite name=\"FireTruckTimer\"></size>{0}";
 
     Vantor::Ref<GUIFireTruckBubble> fireTruckBubble;
-    Vantor::Ref<GUILevelLayer> cachedLevelLayer;
+    Vantor::Ref<Quorvik::Engine::GUILayer> cachedLevelLayer;
 
     ElementVehicleModelFireTruck() = default;
     ElementVehicleModelFireTruck(const ElementVehicleModelFireTruck& other) : ElementVehicleModel(other) {}
@@ -20,7 +20,7 @@ public:
         return std::make_unique<ElementVehicleModelFireTruck>(*this);
     }
 
-    bool TryGetLevelLayer(GUILevelLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
+    bool TryGetLevelLayer(IBubbleLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
     void UpdateBubble(int32_t remainingSeconds, Vantor::Vector3 position, bool animate);
     void UpdateBubbleTimer(int32_t remainingSeconds);
     bool IsBubbleVisible() { return Holder().IsBubbleVisible(); }
@@ -32,7 +32,7 @@ protected:
 
 private:
     GUIBubbleHolder<GUIFireTruckBubble> Holder() {
-        return {fireTruckBubble, cachedLevelLayer, &GUILevelLayer::GetFireTruckBubble,
-                &GUILevelLayer::ReleaseFireTruckBubble, this};
+        return {fireTruckBubble, cachedLevelLayer, &IBubbleLayer::GetFireTruckBubble,
+                &IBubbleLayer::ReleaseFireTruckBubble, this};
     }
 };

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Board/GoalType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Components/AnimatorParameter.h"
 #include "Vantor/Animation/Animator.h"

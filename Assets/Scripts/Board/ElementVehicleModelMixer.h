@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/ElementVehicleModelGoal.h"
-#include "Assets/Scripts/Board/GoalType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Components/AnimationEventProxy.h"
 #include "Runtime/Engine/Components/AnimatorParameter.h"

@@ -13,7 +13,7 @@ public:
     static constexpr const char* BubbleTextFormat = "<mspace=0.45em>{0}</mspace>";
 
     Vantor::Ref<GUIStageVehicleBubble> stageBubble;
-    Vantor::Ref<GUILevelLayer> cachedLevelLayer;
+    Vantor::Ref<Quorvik::Engine::GUILayer> cachedLevelLayer;
     Vantor::Ref<Quorvik::Engine::EffectParticleSystem> hoseStreamEffect;
 
     ElementVehicleModelStageVehicle() = default;
@@ -23,7 +23,7 @@ public:
         return std::make_unique<ElementVehicleModelStageVehicle>(*this);
     }
 
-    bool TryGetLevelLayer(GUILevelLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
+    bool TryGetLevelLayer(IBubbleLayer*& layer) { return Holder().TryGetLevelLayer(layer); }
     void UpdateBubble(int32_t remainingCars, Vantor::Vector3 position, bool animate);
     void UpdateBubbleCount(int32_t remainingCars);
     bool IsBubbleVisible() { return Holder().IsBubbleVisible(); }
@@ -41,7 +41,7 @@ protected:
 
 private:
     GUIBubbleHolder<GUIStageVehicleBubble> Holder() {
-        return {stageBubble, cachedLevelLayer, &GUILevelLayer::GetStageVehicleBubble,
-                &GUILevelLayer::ReleaseStageVehicleBubble, this};
+        return {stageBubble, cachedLevelLayer, &IBubbleLayer::GetStageVehicleBubble,
+                &IBubbleLayer::ReleaseStageVehicleBubble, this};
     }
 };

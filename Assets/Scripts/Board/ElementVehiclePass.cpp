@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementArrowBoard.h"
 #include "Runtime/Engine/Grid/Direction2DExtension.h"
 

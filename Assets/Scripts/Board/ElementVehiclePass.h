@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Assets/Scripts/Board/ElementType.h"
-#include "Assets/Scripts/Board/GoalType.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Grid/Direction2D.h"
 #include "Vantor/Math/Vector2Int.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Assets/Scripts/Board/EnvironmentType.h"
-#include "Assets/Scripts/Board/ShapeType.h"
+#include "Assets/Scripts/Board/Settings/EnvironmentType.h"
+#include "Assets/Scripts/Board/Settings/ShapeType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Tiles/TileMask.h"
 #include "Vantor/Core/Cloneable.h"

@@ -3,8 +3,7 @@
 Vantor::Routine GUIBubbleRoutines::HideAndReturn(Vantor::Ref<GUITimerBubble> hiding, Back back,
                                                  std::shared_ptr<bool> done) {
     if (GUITimerBubble* held = hiding.get()) co_await held->Hide();
-    GUILevelLayer* layer = nullptr;
-    Quorvik::Engine::GUILayer::TryLayer(layer);
+    IBubbleLayer* layer = IBubbleLayer::Find();
     *done = true;
     if (back) back(hiding.get(), layer);
 }

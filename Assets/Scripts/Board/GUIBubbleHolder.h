@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "Assets/Scripts/GUI/GUILevelLayer.h"
+#include "Assets/Scripts/Board/GUITimerBubble.h"
+#include "Assets/Scripts/Board/IBubbleLayer.h"
+#include "Runtime/Engine/GUI/GUILayer.h"
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
@@ -13,7 +15,7 @@
 // The frame routines of the protocol, one copy for every kind of bubble.
 class GUIBubbleRoutines {
 public:
-    using Back = std::function<void(GUITimerBubble* bubble, GUILevelLayer* layer)>;
+    using Back = std::function<void(GUITimerBubble* bubble, IBubbleLayer* layer)>;
     // Plays the bubble's hide, marks the wait done and hands the bubble back with the layer
     // found then (none when it is gone).
     static Vantor::Routine HideAndReturn(Vantor::Ref<GUITimerBubble> hiding, Back back, std::shared_ptr<bool> done);
@@ -27,11 +29,11 @@ public:
 template <class TBubble>
 class GUIBubbleHolder {
 public:
-    using Take = TBubble* (GUILevelLayer::*)();
-    using Give = void (GUILevelLayer::*)(TBubble*);
+    using Take = TBubble* (IBubbleLayer::*)();
+    using Give = void (IBubbleLayer::*)(TBubble*);
 
     Vantor::Ref<TBubble>& bubble;
-    Vantor::Ref<GUILevelLayer>& cachedLevelLayer;
+    Vantor::Ref<Quorvik::Engine::GUILayer>& cachedLevelLayer;
     Take take;
     Give give;
     // The holder's component: a shown bubble notes it (the terminal prints a bubble beside the
@@ -39,16 +41,17 @@ public:
     const Vantor::Component* owner = nullptr;
 
     // The layer, cached once found again when the cached one is gone.
-    bool TryGetLevelLayer(GUILevelLayer*& layer) {
-        layer = cachedLevelLayer.get();
-        if (layer == nullptr && Quorvik::Engine::GUILayer::TryLayer(layer)) cachedLevelLayer = layer;
+    bool TryGetLevelLayer(IBubbleLayer*& layer) {
+        layer = dynamic_cast<IBubbleLayer*>(cachedLevelLayer.get());
+        if (layer == nullptr && (layer = IBubbleLayer::Find()) != nullptr)
+            cachedLevelLayer = dynamic_cast<Quorvik::Engine::GUILayer*>(layer);
         return layer != nullptr;
     }
 
     // A bubble taken when none is held (content written, then shown with or without
     // animation), and in every case placed over the position.
     void UpdateBubble(const std::function<void(TBubble&)>& content, Vantor::Vector3 position, bool animate) {
-        GUILevelLayer* layer = nullptr;
+        IBubbleLayer* layer = nullptr;
         if (!TryGetLevelLayer(layer)) return;
         TBubble* held = bubble.get();
         if (held == nullptr) {
@@ -78,7 +81,7 @@ public:
     void HideBubble() {
         TBubble* held = bubble.get();
         bubble.reset();
-        GUILevelLayer* layer = nullptr;
+        IBubbleLayer* layer = nullptr;
         TryGetLevelLayer(layer);
         Return(held, layer, give);
     }
@@ -95,7 +98,7 @@ public:
             *done = false;
             held->StartCoroutine(GUIBubbleRoutines::HideAndReturn(
                 Vantor::Ref<GUITimerBubble>(held),
-                [back](GUITimerBubble* item, GUILevelLayer* layer) {
+                [back](GUITimerBubble* item, IBubbleLayer* layer) {
                     Return(static_cast<TBubble*>(item), layer, back);
                 },
                 done));
@@ -105,7 +108,7 @@ public:
 
 private:
     // Back to the pool; only deactivated when the layer is gone.
-    static void Return(TBubble* held, GUILevelLayer* layer, Give give) {
+    static void Return(TBubble* held, IBubbleLayer* layer, Give give) {
         if (!Vantor::Object::IsAlive(held)) return;
         if (layer != nullptr)
             (layer->*give)(held);

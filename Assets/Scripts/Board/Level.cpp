@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/TaskProgress.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Grid/Direction2DExtension.h"
@@ -281,7 +281,7 @@ void Level::Element_OnAway(Element* element) {
     if (element == nullptr) return;
     const ElementType type = element->RuntimeType();
     if (ElementTypeExtension::IsCar(type)) {
-        ProfileManager::UpdateTask(TaskType::PassCar, 1);
+        TaskProgress::Update(TaskType::PassCar, 1);
         for (size_t i = 0; i < runtimeElements.size(); ++i) {
             if (Element* each = runtimeElements[i].get()) each->OnAwayUpdateElement();
         }

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/Environment.h"
 #include "Assets/Scripts/Board/LevelTile.h"
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Runtime/Engine/Async/GameBehaviour.h"
 #include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Camera/ICameraProcess.h"

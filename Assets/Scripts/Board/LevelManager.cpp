@@ -7,7 +7,7 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/Map.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Runtime/Engine/App/Global/AppWindow.h"
 #include "Runtime/Engine/Camera/CameraGround.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"

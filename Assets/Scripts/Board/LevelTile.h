@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "Assets/Scripts/Board/Element.h"
-#include "Assets/Scripts/Board/EnvironmentType.h"
-#include "Assets/Scripts/Board/ShapeType.h"
+#include "Assets/Scripts/Board/Settings/EnvironmentType.h"
+#include "Assets/Scripts/Board/Settings/ShapeType.h"
 #include "Runtime/Engine/Grid/Direction2D.h"
 #include "Runtime/Engine/Tiles/TileMask.h"
 #include "Vantor/Core/Ref.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Transform.h"

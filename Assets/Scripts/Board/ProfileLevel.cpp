@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Collections/ListExtension.h"
 #include "Runtime/Engine/Utils/RandomUtils.h"
@@ -418,10 +417,20 @@ std::shared_ptr<DataLevel> ProfileLevel::ToData() const {
     return std::make_shared<DataLevel>(number, std::string(EnumUtils::Name(type)), moveAttemptsLeft, coins);
 }
 
-std::string ProfileLevel::Identity() const { return AnalyticsManagerExtension::ExtAnalytics(type); }
+std::string ProfileLevel::Identity() const { return IdentityOf(type); }
+
+std::string ProfileLevel::IdentityOf(LevelType type) {
+    switch (type) {
+        case LevelType::Progress: return "main";
+        case LevelType::Monthly: return "monthly";
+        case LevelType::HardmodeBasic: return "hard";
+        case LevelType::HardmodeSuper: return "super_hard";
+    }
+    return {};
+}
 
 std::string ProfileLevel::LevelNameFromType(LevelType levelType) const {
-    std::string name = AnalyticsManagerExtension::ExtAnalytics(levelType);
+    std::string name = IdentityOf(levelType);
     ProfileMonthly* monthly = nullptr;
     ProfileMonthlyMonth* month = nullptr;
     if (levelType == LevelType::Monthly && User() != nullptr && User()->TrySegment(monthly) &&

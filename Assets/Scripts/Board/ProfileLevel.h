@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
-#include "Assets/Scripts/Board/ElementType.h"
-#include "Assets/Scripts/Board/GoalType.h"
-#include "Assets/Scripts/Board/LevelType.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Profile/DataLevel.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Builder/IBuilder.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Profile/IProfileProgress.h"
@@ -166,6 +166,8 @@ public:
     std::string Category() const override { return levelName; }
     // The analytics word of the level type ("main" for a progress level).
     std::string Identity() const override;
+    // "main", "monthly", "hard", "super_hard" (""): a level type's word in the analytics events.
+    static std::string IdentityOf(LevelType type);
     // The level's analytics name: the word of its type, and for a monthly level with an active
     // month "_" and that month's identifier.
     std::string LevelNameFromType(LevelType levelType) const;

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Board/StageVehiclePass.h"
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Runtime/Engine/Grid/Direction2DExtension.h"
 

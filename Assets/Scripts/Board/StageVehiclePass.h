@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "Assets/Scripts/Board/GoalType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
 #include "Runtime/Engine/Grid/Direction2D.h"
 #include "Vantor/Math/Vector2Int.h"
 

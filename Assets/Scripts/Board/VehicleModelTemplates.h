@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Board/ElementType.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Vantor/Core/SceneObject.h"
 
 class ElementVehicleModel;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementFireTruck.h"
 #include "Assets/Scripts/Board/ElementStageDestinationTarget.h"
 #include "Assets/Scripts/Board/ElementStageExitPoint.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Assets/Scripts/Board/ElementType.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/Effects/EffectParticleSystem.h"
 #include "Runtime/Engine/Pools/IPool.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 
 using Quorvik::Engine::CostValue;
 using Quorvik::Engine::CurrencyValue;

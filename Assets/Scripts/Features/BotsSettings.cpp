@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "Assets/Scripts/Profile/ProfileSettings.h"
+#include "Assets/Scripts/Profile/Settings/ProfileSettings.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 
 namespace Settings::Bots {
 

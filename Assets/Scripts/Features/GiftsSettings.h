@@ -7,8 +7,8 @@
 
 #include "Assets/Scripts/Features/RewardSetting.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Json/JsonConverter.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/TimeSpan.h"

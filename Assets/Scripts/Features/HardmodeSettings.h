@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Features/RewardSetting.h"
-#include "Assets/Scripts/Profile/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
 
 namespace Settings::Hardmode {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
@@ -234,12 +233,6 @@ void MonthlySettings::ImportSheet(const ISettingSheet& sheet) {
 }
 
 void MonthlySettings::ImportConfig(const ISettingConfig& config) {
-    using Import = std::shared_ptr<PelvaneManager::PelvaneImport>;
-    ImportConfigExternal<Import>(config, levelsMonthly, [](const Import& import) {
-        if (!import || !import->HasText(PelvaneManager::PelvaneImport::MonthlyKey))
-            return std::function<bool(std::vector<LevelMonthly>&)>();
-        return std::function<bool(std::vector<LevelMonthly>&)>(
-            [import](std::vector<LevelMonthly>& list) { return import && import->ImportMonthly(list); });
-    });
+    ImportConfigExternal<std::shared_ptr<PelvaneLevelImport>>(config, levelsMonthly, &PelvaneMonthly);
     AbstractSettings::ImportConfig(config);
 }

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
@@ -19,6 +20,8 @@ struct Quorvik::Engine::EnumNames<ChallengeType> {
     static constexpr EnumMember<ChallengeType> Members[] = {{ChallengeType::Calendar, "Calendar"},
                                                             {ChallengeType::Endless, "Endless"}};
 };
+
+class PelvaneLevelImport;
 
 // The monthly challenge's settings (sheet group "MONTHLY"): the attempt limits, the months in
 // play order, the reward track every month shares, and the monthly level list that the
@@ -148,3 +151,8 @@ public:
 protected:
     void SettingsMembers(Members& members) override;
 };
+
+// The publisher integration's reading of its downloaded monthly order into the monthly levels;
+// none when its link holds no text (defined with the integration).
+std::function<bool(std::vector<MonthlySettings::LevelMonthly>&)> PelvaneMonthly(
+    const std::shared_ptr<PelvaneLevelImport>& import);

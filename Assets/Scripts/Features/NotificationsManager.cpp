@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Assets/Scripts/Features/FeatureGate.h"
 #include "Assets/Scripts/Features/ProfileDaily.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
@@ -11,14 +12,12 @@
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/Features/ProfileWheel.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
-#include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Profile/IProfileBank.h"
 #include "Runtime/Engine/Profile/Manager/ProfileManager.h"
@@ -30,7 +29,7 @@ using Prefs = Quorvik::Engine::PlayerPrefsUtils;
 
 template <typename T>
 T* Section() {
-    return ::ProfileManager::Segment<T>();
+    return Quorvik::Engine::ProfileManager::Segment<T>();
 }
 
 bool ParseVehicle(const std::string& key, VehicleType& type) { return Quorvik::Engine::EnumUtils::TryParse(key, type); }
@@ -184,10 +183,10 @@ std::string NotificationsManager::Group(const std::string& key) {
 bool NotificationsManager::AllowTaskContextNotification(const std::vector<TaskType>& types) const {
     const ProfileStatistics* statistics = Section<ProfileStatistics>();
     const ProfileTasks* tasks = Section<ProfileTasks>();
-    if (GUIProfileLayer::Instance() == nullptr || statistics == nullptr || tasks == nullptr || !tasks->IsActive()) return false;
+    if (!FeatureGate::Present() || statistics == nullptr || tasks == nullptr || !tasks->IsActive()) return false;
     const auto progress = tasks->ProgressTasks();
     if (progress.Value() >= progress.Max() || !statistics->TutorialPass()) return false;
-    if (!GUIProfileLayer::IsFeatureOpenAndAvailable(FeatureType::DailyQuests)) return false;
+    if (!FeatureGate::IsOpenAndAvailable(FeatureType::DailyQuests)) return false;
     for (const ProfileTaskItem* task : tasks->TasksProgress())
         if (task != nullptr && std::find(types.begin(), types.end(), task->Type()) != types.end()) return true;
     return false;

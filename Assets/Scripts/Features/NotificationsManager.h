@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/TaskType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Profile/ProfileItemExtension.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 
 using namespace Quorvik::Engine;
@@ -45,7 +45,7 @@ template <typename T>
 T* Find(const ProfileHardmode* section) {
     T* found = nullptr;
     if (section != nullptr && section->User() != nullptr) section->User()->TrySegment(found);
-    return found != nullptr ? found : ::ProfileManager::Segment<T>();
+    return found != nullptr ? found : Quorvik::Engine::ProfileManager::Segment<T>();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Features/RewardSetting.h"

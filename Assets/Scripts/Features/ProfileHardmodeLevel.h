@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Vantor/Events/Event.h"

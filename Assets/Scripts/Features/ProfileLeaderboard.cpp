@@ -6,11 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"

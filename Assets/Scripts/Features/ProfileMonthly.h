@@ -9,7 +9,7 @@
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
 #include "Assets/Scripts/Features/ProfileMonthlyProgressItem.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Runtime/Engine/Values/TimeTable.h"

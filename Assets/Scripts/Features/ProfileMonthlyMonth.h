@@ -7,7 +7,7 @@
 
 #include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Values/CapacityInteger.h"
 #include "Runtime/Engine/Values/TimeSpan.h"

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/Features/IRewardValue.h"
 #include "Assets/Scripts/Features/MonthlySettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Values/TimeTable.h"
 #include "Vantor/Events/Event.h"

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
-#include "Assets/Scripts/Features/TaskType.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/TaskProgress.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"
@@ -103,7 +103,7 @@ bool ProfileRace::BeginRace() {
     raceBoard = std::make_shared<ScoreTournament>(type, lastShuffle, TimeTable::New(RaceSettings::RaceTime()), PlayerUid(),
                                                   std::move(users), std::move(rewards), true);
     OnBoardTimeBegin.Raise(this);
-    ::ProfileManager::UpdateTask(TaskType::EnterRace, 1);
+    TaskProgress::Update(TaskType::EnterRace, 1);
     Refresh({Badge, "tasks", "context_tasks"});
     return true;
 }

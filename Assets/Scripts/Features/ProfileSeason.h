@@ -8,7 +8,7 @@
 
 #include "Assets/Scripts/Features/SeasonsSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Runtime/Engine/Values/CapacityInteger.h"

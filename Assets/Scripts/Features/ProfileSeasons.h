@@ -7,7 +7,7 @@
 
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Values/StackLog.h"
 

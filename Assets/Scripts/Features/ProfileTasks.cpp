@@ -5,7 +5,7 @@
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 
 using namespace Quorvik::Engine;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Features/IRewardValue.h"
-#include "Assets/Scripts/Features/TaskType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
 #include "Assets/Scripts/Features/TasksSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "Assets/Scripts/Features/FeatureGate.h"
 #include "Assets/Scripts/Features/ProfileDaily.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/Features/ProfileWheel.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
-#include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 
@@ -28,7 +28,7 @@ using Quorvik::Engine::TimeTable;
 
 template <typename T>
 T* Section() {
-    return ::ProfileManager::Segment<T>();
+    return Quorvik::Engine::ProfileManager::Segment<T>();
 }
 
 // The time left of a board that runs and cannot be claimed yet.
@@ -87,8 +87,8 @@ void PushManager::RescheduleAll() {
         }
         if (shortest) Schedule(IdGiftStore, &L::PushGiftStoreHeader, &L::PushGiftStoreDescription, *shortest);
     }
-    if (GUIProfileLayer::Instance() == nullptr) return;
-    const auto open = [](FeatureType feature) { return GUIProfileLayer::IsFeatureOpenAndAvailable(feature); };
+    if (!FeatureGate::Present()) return;
+    const auto open = [](FeatureType feature) { return FeatureGate::IsOpenAndAvailable(feature); };
     if (open(FeatureType::DailyReward))
         if (const ProfileDaily* daily = Section<ProfileDaily>(); daily != nullptr && !daily->IsDailyTimerReach())
             Schedule(IdDailyGift, &L::PushDailyHeader, &L::PushDailyDescription, daily->DailyTimeLeft());

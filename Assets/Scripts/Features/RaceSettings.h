@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 

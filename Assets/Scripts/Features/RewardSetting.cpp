@@ -1,10 +1,10 @@
 #include "Assets/Scripts/Features/RewardSetting.h"
 
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Json/JsonConvert.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
+#include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 
 using namespace Quorvik::Engine;
 using L = LineExtension;
@@ -98,7 +98,7 @@ bool RewardExtensions::ExtIsVehicle(const IRewardSetting* reward, VehicleType ty
 bool RewardExtensions::ExtIsVehicle(const IRewardSetting* reward, ProfileGarageVehicle*& vehicle) {
     vehicle = nullptr;
     const auto* setting = dynamic_cast<const VehicleReward*>(reward);
-    const auto* garage = ::ProfileManager::Segment<ProfileGarage>();
+    const auto* garage = Quorvik::Engine::ProfileManager::Segment<ProfileGarage>();
     if (setting == nullptr || garage == nullptr) return false;
     return garage->TryGetVehicle(setting->vehicleType, vehicle) && vehicle != nullptr;
 }

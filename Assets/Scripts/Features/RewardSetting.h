@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Json/JsonConverter.h"
 #include "Runtime/Engine/Json/JsonObject.h"
 #include "Runtime/Engine/Values/CostValue.h"

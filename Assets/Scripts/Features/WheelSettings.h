@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Assets/Scripts/Flow/GUISettings.h"
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 #include "Runtime/Engine/Values/TimeSpan.h"
 

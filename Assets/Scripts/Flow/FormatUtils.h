@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Runtime/Engine/Values/BigValue.h"
 #include "Runtime/Engine/Values/CapacityInteger.h"
 #include "Runtime/Engine/Values/CostValue.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/TaskType.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Features/Kinds/TaskType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Vantor/Render/Sprite.h"
 #include "Vantor/UI/TextSpriteAsset.h"
 

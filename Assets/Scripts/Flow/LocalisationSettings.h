@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
-#include "Assets/Scripts/Profile/AbstractSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
+#include "Assets/Scripts/Profile/Settings/AbstractSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 
 // The language-table keys of the game's composed texts. It holds keys, not texts: instance
 // properties give the authored key, static text properties the current language's text for their

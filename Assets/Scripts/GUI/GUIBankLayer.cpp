@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"

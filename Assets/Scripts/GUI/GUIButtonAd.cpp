@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Profile/IProfileBank.h"
 

@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIButtonAdBonus.h"
 
 #include "Assets/Scripts/Profile/ProfileBank.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 
 using namespace Quorvik::Engine;
 

@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIButtonRedirectShop.h"
 
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Vantor/Core/SceneObject.h"
 

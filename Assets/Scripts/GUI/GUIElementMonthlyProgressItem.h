@@ -6,7 +6,7 @@
 #include "Assets/Scripts/Features/ProfileMonthlyProgressItem.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
 #include "Assets/Scripts/GUI/GUIVehiclePoolModel.h"
-#include "Assets/Scripts/Profile/ItemIdentifier.h"
+#include "Assets/Scripts/Profile/Settings/ItemIdentifier.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUIScrollItem.h"
 #include "Runtime/Engine/GUI/GUIText.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Assets/Scripts/Features/ProfileRace.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"

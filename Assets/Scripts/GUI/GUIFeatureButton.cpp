@@ -1,9 +1,9 @@
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Vantor/Core/SceneObject.h"

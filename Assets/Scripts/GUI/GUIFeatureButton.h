@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUIInteractable.h"
 #include "Vantor/Core/Ref.h"

@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
 
 #include "Assets/Scripts/GUI/GUIPopupDailyGift.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureMonthlyButton.h"
 
 #include "Assets/Scripts/GUI/GUIPopupMonthly.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 
 void GUIFeatureMonthlyButton::OnLifecycleEnable(bool refresh) {

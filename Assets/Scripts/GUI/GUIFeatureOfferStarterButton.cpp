@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureOfferStarterButton.h"
 
 #include "Assets/Scripts/GUI/GUIPopupBundleStarterDiscounted.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 
 using Quorvik::Engine::GUIPopup;

@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/GUI/GUIScreenProfile.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"
 

@@ -3,7 +3,7 @@
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/Core/SceneObject.h"
 

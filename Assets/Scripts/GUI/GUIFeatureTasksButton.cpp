@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Profile/IProfileBank.h"
 #include "Runtime/Engine/Values/EnumUtils.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Vantor/Core/SceneObject.h"
 
 class GUIGarageVehicleItem;

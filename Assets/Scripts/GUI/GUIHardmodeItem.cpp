@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Runtime/Engine/GUI/GUIMoneyExtenstion.h"

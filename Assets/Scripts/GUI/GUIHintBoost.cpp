@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIHintBoost.h"
 
 #include "Assets/Scripts/Profile/ProfileBoost.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 
 using Quorvik::Engine::GUIExtensions;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Profile/BoostType.h"
+#include "Assets/Scripts/Profile/Settings/BoostType.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/UI/RectTransform.h"

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Vantor/Core/SceneObject.h"

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardVehicleItem.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardItem.h"
 #include "Runtime/Engine/GUI/GUIScroll.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"

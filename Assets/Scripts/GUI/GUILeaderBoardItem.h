@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/LeaderboardItemData.h"
 #include "Runtime/Engine/GUI/Colorize/GUIColorizeGroup.h"
 #include "Runtime/Engine/GUI/GUIImage.h"

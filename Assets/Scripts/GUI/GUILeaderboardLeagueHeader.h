@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/GUILeagueItem.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Runtime/Engine/GUI/GUIText.h"

@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 
 namespace Gui::Elements::Leaderboard {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/GUIVehiclePoolModel.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"

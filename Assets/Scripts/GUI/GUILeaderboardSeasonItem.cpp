@@ -6,10 +6,10 @@
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardItem.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
-#include "Assets/Scripts/Profile/ProfileSettings.h"
+#include "Assets/Scripts/Profile/Settings/ProfileSettings.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 
 using namespace Quorvik::Engine;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 
 // An authored picture or title of one league; the league views switch them by their type.

@@ -76,6 +76,11 @@ void GUILevelLayer::ShowWarning(const std::string& text) {
     }
 }
 
+IBubbleLayer* IBubbleLayer::Find() {
+    GUILevelLayer* layer = nullptr;
+    return Quorvik::Engine::GUILayer::TryLayer(layer) ? layer : nullptr;
+}
+
 GUICashVanBubble* GUILevelLayer::GetBubble() { return Take<GUICashVanBubble>(bubblePool); }
 void GUILevelLayer::ReleaseBubble(GUICashVanBubble* bubble) { Give(bubblePool, bubble); }
 GUIFireTruckBubble* GUILevelLayer::GetFireTruckBubble() { return Take<GUIFireTruckBubble>(fireTruckBubblePool); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Scripts/Board/IBubbleLayer.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/GUI/GUIBubblePool.h"
 #include "Assets/Scripts/GUI/GUICoinCountingEffectPool.h"
@@ -16,7 +17,7 @@
 
 // The layer over a running board: shows its short warnings while a level is loaded, and lends
 // the board's elements the bubbles and coin effects they pin over themselves.
-class GUILevelLayer : public Quorvik::Engine::GUILayer {
+class GUILevelLayer : public Quorvik::Engine::GUILayer, public IBubbleLayer {
 public:
     Vantor::Ref<GUI::GUIWarning> warning;
     Vantor::Ref<GUIBubblePool> bubblePool;
@@ -38,22 +39,22 @@ public:
     void ShowWarning(GUILevelWarningReason reason);
     void ShowWarning(const std::string& text);
 
-    GUICashVanBubble* GetBubble();
-    void ReleaseBubble(GUICashVanBubble* bubble);
-    GUIFireTruckBubble* GetFireTruckBubble();
-    void ReleaseFireTruckBubble(GUIFireTruckBubble* bubble);
-    GUIStageVehicleBubble* GetStageVehicleBubble();
-    void ReleaseStageVehicleBubble(GUIStageVehicleBubble* bubble);
-    GUIStageExitPointBubble* GetStageExitPointBubble();
-    void ReleaseStageExitPointBubble(GUIStageExitPointBubble* bubble);
-    GUICoinCountingEffect* GetCoinDecreasingEffect();
-    void ReleaseCoinDecreasingEffect(GUICoinCountingEffect* effect);
+    GUICashVanBubble* GetBubble() override;
+    void ReleaseBubble(GUICashVanBubble* bubble) override;
+    GUIFireTruckBubble* GetFireTruckBubble() override;
+    void ReleaseFireTruckBubble(GUIFireTruckBubble* bubble) override;
+    GUIStageVehicleBubble* GetStageVehicleBubble() override;
+    void ReleaseStageVehicleBubble(GUIStageVehicleBubble* bubble) override;
+    GUIStageExitPointBubble* GetStageExitPointBubble() override;
+    void ReleaseStageExitPointBubble(GUIStageExitPointBubble* bubble) override;
+    GUICoinCountingEffect* GetCoinDecreasingEffect() override;
+    void ReleaseCoinDecreasingEffect(GUICoinCountingEffect* effect) override;
 
     // Over the board's world point: through the game camera to the screen, then onto the plane of
     // the bubble's parent rectangle. A failed projection leaves the bubble where it is.
-    void SetBubblePosition(GUITimerBubble* bubble, Vantor::Vector3 worldPosition);
+    void SetBubblePosition(GUITimerBubble* bubble, Vantor::Vector3 worldPosition) override;
     // The effect goes to the point as given.
-    void SetCoinDecreasingEffectPosition(GUICoinCountingEffect* effect, Vantor::Vector3 worldPosition);
+    void SetCoinDecreasingEffectPosition(GUICoinCountingEffect* effect, Vantor::Vector3 worldPosition) override;
 
 protected:
     void OnLifecycleStart() override;

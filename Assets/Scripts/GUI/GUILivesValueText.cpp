@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUILivesValueText.h"
 
 #include "Assets/Scripts/Flow/GUISettings.h"
-#include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Effects/System/EffectExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

@@ -1,10 +1,10 @@
 #include "Assets/Scripts/GUI/GUILoseScreenOffer.h"
 
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 

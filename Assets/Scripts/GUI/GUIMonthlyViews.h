@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 
 class GUIPopupInfoMonthly;
 class GUIPopupMonthly;

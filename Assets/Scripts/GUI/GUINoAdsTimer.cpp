@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 
 void GUINoAdsTimer::Refresh(Vantor::SceneObject* container, Quorvik::Engine::GUIText* text, bool useSprite) {
     const ProfileBoost* boost = ::ProfileManager::GetNoAdsBoost();

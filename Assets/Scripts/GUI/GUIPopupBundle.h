@@ -6,7 +6,7 @@
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Assets/Scripts/GUI/GUIShopOfferBundle.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Vantor/Core/Ref.h"

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Values/CapacityInteger.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Assets/Scripts/GUI/GUIButtonAdRevive.h"
 #include "Assets/Scripts/GUI/GUILoseScreenOffer.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/Components/AbstractAnimation.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"

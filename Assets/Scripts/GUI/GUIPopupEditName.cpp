@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Runtime/Engine/Setting/SettingAsset.h"
 

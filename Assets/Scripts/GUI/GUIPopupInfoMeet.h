@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Runtime/Engine/GUI/GUIButton.h"

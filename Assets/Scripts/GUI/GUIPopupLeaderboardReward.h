@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Assets/Scripts/GUI/GUILeaderBoard.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"

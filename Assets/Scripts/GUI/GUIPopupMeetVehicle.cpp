@@ -1,10 +1,11 @@
 #include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "Assets/Scripts/Profile/ProfilePopups.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -30,6 +31,8 @@ void StopEffect(Quorvik::Engine::GUIEffectParticleSystem* effect) {
 }
 
 }  // namespace
+
+bool ProfilePopups::MeetVehicleActive() { return GUIPopupMeetVehicle::Active<GUIPopupMeetVehicle>(); }
 
 GUIPopupMeetVehicle::GUIPopupMeetVehicle(const GUIPopupMeetVehicle& other)
     : GUIAbstractPopup(other),

@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
 #include "Vantor/Core/SceneObject.h"

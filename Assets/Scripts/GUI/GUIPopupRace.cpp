@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoRace.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

@@ -7,6 +7,7 @@
 
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Assets/Scripts/GUI/GUIRateStar.h"
+#include "Assets/Scripts/Profile/ProfilePopups.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/Event.h"
 #include "Vantor/Events/EventHandle.h"
@@ -17,7 +18,7 @@
 class GUIPopupRateUs : public GUIAbstractPopup<GUIPopupRateUs> {
 public:
     using RateAction = std::function<void(int32_t rating)>;
-    static inline Vantor::Event<int32_t> OnRate;
+    static inline Vantor::Event<int32_t>& OnRate = ProfilePopups::OnRate;
 
     Vantor::Ref<GUIRateStar> popupRate1, popupRate2, popupRate3, popupRate4, popupRate5;
 

@@ -6,7 +6,7 @@
 #include "Assets/Scripts/GUI/GUIPopupInfoSeasonEvent.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUISeasonEventItem.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;

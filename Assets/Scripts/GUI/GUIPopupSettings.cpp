@@ -9,7 +9,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/GUI/GUIPopupRateUs.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Pelvane/Sound/SoundManager.h"
 #include "Runtime/Engine/App/App.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Assets/Scripts/Analytics/GuiButtonCore.h"
 #include "Assets/Scripts/GUI/GUIAbstractPopup.h"
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
@@ -23,8 +24,8 @@ public:
     using Button = Vantor::Ref<Quorvik::Engine::GUIButton>;
     using Rect = Vantor::Ref<Vantor::RectTransform>;
 
-    static inline Vantor::Event<> OnRestartClick;
-    static inline Vantor::Event<> OnLobbyClick;
+    static inline Vantor::Event<>& OnRestartClick = GuiButtonCore::OnRestartClick;
+    static inline Vantor::Event<>& OnLobbyClick = GuiButtonCore::OnLobbyClick;
 
     Vantor::Ref<Quorvik::Engine::GUIText> playerId;
     Vantor::Ref<Quorvik::Engine::GUIText> buildVersion;

@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIPopupTasksContext.h"
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;

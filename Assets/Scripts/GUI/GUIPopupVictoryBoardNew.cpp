@@ -8,7 +8,7 @@
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueVehicle.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 
 using namespace Quorvik::Engine;
 

@@ -7,7 +7,7 @@
 
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Profile/ProfileFeaturePreview.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/Math/Mathf.h"

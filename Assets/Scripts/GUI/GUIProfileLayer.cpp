@@ -14,7 +14,7 @@
 #include "Assets/Scripts/GUI/GUIServerLayer.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreConversion.h"

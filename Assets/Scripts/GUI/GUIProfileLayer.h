@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Scripts/Board/LevelType.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
-#include "Assets/Scripts/Profile/BundleType.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/PresentationType.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/PresentationType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Advertisement/AdvertisementUnit.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/Profile/IProfileExternalStore.h"

@@ -5,8 +5,8 @@
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 
 using namespace Quorvik::Engine;
 

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
-#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Vantor/Core/Ref.h"

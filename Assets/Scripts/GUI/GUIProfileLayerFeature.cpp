@@ -3,12 +3,13 @@
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/LevelManager.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Features/FeatureGate.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileSeasons.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 
 using namespace Quorvik::Engine;
@@ -63,6 +64,10 @@ bool GUIProfileLayer::IsFeatureAvailable(FeatureType feature) {
             return true;
     }
 }
+
+bool FeatureGate::Present() { return GUIProfileLayer::Instance() != nullptr; }
+
+bool FeatureGate::IsOpenAndAvailable(FeatureType type) { return GUIProfileLayer::IsFeatureOpenAndAvailable(type); }
 
 bool GUIProfileLayer::IsFeatureOpenAndAvailable(FeatureType type) {
     const ProfileStatistics* statistics = Statistics();

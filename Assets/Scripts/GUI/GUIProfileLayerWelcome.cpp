@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/LevelManager.h"
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"
@@ -38,10 +38,10 @@
 #include "Assets/Scripts/GUI/GUIScreenLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIScreenProfile.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Assets/Scripts/Profile/ProfileTrevalo.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/GUI/GUIHud.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/GUI/GUIScreen.h"

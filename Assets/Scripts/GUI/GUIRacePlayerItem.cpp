@@ -7,7 +7,7 @@
 #include "Assets/Scripts/Features/RaceSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardItem.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"

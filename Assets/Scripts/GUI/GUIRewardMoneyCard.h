@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUIImage.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Launcher/GameLauncherAbstractManager.h"

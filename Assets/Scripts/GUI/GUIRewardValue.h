@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/GUI/MoneyEffectTransformsSystem.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Components/AnimatorParameter.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"

@@ -11,7 +11,7 @@
 #include "Assets/Scripts/GUI/GUILivesValue.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicator.h"
 #include "Assets/Scripts/GUI/LuckyBoxCoinsEffect.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Components/CurveAnimation.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUICollider.h"

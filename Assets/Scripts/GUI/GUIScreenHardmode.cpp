@@ -8,7 +8,7 @@
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
 #include "Assets/Scripts/GUI/GUIHardmodeItem.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Runtime/Engine/Values/CapacityInteger.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Board/LevelType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Board/VictoryBank.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
 #include "Assets/Scripts/GUI/GUIElementHardmodeReward.h"

@@ -6,7 +6,7 @@
 #include "Assets/Scripts/GUI/GUIPopupInfoLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIPopupLeaderboardReward.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GUI/GUIPopupEditName.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"

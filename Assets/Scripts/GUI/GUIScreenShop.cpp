@@ -2,12 +2,12 @@
 
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferCoins.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferTickets.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
 #include "Assets/Scripts/GUI/GUIShopOfferBundle.h"
 #include "Assets/Scripts/GUI/GUIShopOfferItem.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/GUI/ShopScreenAnalytics.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/EventHandle.h"

@@ -4,7 +4,7 @@
 
 #include "Assets/Scripts/GUI/GUISnapScrollItem.h"
 #include "Assets/Scripts/GUI/GUIUniversalOfferBundle.h"
-#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Vantor/Core/Ref.h"
 
 // A bundle of a shop page, keyed by its bundle item's type.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Assets/Scripts/GUI/GUISnapScrollItem.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 
 // The coin or ticket section of a shop page, keyed by its currency.
 class GUIScrollOfferItem : public GUISnapScrollItem<MoneyType> {

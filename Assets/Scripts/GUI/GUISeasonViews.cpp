@@ -15,7 +15,7 @@
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUISeasonEventItem.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Components/CurveAnimation.h"
 #include "Runtime/Engine/Curves/UniversalCurve.h"
 #include "Runtime/Engine/GUI/GUIImage.h"

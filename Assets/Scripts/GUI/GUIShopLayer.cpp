@@ -2,7 +2,7 @@
 
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"

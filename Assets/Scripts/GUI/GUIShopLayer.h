@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/GUI/GUILayerAnimation.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
 #include "Assets/Scripts/GUI/ShopScreenAnalytics.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/GUI/GUIShopOfferItem.h"
-#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Vantor/Core/SceneObject.h"
 
 class ProfileStoreOfferBundle;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Assets/Scripts/GUI/GUISnapScrollItem.h"
-#include "Assets/Scripts/Profile/BundleType.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/GUI/GUIScroll.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Vantor/Core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Profile/Manager/ProfileManager.h"

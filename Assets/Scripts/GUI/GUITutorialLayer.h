@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Runtime/Engine/Tutorial/GUILayerTutorial.h"
 #include "Vantor/Frame/Routine.h"
 

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/GUI/GUIVehicleModel.h"
 
-#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
 #include "Vantor/Core/Retarget.h"
 #include "Vantor/Core/SceneObject.h"
 

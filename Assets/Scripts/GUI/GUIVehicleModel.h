@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Vantor/Core/SceneObject.h"
 
 // The interface model templates, one per garage vehicle type: a model with its body and its

@@ -7,7 +7,7 @@
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/GUI/GUIRewardValue.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"

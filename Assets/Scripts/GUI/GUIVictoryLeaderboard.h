@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/GUI/GUILeaderboardItem.h"
 #include "Assets/Scripts/GUI/ItemSetup.h"
 #include "Runtime/Engine/Components/AnimationEventProxy.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Assets/Scripts/Profile/AudioSettings.h"
+#include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"

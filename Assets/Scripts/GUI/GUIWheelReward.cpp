@@ -1,7 +1,7 @@
 #include "Assets/Scripts/GUI/GUIWheelReward.h"
 
 #include "Assets/Scripts/Profile/ProfileGarage.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;

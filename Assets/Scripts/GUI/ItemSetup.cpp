@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Assets/Scripts/Flow/GUISettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Values/MoneyValue.h"
 
 using namespace Quorvik::Engine;

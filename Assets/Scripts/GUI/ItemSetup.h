@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Score/ScoreBoardUser.h"
 
 // One row of the victory excerpt: a user row or a league divider, with its position in the whole

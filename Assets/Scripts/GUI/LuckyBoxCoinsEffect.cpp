@@ -5,8 +5,8 @@
 
 #include "Assets/Scripts/GUI/GUIPopupLuckyBox.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/AudioSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/AudioSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Values/MoneyValue.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Effects/EffectTransformsSystem.h"
 
 // The flying-money effect of one currency.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "Assets/Scripts/GUI/ShopOpenEventData.h"
+#include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/EventHandle.h"
 

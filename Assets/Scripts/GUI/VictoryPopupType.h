@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 
 // The victory popup the progress settings' victory setup names.
 using VictoryPopupType = ProgressSettings::VictoryPopupType;

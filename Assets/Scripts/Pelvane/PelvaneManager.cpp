@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Assets/Packages/Adjust/Runtime/AdjustManager.h"
-#include "Assets/Scripts/Profile/BackgroundMapType.h"
+#include "Assets/Scripts/Profile/Settings/BackgroundMapType.h"
 #include "Pelvane/Core/JSON.h"
 #include "Pelvane/SDK.h"
 #include "Runtime/Engine/Async/GameBehaviourAwait.h"
@@ -198,6 +198,39 @@ bool Import::ImportHard(std::vector<MigrateSetting::LevelSetup>& levels, bool su
 
 std::any Import::External() {
     return std::any(std::static_pointer_cast<PelvaneManager::PelvaneImport>(shared_from_this()));
+}
+
+// ---- the settings' external imports: each reads its list from the link it names, and skips
+// (no parser) a link without text
+
+namespace {
+
+template <typename T, typename F>
+std::function<bool(std::vector<T>&)> Parser(const std::shared_ptr<Import>& import, const char* key, F read) {
+    if (!import || !import->HasText(key)) return {};
+    return [import, read](std::vector<T>& list) { return import && ((*import).*read)(list); };
+}
+
+}  // namespace
+
+std::function<bool(std::vector<BuilderSettings::Preset>&)> PelvanePresets(const std::shared_ptr<Import>& import) {
+    return Parser<BuilderSettings::Preset>(import, Import::SourceKey, &Import::ImportPreset);
+}
+
+std::function<bool(std::vector<ProgressSettings::ProgressLevel>&)> PelvaneProgress(const std::shared_ptr<Import>& import) {
+    return Parser<ProgressSettings::ProgressLevel>(import, Import::OrderKey, &Import::ImportProgress);
+}
+
+std::function<bool(std::vector<MonthlySettings::LevelMonthly>&)> PelvaneMonthly(const std::shared_ptr<Import>& import) {
+    return Parser<MonthlySettings::LevelMonthly>(import, Import::MonthlyKey, &Import::ImportMonthly);
+}
+
+std::function<bool(std::vector<MigrateSetting::LevelSetup>&)> PelvaneHardBasic(const std::shared_ptr<Import>& import) {
+    return Parser<MigrateSetting::LevelSetup>(import, Import::HardKey, &Import::ImportHardBasic);
+}
+
+std::function<bool(std::vector<MigrateSetting::LevelSetup>&)> PelvaneHardSuper(const std::shared_ptr<Import>& import) {
+    return Parser<MigrateSetting::LevelSetup>(import, Import::HardKey, &Import::ImportHardSuper);
 }
 
 // ---- the manager

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Assets/Scripts/Profile/BoostType.h"
+#include "Assets/Scripts/Profile/Settings/BoostType.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataLevel.h"
-#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Runtime/Engine/Json/JsonClass.h"
 #include "Runtime/Engine/Json/JsonUniversal.h"
 #include "Runtime/Engine/Score/DataScore.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
-#include "Assets/Scripts/Profile/ProfileManager.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
+#include "Assets/Scripts/Profile/TaskProgress.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 
@@ -86,7 +86,7 @@ void ProfileBank::Reward(const CostValue& cost, const std::string& source, bool 
             }
         }
     }
-    ::ProfileManager::UpdateTaskEarn(cost);
+    TaskProgress::Earn(cost);
     if (analytics) OnAdd.Raise(this, cost, source);
 }
 

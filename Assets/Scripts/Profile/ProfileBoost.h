@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Scripts/Profile/BoostType.h"
+#include "Assets/Scripts/Profile/Settings/BoostType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Values/TimeTable.h"
 #include "Vantor/Events/Event.h"

@@ -1,7 +1,7 @@
 #include "Assets/Scripts/Profile/ProfileFeaturePreview.h"
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Profile/Manager/ProfileManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 
 // How close the player is to the next mechanic marked for preview, from before to after a victory.

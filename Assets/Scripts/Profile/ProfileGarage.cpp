@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include "Assets/Scripts/Features/LeaderboardSettings.h"
-#include "Assets/Scripts/Features/NotificationsManager.h"
-#include "Assets/Scripts/Features/ProfileDaily.h"
-#include "Assets/Scripts/Features/ProfileHardmode.h"
-#include "Assets/Scripts/Features/ProfileLeaderboard.h"
-#include "Assets/Scripts/Features/ProfileMonthly.h"
-#include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
-#include "Assets/Scripts/GUI/GUIPopupMeetVehicle.h"
-#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/FeatureSections.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
+#include "Assets/Scripts/Profile/ProfilePopups.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Helpers/TupleExtension.h"
 #include "Runtime/Engine/Locale/LocaleExtension.h"
@@ -31,11 +25,6 @@ constexpr const char* BadgeGarage = "garage";
 template <typename T>
 bool MemberName(const std::string& text, T& value) {
     return EnumUtils::TryParse(text, value) && EnumUtils::Name(value) == text;
-}
-
-bool Pair(const std::string& text) {
-    TupleExtension::Pair<int32_t> pair;
-    return TupleExtension::ExtTryParseTuple(text, pair);
 }
 
 }  // namespace
@@ -120,7 +109,7 @@ std::string ProfileGarageVehicle::FormatRequirements() const {
         case AccessCondition::HardmodeSuper: return LocalisationSettings::RequirementVehicleHardmode();
         case AccessCondition::Leaderboard: {
             LeagueType league{};
-            if (!LeaderboardSettings::TryGetLeagueOfCar(type, league)) return {};
+            if (!FeatureSections::LeagueOfVehicle(type, league)) return {};
             return StringExtension::ExtFormat(LocalisationSettings::RequirementVehicleLeaderboard(),
                                               {LocalisationSettings::LocaleLeague(league)});
         }
@@ -250,18 +239,7 @@ bool ProfileGarage::IsVehicleAvailable(const ProfileGarageVehicle* vehicle) cons
     if (vehicle->IsOpen()) return true;
     switch (vehicle->ConditionType()) {
         case AccessCondition::Monthly:
-            if (const auto* monthly = Section<ProfileMonthly>()) {
-                ProfileMonthlyMonth* month = nullptr;
-                if (monthly->TryMonth(vehicle->ConditionValue(), month) && month) return !month->IsArchived();
-                return Pair(vehicle->ConditionValue());
-            }
-            return true;
-        case AccessCondition::Season:
-            if (const auto* seasons = Section<ProfileSeasons>()) {
-                ProfileSeason* season = nullptr;
-                return seasons->TrySeason(vehicle->ConditionValue(), season) && season && season->IsAvailable();
-            }
-            return true;
+        case AccessCondition::Season: return FeatureSections::VehicleAvailable(*this, *vehicle);
         default: return true;
     }
 }
@@ -276,12 +254,7 @@ bool ProfileGarage::AvailableOpenVehicle(const ProfileGarageVehicle* vehicle) co
                        level < statistics->LevelsProgression();
             }
             return true;
-        case AccessCondition::Monthly: {
-            ProfileMonthlyMonth* month = nullptr;
-            const auto* monthly = Section<ProfileMonthly>();
-            return (monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month) ||
-                   Pair(vehicle->ConditionValue());
-        }
+        case AccessCondition::Monthly: return FeatureSections::MonthlyVehicleReached(*this, *vehicle);
         default: return true;
     }
 }
@@ -292,18 +265,10 @@ bool ProfileGarage::CanOpenVehicle(const ProfileGarageVehicle* vehicle) const {
     switch (vehicle->ConditionType()) {
         case AccessCondition::None:
         case AccessCondition::Progress: return bank->EnoughBuy(vehicle->CostOpen());
-        case AccessCondition::Season: {
-            const auto* seasons = Section<ProfileSeasons>();
-            ProfileSeason* season = nullptr;
-            return seasons && seasons->TrySeason(vehicle->ConditionValue(), season) && season &&
-                   season->IsAvailable() && season->IsWin();
-        }
-        case AccessCondition::Monthly: {
-            const auto* monthly = Section<ProfileMonthly>();
-            ProfileMonthlyMonth* month = nullptr;
-            return monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month && !month->IsArchived() &&
-                   month->IsCompleted();
-        }
+        case AccessCondition::Season:
+        case AccessCondition::Monthly:
+        case AccessCondition::HardmodeBasic:
+        case AccessCondition::HardmodeSuper: return FeatureSections::VehicleConditionMet(*this, *vehicle);
         case AccessCondition::Bundle: {
             const auto* statistics = Section<ProfileStatistics>();
             BundleType bundle{}, discounted{};
@@ -312,30 +277,10 @@ bool ProfileGarage::CanOpenVehicle(const ProfileGarageVehicle* vehicle) const {
                    (BundleTypeExtension::DiscountedBundleType(bundle, discounted) &&
                     statistics->BundlePurchased(discounted));
         }
-        case AccessCondition::Leaderboard: {
-            const auto* leaderboard = Section<ProfileLeaderboard>();
-            VehicleType claimable{};
-            return leaderboard && leaderboard->CanClaimVehicle(claimable) && claimable == vehicle->Type() &&
-                   GUIPopupMeetVehicle::Active<GUIPopupMeetVehicle>();
-        }
-        case AccessCondition::DailyBonus: {
-            // Today's gift is this vehicle, claimable, and its presentation is on screen.
-            const auto* daily = Section<ProfileDaily>();
-            ProfileDaily::GiftDaily* today = nullptr;
-            return daily && daily->CurrentDailyGift(today) && daily->CanClaimDailyGift(today) &&
-                   Settings::Rewards::RewardExtensions::ExtIsVehicle(today->setup.Reward.get(), vehicle->Type()) &&
-                   GUIPopupMeetVehicle::Active<GUIPopupMeetVehicle>();
-        }
-        case AccessCondition::HardmodeBasic:
-        case AccessCondition::HardmodeSuper: {
-            // The track's current reward is this vehicle and it is claimable now.
-            const auto* hardmode = Section<ProfileHardmode>();
-            const LevelType track = vehicle->ConditionType() == AccessCondition::HardmodeBasic ? LevelType::HardmodeBasic
-                                                                                               : LevelType::HardmodeSuper;
-            const ProfileHardmodeReward* reward = hardmode ? hardmode->CurrentReward(track) : nullptr;
-            return reward != nullptr && Settings::Rewards::RewardExtensions::ExtIsVehicle(reward->Reward(), vehicle->Type()) &&
-                   hardmode->IsRewardAvailable(track);
-        }
+        // The vehicle is claimable and its presentation is on screen.
+        case AccessCondition::Leaderboard:
+        case AccessCondition::DailyBonus:
+            return FeatureSections::VehicleConditionMet(*this, *vehicle) && ProfilePopups::MeetVehicleActive();
         default: return false;
     }
 }
@@ -351,19 +296,8 @@ bool ProfileGarage::GarageVehicleAvailableRedirect(const ProfileGarageVehicle* v
         case AccessCondition::HardmodeBasic:
         case AccessCondition::HardmodeSuper:
         case AccessCondition::Leaderboard: return true;
-        case AccessCondition::Monthly: {
-            const auto* monthly = Section<ProfileMonthly>();
-            ProfileMonthlyMonth* month = nullptr;
-            return monthly && monthly->TryMonth(vehicle->ConditionValue(), month) && month && !month->IsArchived() &&
-                   !month->IsCompleted();
-        }
-        case AccessCondition::Season: {
-            const auto* seasons = Section<ProfileSeasons>();
-            ProfileSeason* season = nullptr;
-            return seasons && !seasons->IsVehicleReceived(vehicle->Type()) && seasons->Season(season) && season &&
-                   season->Identifier() == vehicle->ConditionValue() && season->open && season->IsAvailable() &&
-                   !season->IsWin();
-        }
+        case AccessCondition::Monthly:
+        case AccessCondition::Season: return FeatureSections::VehicleRedirect(*this, *vehicle);
         default: return false;
     }
 }
@@ -380,7 +314,7 @@ bool ProfileGarage::EquipVehicle(ProfileGarageVehicle* vehicle) {
     if (!Own(vehicle) || !vehicle->IsOpen()) return false;
     vehicle->Equip(true);
     OnEquipChange.Raise(this, vehicle);
-    NotificationsManager::UpdateNotification(BadgeGarage);
+    FeatureSections::UpdateBadge(BadgeGarage);
     return true;
 }
 
@@ -388,7 +322,7 @@ bool ProfileGarage::UnequipVehicle(ProfileGarageVehicle* vehicle) {
     if (!CanUnequipVehicle(vehicle)) return false;
     vehicle->Equip(false);
     OnEquipChange.Raise(this, vehicle);
-    NotificationsManager::UpdateNotification(BadgeGarage);
+    FeatureSections::UpdateBadge(BadgeGarage);
     return true;
 }
 
@@ -398,6 +332,6 @@ bool ProfileGarage::OpenVehicle(ProfileGarageVehicle* vehicle) {
     if (std::find(collection.begin(), collection.end(), vehicle->Type()) == collection.end())
         collection.push_back(vehicle->Type());
     OnOpenVehicle.Raise(this, vehicle);
-    NotificationsManager::UpdateNotification(BadgeGarage);
+    FeatureSections::UpdateBadge(BadgeGarage);
     return true;
 }

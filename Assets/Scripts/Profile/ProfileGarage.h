@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Values/CostValue.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
+#include "Assets/Scripts/Profile/FeatureSections.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
@@ -206,7 +206,4 @@ int32_t ProfilePlayer::GarageCarsOwned() const {
     const auto* garage = Section<ProfileGarage>();
     return garage ? garage->MeasureOwnedVehicles() : 0;
 }
-LeagueType ProfilePlayer::LeaderboardLeague() const {
-    const auto* leaderboard = Section<ProfileLeaderboard>();
-    return leaderboard ? leaderboard->currentLeague : LeagueType::Bronze;
-}
+LeagueType ProfilePlayer::LeaderboardLeague() const { return FeatureSections::League(*this); }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/ProfileSettings.h"
+#include "Assets/Scripts/Profile/Settings/ProfileSettings.h"
 #include "Runtime/Engine/Profile/ProfileItem.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"
 #include "Runtime/Engine/Values/BigValue.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
-#include "Assets/Scripts/Features/GiftsSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
+#include "Assets/Scripts/Profile/FeatureSections.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
@@ -213,8 +213,7 @@ void ProfileStatistics::ClaimedProgressGifts(int32_t value) {
 }
 
 bool ProfileStatistics::LevelHasGift(int32_t level) const {
-    GiftsSettings::GiftProgress gift;
-    return ClaimedProgressGifts() < level && GiftsSettings::LevelGift(level, gift);
+    return ClaimedProgressGifts() < level && FeatureSections::LevelGift(level);
 }
 
 void ProfileStatistics::MigrateGuides() {

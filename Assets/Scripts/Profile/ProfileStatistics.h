@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Scripts/Flow/FeatureType.h"
-#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Runtime/Engine/Profile/IProfileBonuses.h"
 #include "Runtime/Engine/Profile/IProfileProgress.h"

@@ -10,7 +10,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreOfferCoins.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferTickets.h"
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/BoostType.h"
-#include "Assets/Scripts/Profile/BundleType.h"
+#include "Assets/Scripts/Profile/Settings/BoostType.h"
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Runtime/Engine/Profile/IProfileStore.h"
 #include "Runtime/Engine/Profile/ProfileSegment.h"

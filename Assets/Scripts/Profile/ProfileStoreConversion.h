@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 
 // A conversion of one currency into another; the flow controller takes the cost first.
 class ProfileStoreConversion : public AbstractStoreItem {

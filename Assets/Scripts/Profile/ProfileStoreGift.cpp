@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/Profile/FeatureSections.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
@@ -73,7 +73,7 @@ bool ProfileStoreGift::ProcessPurchaseReward(bool complete, bool unique, CostVal
     const auto [first, last] = setup.RangeStoreGifts();
     rewardNumber = rewardNumber >= last ? first : rewardNumber + 1;
     rewardTimer = TimeTable::New(Seconds(setup.FindStoreGift(rewardNumber).cooldown));
-    NotificationsManager::UpdateNotification(BadgeGroup);
+    FeatureSections::UpdateBadge(BadgeGroup);
     return true;
 }
 
@@ -85,7 +85,7 @@ void ProfileStoreGift::Update(TimeSpan, TimeSpan delta, bool) {
     OnUpdate.Raise(this);
     if (rewardTimer.Reach()) {
         OnReach.Raise(this);
-        NotificationsManager::UpdateNotification(BadgeGroup);
+        FeatureSections::UpdateBadge(BadgeGroup);
         rewardTimer.Final();
     }
 }

@@ -6,7 +6,7 @@
 
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Values/TimeTable.h"
 
 // A free gift of the shop: it pays its current step after a rewarded advertisement, then waits

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Profile/IProfileExternalStore.h"
 
 // An offer sold through the platform store: its row names the product and what it grants.

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -102,13 +101,13 @@ bool ProfileStoreOfferBundle::ProcessPurchaseReward(bool complete, bool unique, 
         if (TryGetBoostItem(type, span) && store->TryBoost(type, boost)) {
             boost->Append(span);
             if (type == BoostType::NoAds && !IsRestore())
-                ::AnalyticsManager::NoAdsGranted(setup->productId, setup->currencyPrice, false, GetNoAdsBoostTime());
+                OnNoAdsGranted.Raise(setup->productId, setup->currencyPrice, false, GetNoAdsBoostTime());
         }
     }
     statistics->UpdateBundle(setup->bundleType, true);
     CheckRewardBundle(setup->bundleType);
     if (BundleTypeExtension::HasNoAds(setup->bundleType) && !IsRestore())
-        ::AnalyticsManager::NoAdsGranted(setup->productId, setup->currencyPrice, true, 0);
+        OnNoAdsGranted.Raise(setup->productId, setup->currencyPrice, true, 0);
     return true;
 }
 

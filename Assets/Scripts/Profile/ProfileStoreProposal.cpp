@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 
 class ProfileBoost;
 

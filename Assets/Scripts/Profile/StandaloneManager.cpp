@@ -1,6 +1,6 @@
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 
 Quorvik::Engine::CurrencyValue::List StandaloneManager::Currencies() {
     const auto list = MoneyTypeExtension::Currencies();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 
 class VictoryPopupTypeExtension {
 public:

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/GameSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/App/App.h"
 #include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Database/AppDatabase.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Assets/Scripts/Board/ElementType.h"
-#include "Assets/Scripts/Board/GoalType.h"
+#include "Assets/Scripts/Board/Settings/ElementType.h"
+#include "Assets/Scripts/Board/Settings/GoalType.h"
 #include "Assets/Scripts/Board/LevelTile.h"
-#include "Assets/Scripts/Board/ShapeType.h"
+#include "Assets/Scripts/Board/Settings/ShapeType.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 using Quorvik::Engine::DevCapture;

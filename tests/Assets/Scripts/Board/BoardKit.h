@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementVehicle.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 using Quorvik::Engine::DevCapture;

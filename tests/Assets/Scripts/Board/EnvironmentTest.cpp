@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/EnvironmentMultipleMeshModel.h"
 #include "Assets/Scripts/Board/EnvironmentTemplate.h"
 #include "Assets/Scripts/Board/Level.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <gtest/gtest.h>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Runtime/Engine/Grid/Plane2D.h"
 #include "Runtime/Engine/Sheet/TableUtils.h"
 #include "Runtime/Engine/Tiles/TileUtils.h"

@@ -10,7 +10,7 @@
 #include "Assets/Scripts/Board/Map.h"
 #include "Assets/Scripts/Board/MapNode.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Board/VehicleTemplates.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/App/App.h"

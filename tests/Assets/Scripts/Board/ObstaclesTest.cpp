@@ -7,7 +7,7 @@
 #include "Assets/Scripts/Board/ElementBillboard.h"
 #include "Assets/Scripts/Board/ElementDecor.h"
 #include "Assets/Scripts/Board/ElementLuckyBox.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Values/CostValue.h"
 #include "Runtime/Engine/Values/StackLog.h"

@@ -8,7 +8,7 @@
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
 #include "Assets/Scripts/Features/ProfileMonthlyMonth.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "tests/Assets/Scripts/Features/MonthlyFixture.h"
 #include "tests/Assets/Scripts/GameScene.h"

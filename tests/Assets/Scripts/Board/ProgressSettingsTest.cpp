@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 #include "tests/Assets/Scripts/GameScene.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ElementArrowBoard.h"
 #include "Assets/Scripts/Board/ElementVehiclePass.h"
 #include "Assets/Scripts/Board/Level.h"

@@ -21,7 +21,7 @@
 #include "Vantor/UI/RectTransform.h"
 #include "Vantor/UI/RichText.h"
 #include "Assets/Scripts/Board/ElementVehicleRetro.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Runtime/Engine/Profile/ProfileItemExtension.h"

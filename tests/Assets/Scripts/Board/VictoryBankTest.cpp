@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/Board/VictoryBank.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 
 using namespace Quorvik::Engine;
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"

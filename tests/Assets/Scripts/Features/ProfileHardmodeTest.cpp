@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "tests/Assets/Scripts/Features/HardmodeData.h"

@@ -10,7 +10,7 @@
 
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/LeaderboardSettings.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Board/BuilderSettings.h"
+#include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Features/BotsSettings.h"
 #include "Assets/Scripts/Features/SeasonsSettings.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "tests/Assets/Scripts/Flow/FlowTexts.h"
 
 using Quorvik::Engine::BigValue;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Assets/Packages/Ondrel/OndrelManagerProject.h"
-#include "Assets/Scripts/Flow/LogoLauncherProject.h"
+#include "Assets/Scripts/Flow/Launcher/LogoLauncherProject.h"
 #include "Assets/Scripts/Pelvane/PelvaneManager.h"
 #include "Vantor/Async/TaskCompletionSource.h"
 #include "Vantor/Async/Tasks.h"

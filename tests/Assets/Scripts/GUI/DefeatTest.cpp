@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/ProfileLevel.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
@@ -14,11 +14,11 @@
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/GUI/GUIUniversalOfferBundle.h"
 #include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"

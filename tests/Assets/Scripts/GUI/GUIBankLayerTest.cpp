@@ -13,7 +13,7 @@
 #include "Assets/Scripts/GUI/GUIPopupRewardMoney.h"
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Effects/System/IEffectSystem.h"
 #include "Runtime/Engine/GUI/GUIEffectParticleSystem.h"
 #include "Runtime/Engine/GUI/GUILayer.h"

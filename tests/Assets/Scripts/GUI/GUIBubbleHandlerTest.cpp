@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Assets/Scripts/GUI/GUIBubbleMoney.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUIInteractable.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"

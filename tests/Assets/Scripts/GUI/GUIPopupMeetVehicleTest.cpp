@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Features/ProfileLeaderboard.h"
 #include "tests/Assets/Scripts/Features/LeagueBoards.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
@@ -16,8 +16,8 @@
 #include "Assets/Scripts/GUI/GUIPopupVehicleUnlock.h"
 #include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
-#include "Assets/Scripts/GUI/NewProgressVehicleProposal.h"
-#include "Assets/Scripts/Profile/AdsSettings.h"
+#include "Assets/Scripts/GUI/Proposals/NewProgressVehicleProposal.h"
+#include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"

@@ -17,7 +17,7 @@
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUIRewardMoneyCard.h"
 #include "Assets/Scripts/GUI/GUITransitPopupLayer.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"

@@ -21,7 +21,7 @@
 #include "Assets/Scripts/GUI/GUIScreenHardmode.h"
 #include "Assets/Scripts/GUI/GUIVictoryLayer.h"
 #include "Assets/Scripts/GUI/IPopupVictory.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"

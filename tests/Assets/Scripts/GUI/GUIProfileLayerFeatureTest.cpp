@@ -3,7 +3,7 @@
 #include "tests/Assets/Scripts/GUI/GUIProfileLayerFlowFixture.h"
 
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 
 namespace {
 

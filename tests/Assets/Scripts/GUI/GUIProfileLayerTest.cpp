@@ -5,7 +5,7 @@
 
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Runtime/Engine/Store/StoreManager.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
 #include "Vantor/UI/RectTransform.h"
 #include "tests/Runtime/Engine/SceneFixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Board/LevelManager.h"
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
 #include "Vantor/Core/SceneManager.h"

@@ -25,7 +25,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferCoins.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Vantor/Frame/Loop/Player.h"

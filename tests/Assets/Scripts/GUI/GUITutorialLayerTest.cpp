@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Assets/Scripts/Board/ProgressSettings.h"
+#include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/GUI/GUITutorialLayer.h"
 #include "tests/Assets/Scripts/Profile/GameProfileManagerFixture.h"
 #include "Vantor/Core/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 #include "tests/Runtime/Engine/GUI/GUIFixture.h"

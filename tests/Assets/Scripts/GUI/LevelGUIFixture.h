@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scripts/Profile/AudioSettings.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/AudioSettings.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Audio/Manager/AudioManager.h"
 #include "Runtime/Engine/Builder/BuilderEditor.h"
 #include "Runtime/Engine/Camera/CameraListener.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Assets/Scripts/Profile/DataTrevalo.h"
-#include "Assets/Scripts/Profile/MoneyType.h"
+#include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 #include "tests/Assets/Scripts/Profile/ProfileFixture.h"

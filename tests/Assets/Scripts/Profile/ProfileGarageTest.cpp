@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Assets/Scripts/Features/ProfileSeasons.h"
-#include "Assets/Scripts/Profile/GarageSettings.h"
+#include "Assets/Scripts/Profile/Settings/GarageSettings.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"

@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "Assets/Scripts/Board/LevelType.h"
-#include "Assets/Scripts/Features/LeagueType.h"
+#include "Assets/Scripts/Board/Kinds/LevelType.h"
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Assets/Scripts/Features/ProfileRace.h"
 #include "Assets/Scripts/Features/ProfileTasks.h"
 #include "Assets/Scripts/Features/ProfileWheel.h"
-#include "Assets/Scripts/Profile/BackgroundMapType.h"
+#include "Assets/Scripts/Profile/Settings/BackgroundMapType.h"
 #include "Assets/Scripts/Profile/ProfileFeaturePreview.h"
-#include "Assets/Scripts/Profile/MailboxSettings.h"
+#include "Assets/Scripts/Profile/Settings/MailboxSettings.h"
 #include "Assets/Scripts/Profile/ProfileMailbox.h"
-#include "Assets/Scripts/Profile/VehicleType.h"
+#include "Assets/Scripts/Profile/Settings/VehicleType.h"
 #include "Assets/Scripts/Profile/VictoryPopupTypeExtension.h"
 #include "Runtime/Engine/Values/ValueLog.h"
 #include "tests/Assets/Scripts/GameScene.h"

@@ -7,7 +7,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
-#include "Assets/Scripts/Profile/MigrateSetting.h"
+#include "Assets/Scripts/Profile/Settings/MigrateSetting.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
@@ -17,7 +17,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Assets/Scripts/Profile/ProfileStoreProposal.h"
-#include "Assets/Scripts/Profile/StoreSettings.h"
+#include "Assets/Scripts/Profile/Settings/StoreSettings.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 #include "Runtime/Engine/Sheet/SheetTable.h"
 #include "Runtime/Engine/Sheet/TableArray.h"

@@ -16,7 +16,7 @@
 #include "Assets/Scripts/Profile/ProfileMailbox.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
-#include "Assets/Scripts/Profile/ProfileTrevalo.h"
+#include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 #include "Assets/Scripts/Profile/StandaloneManager.h"
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "tests/Assets/Scripts/Features/MonthlyFixture.h"
