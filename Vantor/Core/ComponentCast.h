@@ -10,6 +10,7 @@
 
 #include "Vantor/Core/Component.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
 
 namespace Vantor::detail {
 
@@ -45,10 +46,21 @@ std::vector<T*> Components(const SceneObject* object) {
     AppendComponents(object, out);
     return out;
 }
+// Subtree's order, walked in place: collecting runs no hook, so the tree cannot change meanwhile,
+// and no list of the objects is made on the way.
+template <class T>
+void AppendComponentsBelow(const SceneObject* object, bool includeInactive, std::vector<T*>& out) {
+    AppendComponents(object, out);
+    const Transform* t = object->transform();
+    for (int32_t i = 0, n = t->childCount(); i < n; ++i) {
+        const SceneObject* child = t->GetChild(i)->sceneObject();
+        if (includeInactive || child->activeSelf()) AppendComponentsBelow(child, includeInactive, out);
+    }
+}
 template <class T>
 std::vector<T*> ComponentsInChildren(const SceneObject* root, bool includeInactive) {
     std::vector<T*> out;
-    for (const SceneObject* o : root->Subtree(includeInactive)) AppendComponents(o, out);
+    if (includeInactive || root->activeInHierarchy()) AppendComponentsBelow(root, includeInactive, out);
     return out;
 }
 

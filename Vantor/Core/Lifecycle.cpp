@@ -180,8 +180,15 @@ void Lifecycle::Sync(SceneObject* root) {
         S().batched.emplace_back(root);
         return;
     }
+    SyncTree(root, nullptr);
+}
+
+void Lifecycle::SyncTree(SceneObject* root, std::unordered_set<const SceneObject*>* walked) {
     std::vector<Ref<SceneObject>> nodes;
-    for (SceneObject* o : root->Subtree(true)) nodes.emplace_back(o);
+    for (SceneObject* o : root->Subtree(true)) {
+        nodes.emplace_back(o);
+        if (walked != nullptr) walked->insert(o);
+    }
     for (auto& node : nodes) {
         SceneObject* o = node.get();
         if (!o) continue;
@@ -198,10 +205,12 @@ void Lifecycle::EndBatch() {
     auto batched = std::move(s.batched);
     s.batched.clear();
     // Each behaviour added in the batch names its object again; one walk per object is enough,
-    // as hooks run here outside the batch and sync what they change themselves.
-    std::unordered_set<const SceneObject*> synced;
+    // as hooks run here outside the batch and sync what they change themselves. For the same
+    // reason an object met in an earlier walk (an instantiated tree's lower levels) is not walked
+    // again.
+    std::unordered_set<const SceneObject*> walked;
     for (auto& ref : batched)
-        if (SceneObject* o = ref.get(); o && synced.insert(o).second) Sync(o);
+        if (SceneObject* o = ref.get(); o && walked.count(o) == 0) SyncTree(o, &walked);
 }
 
 bool Lifecycle::InBatch() { return S().batch > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_set>
 
 namespace Vantor {
 
@@ -37,6 +38,10 @@ public:
     static void Unregister(Behaviour* behaviour);
     static std::size_t Count();
     static void Reset();
+
+private:
+    // Sync of a subtree; notes each object walked when asked.
+    static void SyncTree(SceneObject* root, std::unordered_set<const SceneObject*>* walked);
 };
 
 }  // namespace Vantor

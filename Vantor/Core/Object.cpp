@@ -1,8 +1,9 @@
 #include "Vantor/Core/Object.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Vantor/Core/Lifecycle.h"
@@ -17,13 +18,71 @@
 namespace Vantor {
 namespace {
 
+// The live objects' addresses: asked on every handle check, so a flat table with one multiply
+// for a hash and no node per object, instead of a bucket list.
+class AddressSet {
+public:
+    bool Contains(const void* key) const {
+        if (size_ == 0) return false;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
+            if (slots_[i] == key) return true;
+            if (slots_[i] == nullptr) return false;
+        }
+    }
+    void Insert(const void* key) {
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        std::size_t i = Home(key);
+        for (; slots_[i] != nullptr; i = (i + 1) & mask_)
+            if (slots_[i] == key) return;
+        slots_[i] = key;
+        ++size_;
+    }
+    void Erase(const void* key) {
+        if (size_ == 0) return;
+        std::size_t i = Home(key);
+        for (; slots_[i] != key; i = (i + 1) & mask_)
+            if (slots_[i] == nullptr) return;
+        // Linear probing without tombstones: later keys of the run move back into the gap.
+        for (std::size_t j = (i + 1) & mask_; slots_[j] != nullptr; j = (j + 1) & mask_) {
+            const std::size_t home = Home(slots_[j]);
+            if (((j - home) & mask_) >= ((j - i) & mask_)) {
+                slots_[i] = slots_[j];
+                i = j;
+            }
+        }
+        slots_[i] = nullptr;
+        --size_;
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    std::size_t Home(const void* key) const {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 3) * 0x9E3779B97F4A7C15ull >> shift_);
+    }
+    void Grow() {
+        std::vector<const void*> old = std::move(slots_);
+        const std::size_t capacity = old.empty() ? 1024 : old.size() * 2;
+        slots_.assign(capacity, nullptr);
+        mask_ = capacity - 1;
+        shift_ = 64 - std::countr_zero(capacity);
+        size_ = 0;
+        for (const void* key : old)
+            if (key != nullptr) Insert(key);
+    }
+
+    std::vector<const void*> slots_;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+    std::size_t size_ = 0;
+};
+
 struct PendingDestroy {
     Ref<Object> object;
     double due;
 };
 
 struct Registry {
-    std::unordered_set<const Object*> live;
+    AddressSet live;
     std::unordered_map<const Object*, std::unique_ptr<Object>> owned;
     std::vector<std::unique_ptr<Object>> toFree;
     std::vector<PendingDestroy> pending;
@@ -41,13 +100,13 @@ Registry& R() {
 
 Object::Object() : instanceId_(R().nextId++), anchor_(std::make_shared<detail::Anchor>()) {
     anchor_->object = this;
-    R().live.insert(this);
+    R().live.Insert(this);
 }
 
 Object::Object(const Object& other) : Object() { name_ = other.name_; }
 
 Object::~Object() {
-    R().live.erase(this);
+    R().live.Erase(this);
     ++R().frees;
     anchor_->object = nullptr;
     anchor_->destroyed = true;
@@ -63,7 +122,7 @@ std::string Object::ToString() const {
 uint64_t Object::Frees() { return R().frees; }
 
 bool Object::IsAlive(const Object* object) {
-    return object && R().live.count(object) != 0 && !object->destroyed();
+    return object && R().live.Contains(object) && !object->destroyed();
 }
 
 void Object::Destroy(Object* object, float delaySeconds) {

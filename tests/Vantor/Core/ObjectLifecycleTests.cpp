@@ -3,6 +3,7 @@
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Core/Templates.h"
@@ -29,6 +30,18 @@ protected:
 };
 
 class NoCopy : public Behaviour {};
+
+// Its awake moves another object under its own.
+class Mover : public Behaviour {
+public:
+    Transform* target = nullptr;
+
+protected:
+    void Awake() override {
+        hooks.push_back("mover:Awake");
+        target->SetParent(transform());
+    }
+};
 class SlicedCounter : public Counter {};  // inherits Counter's Clone, which would slice it
 
 class Objects : public PlayerFixture {
@@ -185,6 +198,32 @@ TEST_F(Objects, TemplatesBuildFreshTreesAwakeAfterTheyAreComplete) {
     SceneObject* fromAsset = Object::Instantiate(asset);
     EXPECT_TRUE(fromAsset->activeInHierarchy());
     EXPECT_EQ(hooks, (std::vector<std::string>{"box:Awake 42", "box:OnEnable"}));
+}
+
+TEST_F(Objects, ABatchWakesEachBehaviourOnceInTreeOrder) {
+    Templates::Register("Prefabs/Tower", [] {
+        auto* top = SceneObject::Create("top");
+        auto* mid = SceneObject::Create("mid", top->transform());
+        auto* low = SceneObject::Create("low", mid->transform());
+        top->AddComponent<Counter>()->label = "top";
+        low->AddComponent<Counter>()->label = "low";
+        mid->AddComponent<Counter>()->label = "mid";
+        return top;
+    });
+    ASSERT_NE(Templates::Instantiate("Prefabs/Tower"), nullptr);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"top:Awake 0", "top:OnEnable", "mid:Awake 0", "mid:OnEnable", "low:Awake 0",
+                                               "low:OnEnable"}));
+
+    // An object of the batch moved by a hook under one already walked still wakes.
+    hooks.clear();
+    Lifecycle::BeginBatch();
+    auto* mover = SceneObject::Create("a")->AddComponent<Mover>();
+    auto* moved = SceneObject::Create("b")->AddComponent<Counter>();
+    moved->label = "b";
+    mover->target = moved->transform();
+    Lifecycle::EndBatch();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"mover:Awake", "b:Awake 0", "b:OnEnable"}));
+    EXPECT_EQ(moved->transform()->parent(), mover->transform());
 }
 
 TEST_F(Objects, ResetFreesEverything) {
