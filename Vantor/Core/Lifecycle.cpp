@@ -107,7 +107,7 @@ std::vector<Behaviour*> Snapshot() {
 
 std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* o) {
     std::vector<Ref<Behaviour>> out;
-    for (Behaviour* b : detail::Components<Behaviour>(o)) out.emplace_back(b);
+    for (Behaviour* b : o->GetComponents<Behaviour>()) out.emplace_back(b);
     return out;
 }
 

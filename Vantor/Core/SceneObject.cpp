@@ -172,6 +172,20 @@ std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) const {
     return out;
 }
 
+bool SceneObject::VisitSubtree(bool includeInactive, void* context, Visitor visit) const {
+    if (!includeInactive && !activeInHierarchy()) return false;
+    return VisitBelow(this, includeInactive, context, visit);
+}
+
+bool SceneObject::VisitBelow(const SceneObject* object, bool includeInactive, void* context, Visitor visit) {
+    if (visit(object, context)) return true;
+    for (const Transform* child : object->transform()->children_) {
+        const SceneObject* below = child->sceneObject();
+        if ((includeInactive || below->activeSelf_) && VisitBelow(below, includeInactive, context, visit)) return true;
+    }
+    return false;
+}
+
 std::vector<SceneObject*> SceneObject::Ancestry() const {
     std::vector<SceneObject*> out;
     for (const SceneObject* o = this; o;) {
@@ -212,7 +226,7 @@ void SceneObject::DestroyNow() {
     }
     if (SceneObject* above = parent ? parent->sceneObject() : nullptr; above != nullptr && !above->destroying()) {
         std::vector<Ref<Behaviour>> listeners;
-        for (Behaviour* behaviour : detail::Components<Behaviour>(above)) listeners.emplace_back(behaviour);
+        for (Behaviour* behaviour : above->GetComponents<Behaviour>()) listeners.emplace_back(behaviour);
         for (const auto& listener : listeners)
             if (Behaviour* behaviour = listener.get()) behaviour->OnTransformChildrenChanged();
     }

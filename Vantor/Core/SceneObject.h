@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Vantor/Core/Component.h"
+#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/Scene.h"
 
 namespace Vantor {
@@ -65,8 +66,8 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (std::size_t i = 0; i < componentCount(); ++i)
-            if (auto* c = dynamic_cast<T*>(GetComponentAt(i))) return c;
+        for (const auto& component : components_)
+            if (auto* c = detail::ComponentCast<T>(component.get())) return c;
         return nullptr;
     }
     template <class T>
@@ -77,9 +78,14 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (std::size_t i = 0; i < componentCount(); ++i)
-            if (auto* c = dynamic_cast<T*>(GetComponentAt(i))) found.push_back(c);
+        AppendComponents(found);
         return found;
+    }
+    // Adds the components that are a T to `out`, in order.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& component : components_)
+            if (auto* c = detail::ComponentCast<T>(component.get())) out.push_back(c);
     }
     // Handles to the components that are a T, for callers that run code which may add or
     // remove components meanwhile.
@@ -87,21 +93,25 @@ public:
     std::vector<Ref<Component>> GetComponentRefs() const {
         std::vector<Ref<Component>> found;
         for (std::size_t i = 0; i < componentCount(); ++i)
-            if (dynamic_cast<T*>(GetComponentAt(i)) != nullptr) found.emplace_back(GetComponentAt(i));
+            if (detail::ComponentCast<T>(GetComponentAt(i)) != nullptr) found.emplace_back(GetComponentAt(i));
         return found;
     }
     // This object, then its descendants depth-first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        for (SceneObject* o : Subtree(includeInactive))
-            if (auto* c = o->GetComponent<T>()) return c;
-        return nullptr;
+        T* found = nullptr;
+        VisitSubtree(includeInactive, &found, [](const SceneObject* o, void* at) {
+            return (*static_cast<T**>(at) = o->GetComponent<T>()) != nullptr;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (SceneObject* o : Subtree(includeInactive))
-            for (T* c : o->GetComponents<T>()) found.push_back(c);
+        VisitSubtree(includeInactive, &found, [](const SceneObject* o, void* at) {
+            o->AppendComponents(*static_cast<std::vector<T*>*>(at));
+            return false;
+        });
         return found;
     }
     // This object, then its ancestors; inactive objects only when asked.
@@ -127,6 +137,10 @@ public:
     }
     // Pre-order: this object first; below inactive objects only with includeInactive.
     std::vector<SceneObject*> Subtree(bool includeInactive = true) const;
+    // Subtree's order, walked in place until `visit` returns true (then true). The visit must not
+    // change the tree.
+    using Visitor = bool (*)(const SceneObject* object, void* context);
+    bool VisitSubtree(bool includeInactive, void* context, Visitor visit) const;
     // This object, its parent, ..., the root.
     std::vector<SceneObject*> Ancestry() const;
 
@@ -147,6 +161,7 @@ private:
     static void RefuseTransform();
     // Copies the tree under parent (local values kept); components without Clone are skipped.
     static SceneObject* CloneTree(const SceneObject* source, Transform* parent);
+    static bool VisitBelow(const SceneObject* object, bool includeInactive, void* context, Visitor visit);
 
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
     bool activeSelf_ = true;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Vantor/Core/Behaviour.h"
-#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/Lifecycle.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneManager.h"
@@ -19,7 +18,7 @@ std::vector<Ref<Behaviour>> Listeners(const Transform* at, bool subtree) {
     std::vector<Ref<Behaviour>> found;
     if (at == nullptr || at->sceneObject() == nullptr) return found;
     SceneObject* object = at->sceneObject();
-    for (Behaviour* behaviour : subtree ? detail::ComponentsInChildren<Behaviour>(object, true) : detail::Components<Behaviour>(object))
+    for (Behaviour* behaviour : subtree ? object->GetComponentsInChildren<Behaviour>(true) : object->GetComponents<Behaviour>())
         found.emplace_back(behaviour);
     return found;
 }

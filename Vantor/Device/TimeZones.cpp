@@ -74,8 +74,11 @@ std::string TimeZones::SameRules(const std::string& zone) {
     const fs::path folder = CurrentFolder();
     const auto local = Rules(folder, zone);
     if (!local) return zone;
+    // Rules of another size cannot be the same: most listed zones are told apart by a stat.
     for (const char* table : {"zone1970.tab", "zone.tab"}) {
         for (const std::string& listed : Listed(folder / table)) {
+            std::error_code error;
+            if (!SafeId(listed) || fs::file_size(folder / listed, error) != local->size() || error) continue;
             if (Rules(folder, listed) == local) return listed;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -263,6 +264,21 @@ bool WritePending(State& s, std::string& error) {
 
 void Touch(State& s, const std::string& key) { s.dirty.insert(key); }
 
+// Stores the value; a key set to what it already holds (same kind, same bits) is left clean,
+// so a Save after it writes nothing.
+void Put(State& s, const std::string& key, Value value) {
+    auto [it, added] = s.values.try_emplace(key, std::move(value));  // not moved from when present
+    if (!added) {
+        const auto* single = std::get_if<float>(&it->second);
+        const bool same = single != nullptr && std::holds_alternative<float>(value)
+                              ? std::bit_cast<uint32_t>(*single) == std::bit_cast<uint32_t>(std::get<float>(value))
+                              : it->second == value;
+        if (same) return;
+        it->second = std::move(value);
+    }
+    Touch(s, key);
+}
+
 }  // namespace
 
 void Prefs::Open(const std::string& file) {
@@ -317,22 +333,19 @@ const std::string& Prefs::File() {
 void Prefs::SetInt(const std::string& key, int32_t value) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
-    s.values[key] = value;
-    Touch(s, key);
+    Put(s, key, value);
 }
 
 void Prefs::SetFloat(const std::string& key, float value) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
-    s.values[key] = value;
-    Touch(s, key);
+    Put(s, key, value);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
-    s.values[key] = value;
-    Touch(s, key);
+    Put(s, key, value);
 }
 
 int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {

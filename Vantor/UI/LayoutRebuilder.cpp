@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/UI/LayoutGroup.h"
 
@@ -26,7 +25,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!Object::IsAlive(rect) || rect->sceneObject() == nullptr) return;
     std::vector<Ref<LayoutGroup>> groups;
-    for (LayoutGroup* group : detail::ComponentsInChildren<LayoutGroup>(rect->sceneObject(), true)) groups.emplace_back(group);
+    for (LayoutGroup* group : rect->sceneObject()->GetComponentsInChildren<LayoutGroup>(true)) groups.emplace_back(group);
     for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         if (LayoutGroup* group = it->get()) group->SetLayout();
 }

@@ -1,6 +1,5 @@
 #include "Vantor/UI/UIBehaviour.h"
 
-#include "Vantor/Core/ComponentCast.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -10,7 +9,7 @@ void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notificatio
     if (root == nullptr) return;
     // Listeners may destroy or move components: take the list first, skip what died.
     std::vector<Ref<UIBehaviour>> targets;
-    for (UIBehaviour* ui : detail::ComponentsInChildren<UIBehaviour>(root, true)) targets.emplace_back(ui);
+    for (UIBehaviour* ui : root->GetComponentsInChildren<UIBehaviour>(true)) targets.emplace_back(ui);
     for (auto& target : targets)
         if (UIBehaviour* ui = target.get()) (ui->*notification)();
 }
@@ -18,7 +17,7 @@ void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notificatio
 void UIBehaviour::NotifyOn(SceneObject* object, void (UIBehaviour::*notification)()) {
     if (object == nullptr) return;
     for (const auto& entry : object->GetComponentRefs<UIBehaviour>())
-        if (auto* ui = dynamic_cast<UIBehaviour*>(entry.get())) (ui->*notification)();
+        if (auto* ui = detail::ComponentCast<UIBehaviour>(entry.get())) (ui->*notification)();
 }
 
 }  // namespace Vantor

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
 #include "Vantor/Core/SceneObject.h"
@@ -141,6 +145,49 @@ TEST_F(Hierarchy, ComponentLookups) {
     root->SetLayer(5);
     EXPECT_EQ(root->layer(), 5);
     EXPECT_TRUE(root->CompareTag("Untagged"));
+}
+
+// A component whose Behaviour part does not start at its address, and an interface reached only
+// by a cross-cast: the remembered casts must give each object's own part, every time, on any thread.
+struct Padding {
+    virtual ~Padding() = default;
+    char bytes[24] = {};
+};
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+class Offset : public Padding, public Behaviour, public Listener {};
+
+TEST_F(Hierarchy, RememberedCastsGiveEachObjectItsOwnPart) {
+    auto* root = SceneObject::Create("root");
+    std::vector<Offset*> made;
+    for (int i = 0; i < 4; ++i) made.push_back(SceneObject::Create("item", root->transform())->AddComponent<Offset>());
+    root->AddComponent<Marker>();
+
+    const auto check = [&] {
+        bool same = true;
+        const auto listeners = root->GetComponentsInChildren<Listener>();
+        const auto behaviours = root->GetComponentsInChildren<Behaviour>();
+        same = same && listeners.size() == made.size() && behaviours.size() == made.size() + 1;
+        for (std::size_t i = 0; same && i < made.size(); ++i) {
+            same = listeners[i] == static_cast<Listener*>(made[i]) && behaviours[i + 1] == static_cast<Behaviour*>(made[i]);
+            same = same && made[i]->GetComponent<Listener>() == static_cast<Listener*>(made[i]);
+            same = same && made[i]->GetComponent<Marker>() == nullptr;
+        }
+        return same && root->GetComponentInChildren<Offset>() == made[0];
+    };
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(check());  // the second round reads the remembered answers
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i)
+                if (!check()) ++wrong;
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 class Rectangle : public Cloneable<Rectangle, Transform> {

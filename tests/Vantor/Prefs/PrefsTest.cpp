@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Vantor/Debug/Debug.h"
@@ -139,6 +140,43 @@ TEST_F(PrefsTest, OnlySavedChangesAndDeletesReachTheFile) {
     EXPECT_FALSE(Prefs::HasKey("kept"));
     EXPECT_FALSE(Prefs::HasKey("changed"));
     EXPECT_EQ(Prefs::GetString("after"), "x");
+}
+
+// A set to the value a key already holds leaves nothing to write; any other (another kind, a
+// float of other bits) must still reach the file. A failing store tells the two apart.
+TEST_F(PrefsTest, SettingTheStoredValueAgainLeavesNothingToSave) {
+    const struct {
+        const char* name;
+        void (*set)();
+        bool writes;
+    } cases[] = {
+        {"same int", [] { Prefs::SetInt("i", 7); }, false},
+        {"same float", [] { Prefs::SetFloat("f", 0.0f); }, false},
+        {"same text", [] { Prefs::SetString("s", "x"); }, false},
+        {"other int", [] { Prefs::SetInt("i", 8); }, true},
+        {"negative zero", [] { Prefs::SetFloat("f", -0.0f); }, true},
+        {"other kind", [] { Prefs::SetFloat("i", 7.0f); }, true},
+        {"changed and back", [] { Prefs::SetInt("i", 9); Prefs::SetInt("i", 7); }, true},
+    };
+    for (const auto& c : cases) {
+        Prefs::Open(file.string());
+        Prefs::SetInt("i", 7);
+        Prefs::SetFloat("f", 0.0f);
+        Prefs::SetString("s", "x");
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::FailSaves(true);
+        c.set();
+        EXPECT_EQ(Prefs::Save(), !c.writes) << c.name;
+        Prefs::FailSaves(false);
+        ASSERT_TRUE(Prefs::Save()) << c.name;
+        Prefs::Open(file.string());
+        if (std::string(c.name) == "negative zero") {
+            EXPECT_TRUE(std::signbit(Prefs::GetFloat("f", 1.0f)));
+        }
+        if (std::string(c.name) == "changed and back") {
+            EXPECT_EQ(Prefs::GetInt("i"), 7);
+        }
+    }
 }
 
 TEST_F(PrefsTest, StoppedProcessLosesOnlyWhatWasSetAfterItsLastSave) {

@@ -22,9 +22,11 @@ std::string Presented(VehicleType type) {
 void NewProgressVehicleProposal::Init(Quorvik::Engine::ProfileUser<void>* user) {
     ProfileGarage* garage = user ? user->Segment<ProfileGarage>() : nullptr;
     if (!garage) return;
+    // Not saved one by one: the caller's write of its done flag saves them all in one commit,
+    // and until then a stopped run simply does this again.
     for (const auto& vehicle : garage->Vehicles())
         if (!vehicle->IsOpen() && garage->AvailableOpenVehicle(vehicle.get()))
-            Quorvik::Engine::PlayerPrefsUtils::SetBool(Presented(vehicle->Type()), true);
+            Quorvik::Engine::PlayerPrefsUtils::SetBool(Presented(vehicle->Type()), true, false);
 }
 
 bool NewProgressVehicleProposal::TryPropose(Quorvik::Engine::ProfileUser<void>* user, NewProgressVehicleProcess& process) {
