@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "App/Trevalo/Scenes.h"
 #include "App/Trevalo/StandingScenes.h"
@@ -169,8 +170,13 @@ void Badge(Vantor::SceneObject* at, const char* id) {
 // which the tab hides while it is locked or selected.
 void PlaceBadges(Vantor::SceneObject* lobby) {
     using N = ::NotificationsManager;
-    const auto place = [lobby]<typename Entry>(const char* id) {
-        for (Entry* entry : lobby->GetComponentsInChildren<Entry>(true)) Badge(Rect("Badge", entry->sceneObject()), id);
+    // One walk of the lobby finds every kind of entry; the badges go on after it, kind by kind.
+    const auto found =
+        lobby->GetComponentsInChildrenEach<::GUIFeatureGiftsDailyButton, ::GUIFeatureWheelButton, ::GUIFeatureTasksButton,
+                                           ::GUIFeatureMonthlyButton, ::GUIFeatureRaceButton, ::GUIFeatureSeasonButton,
+                                           ::GUIFeatureProfileButton, ::GUITab>(true);
+    const auto place = [&found]<typename Entry>(const char* id) {
+        for (Entry* entry : std::get<std::vector<Entry*>>(found)) Badge(Rect("Badge", entry->sceneObject()), id);
     };
     place.operator()<::GUIFeatureGiftsDailyButton>(N::GiftDaily);
     place.operator()<::GUIFeatureWheelButton>(N::Wheel);
@@ -179,7 +185,7 @@ void PlaceBadges(Vantor::SceneObject* lobby) {
     place.operator()<::GUIFeatureRaceButton>(N::Race);
     place.operator()<::GUIFeatureSeasonButton>(N::SeasonEvent);
     place.operator()<::GUIFeatureProfileButton>(N::Avatar);
-    for (::GUITab* tab : lobby->GetComponentsInChildren<::GUITab>(true)) {
+    for (::GUITab* tab : std::get<std::vector<::GUITab*>>(found)) {
         const char* id = tab->type == ::GUITab::TabType::Shop          ? N::GiftStore
                          : tab->type == ::GUITab::TabType::HardMode    ? N::Hardmode
                          : tab->type == ::GUITab::TabType::Leaderboard ? N::Leaderboard
@@ -281,9 +287,11 @@ void AddFeedback(Vantor::SceneObject* root) {
 // popup draws over the screens, HUDs and layers under it and its backdrop stops touches to all
 // that lies under it, and graphics that are only shown let touches through.
 void Reachable(Vantor::SceneObject* root) {
-    for (auto* graphic : root->GetComponentsInChildren<Vantor::Graphic>(true)) graphic->SetRaycastTarget(false);
+    // Found before any graphic or backdrop is added: those added below are not walked again.
+    const auto [graphics, buttons, popups] = root->GetComponentsInChildrenEach<Vantor::Graphic, GUIButton, GUIPopup>(true);
+    for (auto* graphic : graphics) graphic->SetRaycastTarget(false);
     int32_t slot = 0;
-    for (auto* button : root->GetComponentsInChildren<GUIButton>(true)) {
+    for (auto* button : buttons) {
         Vantor::SceneObject* object = button->sceneObject();
         auto* graphic = object->GetComponent<Vantor::Graphic>();
         if (graphic == nullptr) graphic = object->AddComponent<Vantor::Image>();
@@ -296,7 +304,7 @@ void Reachable(Vantor::SceneObject* root) {
     // list moved by its scroll, stands up to that far again from its parent.
     const float rows = static_cast<float>(slot / 8 + 1);
     const float reach = 2.0f * (1920.0f + 125.0f * rows);
-    for (auto* popup : root->GetComponentsInChildren<GUIPopup>(true)) {
+    for (auto* popup : popups) {
         // A popup that sorts itself keeps its order.
         auto* own = popup->GetComponent<Vantor::Canvas>();
         if (own == nullptr) own = popup->sceneObject()->AddComponent<Vantor::Canvas>();

@@ -137,6 +137,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     component->sceneObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    SubtreeChanged();
     if (auto* b = detail::ComponentCast<Behaviour>(raw)) {
         Lifecycle::Register(b);
         Lifecycle::Sync(b);
@@ -149,6 +150,7 @@ std::unique_ptr<Component> SceneObject::Detach(Component* component) {
         if (it->get() == component) {
             auto owned = std::move(*it);
             components_.erase(it);
+            SubtreeChanged();
             return owned;
         }
     }
@@ -186,6 +188,15 @@ bool SceneObject::VisitBelow(const SceneObject* object, bool includeInactive, vo
     return false;
 }
 
+void SceneObject::SubtreeChanged() {
+    const uint64_t stamp = ++lastStamp_;
+    for (SceneObject* o = this; o != nullptr;) {
+        o->subtreeStamp_ = stamp;
+        const Transform* above = o->transform()->parent_;
+        o = above != nullptr ? above->sceneObject() : nullptr;
+    }
+}
+
 std::vector<SceneObject*> SceneObject::Ancestry() const {
     std::vector<SceneObject*> out;
     for (const SceneObject* o = this; o;) {
@@ -214,6 +225,7 @@ void SceneObject::DestroyNow() {
     Ref<Transform> parent(t->parent_);
     if (Transform* p = t->parent_) {
         std::erase(p->children_, t);
+        p->sceneObject()->SubtreeChanged();
         t->parent_ = nullptr;
         t->MarkChanged();
     } else {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -114,6 +115,16 @@ public:
         });
         return found;
     }
+    // GetComponentsInChildren of several types in one walk: their lists, in the order of the types.
+    template <class... T>
+    std::tuple<std::vector<T*>...> GetComponentsInChildrenEach(bool includeInactive = false) const {
+        std::tuple<std::vector<T*>...> found;
+        VisitSubtree(includeInactive, &found, [](const SceneObject* o, void* at) {
+            std::apply([o](auto&... lists) { (o->AppendComponents(lists), ...); }, *static_cast<std::tuple<std::vector<T*>...>*>(at));
+            return false;
+        });
+        return found;
+    }
     // This object, then its ancestors; inactive objects only when asked.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
@@ -143,6 +154,11 @@ public:
     bool VisitSubtree(bool includeInactive, void* context, Visitor visit) const;
     // This object, its parent, ..., the root.
     std::vector<SceneObject*> Ancestry() const;
+    // Renewed whenever a component or a child is added, removed or moved anywhere in this
+    // object's subtree (not on activation), so a list gathered from the subtree holds while the
+    // stamp does. Stamps only grow and every object starts with a new one: a stamp seen once
+    // never returns, even on an object at a reused address.
+    uint64_t subtreeStamp() const { return subtreeStamp_; }
 
     // The first active object with this name in the loaded scenes, or null.
     static SceneObject* Find(std::string_view name);
@@ -162,12 +178,16 @@ private:
     // Copies the tree under parent (local values kept); components without Clone are skipped.
     static SceneObject* CloneTree(const SceneObject* source, Transform* parent);
     static bool VisitBelow(const SceneObject* object, bool includeInactive, void* context, Visitor visit);
+    // Renews the stamp of this object and of each ancestor.
+    void SubtreeChanged();
+    static inline uint64_t lastStamp_ = 0;  // only grows: never reset
 
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
     bool activeSelf_ = true;
     int32_t layer_ = 0;
     std::string tag_ = "Untagged";
     int32_t sceneHandle_ = 0;  // meaningful on roots; 0 = no scene (templates)
+    uint64_t subtreeStamp_ = ++lastStamp_;
 };
 
 template <class T>

@@ -121,12 +121,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     int32_t scene = self->scene().handle();
     if (parent_) {
         std::erase(parent_->children_, this);
+        parent_->sceneObject()->SubtreeChanged();
     } else {
         SceneManager::RemoveRoot(self->sceneHandle_, self);
     }
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
+        parent->sceneObject()->SubtreeChanged();
     } else {
         self->sceneHandle_ = scene;
         SceneManager::AddRoot(scene, self);
@@ -188,7 +190,9 @@ void Transform::SetSiblingIndex(int32_t index) {
     std::erase(list, this);
     std::size_t at = index < 0 ? 0 : std::min(static_cast<std::size_t>(index), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
-    if (static_cast<std::ptrdiff_t>(at) != before) Send(Listeners(parent_, false), &Behaviour::OnTransformChildrenChanged);
+    if (static_cast<std::ptrdiff_t>(at) == before) return;
+    parent_->sceneObject()->SubtreeChanged();
+    Send(Listeners(parent_, false), &Behaviour::OnTransformChildrenChanged);
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

@@ -18,9 +18,9 @@ void Canvas::SetReferencePixelsPerUnit(float value) {
     ++referencePixelsPerUnitSets_;
 }
 
-void Canvas::OnEnable() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasHierarchyChanged); }
+void Canvas::OnEnable() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasHierarchyChanged, below_); }
 
-void Canvas::OnDisable() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasHierarchyChanged); }
+void Canvas::OnDisable() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasHierarchyChanged, below_); }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 

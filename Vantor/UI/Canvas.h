@@ -5,9 +5,12 @@
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Callbacks.h"
 #include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/SubtreeComponents.h"
 #include "Vantor/Math/Vector2.h"
 
 namespace Vantor {
+
+class UIBehaviour;
 
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -61,6 +64,7 @@ private:
     int32_t sortingOrder_ = 0;
     int32_t scaleFactorSets_ = 0;
     int32_t referencePixelsPerUnitSets_ = 0;
+    SubtreeComponents<UIBehaviour> below_;  // who hears its changes
 };
 
 }  // namespace Vantor

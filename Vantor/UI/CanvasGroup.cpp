@@ -23,6 +23,6 @@ void CanvasGroup::SetBlocksRaycasts(bool value) {
     Changed();
 }
 
-void CanvasGroup::Changed() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasGroupChanged); }
+void CanvasGroup::Changed() { UIBehaviour::NotifyBelow(sceneObject(), &UIBehaviour::OnCanvasGroupChanged, below_); }
 
 }  // namespace Vantor

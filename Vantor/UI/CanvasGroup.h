@@ -2,8 +2,11 @@
 
 #include "Vantor/Core/Behaviour.h"
 #include "Vantor/Core/Cloneable.h"
+#include "Vantor/Core/SubtreeComponents.h"
 
 namespace Vantor {
+
+class UIBehaviour;
 
 // Fades an interface subtree as one: its alpha (1 at first) multiplies the graphics below it;
 // its interactable and raycast-blocking switches (on at first) gate input below it. Every
@@ -28,6 +31,7 @@ private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
+    SubtreeComponents<UIBehaviour> below_;  // who hears its changes
 };
 
 }  // namespace Vantor

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/SubtreeComponents.h"
 #include "Vantor/UI/LayoutGroup.h"
 
 namespace Vantor {
@@ -11,6 +12,13 @@ namespace {
 std::vector<Ref<RectTransform>>& Marked() {
     static auto* marked = new std::vector<Ref<RectTransform>>();
     return *marked;
+}
+
+// The layout groups under the last few rectangles rebuilt: a canvas is rebuilt often, its tree
+// seldom changes.
+SubtreeComponents<LayoutGroup, 8>& Groups() {
+    static auto* groups = new SubtreeComponents<LayoutGroup, 8>();
+    return *groups;
 }
 
 }  // namespace
@@ -24,9 +32,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!Object::IsAlive(rect) || rect->sceneObject() == nullptr) return;
-    std::vector<Ref<LayoutGroup>> groups;
-    for (LayoutGroup* group : rect->sceneObject()->GetComponentsInChildren<LayoutGroup>(true)) groups.emplace_back(group);
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+    const auto groups = Groups().Of(rect->sceneObject());
+    for (auto it = groups->rbegin(); it != groups->rend(); ++it)
         if (LayoutGroup* group = it->get()) group->SetLayout();
 }
 
@@ -34,6 +41,9 @@ std::vector<Ref<RectTransform>> LayoutRebuilder::TakeMarked() { return std::exch
 
 int32_t LayoutRebuilder::MarkedCount() { return static_cast<int32_t>(Marked().size()); }
 
-void LayoutRebuilder::Reset() { Marked().clear(); }
+void LayoutRebuilder::Reset() {
+    Marked().clear();
+    Groups().Clear();
+}
 
 }  // namespace Vantor

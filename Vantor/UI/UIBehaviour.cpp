@@ -5,12 +5,11 @@
 
 namespace Vantor {
 
-void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notification)()) {
+void UIBehaviour::NotifyBelow(SceneObject* root, void (UIBehaviour::*notification)(), SubtreeComponents<UIBehaviour>& below) {
     if (root == nullptr) return;
-    // Listeners may destroy or move components: take the list first, skip what died.
-    std::vector<Ref<UIBehaviour>> targets;
-    for (UIBehaviour* ui : root->GetComponentsInChildren<UIBehaviour>(true)) targets.emplace_back(ui);
-    for (auto& target : targets)
+    // Listeners may destroy or move components: the list is taken first, what died is skipped.
+    const auto targets = below.Of(root);
+    for (const auto& target : *targets)
         if (UIBehaviour* ui = target.get()) (ui->*notification)();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Vantor/Animation/IAnimationReceiver.h"
 #include "Vantor/Core/Behaviour.h"
+#include "Vantor/Core/SubtreeComponents.h"
 
 namespace Vantor {
 
@@ -27,8 +28,9 @@ public:
     virtual void OnCanvasGroupChanged() {}
     virtual void OnCanvasHierarchyChanged() {}
 
-    // Sends a notification to every interface component on `root` and below it.
-    static void NotifyBelow(SceneObject* root, void (UIBehaviour::*notification)());
+    // Sends a notification to every interface component on `root` and below it; `below` keeps
+    // the list of them between calls while the tree stays the same.
+    static void NotifyBelow(SceneObject* root, void (UIBehaviour::*notification)(), SubtreeComponents<UIBehaviour>& below);
     // Sends a notification to the interface components on `object` only.
     static void NotifyOn(SceneObject* object, void (UIBehaviour::*notification)());
 };

@@ -190,6 +190,51 @@ TEST_F(Hierarchy, RememberedCastsGiveEachObjectItsOwnPart) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// A list gathered from a subtree holds while the subtree's stamp does: every change of what
+// stands below must renew it, and nothing else should.
+TEST_F(Hierarchy, TheSubtreeStampMovesWithEveryChangeBelowAndOnlyThen) {
+    struct Tree {
+        SceneObject* root;
+        SceneObject* mid;
+        SceneObject* deep;
+        SceneObject* other;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(const Tree&);
+        bool renews;
+    };
+    const Case cases[] = {
+        {"a component added deep below", [](const Tree& t) { t.deep->AddComponent<OtherMarker>(); }, true},
+        {"a component destroyed deep below", [](const Tree& t) { Object::DestroyImmediate(t.deep->GetComponent<Marker>()); }, true},
+        {"a component added on the root", [](const Tree& t) { t.root->AddComponent<OtherMarker>(); }, true},
+        {"a child created deep below", [](const Tree& t) { SceneObject::Create("new", t.deep->transform()); }, true},
+        {"a child moved out", [](const Tree& t) { t.deep->transform()->SetParent(nullptr); }, true},
+        {"a child moved in", [](const Tree& t) { t.other->transform()->SetParent(t.mid->transform()); }, true},
+        {"siblings reordered", [](const Tree& t) { t.deep->transform()->SetAsFirstSibling(); }, true},
+        {"a child destroyed", [](const Tree& t) { Object::DestroyImmediate(t.deep); }, true},
+        {"a child deactivated", [](const Tree& t) { t.deep->SetActive(false); }, false},
+        {"a child moved in space", [](const Tree& t) { t.deep->transform()->SetLocalPosition({1, 2, 3}); }, false},
+        {"the root put under another", [](const Tree& t) { t.root->transform()->SetParent(t.other->transform()); }, false},
+        {"a change elsewhere", [](const Tree& t) { t.other->AddComponent<Marker>(); }, false},
+    };
+    std::vector<uint64_t> seen;
+    for (const Case& c : cases) {
+        auto* root = SceneObject::Create("root");
+        auto* mid = SceneObject::Create("mid", root->transform());
+        SceneObject::Create("before", mid->transform());
+        Tree tree{root, mid, SceneObject::Create("deep", mid->transform()), SceneObject::Create("other")};
+        tree.deep->AddComponent<Marker>();
+        const uint64_t before = root->subtreeStamp();
+        for (uint64_t old : seen) EXPECT_NE(before, old) << c.what;
+        seen.push_back(before);
+        c.change(tree);
+        EXPECT_EQ(root->subtreeStamp() != before, c.renews) << c.what;
+        Object::DestroyImmediate(root);
+        if (Object::IsAlive(tree.other)) Object::DestroyImmediate(tree.other);
+    }
+}
+
 class Rectangle : public Cloneable<Rectangle, Transform> {
 public:
     float width = 0.0f;

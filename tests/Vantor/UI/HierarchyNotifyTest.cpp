@@ -137,6 +137,24 @@ TEST_F(HierarchyNotifyTest, ALayoutGroupAsksForALayoutWhenItsRectangleOrChildren
     EXPECT_EQ(LayoutRebuilder::MarkedCount(), 0);
 }
 
+// A rebuild lays out the groups below the rectangle as they stand now, not as at the last one.
+TEST_F(HierarchyNotifyTest, ARebuildFindsTheGroupsAddedOrMovedOutSinceTheLast) {
+    auto* rect = Rect("G");
+    auto* first = Rect("first", rect)->sceneObject()->AddComponent<LayoutGroup>();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    auto* second = Rect("second", Rect("holder", rect))->sceneObject()->AddComponent<LayoutGroup>();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    EXPECT_EQ(first->layouts(), 2);
+    EXPECT_EQ(second->layouts(), 1);
+    first->transform()->SetParent(nullptr);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<RectTransform*>(first->transform()));
+    EXPECT_EQ(first->layouts(), 3);  // once, from its own rebuild
+    EXPECT_EQ(second->layouts(), 2);
+    Object::DestroyImmediate(second);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);  // nothing left to lay out, nothing freed touched
+}
+
 TEST_F(HierarchyNotifyTest, TheAnimatorTellsTheInterfaceComponentsOfItsObject) {
     auto* rect = Rect("A");
     auto* animator = rect->sceneObject()->AddComponent<Animator>();

@@ -5,6 +5,7 @@
 
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Core/SceneObject.h"
+#include "Vantor/Core/Transform.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
@@ -60,6 +61,25 @@ TEST_F(UIEventsTest, GroupAndCanvasChangesReachTheComponentsBelowOnly) {
     EXPECT_EQ(group->alpha(), 1.0f);
     EXPECT_EQ(below->calls, (Calls{"group", "group", "group", "group", "canvas", "canvas"}));
     EXPECT_TRUE(beside->calls.empty());
+}
+
+// The components a group tells are those below it at the change, however the tree moved since
+// the change before.
+TEST_F(UIEventsTest, AGroupChangeReachesWhatIsBelowItNow) {
+    auto* root = SceneObject::Create("Root");
+    auto* group = root->AddComponent<CanvasGroup>();
+    auto* mid = SceneObject::Create("Mid", root->transform());
+    auto* first = SceneObject::Create("First", root->transform())->AddComponent<Listener>();
+    group->SetAlpha(0.5f);
+    auto* second = SceneObject::Create("Second", mid->transform())->AddComponent<Listener>();
+    group->SetAlpha(0.4f);
+    first->transform()->SetParent(nullptr);
+    group->SetAlpha(0.3f);
+    auto* third = mid->AddComponent<Listener>();
+    Object::DestroyImmediate(second->sceneObject());
+    group->SetAlpha(0.2f);
+    EXPECT_EQ(first->calls, (Calls{"group", "group"}));
+    EXPECT_EQ(third->calls, (Calls{"group"}));
 }
 
 TEST_F(UIEventsTest, PointerCallsGoToTheTargetAndTheObjectPressed) {

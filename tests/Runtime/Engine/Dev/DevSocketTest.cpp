@@ -218,13 +218,20 @@ TEST_F(DevSocketTest, ClientsReceiveEveryEntryUntilTheyClose) {
     // A platform error entry, which carries its captured trace.
     Vantor::Debug::Log(Vantor::LogType::Error, "broken thing");
     socket->Flush();
-    ASSERT_TRUE(Until([&] { return first->Has("broken thing") && second->Has("broken thing"); }));
+    // An error entry arrives as its text, then its stack trace: both are waited for.
+    const auto broken = [](const Texts& got) {
+        return std::find_if(got.begin(), got.end(), [](const std::string& t) { return t.find("broken thing") != std::string::npos; });
+    };
+    const auto traced = [&](Client* client) {
+        const Texts got = client->Received();
+        const auto text = broken(got);
+        return text != got.end() && text + 1 != got.end();
+    };
+    EXPECT_TRUE(Until([&] { return traced(first.get()) && traced(second.get()); })) << "no trace after the error text";
     for (Client* client : {first.get(), second.get()}) {
         Texts got = client->Received();
-        auto text = std::find_if(got.begin(), got.end(),
-                                 [](const std::string& t) { return t.find("broken thing") != std::string::npos; });
+        auto text = broken(got);
         ASSERT_NE(text, got.end());
-        // An error entry arrives as its text, then its stack trace.
         ASSERT_NE(text + 1, got.end()) << "no trace after the error text";
         EXPECT_EQ(text[1].find("broken thing"), std::string::npos);
         EXPECT_FALSE(text[1].empty());
