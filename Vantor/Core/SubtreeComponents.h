@@ -15,7 +15,9 @@ namespace Vantor {
 
 // What GetComponentsInChildren<T>(true) finds on a root, as handles, for passes that run over
 // the same tree again and again: the list is gathered again only once the root's subtree stamp
-// has moved on. Keeps the lists of the last `Slots` roots asked for.
+// has moved on. Keeps the lists of the last `Slots` roots asked for. A change below an object
+// renews the stamps of all its ancestors at once, so a list is known by its root and its stamp;
+// an object made where a destroyed one was starts with a stamp never given before.
 template <class T, std::size_t Slots = 1>
 class SubtreeComponents {
 public:
@@ -30,12 +32,12 @@ public:
     std::shared_ptr<const List> Of(const SceneObject* root) {
         const uint64_t stamp = root->subtreeStamp();
         for (const Slot& slot : slots_)
-            if (slot.stamp == stamp) return slot.list;
+            if (slot.root == root && slot.stamp == stamp) return slot.list;
         auto list = std::make_shared<List>();
         for (T* component : root->template GetComponentsInChildren<T>(true)) list->emplace_back(component);
         Slot& slot = slots_[next_];
         next_ = (next_ + 1) % Slots;
-        slot = {stamp, std::move(list)};
+        slot = {root, stamp, std::move(list)};
         return slot.list;
     }
     void Clear() {
@@ -45,7 +47,8 @@ public:
 
 private:
     struct Slot {
-        uint64_t stamp = 0;  // no object's stamp
+        const SceneObject* root = nullptr;
+        uint64_t stamp = 0;
         std::shared_ptr<const List> list;
     };
     std::array<Slot, Slots> slots_{};

@@ -155,6 +155,19 @@ TEST_F(HierarchyNotifyTest, ARebuildFindsTheGroupsAddedOrMovedOutSinceTheLast) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);  // nothing left to lay out, nothing freed touched
 }
 
+// A change below a rectangle renews its parent's stamp as well: the parent's rebuild must still
+// find the parent's own groups, not the rectangle's list.
+TEST_F(HierarchyNotifyTest, ARebuildOfAParentAfterItsChildFindsTheParentsGroups) {
+    auto* outer = Rect("outer");
+    auto* outerGroup = outer->sceneObject()->AddComponent<LayoutGroup>();
+    auto* inner = Rect("inner", outer);
+    auto* innerGroup = Rect("row", inner)->sceneObject()->AddComponent<LayoutGroup>();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(inner);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(outer);
+    EXPECT_EQ(outerGroup->layouts(), 1);
+    EXPECT_EQ(innerGroup->layouts(), 2);
+}
+
 TEST_F(HierarchyNotifyTest, TheAnimatorTellsTheInterfaceComponentsOfItsObject) {
     auto* rect = Rect("A");
     auto* animator = rect->sceneObject()->AddComponent<Animator>();
