@@ -107,38 +107,31 @@ void GUIBehaviour::LifecycleActive(bool active) {
     lastFrame = frame;
 }
 
-namespace {
-// The element a frame event reaches: the destructor unsubscribes before the memory goes, so the
-// pointer never dangles, and the anchor tells a destroyed element as a Ref would. Small enough to
-// stay inside the handler, so a raise touches the element and little else.
-struct Target {
-    GUIBehaviour* element;
-    const Vantor::detail::Anchor* anchor;
-    GUIBehaviour* get() const { return anchor->object != nullptr && !anchor->destroyed ? element : nullptr; }
-};
-}  // namespace
-
+// A frame event reaches the element itself: its destructor unsubscribes before the memory goes,
+// and a raise skips what was removed meanwhile, so the pointer never dangles. A destroy marks the
+// element as going before its hooks run (the disable hook unsubscribes), so the mark read from the
+// element stops it as its handle would, without a second load per raise.
 void GUIBehaviour::Subscribe() {
-    const Target self{this, anchor().get()};
+    GUIBehaviour* const self = this;
     if (eventUpdate && !handleUpdate.Valid())
         handleUpdate = GUILauncher::OnUpdate().Add([self](float dt, float udt) {
-            if (auto* element = self.get()) element->GUILauncher_OnUpdate(dt, udt);
+            if (!self->destroying()) self->GUILauncher_OnUpdate(dt, udt);
         });
     if (eventPostUpdate && !handlePostUpdate.Valid())
         handlePostUpdate = GUILauncher::OnPostUpdate().Add([self](float dt, float udt) {
-            if (auto* element = self.get()) element->GUILauncher_OnPostUpdate(dt, udt);
+            if (!self->destroying()) self->GUILauncher_OnPostUpdate(dt, udt);
         });
     if (eventLateUpdate && !handleLateUpdate.Valid())
         handleLateUpdate = GUILauncher::OnLateUpdate().Add([self](float dt, float udt) {
-            if (auto* element = self.get()) element->GUILauncher_OnLateUpdate(dt, udt);
+            if (!self->destroying()) self->GUILauncher_OnLateUpdate(dt, udt);
         });
     if (eventUserUpdate && !handleUserUpdate.Valid())
         handleUserUpdate = GUILauncher::OnUserUpdate().Add([self](float dt, float udt) {
-            if (auto* element = self.get()) element->GUILauncher_OnUserUpdate(dt, udt);
+            if (!self->destroying()) self->GUILauncher_OnUserUpdate(dt, udt);
         });
     if (eventPause && !handleFocus.Valid())
         handleFocus = GUILauncher::OnFocus().Add([self](bool focus) {
-            if (auto* element = self.get()) element->GUILauncher_OnFocus(focus);
+            if (!self->destroying()) self->GUILauncher_OnFocus(focus);
         });
 }
 

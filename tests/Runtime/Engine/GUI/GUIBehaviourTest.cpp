@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Engine/GUI/GUIBehaviour.h"
@@ -173,6 +174,39 @@ TEST_F(GUIBehaviourTest, InertElementsNeverGetUpdates) {
     int faults = 0;
     for (const auto& text : capture->Texts()) faults += text.find("start faulted") != std::string::npos;
     EXPECT_EQ(faults, 1);
+}
+
+// Destroys its victim from its own update, ahead of the victim in the same raise.
+class Killer : public GUIBehaviour {
+public:
+    Vantor::Object* victim = nullptr;
+
+protected:
+    Event OnLifecycleAwake() override { return GUIBehaviour::OnLifecycleAwake() | Event::Update; }
+    void OnEventUpdate(float, float) override {
+        if (victim != nullptr) Vantor::Object::DestroyImmediate(std::exchange(victim, nullptr));
+    }
+};
+
+TEST_F(GUIBehaviourTest, AnElementDestroyedDuringARaiseHearsNothingMore) {
+    for (bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject);
+        auto* killer = UI("Killer")->AddComponent<Killer>();
+        auto* victim = UI("Victim")->AddComponent<Probe>();
+        auto* kept = UI("Kept")->AddComponent<Probe>();
+        ASSERT_TRUE(victim->IsStart());
+        killer->victim = wholeObject ? static_cast<Vantor::Object*>(victim->sceneObject()) : victim;
+        Frame();
+        // Destroyed, not yet freed: the free waits for the next frame step.
+        EXPECT_EQ(victim->updates, 0);
+        EXPECT_EQ(victim->lates, 0);
+        EXPECT_EQ(kept->updates, 1);
+        EXPECT_EQ(kept->lates, 1);
+        Frame();
+        EXPECT_EQ(kept->updates, 2);
+        Vantor::Object::DestroyImmediate(killer->sceneObject());
+        Vantor::Object::DestroyImmediate(kept->sceneObject());
+    }
 }
 
 TEST_F(GUIBehaviourTest, VisibleUsesOnlyTheGroupOnItsOwnObject) {
