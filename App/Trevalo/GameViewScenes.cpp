@@ -61,47 +61,47 @@ void BuildPopupSettings(Vantor::SceneObject* root) {
     auto* at = settings->sceneObject();
     settings->buildVersion = Text(at, "BuildVersion");
     settings->playerId = Text(at, "PlayerId");
-    const auto labelled = [at](const std::string& name, const std::string& label) {
+    const auto labelled = [at](const std::string& name, const std::string& key) {
         auto button = Control<GUIButton>(at, name);
-        Label(button->sceneObject(), "Text", label);
+        Label(button->sceneObject(), "Text", key);
         return button;
     };
-    // A face or label: a fixed text whose rectangle the popup shows and hides.
-    const auto face = [](Vantor::SceneObject* parent, const std::string& name, const std::string& label) {
-        auto text = Label(parent, name, label);
+    // A face or label: a key's text whose rectangle the popup shows and hides.
+    const auto face = [](Vantor::SceneObject* parent, const std::string& name, const std::string& key) {
+        auto text = Label(parent, name, key);
         return Vantor::Ref<Vantor::RectTransform>(text->sceneObject()->GetComponent<Vantor::RectTransform>());
     };
-    settings->soundsEnable = face(at, "SoundsEnable", "Sound on");
-    settings->soundsDisable = face(at, "SoundsDisable", "Sound off");
-    settings->musicEnable = face(at, "MusicEnable", "Music on");
-    settings->musicDisable = face(at, "MusicDisable", "Music off");
-    settings->tapticsEnable = face(at, "TapticsEnable", "Haptics on");
-    settings->tapticsDisable = face(at, "TapticsDisable", "Haptics off");
-    settings->soundButton = labelled("ButtonSound", "Sound");
-    settings->musicButton = labelled("ButtonMusic", "Music");
-    settings->tapticButton = labelled("ButtonTaptic", "Haptics");
-    settings->languageButton = labelled("ButtonLanguage", "Language");
+    settings->soundsEnable = face(at, "SoundsEnable", "settings_sound_on");
+    settings->soundsDisable = face(at, "SoundsDisable", "settings_sound_off");
+    settings->musicEnable = face(at, "MusicEnable", "settings_music_on");
+    settings->musicDisable = face(at, "MusicDisable", "settings_music_off");
+    settings->tapticsEnable = face(at, "TapticsEnable", "settings_haptics_on");
+    settings->tapticsDisable = face(at, "TapticsDisable", "settings_haptics_off");
+    settings->soundButton = labelled("ButtonSound", "settings_sound");
+    settings->musicButton = labelled("ButtonMusic", "settings_music");
+    settings->tapticButton = labelled("ButtonTaptic", "settings_haptics");
+    settings->languageButton = labelled("ButtonLanguage", "settings_language");
     settings->copyButton = Control<GUIButton>(at, "ButtonCopy");
-    settings->copyButtonText = face(settings->copyButton->sceneObject(), "CopyText", "Copy");
-    settings->copiedButtonText = face(settings->copyButton->sceneObject(), "CopiedText", "Copied");
-    settings->emailButton = labelled("ButtonEmail", "Email");
-    settings->rateButton = labelled("ButtonRate", "Rate");
-    settings->restorePurchasesButton = labelled("ButtonRestore", "Restore");
-    settings->buttonRestart = labelled("ButtonRestart", "Restart");
-    settings->buttonLobby = labelled("ButtonLobby", "Lobby");
+    settings->copyButtonText = face(settings->copyButton->sceneObject(), "CopyText", "settings_copy");
+    settings->copiedButtonText = face(settings->copyButton->sceneObject(), "CopiedText", "settings_copied");
+    settings->emailButton = labelled("ButtonEmail", "settings_email");
+    settings->rateButton = labelled("ButtonRate", "settings_rate");
+    settings->restorePurchasesButton = labelled("ButtonRestore", "settings_restore");
+    settings->buttonRestart = labelled("ButtonRestart", "settings_restart");
+    settings->buttonLobby = labelled("ButtonLobby", "settings_lobby");
     // Its back button closes it, in the lobby as in a level.
     settings->backButton = Control<GUIButton>(at, "ButtonBack");
     settings->contentFeatures = Vantor::Ref<Vantor::RectTransform>(Rect("ContentFeatures", at)->GetComponent<Vantor::RectTransform>());
     // The lobby's feature shortcuts built so far; the lobby form shows those open and available.
-    for (auto [type, name, label] : {std::tuple{FeatureType::PlayerProfile, "FeatureProfile", "Profile"},
-                                     std::tuple{FeatureType::DailyReward, "FeatureDailyGift", "Daily gift"}}) {
+    for (auto [type, name, key] : {std::tuple{FeatureType::PlayerProfile, "FeatureProfile", "feature_profile"},
+                                     std::tuple{FeatureType::DailyReward, "FeatureDailyGift", "feature_daily_gift"}}) {
         // The daily gift's shortcut opens its popup as the lobby's button does.
         auto feature = type == FeatureType::DailyReward
                            ? Vantor::Ref<::GUIFeatureButton>(Control<::GUIFeatureGiftsDailyButton>(settings->contentFeatures->sceneObject(), name).get())
                            : StandingScenes::ProfileButton(settings->contentFeatures->sceneObject(), name, false);
         feature->TypeFeature(type);
         feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + std::string(name).substr(7));
-        Label(feature->button->sceneObject(), "Text", label);
+        Label(feature->button->sceneObject(), "Text", key);
         settings->features.push_back(feature);
     }
     ShopFeatures(settings->contentFeatures->sceneObject(), &settings->features);
@@ -207,9 +207,7 @@ T* BuildVictoryReward(Vantor::SceneObject* root, const std::string& name) {
         return Vantor::Ref<Vantor::RectTransform>(Rect(name, parent)->GetComponent<Vantor::RectTransform>());
     };
     auto button = [&](const std::string& name, Vantor::SceneObject* parent, const std::string& key) {
-        auto* at = Rect(name, parent)->AddComponent<GUIButton>();
-        text(at->sceneObject())->Locale(key);
-        return Vantor::Ref<GUIButton>(at);
+        return Vantor::Ref<GUIButton>(Button(name, parent, key));
     };
     popup->guiBankCoins = money(object, "BankCoins", MoneyType::Coins);
     popup->guiBankTickets = money(object, "BankTickets", MoneyType::Tickets);
@@ -241,7 +239,7 @@ void BuildPopupRateUs(Vantor::SceneObject* root) {
         auto* object = Rect("Star" + number, at);
         auto* star = object->AddComponent<::GUIRateStar>();
         star->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
-        Label(object, "Text", "Star " + number);
+        Label(object, "Text", "gui_popup_rate_us_star_" + number);
         auto* icon = Rect("Icon", object);
         icon->SetActive(false);
         star->icon = Vantor::Ref<Vantor::RectTransform>(icon->GetComponent<Vantor::RectTransform>());
@@ -249,7 +247,7 @@ void BuildPopupRateUs(Vantor::SceneObject* root) {
     }
     // Labelled, so the closing press reads as the player sees it: `press Back`.
     popup->backButton = Control<GUIButton>(at, "ButtonBack");
-    Label(popup->backButton->sceneObject(), "Text", "Back");
+    Label(popup->backButton->sceneObject(), "Text", "button_back");
 }
 
 // The game screen over the board with the controls a headless run presses, the settings popup's

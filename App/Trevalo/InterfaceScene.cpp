@@ -465,9 +465,9 @@ void BuildInterface(Vantor::Scene) {
     {
         auto* proposal = View<::GUIPopupProposal>(lobby, "GUIPopupProposal");
         proposal->buttonFree = Control<GUIButton>(proposal->sceneObject(), "ButtonFree");
-        Label(proposal->buttonFree->sceneObject(), "Text", "Free");
+        Label(proposal->buttonFree->sceneObject(), "Text", "button_free");
         proposal->buttonAd = Control<GUIButton>(proposal->sceneObject(), "ButtonAd");
-        Label(proposal->buttonAd->sceneObject(), "Text", "Watch an ad");
+        Label(proposal->buttonAd->sceneObject(), "Text", "button_watch_ad");
         proposal->backButton = Control<GUIButton>(proposal->sceneObject(), "ButtonBack");
     }
     BuildPopupRateUs(lobby);
@@ -483,7 +483,7 @@ void BuildInterface(Vantor::Scene) {
     {
         // The league's introduction: its text and its close button.
         auto* info = View<::GUIPopupInfoLeaderboard>(lobby, "GUIPopupInfoLeaderboard");
-        Label(info->sceneObject(), "Text", "Climb the league: the top places move up, the bottom ones down.");
+        Label(info->sceneObject(), "Text", "gui_popup_info_leaderboard");
         info->backButton = Control<GUIButton>(info->sceneObject(), "ButtonBack");
     }
     BuildPopupInfoMeet(root);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "App/Trevalo/Scenes.h"
+#include "App/Trevalo/StandingScenes.h"
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Features/HardmodeSettings.h"
 #include "Assets/Scripts/GUI/GUIBubble.h"
@@ -83,7 +84,7 @@ Vantor::Ref<::GUILeaderboardLeagueHeader> BuildLeagueHeader(Vantor::SceneObject*
         const std::string name = EnumUtils::Name(league);
         for (auto* holder : {header->backgrounds.get(), header->icons.get()})
             Rect(name, holder->sceneObject())->AddComponent<::GUILeagueItem>()->type = league;
-        auto title = Label(header->texts->sceneObject(), name, "League " + name);
+        auto title = Label(header->texts->sceneObject(), name, StandingScenes::LeagueTitleKey(league));
         title->sceneObject()->AddComponent<::GUILeagueItem>()->type = league;
     }
     if (timer) header->textTimer = Text(at, "Timer");
@@ -176,7 +177,7 @@ void BuildPopupDailyGift(Vantor::SceneObject* root) {
         item->contentAvailable = Hidden("ContentAvailable", gift);
         item->contentClaimed = Hidden("ContentClaimed", gift);
         item->buttonClaim = Control<GUIButton>(gift, "ButtonClaim");
-        Label(item->buttonClaim->sceneObject(), "Text", "Claim");
+        Label(item->buttonClaim->sceneObject(), "Text", "button_claim");
         item->bubbleShow = Control<GUIButton>(gift, "ButtonBubble");
         item->bubbleHandler = MoneyBubble("BubbleMoney", gift);
         popup->giftsItems.emplace_back(item);
@@ -184,13 +185,13 @@ void BuildPopupDailyGift(Vantor::SceneObject* root) {
     popup->contentTimer = Hidden("ContentTimer", at);
     popup->textTimer = Written(popup->contentTimer->sceneObject(), "TextTimer");
     popup->contentReached = Hidden("ContentReached", at);
-    Label(popup->contentReached->sceneObject(), "Text", "Ready");
+    Label(popup->contentReached->sceneObject(), "Text", "gui_popup_daily_gift_ready");
     popup->buttonBackgroundReward = Control<GUIButton>(at, "ButtonBackgroundReward");
     popup->buttonReward = Control<GUIButton>(at, "ButtonReward");
-    Label(popup->buttonReward->sceneObject(), "Text", "Claim");
+    Label(popup->buttonReward->sceneObject(), "Text", "button_claim");
     // The close button is the popup's back button.
     popup->backButton = Control<GUIButton>(at, "ButtonClose");
-    Label(popup->backButton->sceneObject(), "Text", "Close");
+    Label(popup->backButton->sceneObject(), "Text", "button_close");
     popup->closeButton = Vantor::Ref<Vantor::RectTransform>(popup->backButton->sceneObject()->GetComponent<Vantor::RectTransform>());
 }
 
@@ -211,24 +212,24 @@ void BuildPopupRace(Vantor::SceneObject* root, int32_t racers, int32_t gifts) {
         return Vantor::Ref<Vantor::CanvasGroup>(Rect(name, parent)->AddComponent<Vantor::CanvasGroup>());
     };
     popup->buttonInfo = Control<GUIButton>(at, "ButtonInfo");
-    Label(popup->buttonInfo->sceneObject(), "Text", "Rules");
+    Label(popup->buttonInfo->sceneObject(), "Text", "button_rules");
     popup->contentAvailable = group("ContentAvailable", at);
     auto* join = popup->contentAvailable->sceneObject();
     popup->buttonFreeBegin = Control<GUIButton>(join, "ButtonFreeBegin");
-    Label(popup->buttonFreeBegin->sceneObject(), "Text", "Join free");
+    Label(popup->buttonFreeBegin->sceneObject(), "Text", "gui_popup_race_join_free");
     popup->buttonBuyBegin = Control<GUIButton>(join, "ButtonBuyBegin");
     popup->buttonBuyContentCost = Hidden("ContentCost", popup->buttonBuyBegin->sceneObject());
     popup->textBuyCost = Written(popup->buttonBuyContentCost->sceneObject(), "TextCost");
     popup->buttonJoinContentFree = Hidden("ContentFree", popup->buttonBuyBegin->sceneObject());
-    Label(popup->buttonJoinContentFree->sceneObject(), "Text", "Free");
+    Label(popup->buttonJoinContentFree->sceneObject(), "Text", "button_free");
     popup->buttonAdBegin = AdButton<::GUIButtonAd>(join, "ButtonAdBegin");
     popup->contentProgress = group("ContentProgress", at);
     auto* page = popup->contentProgress->sceneObject();
-    for (auto [field, name, text] : {std::tuple{&::GUIPopupRace::contentProgressActive, "HeaderActive", "Race on"},
-                                     std::tuple{&::GUIPopupRace::contentProgressWin, "HeaderWin", "You won a reward"},
-                                     std::tuple{&::GUIPopupRace::contentProgressLose, "HeaderLose", "No reward this time"}}) {
+    for (auto [field, name, key] : {std::tuple{&::GUIPopupRace::contentProgressActive, "HeaderActive", "gui_popup_race_header_active"},
+                                     std::tuple{&::GUIPopupRace::contentProgressWin, "HeaderWin", "gui_popup_race_header_win"},
+                                     std::tuple{&::GUIPopupRace::contentProgressLose, "HeaderLose", "gui_popup_race_header_lose"}}) {
         popup->*field = Hidden(name, page);
-        Label((popup->*field)->sceneObject(), "Text", text);
+        Label((popup->*field)->sceneObject(), "Text", key);
     }
     popup->contentTimer = Hidden("ContentTimer", page);
     popup->textTimer = Written(popup->contentTimer->sceneObject(), "TextTimer");
@@ -246,16 +247,16 @@ void BuildPopupRace(Vantor::SceneObject* root, int32_t racers, int32_t gifts) {
     }
     popup->effectVictoryIdle = Hidden("EffectVictoryIdle", page);
     popup->buttonProgress = Control<GUIButton>(page, "ButtonProgress");
-    Label(popup->buttonProgress->sceneObject(), "Text", "Play");
+    Label(popup->buttonProgress->sceneObject(), "Text", "button_play");
     popup->buttonReward = Control<GUIButton>(page, "ButtonReward");
     popup->contentButtonRewardWin = Hidden("ContentWin", popup->buttonReward->sceneObject());
-    Label(popup->contentButtonRewardWin->sceneObject(), "Text", "Claim");
+    Label(popup->contentButtonRewardWin->sceneObject(), "Text", "button_claim");
     popup->contentButtonRewardLose = Hidden("ContentLose", popup->buttonReward->sceneObject());
-    Label(popup->contentButtonRewardLose->sceneObject(), "Text", "Close race");
+    Label(popup->contentButtonRewardLose->sceneObject(), "Text", "gui_popup_race_close");
     popup->backButton = Control<GUIButton>(at, "ButtonClose");
-    Label(popup->backButton->sceneObject(), "Text", "Close");
+    Label(popup->backButton->sceneObject(), "Text", "button_close");
     auto* info = View<::GUIPopupInfoRace>(root, "GUIPopupInfoRace");
-    Label(info->sceneObject(), "Text", "Win levels to score: the first to the goal, or the best when the time is up, wins.");
+    Label(info->sceneObject(), "Text", "gui_popup_info_race");
     info->backButton = Control<GUIButton>(info->sceneObject(), "ButtonBack");
 }
 
@@ -297,11 +298,11 @@ Vantor::Ref<::GUIMapScroll> BuildMapScroll(Vantor::SceneObject* screen) {
 void BuildScreenHardmode(Vantor::SceneObject* lobby) {
     auto* screen = View<::GUIScreenHardmode>(lobby, "GUIScreenHardmode");
     Vantor::SceneObject* at = screen->sceneObject();
-    const auto tab = [at](const std::string& name, const std::string& label) {
+    const auto tab = [at](const std::string& name, const std::string& key) {
         auto* object = Rect(name, at);
         auto* tabScreen = object->AddComponent<::GUITabScreen>();
         tabScreen->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
-        Label(object, "Text", label);
+        Label(object, "Text", key);
         tabScreen->buttonSelected = Hidden("Selected", object);
         tabScreen->buttonUnselected = Hidden("Unselected", object);
         return Vantor::Ref<::GUITabScreen>(tabScreen);
@@ -369,7 +370,7 @@ void BuildScreenHardmode(Vantor::SceneObject* lobby) {
             price->textMoney = Written(price->buttonMoney->sceneObject(), "Text");
             item->buttonOpenPrice = Vantor::Ref<::GUIButtonPrice>(price);
             item->buttonPlay = Vantor::Ref<GUIButton>(Rect("ButtonPlay", item->contentAvailable->sceneObject())->AddComponent<GUIButton>());
-            Label(item->buttonPlay->sceneObject(), "Text", "Play");
+            Label(item->buttonPlay->sceneObject(), "Text", "button_play");
             item->rootRewards = Vantor::Ref<Vantor::RectTransform>(Rect("RootRewards", item->contentAvailable->sceneObject())->GetComponent<Vantor::RectTransform>());
             for (const auto& [type, currency] : BankCurrencies) {
                 Vantor::SceneObject* under = item->rootRewards->sceneObject();
@@ -384,8 +385,8 @@ void BuildScreenHardmode(Vantor::SceneObject* lobby) {
         list->SetActive(true);
         return Vantor::Ref<GUIScroll>(scroll);
     };
-    screen->tabHard = tab("TabBasic", "Basic");
-    screen->tabSuperHard = tab("TabSuper", "Super");
+    screen->tabHard = tab("TabBasic", "gui_screen_hardmode_tab_basic");
+    screen->tabSuperHard = tab("TabSuper", "gui_screen_hardmode_tab_super");
     for (bool basic : {true, false}) {
         auto* pane = Rect(basic ? "PaneBasic" : "PaneSuper", at);
         auto group = Vantor::Ref<Vantor::CanvasGroup>(pane->AddComponent<Vantor::CanvasGroup>());
@@ -429,14 +430,14 @@ void BuildPopupLeaderboardReward(Vantor::SceneObject* lobby) {
     popup->guiBankCoins = money(object, "BankCoins", MoneyType::Coins);
     popup->guiBankTickets = money(object, "BankTickets", MoneyType::Tickets);
     popup->leagueHeader = BuildLeagueHeader(object, false);
-    const auto move = [object](const std::string& name, const std::string& label) {
-        auto text = Label(object, name, label);
+    const auto move = [object](const std::string& name, const std::string& key) {
+        auto text = Label(object, name, key);
         text->sceneObject()->SetActive(false);
         return Vantor::Ref<Vantor::RectTransform>(text->sceneObject()->GetComponent<Vantor::RectTransform>());
     };
-    popup->textLeagueUp = move("TextLeagueUp", "League up");
-    popup->textLeagueStay = move("TextLeagueStay", "League stay");
-    popup->textLeagueDown = move("TextLeagueDown", "League down");
+    popup->textLeagueUp = move("TextLeagueUp", "gui_popup_leaderboard_reward_league_up");
+    popup->textLeagueStay = move("TextLeagueStay", "gui_popup_leaderboard_reward_league_stay");
+    popup->textLeagueDown = move("TextLeagueDown", "gui_popup_leaderboard_reward_league_down");
     auto* reward = Rect("RewardValue", object)->AddComponent<::GUIRewardValue>();
     reward->rootValues = Vantor::Ref<Vantor::RectTransform>(Rect("Values", reward->sceneObject())->GetComponent<Vantor::RectTransform>());
     reward->rootEffects = Vantor::Ref<Vantor::RectTransform>(Rect("Effects", reward->sceneObject())->GetComponent<Vantor::RectTransform>());
@@ -453,7 +454,7 @@ void BuildPopupLeaderboardReward(Vantor::SceneObject* lobby) {
     auto* list = Rect("List", object);
     popup->leaderBoard = BuildLeaderBoardList(list, Scenes::LeaderboardRows);
     auto* claim = Rect("ButtonClaim", object)->AddComponent<GUIButton>();
-    Label(claim->sceneObject(), "Text", "Claim");
+    Label(claim->sceneObject(), "Text", "button_claim");
     popup->buttonClaim = Vantor::Ref<GUIButton>(claim);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Runtime/Engine/GUI/GUICollider.h"
 #include "Runtime/Engine/GUI/GUIMoney.h"
 #include "Vantor/Core/SceneObject.h"
@@ -33,9 +34,7 @@ GUIMoney* Money(const std::string& name, Vantor::SceneObject* parent, const char
 GUIButton* Button(const std::string& name, Vantor::SceneObject* parent, const std::string& key) {
     auto* object = Rect(name, parent);
     auto* button = object->AddComponent<GUIButton>();
-    auto* label = Rect("Text", object);
-    label->AddComponent<Vantor::RichText>();
-    label->AddComponent<GUIText>()->Locale(key);
+    Label(object, "Text", key);
     return button;
 }
 
@@ -49,11 +48,8 @@ Vantor::Ref<GUIText> Text(Vantor::SceneObject* parent, const std::string& name) 
     return Vantor::Ref<GUIText>(object->AddComponent<GUIText>());
 }
 
-Vantor::Ref<GUIText> Label(Vantor::SceneObject* parent, const std::string& name, const std::string& label) {
-    auto text = Text(parent, name);
-    text->localeOnAwake = false;
-    text->Text(label);
-    return text;
+Vantor::Ref<GUIText> Label(Vantor::SceneObject* parent, const std::string& name, const std::string& key) {
+    return GUIViewParts::Label(name, parent->transform(), key);
 }
 
 Vantor::Ref<GUIText> Written(Vantor::SceneObject* parent, const std::string& name) {

@@ -55,7 +55,7 @@ T* Popup(Vantor::SceneObject* root, const std::string& name) {
     return object->AddComponent<T>();
 }
 
-// A button with its label, the text of a locale key: a label resolves its key when it starts.
+// A button with its label, the text of a locale key.
 Quorvik::Engine::GUIButton* Button(const std::string& name, Vantor::SceneObject* parent, const std::string& key);
 
 // A layer on its own canvas and group below the root canvas, named after its type.
@@ -86,8 +86,8 @@ Vantor::Ref<T> Control(Vantor::SceneObject* parent, const std::string& name) {
 }
 
 Vantor::Ref<Quorvik::Engine::GUIText> Text(Vantor::SceneObject* parent, const std::string& name);
-// A fixed text, shown as written rather than looked up.
-Vantor::Ref<Quorvik::Engine::GUIText> Label(Vantor::SceneObject* parent, const std::string& name, const std::string& label);
+// A label: the text of a language-table key, following every language change.
+Vantor::Ref<Quorvik::Engine::GUIText> Label(Vantor::SceneObject* parent, const std::string& name, const std::string& key);
 // A text the code writes: it starts empty rather than resolving a key.
 Vantor::Ref<Quorvik::Engine::GUIText> Written(Vantor::SceneObject* parent, const std::string& name);
 

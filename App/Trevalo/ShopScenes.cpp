@@ -222,24 +222,24 @@ void BuildBundlePopups(Vantor::SceneObject* lobby) {
 
 // The lobby's offer and boost proposal buttons, each with its button and label.
 void ShopFeatures(Vantor::SceneObject* parent, std::vector<Vantor::Ref<::GUIFeatureButton>>* list) {
-    auto add = [parent, list]<class T>(const std::string& name, FeatureType type, const std::string& label) {
+    auto add = [parent, list]<class T>(const std::string& name, FeatureType type, const std::string& key) {
         auto feature = Control<T>(parent, name);
         feature->TypeFeature(type);
         feature->button = Control<GUIButton>(feature->sceneObject(), "Button" + name.substr(7));
-        Label(feature->button->sceneObject(), "Text", label);
+        Label(feature->button->sceneObject(), "Text", key);
         if (list != nullptr) list->push_back(Vantor::Ref<::GUIFeatureButton>(feature.get()));
         return feature;
     };
-    auto noAds = add.template operator()<::GUIFeatureOfferNoAdsButton>("FeatureOfferNoAds", FeatureType::OfferNoAds, "No ads");
+    auto noAds = add.template operator()<::GUIFeatureOfferNoAdsButton>("FeatureOfferNoAds", FeatureType::OfferNoAds, "feature_offer_no_ads");
     noAds->timerContainer = Vantor::Ref<Vantor::SceneObject>(Rect("Timer", noAds->sceneObject()));
     noAds->timerText = Written(noAds->timerContainer.get(), "TextTimer");
-    auto starter = add.template operator()<::GUIFeatureOfferStarterButton>("FeatureOfferStarter", FeatureType::OfferStarter, "Starter");
+    auto starter = add.template operator()<::GUIFeatureOfferStarterButton>("FeatureOfferStarter", FeatureType::OfferStarter, "feature_offer_starter");
     starter->saleBadge = Vantor::Ref<Vantor::SceneObject>(Rect("SaleBadge", starter->sceneObject()));
-    add.template operator()<::GUIFeatureOfferLuxuryButton>("FeatureOfferLuxury", FeatureType::OfferLuxury, "Luxury");
-    add.template operator()<::GUIFeatureOfferPremiumButton>("FeatureOfferPremium", FeatureType::OfferPremium, "Premium");
-    for (auto [name, type, id, label] : {std::tuple{"FeatureBoostSpeed", FeatureType::BoosterSpeed, "boost_speed", "Speed boost"},
-                                         std::tuple{"FeatureBoostSeason", FeatureType::SeasonEvent, "boost_season_reward", "Season boost"}}) {
-        auto proposal = add.template operator()<::GUIFeatureProposalButton>(name, type, label);
+    add.template operator()<::GUIFeatureOfferLuxuryButton>("FeatureOfferLuxury", FeatureType::OfferLuxury, "feature_offer_luxury");
+    add.template operator()<::GUIFeatureOfferPremiumButton>("FeatureOfferPremium", FeatureType::OfferPremium, "feature_offer_premium");
+    for (auto [name, type, id, key] : {std::tuple{"FeatureBoostSpeed", FeatureType::BoosterSpeed, "boost_speed", "feature_boost_speed"},
+                                       std::tuple{"FeatureBoostSeason", FeatureType::SeasonEvent, "boost_season_reward", "feature_boost_season"}}) {
+        auto proposal = add.template operator()<::GUIFeatureProposalButton>(name, type, key);
         proposal->identifier = id;
         proposal->bubbleTimeHide = 1.8f;
         proposal->availableContent = RectRef("Available", proposal->sceneObject());
@@ -249,7 +249,7 @@ void ShopFeatures(Vantor::SceneObject* parent, std::vector<Vantor::Ref<::GUIFeat
         auto* bubble = Rect("HintBubble", proposal->sceneObject())->AddComponent<::GUIBubble>();
         auto* shown = Rect("Animated", bubble->sceneObject());
         bubble->animation = Vantor::Ref<AbstractAnimation>(shown->AddComponent<ScheduleAnimation>());
-        Label(shown, "Text", "The boost is running");
+        Label(shown, "Text", "feature_boost_running");
         shown->SetActive(false);
         proposal->bubbleHint = Vantor::Ref<::GUIBubble>(bubble);
     }

@@ -1,6 +1,7 @@
 #include "App/Trevalo/StandingScenes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "Assets/Scripts/GUI/GUIPopupEditName.h"
 #include "Assets/Scripts/GUI/GUIPopupVictoryBoardNew.h"
 #include "Assets/Scripts/GUI/GUIScreenProfile.h"
+#include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Assets/Scripts/GUI/GUIVictoryLeaderboard.h"
 #include "Runtime/Engine/Curves/UniversalCurve.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -85,14 +87,10 @@ Vantor::Ref<Vantor::RectTransform> Area(const std::string& name, Vantor::SceneOb
     return Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
 }
 
-// A text; with `label` a fixed one, shown as written.
-Vantor::Ref<GUIText> Words(const std::string& name, Vantor::SceneObject* parent, const std::string& label = "") {
-    auto* object = Node(name, parent);
-    object->AddComponent<Vantor::RichText>();
-    auto* text = object->AddComponent<GUIText>();
-    text->localeOnAwake = false;
-    if (!label.empty()) text->Text(label);
-    return Vantor::Ref<GUIText>(text);
+// A text the code writes; with `key` a label, that key's text.
+Vantor::Ref<GUIText> Words(const std::string& name, Vantor::SceneObject* parent, const std::string& key = "") {
+    if (!key.empty()) return GUIViewParts::Label(name, parent->transform(), key);
+    return GUIViewParts::Text(name, parent->transform());
 }
 
 Vantor::Ref<GUIImage> Picture(const std::string& name, Vantor::SceneObject* parent) {
@@ -101,12 +99,9 @@ Vantor::Ref<GUIImage> Picture(const std::string& name, Vantor::SceneObject* pare
     return Vantor::Ref<GUIImage>(object->AddComponent<GUIImage>());
 }
 
-// A labelled button, pressed by its name or its label.
-Vantor::Ref<GUIButton> Press(const std::string& name, Vantor::SceneObject* parent, const std::string& label) {
-    auto* object = Node(name, parent);
-    auto* button = object->AddComponent<GUIButton>();
-    Words("Text", object, label);
-    return Vantor::Ref<GUIButton>(button);
+// A button labelled with a key's text, pressed by its name or its label.
+Vantor::Ref<GUIButton> Press(const std::string& name, Vantor::SceneObject* parent, const std::string& key) {
+    return GUIViewParts::Button(name, parent->transform(), key);
 }
 
 template <class T>
@@ -234,25 +229,31 @@ Vantor::Ref<::GUIFeatureButton> StandingScenes::ProfileButton(Vantor::SceneObjec
     return Vantor::Ref<::GUIFeatureButton>(feature);
 }
 
+std::string StandingScenes::LeagueTitleKey(LeagueType league) {
+    std::string name = EnumUtils::Name(league);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "gui_league_title_" + name;
+}
+
 void StandingScenes::Profile(Vantor::SceneObject* lobby) {
     auto* screen = Window<::GUIScreenProfile>("GUIScreenProfile", lobby);
     Vantor::SceneObject* at = screen->sceneObject();
-    screen->buttonBack = Press("ButtonBack", at, "Back");
+    screen->buttonBack = Press("ButtonBack", at, "button_back");
     screen->imageAvatar = Picture("Avatar", at);
     screen->textName = Words("Name", at);
-    screen->buttonEditName = Press("ButtonEditName", at, "Edit name");
-    screen->buttonEditAvatar = Press("ButtonEditAvatar", at, "Edit avatar");
+    screen->buttonEditName = Press("ButtonEditName", at, "gui_screen_profile_edit_name");
+    screen->buttonEditAvatar = Press("ButtonEditAvatar", at, "gui_screen_profile_edit_avatar");
     // The league: its title for each league, one shown.
     auto* header = Node("League", at)->AddComponent<::GUILeaderboardLeagueHeader>();
     header->texts = Area("Texts", header->sceneObject());
     for (int32_t value = 0; value <= static_cast<int32_t>(LeagueType::Legend); ++value) {
         const auto league = static_cast<LeagueType>(value);
         const std::string title = EnumUtils::Name(league);
-        Words(title, header->texts->sceneObject(), "League " + title)->sceneObject()->AddComponent<::GUILeagueItem>()->type = league;
+        Words(title, header->texts->sceneObject(), LeagueTitleKey(league))->sceneObject()->AddComponent<::GUILeagueItem>()->type = league;
     }
     header->OnEditorBeforeSerialize();
     screen->textTropheyLeague = Vantor::Ref<::GUILeaderboardLeagueHeader>(header);
-    screen->buttonLeague = Press("ButtonLeague", at, "League");
+    screen->buttonLeague = Press("ButtonLeague", at, "gui_screen_profile_league");
     auto* statistics = Node("Statistics", at);
     screen->textLevelsPassed = Words("LevelsPassed", statistics);
     screen->textCarsMoved = Words("CarsMoved", statistics);
@@ -260,7 +261,7 @@ void StandingScenes::Profile(Vantor::SceneObject* lobby) {
     screen->textCoinsEarned = Words("CoinsEarned", statistics);
     screen->textHintsEarned = Words("HintsEarned", statistics);
     screen->textSirensEarned = Words("SirensEarned", statistics);
-    screen->buttonShare = Press("ButtonShare", at, "Share");
+    screen->buttonShare = Press("ButtonShare", at, "button_share");
 
     auto* name = Window<::GUIPopupEditName>("GUIPopupEditName", lobby);
     auto* inputObject = Node("InputName", name->sceneObject());
@@ -268,9 +269,9 @@ void StandingScenes::Profile(Vantor::SceneObject* lobby) {
     input->SetCharacterLimit(NameLimit);
     input->textComponent = Vantor::Ref<Vantor::RichText>(Node("Text", inputObject)->AddComponent<Vantor::RichText>());
     name->inputField = Vantor::Ref<Vantor::InputField>(input);
-    name->buttonEdit = Press("ButtonEdit", name->sceneObject(), "Edit");
-    name->buttonSave = Press("ButtonSave", name->sceneObject(), "Save");
-    name->backButton = Press("ButtonBack", name->sceneObject(), "Close");
+    name->buttonEdit = Press("ButtonEdit", name->sceneObject(), "button_edit");
+    name->buttonSave = Press("ButtonSave", name->sceneObject(), "button_save");
+    name->backButton = Press("ButtonBack", name->sceneObject(), "button_close");
 
     auto* avatar = Window<::GUIPopupEditAvatar>("GUIPopupEditAvatar", lobby);
     auto* grid = Node("Avatars", avatar->sceneObject());
@@ -285,12 +286,12 @@ void StandingScenes::Profile(Vantor::SceneObject* lobby) {
         icon->textBubble = Words("Requirement", icon->contentLocked->sceneObject());
         auto* badge = Node("New", object)->AddComponent<::GUINotificationTemp>();
         badge->content = Area("Content", badge->sceneObject(), false);
-        Words("Text", badge->content->sceneObject(), "New");
+        Words("Text", badge->content->sceneObject(), "badge_new");
         icon->notificationBadge = Vantor::Ref<::GUINotificationTemp>(badge);
         object->SetActive(false);
     }
-    avatar->buttonApply = Press("ButtonApply", avatar->sceneObject(), "Apply");
-    avatar->backButton = Press("ButtonBack", avatar->sceneObject(), "Close");
+    avatar->buttonApply = Press("ButtonApply", avatar->sceneObject(), "button_apply");
+    avatar->backButton = Press("ButtonBack", avatar->sceneObject(), "button_close");
     avatar->OnEditorBeforeSerialize();
 }
 

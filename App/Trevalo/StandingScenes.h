@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Assets/Scripts/Features/Kinds/LeagueType.h"
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -26,6 +27,8 @@ public:
     // A profile button with its avatar; with `pressable` its own object is the button to press,
     // else the caller gives it one.
     static Vantor::Ref<::GUIFeatureButton> ProfileButton(Vantor::SceneObject* parent, const std::string& name, bool pressable = true);
+    // The language-table key of a league's title ("League Bronze"), which the league headers show.
+    static std::string LeagueTitleKey(LeagueType league);
 };
 
 }  // namespace Trevalo

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/GUI/GUIPopupFortuneWheel.h"
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
 #include "Assets/Scripts/GUI/GUIPopupTasksContext.h"
+#include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/UI/Canvas.h"
 #include "Vantor/UI/CanvasGroup.h"
@@ -33,21 +34,15 @@ Vantor::Ref<Vantor::RectTransform> Part(const std::string& name, SceneObject* pa
     return Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
 }
 
-// A text the code writes (`fixed` empty), a fixed label, or one looked up by key (`locale`).
-Vantor::Ref<GUIText> Text(const std::string& name, SceneObject* parent, const std::string& fixed = "", bool locale = false) {
-    SceneObject* object = Rect(name, parent);
-    object->AddComponent<Vantor::RichText>();
-    auto* text = object->AddComponent<GUIText>();
+// A text the code writes; with `locale` it resolves, when it starts, the key the code gives it.
+Vantor::Ref<GUIText> Text(const std::string& name, SceneObject* parent, bool locale = false) {
+    auto text = GUIViewParts::Text(name, parent->transform());
     text->localeOnAwake = locale;
-    if (!fixed.empty()) text->Text(fixed);
-    return Vantor::Ref<GUIText>(text);
+    return text;
 }
 
-Vantor::Ref<GUIButton> Button(const std::string& name, SceneObject* parent, const std::string& label) {
-    SceneObject* object = Rect(name, parent);
-    auto* button = object->AddComponent<GUIButton>();
-    if (!label.empty()) Text("Text", object, label);
-    return Vantor::Ref<GUIButton>(button);
+Vantor::Ref<GUIButton> Button(const std::string& name, SceneObject* parent, const std::string& key) {
+    return GUIViewParts::Button(name, parent->transform(), key);
 }
 
 Vantor::Ref<GUIImage> Icon(const std::string& name, SceneObject* parent) {
@@ -63,11 +58,11 @@ Vantor::Ref<GUIBar> Bar(const std::string& name, SceneObject* parent) {
 }
 
 // A rewarded-ad button: the video look with its ready and not-ready icons, and the tickets look.
-Vantor::Ref<GUIButtonAd> AdButton(const std::string& name, SceneObject* parent, const std::string& label) {
+Vantor::Ref<GUIButtonAd> AdButton(const std::string& name, SceneObject* parent, const std::string& key) {
     SceneObject* object = Rect(name, parent);
     auto* ad = object->AddComponent<GUIButtonAd>();
     ad->button = Vantor::Ref<GUIButton>(object->AddComponent<GUIButton>());
-    Text("Text", object, label);
+    GUIViewParts::Label("Text", object->transform(), key);
     ad->rootVideo = Part("RootVideo", object);
     ad->rootAvailableVideo = Part("VideoReady", ad->rootVideo->sceneObject());
     ad->rootUnavailableVideo = Part("VideoNotReady", ad->rootVideo->sceneObject());
@@ -108,10 +103,10 @@ void BuildWheel(SceneObject* lobby) {
         wheel->wheelRewards.emplace_back(reward);
     }
     popup->wheel = Vantor::Ref<GUIWheel>(wheel);
-    popup->buttonFree = Button("ButtonFree", at, "Free spin");
+    popup->buttonFree = Button("ButtonFree", at, "gui_popup_fortune_wheel_free_spin");
     popup->textTime = Text("TextTime", at);
-    popup->buttonAds = AdButton("ButtonAd", at, "Spin");
-    popup->backButton = Button("ButtonBack", at, "Back");
+    popup->buttonAds = AdButton("ButtonAd", at, "gui_popup_fortune_wheel_spin");
+    popup->backButton = Button("ButtonBack", at, "button_back");
     popup->buttonFree->sceneObject()->SetActive(false);
     popup->buttonAds->sceneObject()->SetActive(false);
 }
@@ -122,7 +117,7 @@ GUITaskItem* TaskRow(const std::string& name, SceneObject* parent) {
     SceneObject* at = row->sceneObject();
     row->backProgress = Part("BackProgress", at, false);
     row->backComplete = Part("BackComplete", at, false);
-    row->textHeader = Text("Header", at, "", true);
+    row->textHeader = Text("Header", at, true);
     row->textReward = Text("Reward", at);
     row->barProgress = Bar("Bar", at);
     row->barBackProgress = Part("BarBackProgress", row->barProgress->sceneObject(), false);
@@ -130,7 +125,7 @@ GUITaskItem* TaskRow(const std::string& name, SceneObject* parent) {
     row->barText = Text("Counter", row->barProgress->sceneObject());
     row->contentProgress = Part("ContentProgress", at, false);
     row->contentComplete = Part("ContentComplete", at, false);
-    row->buttonClaim = Button("ButtonClaim", at, "Claim");
+    row->buttonClaim = Button("ButtonClaim", at, "button_claim");
     at->SetActive(false);
     return row;
 }
@@ -147,7 +142,7 @@ void BuildTasks(SceneObject* lobby) {
         chest->contentProgress = Part("ContentProgress", object, false);
         chest->contentAvailable = Part("ContentAvailable", object, false);
         chest->contentClaimed = Part("ContentClaimed", object, false);
-        chest->buttonClaim = Button("ButtonClaim", object, "Open");
+        chest->buttonClaim = Button("ButtonClaim", object, "button_open");
         chest->bubbleShow = Button("ButtonBubble", object, "");
         popup->gifts.emplace_back(chest);
     }
@@ -156,8 +151,8 @@ void BuildTasks(SceneObject* lobby) {
         popup->guiItems.emplace_back(TaskRow("Task" + std::to_string(i), popup->rootItems->sceneObject()));
     popup->contentBonusPoints = Part("ContentBonus", at, false);
     popup->textBonusPoints = Text("Text", popup->contentBonusPoints->sceneObject());
-    popup->buttonBonusPoints = AdButton("ButtonBonus", popup->contentBonusPoints->sceneObject(), "Bonus points");
-    popup->backButton = Button("ButtonBack", at, "Back");
+    popup->buttonBonusPoints = AdButton("ButtonBonus", popup->contentBonusPoints->sceneObject(), "gui_popup_tasks_bonus_points");
+    popup->backButton = Button("ButtonBack", at, "button_back");
 }
 
 void BuildContext(SceneObject* root) {
@@ -167,7 +162,7 @@ void BuildContext(SceneObject* root) {
     popup->rootItems = Part("RootItems", at);
     for (int i = 1; i <= WheelTasksViews::ContextRows; ++i)
         popup->guiItems.emplace_back(TaskRow("Task" + std::to_string(i), popup->rootItems->sceneObject()));
-    popup->backButton = Button("ButtonBack", at, "Back");
+    popup->backButton = Button("ButtonBack", at, "button_back");
 }
 
 }  // namespace
@@ -181,10 +176,10 @@ void WheelTasksViews::Popups(SceneObject* root, SceneObject* lobby) {
 void WheelTasksViews::Buttons(SceneObject* parent) {
     auto* wheel = Rect("FeatureWheel", parent)->AddComponent<GUIFeatureWheelButton>();
     wheel->TypeFeature(FeatureType::FortuneWheel);
-    wheel->button = Button("Button", wheel->sceneObject(), "Wheel");
+    wheel->button = Button("Button", wheel->sceneObject(), "feature_wheel");
     auto* tasks = Rect("FeatureTasks", parent)->AddComponent<GUIFeatureTasksButton>();
     tasks->TypeFeature(FeatureType::DailyQuests);
-    tasks->button = Button("Button", tasks->sceneObject(), "Tasks");
+    tasks->button = Button("Button", tasks->sceneObject(), "feature_tasks");
     tasks->contentTimer = Part("TimerContent", tasks->sceneObject(), false);
     tasks->timerText = Text("TimerText", tasks->contentTimer->sceneObject());
     tasks->contentHint = Part("Hint", tasks->sceneObject(), false);

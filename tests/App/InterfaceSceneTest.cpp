@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/Program.h"
@@ -15,11 +18,14 @@
 #include "Runtime/Engine/Effects/EffectHintText.h"
 #include "Runtime/Engine/GUI/Feedback/GUICurveButton.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
+#include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
+#include "Runtime/Engine/Locale/LocaleGlobal.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/UI/EventSystem.h"
+#include "Vantor/UI/RichText.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
 
@@ -46,6 +52,101 @@ void RunSampled(const std::string& name, int32_t frames, const std::function<voi
     Vantor::Player::Reset();
     Vantor::WebTransport::Set(nullptr);
     std::filesystem::remove_all(data);
+}
+
+// The interface texts below the settings popup and the lobby (its screens, HUD and popups: daily
+// gift, monthly, race and the others), hidden ones too.
+std::vector<GUIText*> Texts(Vantor::Transform* root) {
+    std::vector<GUIText*> texts;
+    for (const char* view : {"GUIPopupSettings", "GUISafeAreaLobby"})
+        if (Vantor::Transform* at = root->Find(view))
+            for (GUIText* text : at->sceneObject()->GetComponentsInChildren<GUIText>(true)) texts.push_back(text);
+    return texts;
+}
+
+// Each of those texts shown, as a player who opens its view sees it: its hidden parents shown.
+void ShowAll(Vantor::Transform* root) {
+    for (GUIText* text : Texts(root))
+        for (Vantor::Transform* step = text->transform(); step != nullptr && step != root; step = step->parent())
+            if (!step->sceneObject()->activeSelf()) step->sceneObject()->SetActive(true);
+}
+
+// The shown text of each, by its path from the root canvas (the first of a repeated path).
+std::map<std::string, std::string> Shown(Vantor::Transform* root) {
+    std::map<std::string, std::string> shown;
+    for (GUIText* text : Texts(root)) {
+        std::string path;
+        for (Vantor::Transform* step = text->transform(); step != nullptr && step != root; step = step->parent())
+            path = "/" + step->sceneObject()->name() + path;
+        const auto* mesh = text->GetComponent<Vantor::RichText>();
+        shown.emplace(path.substr(1), mesh != nullptr ? mesh->text() : std::string());
+    }
+    return shown;
+}
+
+bool Worded(const std::string& text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c)) return true;
+    return false;
+}
+
+// A switch to French in the settings turns every label of the settings and lobby views French
+// for the labels' whole life, hidden ones too; the switch back turns them all English again.
+TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
+    struct Expected {
+        const char* path;
+        const char* english;
+        const char* french;
+    };
+    const Expected expected[] = {
+        {"GUIPopupSettings/ButtonLanguage/Text", "Language", "Langue"},
+        {"GUIPopupSettings/SoundsEnable", "Sound on", "Son activé"},
+        {"GUIPopupSettings/ButtonSound/Text", "Sound", "Son"},
+        {"GUIPopupSettings/ButtonCopy/CopiedText", "Copied", "Copié"},
+        {"GUIPopupSettings/ContentFeatures/FeatureDailyGift/ButtonDailyGift/Text", "Daily gift", "Cadeau du jour"},
+        {"GUISafeAreaLobby/GUIPopupDailyGift/ButtonReward/Text", "Claim", "Récupérer"},
+        {"GUISafeAreaLobby/GUIPopupDailyGift/ButtonClose/Text", "Close", "Fermer"},
+        {"GUISafeAreaLobby/GUIPopupDailyGift/ContentReached/Text", "Ready", "Prêt"},
+        {"GUISafeAreaLobby/GUIPopupMonthly/RootLevelButtons/ButtonPlay/Text", "Play", "Jouer"},
+        {"GUISafeAreaLobby/GUIPopupMonthly/RootLevelButtons/ButtonAds/Text", "Watch an ad", "Regarder une pub"},
+        {"GUISafeAreaLobby/GUIPopupRace/ContentAvailable/ButtonFreeBegin/Text", "Join free", "Participer gratuitement"},
+        {"GUISafeAreaLobby/GUIPopupRace/ButtonInfo/Text", "Rules", "Règles"},
+        {"GUISafeAreaLobby/GUIPopupRace/ContentProgress/HeaderLose/Text", "No reward this time", "Pas de récompense cette fois"},
+        {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureOfferNoAds/ButtonOfferNoAds/Text", "No ads", "Sans pubs"},
+        {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureBoostSpeed/ButtonBoostSpeed/Text", "Speed boost", "Turbo"},
+        {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureWheel/Button/Text", "Wheel", "Roue"},
+        {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureTasks/Button/Text", "Tasks", "Tâches"},
+    };
+    std::map<std::string, std::string> english, french, back;
+    RunSampled("labels", 260, [&](int32_t frame) {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
+        if (root == nullptr) return;
+        if (frame == 140) {
+            ShowAll(root);
+        } else if (frame == 150) {
+            english = Shown(root);
+            LocaleGlobal::Change(SystemLanguage::French);
+        } else if (frame == 190) {
+            french = Shown(root);
+            LocaleGlobal::Change(SystemLanguage::English);
+        } else if (frame == 230) {
+            back = Shown(root);
+        }
+    });
+    for (const Expected& label : expected) {
+        EXPECT_EQ(english[label.path], label.english) << label.path;
+        EXPECT_EQ(french[label.path], label.french) << label.path;
+        EXPECT_EQ(back[label.path], label.english) << label.path;
+    }
+    // No worded text stays as it was in English, and the switch back restores every one.
+    ASSERT_FALSE(english.empty());
+    for (const auto& [path, text] : english) {
+        if (Worded(text)) {
+            EXPECT_NE(french[path], text) << path;
+        }
+        EXPECT_EQ(back[path], text) << path;
+    }
 }
 
 Vantor::Vector3 Scale(const GUIButton* button) { return button->transform()->localScale(); }

@@ -91,9 +91,9 @@ GUIGarageVehicleItem* GUIGarageViews::Card(Vantor::Transform* parent, const std:
     tint->OnEditorBeforeSerialize();
     group->colorizes.emplace_back(tint);
     card->buttonOpenColorize = Vantor::Ref<Quorvik::Engine::GUIColorizeAbstract>(group);
-    card->buttonEquip = Button("ButtonEquip", card->contentAvailable->transform(), "Equip");
-    card->buttonUnequip = Button("ButtonUnequip", card->contentAvailable->transform(), "Unequip");
-    card->buttonSelect = Button("ButtonSelect", at, "Select");
+    card->buttonEquip = Button("ButtonEquip", card->contentAvailable->transform(), "button_equip");
+    card->buttonUnequip = Button("ButtonUnequip", card->contentAvailable->transform(), "button_unequip");
+    card->buttonSelect = Button("ButtonSelect", at, "button_select");
     SceneObject* badge = Rect("NotificationBadge", at);
     badge->SetActive(false);
     auto* mark = badge->AddComponent<GUINotificationTemp>();
@@ -108,7 +108,7 @@ GUIGarageVehicleItem* GUIGarageViews::Card(Vantor::Transform* parent, const std:
 void GUIGarageViews::Garage(GUIScreenGarage& screen, int32_t cards, const std::vector<VehicleType>& types) {
     Vantor::Transform* at = screen.transform();
     screen.textEquipped = Text("TextEquipped", at);
-    screen.buttonInfo = Button("ButtonInfo", at, "Info");
+    screen.buttonInfo = Button("ButtonInfo", at, "button_info");
     screen.contentSelected = Part("ContentSelected", at);
     screen.textSelected = Text("TextSelected", screen.contentSelected->transform());
     Models(screen.contentSelected->transform(), types, screen.guiSelectedModel);
@@ -127,8 +127,8 @@ void GUIGarageViews::Garage(GUIScreenGarage& screen, int32_t cards, const std::v
 }
 
 void GUIGarageViews::InfoGarage(GUIPopupInfoGarage& popup) {
-    Text("TextInfo", popup.transform(), "Collect vehicles, equip them and your cars wear them");
-    popup.backButton = Button("ButtonBack", popup.transform(), "Back");
+    GUIViewParts::Label("TextInfo", popup.transform(), "gui_popup_info_garage");
+    popup.backButton = Button("ButtonBack", popup.transform(), "button_back");
 }
 
 void GUIGarageViews::Meet(GUIPopupMeetVehicle& popup) {
@@ -143,11 +143,11 @@ void GUIGarageViews::Meet(GUIPopupMeetVehicle& popup) {
     drawn->AddComponent<Vantor::CanvasRenderer>();
     pool->mesh = Vantor::Ref<Quorvik::Engine::GUIMesh>(drawn->AddComponent<Quorvik::Engine::GUIMesh>());
     popup.vehicleModel = Vantor::Ref<GUIVehiclePoolModel>(pool);
-    popup.freeButton = Button("ButtonFree", at, "Free");
+    popup.freeButton = Button("ButtonFree", at, "button_free");
     popup.buyButton = Button("ButtonBuy", at, "");
     popup.buyButtonText = Text("Text", popup.buyButton->transform());
-    popup.claimButton = Button("ButtonClaim", at, "Claim");
-    popup.notNowButton = Button("ButtonNotNow", at, "Not now");
+    popup.claimButton = Button("ButtonClaim", at, "button_claim");
+    popup.notNowButton = Button("ButtonNotNow", at, "button_not_now");
     popup.animationButtonNotNow = Vantor::Ref<Quorvik::Engine::CurveAnimation>(
         popup.notNowButton->sceneObject()->AddComponent<Quorvik::Engine::CurveAnimation>());
     SceneObject* effect = Rect("EffectOpen", at);
@@ -155,10 +155,10 @@ void GUIGarageViews::Meet(GUIPopupMeetVehicle& popup) {
     popup.effectOpen = Vantor::Ref<Quorvik::Engine::GUIEffectParticleSystem>(
         effect->AddComponent<Quorvik::Engine::GUIEffectParticleSystem>());
     // Its back button closes it without taking the vehicle.
-    popup.backButton = Button("ButtonBack", at, "Back");
+    popup.backButton = Button("ButtonBack", at, "button_back");
 }
 
 void GUIGarageViews::Unlock(GUIPopupVehicleUnlock& popup, const std::vector<VehicleType>& types) {
     Models(Part("Models", popup.transform())->transform(), types, popup.vehicleModels);
-    popup.backButton = Button("ButtonBack", popup.transform(), "Back");
+    popup.backButton = Button("ButtonBack", popup.transform(), "button_back");
 }

@@ -87,19 +87,19 @@ void GUIMonthlyViews::Monthly(GUIPopupMonthly& popup) {
     popup.textTimerMonths = Text("TextTimerMonths", popup.rootTimerMonths->transform());
     popup.rootLevelButtons = Part("RootLevelButtons", at, false);
     Vantor::Transform* buttons = popup.rootLevelButtons->transform();
-    popup.buttonPlay = Button("ButtonPlay", buttons, "Play");
+    popup.buttonPlay = Button("ButtonPlay", buttons, "button_play");
     popup.buttonBuy = Button("ButtonBuy", buttons, "");
     popup.textButtonBuy = Text("Text", popup.buttonBuy->transform());
-    popup.buttonAds = Button("ButtonAds", buttons, "Watch an ad");
-    popup.buttonClaim = Button("ButtonClaim", buttons, "Claim");
+    popup.buttonAds = Button("ButtonAds", buttons, "button_watch_ad");
+    popup.buttonClaim = Button("ButtonClaim", buttons, "button_claim");
     popup.rootLevelTimer = Part("RootLevelTimer", at, false);
     popup.textTimerLevels = Text("TextTimerLevels", popup.rootLevelTimer->transform());
-    popup.buttonInfo = Button("ButtonInfo", at, "Info");
-    popup.backButton = Button("ButtonBack", at, "Close");
+    popup.buttonInfo = Button("ButtonInfo", at, "button_info");
+    popup.backButton = Button("ButtonBack", at, "button_close");
 }
 
 void GUIMonthlyViews::Info(GUIPopupInfoMonthly& popup, const std::vector<VehicleType>& types) {
-    Text("Text", popup.transform(), "Play the month's levels, take the gifts on its track and win its vehicle.");
+    GUIViewParts::Label("Text", popup.transform(), "gui_popup_info_monthly");
     popup.rootVehicles = Part("RootVehicles", popup.transform());
     for (VehicleType type : types) {
         SceneObject* model = GUIVehicleModelTemplates::Build(type);
@@ -107,5 +107,5 @@ void GUIMonthlyViews::Info(GUIPopupInfoMonthly& popup, const std::vector<Vehicle
         model->SetActive(false);
         popup.vehicleModels.emplace_back(model->GetComponent<GUIVehicleModel>());
     }
-    popup.backButton = Button("ButtonBack", popup.transform(), "Back");
+    popup.backButton = Button("ButtonBack", popup.transform(), "button_back");
 }

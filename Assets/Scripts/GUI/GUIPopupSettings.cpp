@@ -73,10 +73,15 @@ GUIPopupSettings::~GUIPopupSettings() {
     Unsubscribe();
 }
 
-void GUIPopupSettings::ShowPopup(Action callback) {
+// Written from the table of the moment, so again after each language change while open.
+void GUIPopupSettings::RefreshLines() {
     Text(buildVersion, Formatted(KeyBuildVersion, App::Info().VersionBuild()));
     const auto* profile = GameLauncher::Manager<::ProfileManager>();
     Text(playerId, Formatted(KeyUserId, profile != nullptr ? profile->UserId() : std::string()));
+}
+
+void GUIPopupSettings::ShowPopup(Action callback) {
+    RefreshLines();
     RefreshSound();
     RefreshMusic();
     RefreshTaptic();
@@ -126,6 +131,10 @@ void GUIPopupSettings::Subscribe() {
     };
     for (const auto& [button, handle] : downs) add(*button, handle, false);
     for (const auto& [button, handle] : clicks) add(*button, handle, true);
+    std::weak_ptr<bool> weak = alive;
+    languageHandle = LocaleGlobal::OnLanguageChanged.Add([this, weak] {
+        if (auto live = weak.lock(); live && *live) RefreshLines();
+    });
 }
 
 void GUIPopupSettings::Unsubscribe() {
@@ -136,6 +145,8 @@ void GUIPopupSettings::Unsubscribe() {
         else at->OnDown.Remove(handler.handle);
     }
     handlers.clear();
+    if (languageHandle.Valid()) LocaleGlobal::OnLanguageChanged.Remove(languageHandle);
+    languageHandle = {};
 }
 
 void GUIPopupSettings::RefreshSound() {

@@ -73,10 +73,13 @@ private:
 
     void Subscribe();
     void Unsubscribe();
+    // The build and user lines.
+    void RefreshLines();
     void RefreshSound();
     void RefreshMusic();
     void RefreshTaptic();
 
     std::vector<Handler> handlers;
+    Vantor::EventHandle languageHandle;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -15,6 +15,7 @@
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Assets/Scripts/GUI/GUISeasonEventItem.h"
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
+#include "Assets/Scripts/GUI/GUIViewParts.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/Components/CurveAnimation.h"
 #include "Runtime/Engine/Curves/UniversalCurve.h"
@@ -43,20 +44,14 @@ Vantor::Ref<RectTransform> Area(const std::string& name, SceneObject* parent, bo
     return Vantor::Ref<RectTransform>(object->GetComponent<RectTransform>());
 }
 
-Vantor::Ref<GUIText> Words(const std::string& name, SceneObject* parent, const std::string& fixed = "") {
-    SceneObject* object = Node(name, parent);
-    object->AddComponent<Vantor::RichText>();
-    auto* text = object->AddComponent<GUIText>();
-    text->localeOnAwake = false;
-    if (!fixed.empty()) text->Text(fixed);
-    return Vantor::Ref<GUIText>(text);
+// A text the code writes; with `key` a label, that key's text.
+Vantor::Ref<GUIText> Words(const std::string& name, SceneObject* parent, const std::string& key = "") {
+    if (!key.empty()) return GUIViewParts::Label(name, parent->transform(), key);
+    return GUIViewParts::Text(name, parent->transform());
 }
 
-Vantor::Ref<GUIButton> Press(const std::string& name, SceneObject* parent, const std::string& label) {
-    SceneObject* object = Node(name, parent);
-    auto* button = object->AddComponent<GUIButton>();
-    if (!label.empty()) Words("Text", object, label);
-    return Vantor::Ref<GUIButton>(button);
+Vantor::Ref<GUIButton> Press(const std::string& name, SceneObject* parent, const std::string& key) {
+    return GUIViewParts::Button(name, parent->transform(), key);
 }
 
 Vantor::Ref<GUIMoney> Counter(const std::string& name, SceneObject* parent, MoneyType type) {
@@ -82,7 +77,7 @@ void Icons(SceneObject* parent, Vantor::Ref<RectTransform>& gift, Vantor::Ref<Re
     Counter("Coins", money->sceneObject(), MoneyType::Coins);
     Counter("Tickets", money->sceneObject(), MoneyType::Tickets);
     vehicle = Area("RewardVehicle", parent, false);
-    Words("Text", vehicle->sceneObject(), "Vehicle");
+    Words("Text", vehicle->sceneObject(), "gui_season_reward_vehicle");
 }
 
 // An animator with one trigger, for a widget's pulse.
@@ -160,10 +155,10 @@ Vantor::Ref<Vantor::CanvasGroup> Group(const std::string& name, SceneObject* par
     return Vantor::Ref<Vantor::CanvasGroup>(Node(name, parent)->AddComponent<Vantor::CanvasGroup>());
 }
 
-Vantor::Ref<GUITabButton> Tab(const std::string& name, SceneObject* parent, const std::string& label) {
+Vantor::Ref<GUITabButton> Tab(const std::string& name, SceneObject* parent, const std::string& key) {
     auto* tab = Node(name, parent)->AddComponent<GUITabButton>();
     tab->button = Vantor::Ref<GUIButton>(tab->sceneObject()->AddComponent<GUIButton>());
-    Words("Text", tab->sceneObject(), label);
+    Words("Text", tab->sceneObject(), key);
     tab->contentSelected = Area("Selected", tab->sceneObject(), false);
     tab->contentUnselected = Area("Unselected", tab->sceneObject());
     return Vantor::Ref<GUITabButton>(tab);
@@ -208,12 +203,12 @@ void GUISeasonViews::Map(GUIScreenMap& map) {
 void GUISeasonViews::Popup(GUIPopupSeasonEvent& popup) {
     SceneObject* at = popup.sceneObject();
     popup.textTimer = Words("Timer", at);
-    popup.buttonInfo = Press("ButtonInfo", at, "Info");
+    popup.buttonInfo = Press("ButtonInfo", at, "button_info");
     auto* bar = Node("SeasonBar", at)->AddComponent<GUIFeatureSeasonBar>();
     SeasonBar(*bar);
     popup.seasonBar = Vantor::Ref<GUIFeatureSeasonBar>(bar);
-    popup.tabBoard = Tab("TabBoard", at, "Board");
-    popup.tabGoals = Tab("TabGoals", at, "Goals");
+    popup.tabBoard = Tab("TabBoard", at, "gui_popup_season_event_tab_board");
+    popup.tabGoals = Tab("TabGoals", at, "gui_popup_season_event_tab_goals");
     popup.headerBoard = Group("HeaderBoard", at);
     popup.contentBoard = Group("ContentBoard", at);
     popup.headerGoals = Group("HeaderGoals", at);
@@ -230,13 +225,13 @@ void GUISeasonViews::Popup(GUIPopupSeasonEvent& popup) {
         row.contentReward = Area("Reward", rowAt);
         Icons(row.contentReward->sceneObject(), row.guiRewardGift, row.guiRewardMoney, row.guiRewardVehicle);
         row.contentRewardClaim = Area("Claimable", rowAt, false);
-        row.buttonClaim = Press("ButtonClaim", rowAt, "Claim");
+        row.buttonClaim = Press("ButtonClaim", rowAt, "button_claim");
     });
     popup.backButton = Press("ButtonBack", at, "");
 }
 
 void GUISeasonViews::Info(GUIPopupInfoSeasonEvent& popup) {
-    Words("Text", popup.sceneObject(), "Clear event cars for season points: each goal reached gives its reward.");
+    Words("Text", popup.sceneObject(), "gui_popup_info_season_event");
     popup.backButton = Press("ButtonBack", popup.sceneObject(), "");
 }
 
@@ -249,7 +244,7 @@ void GUISeasonViews::Victory(GUIPopupSeasonEventVictory& popup) {
     BoardRow(*leader);
     leader->sceneObject()->SetActive(false);
     popup.guiLeader = Vantor::Ref<GUILeaderboardSeasonItem>(leader);
-    popup.buttonNext = Press("ButtonNext", at, "Next");
+    popup.buttonNext = Press("ButtonNext", at, "button_next");
 }
 
 void GUISeasonViews::Reward(GUIPopupSeasonReward& popup) {
@@ -272,6 +267,6 @@ void GUISeasonViews::Reward(GUIPopupSeasonReward& popup) {
         model->transform()->SetParent(popup.itemsVehicles->transform(), false);
         model->SetActive(false);
     }
-    popup.nextButton = Press("ButtonNext", at, "Next");
+    popup.nextButton = Press("ButtonNext", at, "button_next");
     popup.OnEditorBeforeSerialize();
 }

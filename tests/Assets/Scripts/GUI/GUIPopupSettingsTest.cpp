@@ -322,6 +322,28 @@ TEST_F(GUIPopupSettingsTextsTest, ShowsTheVersionAndUserLinesAndEmptiesThemOnHid
     EXPECT_EQ(popup->playerId->Text(), "");
 }
 
+// The user line of the open popup follows a language switch made from it, both ways.
+TEST_F(GUIPopupSettingsTextsTest, TheOpenPopupsLinesFollowALanguageSwitchAndBack) {
+    GUIPopup::Show<GUIPopupSettings>();
+    Vantor::Player::Step(3);
+    ASSERT_TRUE(popup->IsOpen());
+    popup->LanguageButton_OnDown(nullptr);
+    Vantor::Player::Step(2);
+    ASSERT_EQ(LocaleGlobal::Table().Language(), SystemLanguage::French);
+    EXPECT_EQ(popup->playerId->Text(), "Joueur ");
+    popup->LanguageButton_OnDown(nullptr);
+    Vantor::Player::Step(2);
+    EXPECT_EQ(popup->playerId->Text(), "User ");
+    // Closed, it writes nothing more.
+    popup->ClosePopup(nullptr);
+    Vantor::Player::Step(3);
+    popup->LanguageButton_OnDown(nullptr);
+    Vantor::Player::Step(2);
+    EXPECT_EQ(popup->playerId->Text(), "");
+    LocaleGlobal::Change(SystemLanguage::English);
+    Vantor::Player::Step(2);
+}
+
 TEST_F(GUIPopupSettingsTextsTest, LanguageSwitchesToTheNextSupportedAndBackWithOneItDoesNothing) {
     std::vector<SystemLanguage> support;
     ASSERT_TRUE(LocaleGlobal::Support(support));
