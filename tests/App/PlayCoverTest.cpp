@@ -35,13 +35,11 @@ protected:
         Store(document.ToJsonString());
     }
     // The saved coins set to `coins` between runs.
-    void SetCoins(int32_t coins) {
+    void StoreCoins(int32_t coins) {
         MoneyTypeExtension::Currencies();
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
-        ASSERT_TRUE(document.bank);
-        for (auto& money : document.bank->valuesMoney)
-            if (money.Type<MoneyType>() == MoneyType::Coins) money = Quorvik::Engine::MoneyValue::New(MoneyType::Coins, coins);
+        SetCoins(document, coins);
         Store(document.ToJsonString());
     }
     // How often `part` stands in the text.
@@ -192,7 +190,7 @@ TEST_F(PlayCoverTest, TheOpenShopLayerCoversTheLobbyUntilClosed) {
     Prepare(4);
     const std::string arrival = Play("daily claim\nwait 3\npress ButtonBack\nquit\n");
     ASSERT_NE(arrival.find("Popup GUIPopupMeetVehicle\n"), std::string::npos) << arrival;
-    SetCoins(0);
+    StoreCoins(0);
     const std::string text = Play("tab garage\ngarage buy YellowSedan\npress TabMap\nui\ngift\npress ButtonClose\npress TabMap\nquit\n");
     std::size_t at = After(text, "YellowSedan costs 100 Coins: not enough in the bank; the shop opens\n", 0);
     at = After(text, "TabMap is covered by GUIShopLayer\n", at);
