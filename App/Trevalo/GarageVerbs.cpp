@@ -256,7 +256,13 @@ void OnCard(ProfileGarage& garage, ProfileGarageVehicle& vehicle, const std::str
     }
 }
 
+// The vehicle's unlock popup, shown as the game shows it when a vehicle is earned; never over
+// an open popup, which the show would replace.
 void Unlock(ProfileGarageVehicle& vehicle, PlayVerbs::Context& context) {
+    if (const std::string cover = PlayInterface::Cover(); !cover.empty()) {
+        context.out << "No vehicle unlock popup: covered by " << cover << "\n";
+        return;
+    }
     ProfileGarageVehicle* shown = &vehicle;
     bool opened = false;
     Quorvik::Engine::GUIPopup::Show<GUIPopupVehicleUnlock>([shown, &opened](GUIPopupVehicleUnlock* popup) {
@@ -291,8 +297,13 @@ void Garage(const std::vector<std::string>& args, PlayVerbs::Context& context) {
         return;
     }
     if (action == "unlock") return Unlock(*vehicle, context);
-    // In the lobby the garage tab's cards take the press; a level has no tab to open.
+    // In the lobby the garage tab's cards take the press; a level has no tab to open, and
+    // under an open popup or the shop layer no garage is reached at all.
     if (PlayLobby::Shown()) return OnCard(*garage, *vehicle, action, context);
+    if (const std::string cover = PlayInterface::Cover(); !cover.empty()) {
+        out << "No garage to open here: covered by " << cover << "\n";
+        return;
+    }
     if (action == "open" || action == "buy") Open(*garage, bank, *vehicle, action == "buy", out);
     else Equip(*garage, *vehicle, action == "equip", out);
 }

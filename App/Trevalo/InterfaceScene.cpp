@@ -25,6 +25,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureWheelButton.h"
 #include "Assets/Scripts/GUI/GUIGarageViews.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUILayerAnimation.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/GUI/GUIMonthlyViews.h"
 #include "Assets/Scripts/GUI/GUINotification.h"
@@ -282,13 +283,27 @@ void AddFeedback(Vantor::SceneObject* root) {
     }
 }
 
+// A full-canvas image under the rest of `parent`'s children: it stops every touch to what lies
+// under `parent` while it is shown.
+void Backdrop(Vantor::SceneObject* parent, float reach) {
+    auto* backdrop = Rect("Backdrop", parent);
+    backdrop->transform()->SetAsFirstSibling();
+    auto* rect = backdrop->GetComponent<Vantor::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({2.0f * reach, 2.0f * reach});
+    backdrop->AddComponent<Vantor::Image>();
+}
+
 // What a touch reaches on the canvas: every button is a target of its own at a place of its own
 // (eight across from the top of the reference screen, as many rows down as there are buttons), a
 // popup draws over the screens, HUDs and layers under it and its backdrop stops touches to all
-// that lies under it, and graphics that are only shown let touches through.
+// that lies under it, a layer's touch block (the shop's) does the same while the layer shows it,
+// and graphics that are only shown let touches through.
 void Reachable(Vantor::SceneObject* root) {
     // Found before any graphic or backdrop is added: those added below are not walked again.
-    const auto [graphics, buttons, popups] = root->GetComponentsInChildrenEach<Vantor::Graphic, GUIButton, GUIPopup>(true);
+    const auto [graphics, buttons, popups, layers] =
+        root->GetComponentsInChildrenEach<Vantor::Graphic, GUIButton, GUIPopup, ::GUILayerAnimation>(true);
     for (auto* graphic : graphics) graphic->SetRaycastTarget(false);
     int32_t slot = 0;
     for (auto* button : buttons) {
@@ -312,14 +327,14 @@ void Reachable(Vantor::SceneObject* root) {
             own->SetOverrideSorting(true);
             own->SetSortingOrder(10);
         }
-        auto* backdrop = Rect("Backdrop", popup->sceneObject());
-        backdrop->transform()->SetAsFirstSibling();
-        auto* rect = backdrop->GetComponent<Vantor::RectTransform>();
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
-        rect->SetSizeDelta({2.0f * reach, 2.0f * reach});
-        backdrop->AddComponent<Vantor::Image>();
+        Backdrop(popup->sceneObject(), reach);
     }
+    // The layer shows and hides its touch block with itself; the block lies under its items.
+    for (auto* layer : layers)
+        if (GUICollider* block = layer->touchBlock.get()) {
+            block->transform()->SetAsFirstSibling();
+            Backdrop(block->sceneObject(), reach);
+        }
 }
 
 }  // namespace

@@ -578,24 +578,31 @@ private:
         return true;
     }
 
-    // The settings popup's restart, as the player reaches it from the game screen.
+    // The settings popup's restart, as the player reaches it from the game screen: the open
+    // popup's, else the one its settings button opens.
     void Restart() {
-        GUIScreenGame* screen = Screen();
-        if (screen == nullptr || !PlayInterface::Press(screen->buttonSettings.get())) {
-            out << "No game screen to restart from\n";
+        const auto frames = [](int32_t count) { Frames(count); };
+        auto* shown = ActivePopup<::GUIPopupSettings>();
+        const bool opened = shown != nullptr && shown->IsOpen();
+        std::string covered;
+        ::GUIPopupSettings* settings = Screen() != nullptr ? PlayInterface::Settings(frames, &covered) : nullptr;
+        if (settings == nullptr) {
+            out << (covered.empty() ? std::string("No game screen to restart from") : "ButtonSettings is covered by " + covered) << "\n";
             return;
         }
-        PlayInterface::Settle([](int32_t count) { Frames(count); });
-        auto* settings = ActivePopup<::GUIPopupSettings>();
-        GUIButton* restart = settings ? settings->buttonRestart.get() : nullptr;
+        GUIButton* restart = settings->buttonRestart.get();
         if (restart == nullptr || !restart->IsActive() || !restart->Interact()) {
             out << "Restart is not open until the tutorial is passed\n";
-            if (settings) settings->ClosePopup(nullptr);
-            PlayInterface::Settle([](int32_t count) { Frames(count); });
+            // A popup opened for the restart closes again; the player's own stays.
+            if (!opened) settings->ClosePopup(nullptr);
+            PlayInterface::Settle(frames);
             return;
         }
         const int32_t before = shows;
-        PlayInterface::Press(restart);
+        if (!PlayInterface::Press(restart, &covered)) {
+            out << restart->sceneObject()->name() << " is covered by " << covered << "\n";
+            return;
+        }
         if (Follow(before) == Place::Level && Bind()) Draw();
     }
 

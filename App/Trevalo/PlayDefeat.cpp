@@ -78,9 +78,14 @@ CostValue Bank() {
     return flow != nullptr ? flow->BankValue() : CostValue::None;
 }
 
-// Presses one of the popup's buttons and lets what it started run; false when it is not there.
-bool Press(GUIButton* button, PlayVerbs::Context& context) {
-    if (!PlayInterface::Press(button)) return false;
+// Presses one of the popup's buttons and lets what it started run; false, with `missing` or
+// the line naming its cover (the shop layer opened over the popup), when it is not pressed.
+bool Press(GUIButton* button, const std::string& missing, PlayVerbs::Context& context) {
+    std::string covered;
+    if (!PlayInterface::Press(button, &covered)) {
+        context.out << (covered.empty() ? missing : button->sceneObject()->name() + " is covered by " + covered) << "\n";
+        return false;
+    }
     PlayInterface::Settle(context.frames);
     return true;
 }
@@ -102,10 +107,7 @@ void Revive(const std::vector<std::string>& args, PlayVerbs::Context& context) {
     // Short of tickets, the ticket button plays a rewarded ad instead.
     const bool ad = way == "tickets" && popup->ButtonAds() != nullptr && !popup->ButtonAds()->SkipAvailable();
     const CostValue before = Bank();
-    if (!Press(button, context)) {
-        context.out << "Revive for " << way << " is not on the popup\n";
-        return;
-    }
+    if (!Press(button, "Revive for " + way + " is not on the popup", context)) return;
     if (PlayDefeat::Active() == popup && popup->ButtonBuy() != nullptr) {
         GUIShopLayer* shop = Quorvik::Engine::GUILayer::Layer<GUIShopLayer>();
         context.out << "Revive for " << way << (refused ? " refused" : " not granted");
@@ -162,7 +164,7 @@ void PlayDefeat::Register() {
             context.out << "Retry is not ready: wait out the countdown\n";
             return;
         }
-        if (Press(retry, context)) context.out << "Retry: the level starts again\n";
+        if (Press(retry, "Retry is not on the popup", context)) context.out << "Retry: the level starts again\n";
     });
 }
 

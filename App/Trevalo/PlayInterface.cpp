@@ -12,7 +12,10 @@
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIAvatarIcon.h"
+#include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIRateStar.h"
+#include "Assets/Scripts/GUI/GUIScreenGame.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
 #include "Assets/Scripts/GUI/GUIVehicleModel.h"
 #include "Runtime/Engine/Values/EnumUtils.h"
@@ -164,6 +167,24 @@ bool InTransition() {
     return (GUIScreen::Active(screen) && screen->InTransition()) || (GUIPopup::Active(popup) && popup->InTransition());
 }
 
+// The privacy popups on screen: each a root canvas of its own, above everything.
+std::vector<Vantor::SceneObject*> PrivacyPopups() {
+    std::vector<Vantor::SceneObject*> roots;
+    for (int32_t i = 0; i <= Vantor::SceneManager::sceneCount(); ++i) {
+        const Vantor::Scene scene = i < Vantor::SceneManager::sceneCount() ? Vantor::SceneManager::GetSceneAt(i)
+                                                                            : Vantor::SceneManager::PersistentScene();
+        if (!scene.IsValid()) continue;
+        for (Vantor::SceneObject* root : scene.GetRootObjects())
+            if (root->activeInHierarchy() && QX::Privacy::PrivacyTemplates::PopupRoot(root) == root) roots.push_back(root);
+    }
+    return roots;
+}
+
+GUIShopLayer* OpenShopLayer() {
+    auto* shop = GUILayer::Layer<GUIShopLayer>();
+    return shop != nullptr && shop->IsOpen() ? shop : nullptr;
+}
+
 std::string Joined(const std::vector<std::string>& words, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
@@ -208,20 +229,14 @@ PlayInterface::View PlayInterface::Read() {
     GUIPopup* popup = nullptr;
     GUIScreen* screen = nullptr;
     GUIHud* hud = nullptr;
-    // The privacy popups lie above everything, each a root canvas of its own.
-    for (int32_t i = 0; i <= Vantor::SceneManager::sceneCount(); ++i) {
-        const Vantor::Scene scene = i < Vantor::SceneManager::sceneCount() ? Vantor::SceneManager::GetSceneAt(i)
-                                                                            : Vantor::SceneManager::PersistentScene();
-        if (!scene.IsValid()) continue;
-        for (Vantor::SceneObject* root : scene.GetRootObjects())
-            if (root->activeInHierarchy() && QX::Privacy::PrivacyTemplates::PopupRoot(root) == root) {
-                PlayInterface::Section section{"Popup", root->name(), {}};
-                Walk(root, section.items, std::nullopt, true);
-                view.sections.push_back(std::move(section));
-            }
+    // The privacy popups lie above everything.
+    for (Vantor::SceneObject* root : PrivacyPopups()) {
+        PlayInterface::Section section{"Popup", root->name(), {}};
+        Walk(root, section.items, std::nullopt, true);
+        view.sections.push_back(std::move(section));
     }
     // The shop layer opens over a popup (a revive short of coins): drawn above it.
-    if (auto* shop = GUILayer::Layer<GUIShopLayer>(); shop != nullptr && shop->IsOpen()) view.sections.push_back(ReadSection("Layer", shop));
+    if (GUIShopLayer* shop = OpenShopLayer()) view.sections.push_back(ReadSection("Layer", shop));
     view.sections.push_back(ReadSection("Popup", GUIPopup::Active(popup) ? popup : nullptr));
     view.sections.push_back(ReadSection("Screen", GUIScreen::Active(screen) ? screen : nullptr));
     view.sections.push_back(ReadSection("HUD", GUIHud::Active(hud) ? hud : nullptr));
@@ -333,6 +348,15 @@ std::string PlayInterface::CoveredAt(Vantor::Vector2 screen, const Vantor::Trans
     return hit->name();
 }
 
+std::string PlayInterface::Cover() {
+    const auto popups = PrivacyPopups();
+    if (!popups.empty()) return popups.front()->name();
+    if (GUIShopLayer* shop = OpenShopLayer()) return Name(shop);
+    GUIPopup* popup = nullptr;
+    if (GUIPopup::Active(popup) && popup != nullptr && (popup->IsOpen() || popup->InTransition())) return Name(popup);
+    return {};
+}
+
 bool PlayInterface::Press(GUIButton* button, std::string* covered) {
     if (!Vantor::Object::IsAlive(button) || button->sceneObject() == nullptr || !button->IsActive()) return false;
     const std::string over = CoveredBy(button);
@@ -343,6 +367,22 @@ bool PlayInterface::Press(GUIButton* button, std::string* covered) {
     finger = Vantor::PointerEventData();
     Vantor::EventSystem::Tap(button->sceneObject(), finger);
     return true;
+}
+
+GUIPopupSettings* PlayInterface::Settings(const Frames& frames, std::string* covered) {
+    const auto open = [] {
+        GUIPopupSettings* popup = nullptr;
+        return GUIPopup::Active(popup) && popup->IsOpen() ? popup : nullptr;
+    };
+    if (GUIPopupSettings* popup = open()) return popup;
+    GUIHudLobby* hud = nullptr;
+    GUIScreenGame* screen = nullptr;
+    GUIButton* button = GUIHud::Active(hud) && hud->IsOpen()      ? hud->buttonSettings.get()
+                        : GUIScreen::Active(screen) && screen->IsOpen() ? screen->buttonSettings.get()
+                                                                         : nullptr;
+    if (!Press(button, covered)) return nullptr;
+    Settle(frames);
+    return open();
 }
 
 void PlayInterface::Settle(const Frames& frames) {

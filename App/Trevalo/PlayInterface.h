@@ -11,6 +11,8 @@
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Vantor/Core/Ref.h"
 
+class GUIPopupSettings;
+
 namespace Trevalo {
 
 // The interface view of `trevalo play`: the open layers by name, then the active popup, screen
@@ -66,8 +68,16 @@ public:
     static std::string CoveredBy(const Quorvik::Engine::GUIButton* button);
     // The same for a touch at a screen point meant for `target` (the game screen's touch field).
     static std::string CoveredAt(Vantor::Vector2 screen, const Vantor::Transform* target);
+    // The open view that covers the screens and HUDs under it, by name: a privacy popup, else
+    // the shop layer, else the popup; empty when none is open. A verb that acts on what lies
+    // under it without a button to press is refused while there is one.
+    static std::string Cover();
     // False when the button is gone, not on screen or covered (`covered` then names what covers it).
     static bool Press(Quorvik::Engine::GUIButton* button, std::string* covered = nullptr);
+    // The settings popup as the player reaches it: the open one, else the one the settings
+    // button of the lobby HUD or the game screen opens when pressed. Null when none opens;
+    // `covered` then names what covers that button.
+    static GUIPopupSettings* Settings(const Frames& frames, std::string* covered);
     // A frame, then frames until no screen or popup is in a transition, at most SettleFrames.
     static void Settle(const Frames& frames);
 

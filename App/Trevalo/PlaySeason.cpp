@@ -149,8 +149,10 @@ void Season(const Args& args, Context& context) {
         return;
     }
     const bool refused = !found->Claimable();
-    if (!PlayInterface::Press(found->buttonClaim.get())) {
-        context.out << "The claim button of goal " << number << " cannot be reached\n";
+    std::string covered;
+    if (!PlayInterface::Press(found->buttonClaim.get(), &covered)) {
+        context.out << "The claim button of goal " << number << (covered.empty() ? " cannot be reached" : " is covered by " + covered)
+                    << "\n";
         return;
     }
     context.out << (refused ? "Goal " + std::to_string(number) + " is not claimable\n" : "Claimed goal " + std::to_string(number) + "\n");

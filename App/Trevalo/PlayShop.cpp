@@ -256,9 +256,17 @@ GUIScreenShop* ShopTab() {
     return shop;
 }
 
+// A button under an open popup is not pressed: the line names it and its cover as `press` does.
+bool Covered(const GUIButton* button, Context& context) {
+    const std::string covered = PlayInterface::CoveredBy(button);
+    if (covered.empty()) return false;
+    context.out << button->sceneObject()->name() << " is covered by " << covered << "\n";
+    return true;
+}
+
 // The shop a press goes to: the open layer, else the shop tab (pressed first in the lobby),
-// else, outside the lobby, the shop layer opened over the screen as a currency bar's top-up
-// opens it. Null, with the line, when there is none.
+// else, outside the lobby and with no popup open, the shop layer opened over the screen as a
+// currency bar's top-up opens it. Null, with the line, when there is none.
 GUIBehaviour* OpenShop(Context& context) {
     if (GUIShopLayer* layer = OpenLayer()) return layer;
     if (GUIScreenShop* tab = ShopTab()) return tab;
@@ -268,10 +276,17 @@ GUIBehaviour* OpenShop(Context& context) {
         if (GUIHud::Active(active)) hud = dynamic_cast<GUIHudLobby*>(active);
         if (hud != nullptr)
             for (const auto& tab : hud->guiTabs)
-                if (GUITab* at = tab.get(); at != nullptr && at->type == GUITab::TabType::Shop && PlayInterface::Press(at->button.get()))
-                    PlayInterface::Settle(context.frames);
+                if (GUITab* at = tab.get(); at != nullptr && at->type == GUITab::TabType::Shop) {
+                    if (Covered(at->button.get(), context)) return nullptr;
+                    if (PlayInterface::Press(at->button.get())) PlayInterface::Settle(context.frames);
+                }
         if (GUIScreenShop* tab = ShopTab()) return tab;
         context.out << "The shop tab does not open\n";
+        return nullptr;
+    }
+    // A popup's own top-up (the defeat popup's) opens the layer over it; nothing else reaches it.
+    if (const std::string cover = PlayInterface::Cover(); !cover.empty()) {
+        context.out << "No shop to open here: covered by " << cover << "\n";
         return nullptr;
     }
     GUIProfileLayer::OpenShopLayer(ShopOpenSource::TopbarCurrencyButton, ShopOpenTrigger::UserAction);
@@ -297,14 +312,6 @@ bool Shown(const Vantor::Component* item) {
     return item != nullptr && item->sceneObject() != nullptr && item->sceneObject()->activeInHierarchy();
 }
 bool Shown(const Vantor::SceneObject* object) { return object != nullptr && object->activeInHierarchy(); }
-
-// A button under an open popup is not pressed: the line names it and its cover as `press` does.
-bool Covered(const GUIButton* button, Context& context) {
-    const std::string covered = PlayInterface::CoveredBy(button);
-    if (covered.empty()) return false;
-    context.out << button->sceneObject()->name() << " is covered by " << covered << "\n";
-    return true;
-}
 
 // Presses Buy of the shown item of that product and waits for the store's answer; over a
 // level the layer then closes by itself, which is waited for too.
@@ -359,7 +366,11 @@ GUIShopGiftItem* GiftItem(GUIBehaviour* shop) {
 }
 
 // Presses the gift item's ad button; the bank layer presents the gift and the player confirms it.
-void Gift(const Args&, Context& context) {
+void Gift(const Args& args, Context& context) {
+    if (args.size() != 1) {
+        context.out << "gift takes nothing\n";
+        return;
+    }
     if (!Store(context)) return;
     GUIBehaviour* shop = OpenShop(context);
     if (shop == nullptr) return;
@@ -468,23 +479,8 @@ void Snap(const std::string& key, Context& context) {
     else context.out << GUISnapScroll::Missing(money != MoneyType::None ? "MoneyType" : "BundleType", key) << "\n";
 }
 
-// The settings popup as the player opens it: the one on screen, else shown in the lobby's form
-// over the lobby and in the level's form elsewhere.
-GUIPopupSettings* Settings(Context& context) {
-    GUIPopupSettings* popup = nullptr;
-    if (GUIPopup::Active(popup) && popup->IsOpen()) return popup;
-    const bool lobby = PlayLobby::Shown();
-    GUIPopup::Show<GUIPopupSettings>([lobby](GUIPopupSettings* shown) {
-        if (shown == nullptr) return;
-        if (lobby) shown->Lobby();
-        else shown->Game();
-    });
-    PlayInterface::Settle(context.frames);
-    return GUIPopup::Active(popup) && popup->IsOpen() ? popup : nullptr;
-}
-
-// Presses Restore of the settings popup: a good restore closes the popup, a failed one leaves
-// it open.
+// Presses Restore of the settings popup, opened by its button when it is not open: a good
+// restore closes the popup, a failed one leaves it open.
 void Restore(const Args&, Context& context) {
     if (!Store(context)) return;
     PlayStoreManager* fake = Fake();
@@ -492,8 +488,14 @@ void Restore(const Args&, Context& context) {
         context.out << "Restore: no platform store\n";
         return;
     }
-    GUIPopupSettings* popup = Settings(context);
+    std::string covered;
+    GUIPopupSettings* popup = PlayInterface::Settings(context.frames, &covered);
+    if (!covered.empty()) {
+        context.out << "ButtonSettings is covered by " << covered << "\n";
+        return;
+    }
     GUIButton* button = popup != nullptr ? popup->restorePurchasesButton.get() : nullptr;
+    if (button != nullptr && Covered(button, context)) return;
     int32_t granted = 0;
     const auto handle = AbstractStoreItem::OnComplete.Add([&granted](AbstractStoreItem*, CostValue) { ++granted; });
     const int32_t asked = fake->restoreAnswers;

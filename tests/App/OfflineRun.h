@@ -150,6 +150,12 @@ protected:
             if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
         return -1;
     }
+    // The document's coins set to `coins`: a prepared bank.
+    static void SetCoins(DataTrevalo& document, int32_t coins) {
+        ASSERT_TRUE(document.bank);
+        for (auto& money : document.bank->valuesMoney)
+            if (money.Type<MoneyType>() == MoneyType::Coins) money = Quorvik::Engine::MoneyValue::New(MoneyType::Coins, coins);
+    }
     // The first `from` in the text replaced; the test fails when there is none.
     static void Replace(std::string& text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);

@@ -59,7 +59,7 @@ protected:
 
 // Level 1: two cars that both drive straight off the board.
 TEST_F(PlayCommandTest, AWinningScriptEndsCompletedWithItsReward) {
-    const Outcome run = Play(1, "0 1\nbogus\n9 9\nwait 0\nwait 2\n2 1\n");
+    const Outcome run = Play(1, "0 1\nbogus\n9 9\nwait 0\ngift extra\nwait 2\n2 1\n");
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
     EXPECT_NE(run.out.find("levelY  0 | . b\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("A CarS at 0 1 look Up goal F\n"), std::string::npos);
@@ -68,6 +68,8 @@ TEST_F(PlayCommandTest, AWinningScriptEndsCompletedWithItsReward) {
     EXPECT_NE(run.out.find("Unknown command <bogus>"), std::string::npos);
     EXPECT_NE(run.out.find("Cell off the board <9 9>"), std::string::npos);
     EXPECT_NE(run.out.find("Bad wait <wait 0>"), std::string::npos);
+    EXPECT_NE(run.out.find("gift takes nothing\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Gift gift_coins"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 1  moves 4  coins 10  Playable"), std::string::npos);
     EXPECT_NE(run.out.find("level 1  moves 3  coins 10  Completed"), std::string::npos);
     // The game screen then shows the victory popup with the level's reward and its button.

@@ -34,6 +34,20 @@ protected:
         document.statistics->SetFeatures("guidedFeature", seen);
         Store(document.ToJsonString());
     }
+    // The saved coins set to `coins` between runs.
+    void StoreCoins(int32_t coins) {
+        MoneyTypeExtension::Currencies();
+        DataTrevalo document;
+        ASSERT_TRUE(document.TryJsonString(Stored()));
+        SetCoins(document, coins);
+        Store(document.ToJsonString());
+    }
+    // How often `part` stands in the text.
+    static int32_t Count(const std::string& text, const std::string& part) {
+        int32_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+        return count;
+    }
 };
 
 // Every button of the screen and the HUD in the first view drawn after `from` lies under the popup.
@@ -108,6 +122,84 @@ TEST_F(PlayCoverTest, TheRacePopupCoversTheLobbyHud) {
     EXPECT_NE(text.find("Popup GUIPopupRace\n", covered), std::string::npos) << text.substr(covered);
     EXPECT_EQ(text.find("GUIPopupBundleStarter"), std::string::npos) << text;
     EXPECT_EQ(text.find("GUIPopupBundleNoAds"), std::string::npos) << text;
+}
+
+// In a level the settings popup covers the game screen: the shop verbs open no shop layer over
+// it and the garage verbs reach no garage; nothing is paid or granted. The popup's own Restart
+// still restarts, and with no popup open a buy opens the layer as a top-up does.
+TEST_F(PlayCoverTest, TheSettingsPopupInALevelLetsNoShopOrGarageThrough) {
+    Prepare(4);
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 100);
+    const std::string text = RunPlay("0 1\npress ButtonSettings\nbuy tv_coins_small\ngift\nconvert coins_to_hints\n"
+                                     "garage buy YellowSedan\ngarage equip WhiteSedan\nui\nrestart\nquit\n",
+                                     4)
+                                 .out;
+    std::size_t at = After(text, "Pressed ButtonSettings\n", 0);
+    EXPECT_EQ(Count(text, "No shop to open here: covered by GUIPopupSettings\n"), 3) << text;
+    at = After(text, "No garage to open here: covered by GUIPopupSettings\n", at);
+    at = After(text, "No garage to open here: covered by GUIPopupSettings\n", at + 1);
+    at = After(text, "Layers open: GUIAudioAdsLayer, GUILayerDev\n", at);
+    at = After(text, "Popup GUIPopupSettings\n", at);
+    // The popup's Restart brings the board back at its full moves.
+    After(text, "level 4  moves 6  coins 10  Playable", at);
+    for (const char* granted : {"Purchase ", "Gift gift_coins", "Conversion ", "Opened YellowSedan"})
+        EXPECT_EQ(text.find(granted), std::string::npos) << granted << "\n" << text;
+    EXPECT_EQ(Coins(), coins);
+
+    const std::string open = RunPlay("buy tv_coins_small\nquit\n", 4).out;
+    EXPECT_NE(open.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << open;
+    EXPECT_NE(open.find("The shop layer closes 1.5 s after the purchase\n"), std::string::npos) << open;
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+// The lobby's arrival shows the daily gift popup: the shop tab, the settings button and the
+// garage under it are covered, so nothing is bought, granted, restored or shown in its place.
+TEST_F(PlayCoverTest, TheDailyGiftPopupOfTheArrivalCoversTheShopTabAndTheSettings) {
+    Prepare(4);
+    const int32_t coins = Coins();
+    const std::string text = Play("buy tv_coins_small\ngift\nconvert coins_to_hints\nrestore\ngarage unlock BlueSedan\nui\nquit\n");
+    std::size_t at = After(text, "TabShop is covered by GUIPopupDailyGift\n", 0);
+    at = After(text, "TabShop is covered by GUIPopupDailyGift\n", at + 1);
+    at = After(text, "TabShop is covered by GUIPopupDailyGift\n", at + 1);
+    at = After(text, "ButtonSettings is covered by GUIPopupDailyGift\n", at);
+    at = After(text, "No vehicle unlock popup: covered by GUIPopupDailyGift\n", at);
+    After(text, "Popup GUIPopupDailyGift\n", at);
+    for (const char* shown : {"The shop tab does not open", "Restore:", "GUIPopupSettings", "GUIPopupVehicleUnlock"})
+        EXPECT_EQ(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(Coins(), coins);
+}
+
+// The meet popup of the arrival stays over the lobby: restore presses no settings button under
+// it and no unlock popup replaces it.
+TEST_F(PlayCoverTest, TheMeetPopupStaysThroughRestoreAndUnlock) {
+    Prepare(4);
+    const std::string text = Play("daily claim\nwait 3\nrestore\ngarage unlock BlueSedan\nui\nquit\n");
+    std::size_t at = After(text, "Popup GUIPopupMeetVehicle\n", 0);
+    at = After(text, "ButtonSettings is covered by GUIPopupMeetVehicle\n", at);
+    at = After(text, "No vehicle unlock popup: covered by GUIPopupMeetVehicle\n", at);
+    After(text, "Popup GUIPopupMeetVehicle\n", at);
+    EXPECT_EQ(text.find("Vehicle unlock popup shows"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Restore:"), std::string::npos) << text;
+}
+
+// The shop layer opened by a garage buy short of coins covers the lobby under it while it is
+// shown: the tab bar takes no press, but the layer's gift grants and is confirmed above it.
+// Once closed, the tabs are reached again.
+TEST_F(PlayCoverTest, TheOpenShopLayerCoversTheLobbyUntilClosed) {
+    Prepare(4);
+    const std::string arrival = Play("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    ASSERT_NE(arrival.find("Popup GUIPopupMeetVehicle\n"), std::string::npos) << arrival;
+    StoreCoins(0);
+    const std::string text = Play("tab garage\ngarage buy YellowSedan\npress TabMap\nui\ngift\npress ButtonClose\npress TabMap\nquit\n");
+    std::size_t at = After(text, "YellowSedan costs 100 Coins: not enough in the bank; the shop opens\n", 0);
+    at = After(text, "TabMap is covered by GUIShopLayer\n", at);
+    at = After(text, "Layer GUIShopLayer\n", at);
+    EveryButtonBelowIsCovered(text, at);
+    at = After(text, "Gift gift_coins: granted 50 Coins\n", at);
+    at = After(text, "Pressed ButtonClose\n", at);
+    After(text, "Pressed TabMap\n", at);
+    EXPECT_EQ(Coins(), 50);
 }
 
 }  // namespace

@@ -92,6 +92,31 @@ TEST_F(PlayDefeatTest, TheDefeatPopupCoversTheScreensButtonsAndStillRevives) {
     EXPECT_EQ(run.out.find("  button ButtonBuy covered"), std::string::npos) << run.out;
 }
 
+// The defeat popup's top-up opens the shop layer over it, which covers the popup while it is
+// shown: its buy and the revive verb are refused, naming the layer, and nothing is paid. Closed,
+// the revive goes through; restart never reaches the settings button under the popup.
+TEST_F(PlayDefeatTest, TheShopLayerOverTheDefeatPopupCoversItUntilClosed) {
+    ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+    // The top-up shows once the tutorial is passed.
+    std::string text = Stored();
+    Replace(text, "\"statistics\":{", "\"statistics\":{\"tutorialPass\":true,");
+    Store(text);
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 50);
+    const Outcome run = Play(std::string(Lose) + "restart\npress TopupCoins\npress ButtonBuy\nrevive coins\npress ButtonClose\nrevive coins\n");
+    std::size_t at = After(run.out, "Popup GUIPopupDefeatMoves\n", 0);
+    at = After(run.out, "ButtonSettings is covered by GUIPopupDefeatMoves\n", at);
+    at = After(run.out, "Pressed TopupCoins\n", at);
+    at = After(run.out, "ButtonBuy is covered by GUIShopLayer\n", at);
+    at = After(run.out, "ButtonBuy is covered by GUIShopLayer\n", at + 1);
+    at = After(run.out, "Pressed ButtonClose\n", at);
+    at = After(run.out, "Revived for coins: bank " + std::to_string(coins) + " Coins", at);
+    After(run.out, "level 4  moves 5  coins 10  Playable", at);
+    EXPECT_EQ(run.out.find("Revive for coins is not on the popup"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("No game screen to restart from"), std::string::npos) << run.out;
+    EXPECT_EQ(Coins(), coins - 50);
+}
+
 // Without tickets the ticket button plays the rewarded ad, which revives as well.
 TEST_F(PlayDefeatTest, ATicketOrAdReviveContinuesTheLevel) {
     const Outcome run = Play(std::string(Lose) + "revive tickets\n" + Win);

@@ -67,7 +67,7 @@ TEST_F(PlayGarageTest, TheCardsRefuseWhatTheirVehiclesCannotDo) {
     Prepare(4);
     const std::string run = Play(
         "daily claim\nwait 3\npress ButtonBack\ngarage unequip WhiteSedan\ngarage buy BlueSedan\ngarage open InappSportCar\n"
-        "ui\ngarage unlock RedSedan\nquit\n");
+        "ui\ngarage unlock RedSedan\npress ButtonClose\ngarage unlock RedSedan\nquit\n");
     const std::size_t refused = run.find("The garage needs at least one vehicle equipped\n");
     ASSERT_NE(refused, std::string::npos) << run;
     EXPECT_NE(run.find("Alert: Keep at least one vehicle equipped\n", refused), std::string::npos) << run;
@@ -75,7 +75,10 @@ TEST_F(PlayGarageTest, TheCardsRefuseWhatTheirVehiclesCannotDo) {
     // A bundle's vehicle sends the player to the shop.
     EXPECT_NE(run.find("InappSportCar is earned elsewhere: bundle Starter bought\n"), std::string::npos) << run;
     EXPECT_NE(run.find("Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer"), std::string::npos);
-    EXPECT_NE(run.find("Vehicle unlock popup shows RedSedan\n"), std::string::npos) << run;
+    // The open shop layer would cover the popup: it shows once the layer is closed.
+    const std::size_t covered = run.find("No vehicle unlock popup: covered by GUIShopLayer\n");
+    ASSERT_NE(covered, std::string::npos) << run;
+    EXPECT_NE(run.find("Vehicle unlock popup shows RedSedan\n", covered), std::string::npos) << run;
     EXPECT_NE(run.find("Popup GUIPopupVehicleUnlock\n  mark vehicle RedSedan shadow\n  button ButtonBack \"Back\"\n"),
               std::string::npos)
         << run;

@@ -34,9 +34,7 @@ protected:
         MoneyTypeExtension::Currencies();
         DataTrevalo document;
         ASSERT_TRUE(document.TryJsonString(Stored()));
-        ASSERT_TRUE(document.bank);
-        for (auto& money : document.bank->valuesMoney)
-            if (money.Type<MoneyType>() == MoneyType::Coins) money = Quorvik::Engine::MoneyValue::New(MoneyType::Coins, coins);
+        SetCoins(document, coins);
         DateTime now;
         PlayClock::TryParseTime(Start, now);
         document.daily = std::make_shared<DataDaily>(1, 1, true, now, DataList<DataGiftMonth>());

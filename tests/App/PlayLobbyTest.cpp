@@ -116,6 +116,20 @@ TEST_F(PlayLobbyTest, SettingsSoundLastsAndAFiveStarRatingOpensOneLink) {
     EXPECT_EQ(audio, R"({"isMuteSound":true,"isMuteAmbient":false})");
 }
 
+// From the settings popup a high rating opens the store page once and a low one not at all.
+TEST_F(PlayLobbyTest, ARatingFromTheSettingsOpensTheStorePageOnlyWhenHigh) {
+    int status = -1;
+    ASSERT_EQ((Run("0 1\n2 1\npress ButtonNext\nquit\n", status), status), PlayStatus::Completed);
+    for (const auto& [star, links] : {std::pair{"Star 5", 1}, std::pair{"Star 3", 0}}) {
+        SCOPED_TRACE(star);
+        const std::string text = Run(std::string("settings\npress Rate\npress ") + star + "\npress Back\nquit\n", status);
+        ASSERT_NE(text.find("Pressed ButtonBack\n"), std::string::npos) << text;
+        int32_t count = 0;
+        for (std::size_t at = text.find("Link: "); at != std::string::npos; at = text.find("Link: ", at + 1)) ++count;
+        EXPECT_EQ(count, links) << text;
+    }
+}
+
 // restore opens the settings popup in a level and presses its Restore; the good restore closes
 // it, so the next view has no popup.
 TEST_F(PlayLobbyTest, RestorePressesRestoreOfTheSettingsPopup) {

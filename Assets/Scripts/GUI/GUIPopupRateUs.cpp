@@ -53,6 +53,7 @@ void GUIPopupRateUs::HidePopup(Action callback) {
 
 void GUIPopupRateUs::ClosePopup(Action callback) {
     if (!reported) {
+        // Once per showing: a close asked again while the popup hides would report and rate twice.
         reported = true;
         const int32_t value = rateValue;
         ::AnalyticsManager::RateUs(value);

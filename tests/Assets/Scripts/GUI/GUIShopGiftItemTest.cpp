@@ -57,6 +57,23 @@ TEST_F(GUIShopGiftItemTest, ACountingGiftShowsItsTimerASecondLongAndRefusesTheBu
     EXPECT_FALSE(item->textTimer->Text().empty());
 }
 
+// The timer follows its own gift's ticks, each written a second long; another gift's tick
+// leaves it as it was. The text is marked between ticks: without the locale every span reads alike.
+TEST_F(GUIShopGiftItemTest, TheTimerFollowsTheTicksOfItsGiftOnly) {
+    GUIShopGiftItem* item = Item();
+    const auto gift = Gift(90s);
+    item->Setup(gift);
+    item->textTimer->Text("before the tick");
+    gift->Update(TimeSpan::zero(), 30s, false);
+    ASSERT_EQ(gift->Timer().Left(), 60s);
+    EXPECT_EQ(item->textTimer->Text(), FormatUtils::Format4DigitTimer(61s, true, false));
+
+    item->textTimer->Text("before the tick");
+    const auto other = Gift(20s);
+    other->Update(TimeSpan::zero(), 10s, false);
+    EXPECT_EQ(item->textTimer->Text(), "before the tick");
+}
+
 TEST_F(GUIShopGiftItemTest, AReadyGiftShowsItsReadyContentAndTheVideoLookOfAdReadiness) {
     GUIShopGiftItem* item = Item();
     const auto gift = Gift(0s);
