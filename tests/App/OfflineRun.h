@@ -141,15 +141,17 @@ protected:
         Vantor::Prefs::Close();
     }
 
-    // The saved coins between runs; -1 without a save that reads.
-    int32_t Coins() {
+    // The saved amount of a currency between runs (0 when the bank holds none); -1 without a
+    // save that reads.
+    int32_t Saved(MoneyType type) {
         MoneyTypeExtension::Currencies();
         DataTrevalo document;
         if (!document.TryJsonString(Stored()) || !document.bank) return -1;
         for (const auto& money : document.bank->valuesMoney)
-            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
-        return -1;
+            if (money.Type<MoneyType>() == type) return money.Precision();
+        return 0;
     }
+    int32_t Coins() { return Saved(MoneyType::Coins); }
     // The first `from` in the text replaced; the test fails when there is none.
     static void Replace(std::string& text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
