@@ -645,21 +645,42 @@ private:
                info->sceneObject()->activeInHierarchy();
     }
 
-    // A booster through its game-screen button: armed once its info panel is in.
+    // A booster through its game-screen button: armed once its info panel is in. A refusal says
+    // why: the booster not open yet, one already armed (its panel hides both buttons), or a
+    // moving train (the screen shows its warning on the level layer, which play does not hear).
     void Booster(const std::string& name, GUIButton* button, Vantor::RectTransform* info, const std::string& armed) {
         if (button == nullptr) {
             out << name << ": no button on the screen\n";
             return;
         }
         std::string covered;
+        const bool train = GUIScreenGame::IsTrainMoving();
         if (!PlayInterface::Press(button, &covered)) {
-            if (covered.empty()) out << name << ": not open at this level yet\n";
-            else out << name << ": its button is covered by " << covered << "\n";
+            if (!covered.empty()) out << name << ": its button is covered by " << covered << "\n";
+            else if (const std::string waiting = ArmedBooster(); !waiting.empty()) out << name << ": " << waiting << "\n";
+            else out << name << ": not open at this level yet\n";
             return;
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });
-        if (info != nullptr && info->sceneObject()->activeInHierarchy()) out << name << " armed: " << armed << "\n";
-        else out << name << " not available\n";
+        if (info != nullptr && info->sceneObject()->activeInHierarchy()) {
+            out << name << " armed: " << armed << "\n";
+        } else if (train) {
+            warning = WarningName(GUILevelWarningReason::TouchBlockedByTrain);
+            out << name << ": refused while a train moves\n";
+            if (profile != nullptr) out << PlayBoard::StatusLine(*profile, warning) << "\n";
+        } else {
+            out << name << " not available\n";
+        }
+    }
+
+    // The booster whose panel waits for its tap, with the way to cancel it; empty without one.
+    std::string ArmedBooster() const {
+        GUIScreenGame* screen = Screen();
+        if (screen == nullptr) return {};
+        const auto shown = [](const Vantor::RectTransform* info) { return info != nullptr && info->sceneObject()->activeInHierarchy(); };
+        if (shown(screen->rootHintInfo.get())) return "the hint waits for its tap (press ButtonHintClose to cancel it)";
+        if (shown(screen->rootSirenInfo.get())) return "the siren waits for its tap (press ButtonSirenClose to cancel it)";
+        return {};
     }
 
     static void Frames(int32_t count) {

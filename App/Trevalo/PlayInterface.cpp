@@ -459,7 +459,8 @@ void RegisterInterfaceVerbs() {
         PlayInterface::Settle(context.frames);
         // A sound the feedback line named is not named again.
         std::vector<std::string> played = PlayFeedback::Sounds(mark);
-        std::erase_if(played, [&feedback](const std::string& key) {
+        std::erase_if(played, [&feedback](const std::string& sound) {
+            const std::string key = PlayFeedback::Key(sound);
             return std::find(feedback.Sounds().begin(), feedback.Sounds().end(), key) != feedback.Sounds().end();
         });
         PlayFeedback::Draw(played, context.out);

@@ -30,6 +30,7 @@
 #include "Assets/Scripts/Profile/ProfileStoreOfferCoins.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferTickets.h"
 #include "Assets/Scripts/Profile/Settings/StoreSettings.h"
+#include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/Manager/NetworkManager.h"
@@ -391,20 +392,34 @@ void Gift(const Args& args, Context& context) {
             context.out << "Gift " << gift.Identifier() << ": no rewarded advertisement\n";
         return;
     }
-    Context confirming{context.out, context.frames, [&context](const std::function<bool()>& done) {
-                           context.until([&done] {
+    // An ad not watched to its end completes no item: once the flow is done with it and the
+    // alert it raised has been told (a frame on), that is the answer.
+    GUIProfileLayer::Callback answered;
+    bool unrewarded = false;
+    int32_t framesAfter = 0;
+    const Vantor::EventHandle ended = AdvertisementManager::IReward::OnAdvertisement().Add(
+        [&unrewarded](AdvertisementManager*, const AdvertisementConst::TypesInfo&, const std::string&, bool rewarded) {
+            unrewarded = !rewarded;
+        });
+    Context confirming{context.out, context.frames, [&](const std::function<bool()>& done) {
+                           context.until([&] {
+                               GUIProfileLayer* flow = GUIProfileLayer::Instance();
+                               if (unrewarded && answered && (flow == nullptr || !flow->IsRewardShowing()) && ++framesAfter > 2)
+                                   answered(false);
                                if (!done()) PlayLobby::Confirm();
                                return done();
                            });
                        }};
     Vantor::EventHandle answer;
     Grant("Gift " + gift.Identifier(), confirming, [&](GUIProfileLayer::Callback done) {
+        answered = done;
         answer = AbstractStoreItem::OnComplete.Add([&gift, done](AbstractStoreItem* completed, CostValue) {
             if (completed == &gift) done(true);
         });
         if (!PlayInterface::Press(button)) done(false);
     });
     AbstractStoreItem::OnComplete.Remove(answer);
+    AdvertisementManager::IReward::OnAdvertisement().Remove(ended);
 }
 
 // Presses Buy of the conversion item of that identifier.

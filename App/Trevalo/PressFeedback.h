@@ -10,8 +10,8 @@
 
 namespace Trevalo {
 
-// What the feedback companions of a press raised while this lives: the sound keys (those that
-// play: not empty, not "none") and the haptics, in order.
+// What the feedback companions of a press gave while this lives: the sound keys raised (those
+// that play: not empty, not "none") and the haptics the vibration switch let through, in order.
 class PressFeedback {
 public:
     PressFeedback();
@@ -21,10 +21,13 @@ public:
 
     const std::vector<std::string>& Sounds() const { return sounds; }
     const std::vector<Quorvik::Engine::VibrateNative::Type>& Haptics() const { return haptics; }
-    // "Feedback sound KEY, haptic TYPE" with what was raised; nothing when nothing was.
+    // "Feedback sound KEY, haptic TYPE" with what was given, a sound the sound switch mutes as
+    // "KEY (muted)"; nothing when nothing was.
     void Print(std::ostream& out) const;
 
 private:
+    static bool SoundMuted();
+
     std::vector<std::string> sounds;
     std::vector<Quorvik::Engine::VibrateNative::Type> haptics;
     std::vector<Vantor::EventHandle> soundHandles;

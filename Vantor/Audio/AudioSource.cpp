@@ -19,6 +19,7 @@ void AudioSource::Play() {
     paused = false;
     startTime = Time::time();
     ++plays;
+    if (isMute) ++mutedPlays;
 }
 
 void AudioSource::Stop() {

@@ -38,8 +38,9 @@ public:
     void UnPause();
     // Started, not paused, and (looping or) within the clip's length.
     bool isPlaying() const;
-    // How often Play was called (tests).
+    // How often Play was called, and how often of those while muted (tests).
     int32_t Plays() const { return plays; }
+    int32_t MutedPlays() const { return mutedPlays; }
 
 private:
     float Elapsed() const;
@@ -56,6 +57,7 @@ private:
     float startTime = 0.0f;
     float pausedAt = 0.0f;
     int32_t plays = 0;
+    int32_t mutedPlays = 0;
 };
 
 }  // namespace Vantor

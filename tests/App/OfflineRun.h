@@ -141,15 +141,17 @@ protected:
         Vantor::Prefs::Close();
     }
 
-    // The saved coins between runs; -1 without a save that reads.
-    int32_t Coins() {
+    // The saved amount of a currency between runs (0 when the bank holds none); -1 without a
+    // save that reads.
+    int32_t Saved(MoneyType type) {
         MoneyTypeExtension::Currencies();
         DataTrevalo document;
         if (!document.TryJsonString(Stored()) || !document.bank) return -1;
         for (const auto& money : document.bank->valuesMoney)
-            if (money.Type<MoneyType>() == MoneyType::Coins) return money.Precision();
-        return -1;
+            if (money.Type<MoneyType>() == type) return money.Precision();
+        return 0;
     }
+    int32_t Coins() { return Saved(MoneyType::Coins); }
     // The document's coins set to `coins`: a prepared bank.
     static void SetCoins(DataTrevalo& document, int32_t coins) {
         ASSERT_TRUE(document.bank);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "App/Trevalo/PlayInput.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
@@ -350,6 +351,41 @@ TEST_F(PlayCommandTest, HintAndSirenPressTheGameScreensButtons) {
     EXPECT_NE(open.out.find("Hint armed: the next tap shows a car that can leave\n"), std::string::npos) << open.out;
 }
 
+// A refused booster says why: not open at level 1; already armed and waiting for its tap on
+// level 10, with the way to cancel it; on level 30 the train setting off at the start refuses
+// it, and the state line carries the screen's warning.
+TEST_F(PlayCommandTest, ARefusedBoosterSaysWhy) {
+    struct Case {
+        int32_t level;
+        const char* script;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1, "hint\n", {"Hint: not open at this level yet\n"}},
+        {10, "hint\nhint\nsiren\n",
+         {"Hint armed: ", "Hint: the hint waits for its tap (press ButtonHintClose to cancel it)\n",
+          "Siren: the hint waits for its tap (press ButtonHintClose to cancel it)\n"}},
+        {30, "hint\n", {"Hint: refused while a train moves\nlevel 30  moves 5  coins ", "  Playable  warning TouchBlockedByTrain\n"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(data);
+        if (c.level > 1) {
+            ASSERT_EQ(Play(1, "quit\n").status, PlayStatus::Playable);
+            std::string save = Stored();
+            AtLevel(save, c.level, FeaturesBut());
+            SeasonOpened(save);
+            Store(save);
+        }
+        const Outcome run = Play(c.level, c.script);
+        std::size_t at = 0;
+        for (const std::string& line : c.lines) at = After(run.out, line, at);
+        EXPECT_EQ(run.out.find("not available"), std::string::npos) << run.out;
+        if (c.level > 1) {
+            EXPECT_EQ(run.out.find("not open at this level yet"), std::string::npos) << run.out;
+        }
+    }
+}
+
 // The saved bank with `count` of the currency, and the main level past the boosters' start.
 void WithBoosters(std::string& text, const std::string& currency, int32_t count) {
     const std::string progress = "\"levelsProgression\":1";
@@ -472,6 +508,38 @@ TEST_F(PlayCommandTest, AHitWalkerShowsItsDefeatPopup) {
     EXPECT_NE(run.out.find("Pdr at 1 2 look Right goal N2  hit\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 34  moves 3  coins 30  Defeated"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Popup GUIPopupDefeatPedestrian\n"), std::string::npos) << run.out;
+}
+
+// Level 34: the walker steps into the tail cell of the standing car A, which never hits it; the
+// left car driving up through the walker's cell does. After a revive the level goes on.
+TEST_F(PlayCommandTest, OnlyADrivingCarHitsTheWalkerAndARevivedLevelGoesOn) {
+    struct Case {
+        const char* script;
+        int status;
+    };
+    const Case cases[] = {
+        {"wait 5\nwait 5\n", PlayStatus::Playable},
+        {"1 3\n", PlayStatus::Defeated},
+        {"1 3\nrevive coins\nwait 1\nwait 1\nwait 1\nwait 1\nwait 1\n", PlayStatus::Playable},
+        {"1 3\nrevive tickets\nwait 1\nwait 1\nwait 1\nwait 1\nwait 1\n", PlayStatus::Playable},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(data);
+        const Outcome run = Play(34, c.script);
+        EXPECT_EQ(run.status, c.status) << c.script << run.out << run.err;
+        const std::size_t hit = run.out.find("Pdr at 1 2 look Right goal N2  hit\n");
+        if (c.status == PlayStatus::Defeated) {
+            EXPECT_NE(hit, std::string::npos) << c.script << run.out;
+            continue;
+        }
+        // A revived walker is hit once, by the left car; it is not hit again.
+        const std::size_t revived = run.out.find("Revived ");
+        EXPECT_EQ(run.out.find("  hit\n", revived == std::string::npos ? 0 : revived), std::string::npos) << c.script << run.out;
+        EXPECT_EQ(run.out.find("Defeated", revived == std::string::npos ? 0 : revived), std::string::npos) << c.script << run.out;
+        EXPECT_EQ(LastLine(run.out), std::string("level 34  moves ") + (revived == std::string::npos ? "4" : "3") +
+                                         "  coins 30  Playable  warning None")
+            << c.script << run.out;
+    }
 }
 
 // Input that ends on a playable level exits Playable, also after a revived defeat.

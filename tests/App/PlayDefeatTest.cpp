@@ -7,9 +7,19 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
+#include "Assets/Scripts/GUI/GUILoseScreenOffer.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
+#include "Assets/Scripts/GUI/GUIUniversalOfferBundle.h"
+#include "Assets/Scripts/Profile/AbstractStoreItem.h"
+#include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
+#include "Vantor/Core/Scene.h"
+#include "Vantor/Core/SceneManager.h"
+#include "Vantor/Core/SceneObject.h"
+#include "Vantor/UI/RectTransform.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 
@@ -123,6 +133,46 @@ TEST_F(PlayDefeatTest, ATicketOrAdReviveContinuesTheLevel) {
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out;
     std::size_t at = After(run.out, "Rewarded <reward_default+reward_postbid> shown\n", 0);
     at = After(run.out, "Revived by an ad", at);
+    After(run.out, "level 4  moves 5  coins 10  Playable", at);
+}
+
+// The moves popup of the loaded scenes; null before the game view is built.
+GUIPopupDefeatMoves* MovesPopup() {
+    for (int32_t i = 0; i < Vantor::SceneManager::sceneCount(); ++i)
+        for (Vantor::SceneObject* root : Vantor::SceneManager::GetSceneAt(i).GetRootObjects())
+            for (GUIPopupDefeatMoves* popup : root->GetComponentsInChildren<GUIPopupDefeatMoves>(true)) return popup;
+    return nullptr;
+}
+
+// The lose-screen offer's revive, on as shipped, gives the shipped bonus: 5 moves. Play's defeat
+// popups draw no offer view, so the test gives the moves popup one and its bundle's purchase
+// completes once the popup is open.
+TEST_F(PlayDefeatTest, TheLoseScreenOffersReviveLeavesTheLevelPlayableWithFiveMoves) {
+    Vantor::Ref<GUILoseScreenOffer> offer;
+    bool bought = false;
+    auto frame = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&offer, &bought](float, float) {
+        if (offer.get() == nullptr) {
+            GUIPopupDefeatMoves* popup = MovesPopup();
+            if (popup == nullptr) return;
+            auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>("LoseScreenOffer", popup->sceneObject()->transform());
+            offer = Vantor::Ref<GUILoseScreenOffer>(object->AddComponent<GUILoseScreenOffer>());
+            offer->root = Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
+            auto* view = Vantor::SceneObject::Create<Vantor::RectTransform>("LoseScreenOfferBundle", object->transform())
+                             ->AddComponent<GUIUniversalOfferBundle>();
+            view->bundleType = BundleType::LoseScreenOffer;
+            offer->guiOfferBundles.emplace_back(view);
+            popup->loseScreenOffer = offer;
+            return;
+        }
+        if (bought || PlayDefeat::Active() == nullptr || offer->Bundle() == nullptr) return;
+        bought = true;
+        AbstractStoreItem::OnComplete.Raise(offer->Bundle(), Quorvik::Engine::CostValue::None);
+    });
+    const Outcome run = Play(std::string(Lose) + "wait 2\n");
+    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(frame);
+    EXPECT_TRUE(bought) << run.out;
+    EXPECT_EQ(run.status, PlayStatus::Playable) << run.out;
+    std::size_t at = After(run.out, "level 4  moves 0  coins 10  Defeated", 0);
     After(run.out, "level 4  moves 5  coins 10  Playable", at);
 }
 

@@ -164,3 +164,44 @@ TEST_F(PlayFlowTest, TheGiftBoxWaitsForThePlayerAndOpensByItself) {
 
 }  // namespace
 }  // namespace Trevalo
+
+namespace Trevalo {
+namespace {
+
+// Level 27 won by a player past the league's start: its reward is 9 coins and 3 cups. The
+// victory's Multiply pays it times the shipped factor (2), once; the skip beside it pays it plain.
+class PlayVictoryTest : public OfflineRun {
+protected:
+    static constexpr const char* Win = "4 1\n0 2\n0 4\n4 4\n0 1\n4 1\n0 4\n1 3\n4 0\n4 3\n";
+    // A new data folder each time: the proposal's countdown lives in the prefs.
+    void Prepare() {
+        std::filesystem::remove_all(data);
+        RunPlay("quit\n", 1);
+        std::string save = Stored();
+        AtLevel(save, 27, FeaturesBut());
+        SeasonOpened(save);
+        Store(save);
+    }
+};
+
+TEST_F(PlayVictoryTest, MultiplyPaysTheRewardTimesTheShippedFactorAndSkipPaysItPlain) {
+    struct Case {
+        const char* press;
+        int32_t coins;
+        int32_t cups;
+    };
+    const Case cases[] = {{"press ButtonAds\n", 18, 6}, {"wait 3\npress ButtonSkip\n", 9, 3}};
+    for (const Case& c : cases) {
+        Prepare();
+        const int32_t coins = Coins();
+        const int32_t cups = Saved(MoneyType::Cups);
+        const PlayRun run = RunPlay(std::string(Win) + c.press, 27);
+        EXPECT_EQ(run.status, PlayStatus::Completed) << c.press << run.out;
+        After(run.out, "Completed\nReward 9 Coins, 3 Cups", 0);
+        EXPECT_EQ(Coins(), coins + c.coins) << c.press << run.out;
+        EXPECT_EQ(Saved(MoneyType::Cups), cups + c.cups) << c.press << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace Trevalo

@@ -337,6 +337,22 @@ TEST_F(PlayInterfaceRunTest, ANotchedProfileFitsTheSafeAreaAndAPressPrintsItsFee
         << text;
 }
 
+// With sound and haptics turned off in the settings, a press gives no haptic and its click plays
+// muted; so do the sounds a view names after it. The Haptics toggle's own press vibrates still:
+// the switch turns on its click.
+TEST_F(PlayInterfaceRunTest, WithSoundAndHapticsOffAPressGivesNeither) {
+    const std::string text =
+        PlayLevelOne("press ButtonSettings\npress ButtonSound\npress ButtonTaptic\npress ButtonBack\n0 1\n2 1\nui\nquit\n");
+    std::size_t at = After(text, "Pressed ButtonSettings\nFeedback sound gui_button_click, haptic LightImpact\n", 0);
+    at = After(text, "Pressed ButtonSound\nFeedback sound gui_button_click (muted), haptic LightImpact\n", at);
+    at = After(text, "Pressed ButtonTaptic\nFeedback sound gui_button_click (muted), haptic LightImpact\n", at);
+    at = After(text, "Pressed ButtonBack\nFeedback sound gui_button_click (muted)\n", at);
+    at = After(text, "Popup GUIPopupVictoryBoardNew\n", at);
+    After(text, "Sound gui_popup_victory_open (muted)\n", at);
+    EXPECT_EQ(text.find("haptic", at), std::string::npos) << text;
+    EXPECT_EQ(text.find("Sound gui_popup_victory_open\n"), std::string::npos) << text;
+}
+
 // The cursor mode on a terminal: tab shows the interface view, the arrow picks the popup's
 // second button and space presses it; its click comes once.
 TEST_F(PlayInterfaceRunTest, KeysInTheTerminalPressAPopupButtonOnce) {

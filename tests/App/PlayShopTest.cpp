@@ -84,4 +84,20 @@ TEST_F(PlayShopTest, AClaimedGiftOnTheShopTabShowsItsCooldownAsASpan) {
         << line;
 }
 
+// A gift whose ad is dismissed grants nothing: the verb answers as the ad's flow ends, not at
+// play's wall-clock guard, and the bank stays as it was.
+TEST_F(PlayShopTest, AGiftWhoseAdIsNotWatchedAnswersNotGrantedAtOnce) {
+    const std::string script = "0 1\n2 1\npress ButtonNext\nwait 3\nads script rew_main dismiss\nads script rew_reserve dismiss\n"
+                               "ads script rew_postbid dismiss\nwait 5\ntab shop\nshop\ngift\nshop\nquit\n";
+    const std::string out = Run(script);
+    std::size_t at = After(out, "Bank: ", 0);
+    const std::string bank = LineFrom(out, at);
+    at = After(out, "Alert: Watch the whole video to get the reward\n", at);
+    at = After(out, "Gift gift_coins: not granted\n", at);
+    EXPECT_EQ(out.find("no answer"), std::string::npos) << out;
+    at = After(out, "Bank: ", at);
+    EXPECT_EQ(LineFrom(out, at), bank) << out;
+    After(out, "  gift_coins: 50 Coins, ready\n", at);
+}
+
 }  // namespace Trevalo

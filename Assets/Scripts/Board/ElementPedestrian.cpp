@@ -161,7 +161,9 @@ bool ElementPedestrian::CheckOnCollision(const Pair& own, const Pair& other) {
     // The own side by the base tests: the one-pair override is about the other side.
     if (!Element::CheckOnCollision(own) || !CheckOnCollision(other)) return false;
     auto* car = dynamic_cast<ElementVehicle*>(other.first);
-    return car == nullptr || car->DrivePathContains(own.second->position());
+    if (car == nullptr) return true;
+    // A standing car's collider is on too: only a car driving off or into an obstacle hits.
+    return car->IsMoving() && car->DrivePathContains(own.second->position());
 }
 
 bool ElementPedestrian::CheckOnCollision(const Pair& pair) {

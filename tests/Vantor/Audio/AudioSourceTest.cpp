@@ -40,6 +40,13 @@ TEST_F(AudioSourceTest, ClipEndsAfterItsLengthUnlessLoopingOrPaused) {
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->Plays(), 2);
+    // A muted play counts among the plays and apart.
+    EXPECT_EQ(source->MutedPlays(), 0);
+    source->SetMute(true);
+    source->Play();
+    EXPECT_EQ(source->Plays(), 3);
+    EXPECT_EQ(source->MutedPlays(), 1);
+    source->Stop();
 
     // Without a clip nothing plays.
     auto* empty = SceneObject::Create("Empty")->AddComponent<AudioSource>();

@@ -109,3 +109,20 @@ TEST(ElementPedestrianTest, CarPassingBesideDoesNotHit) {
     EXPECT_TRUE(walker->RuntimeLive());
     EXPECT_EQ(kit.profile->GetPlayableState(), State::Completed);
 }
+
+// The walker steps into the tail cell of a standing car, whose collider is on from its set-up: a
+// car that does not drive never hits.
+TEST(ElementPedestrianTest, WalkingIntoAStandingCarDoesNotHit) {
+    BoardKit kit;
+    GameTests::LoadCells(kit, {{Road, Car}, {"env:Road|V obj:Pdr|Right|N1", Road}, {Road, Road}}, 5);
+    ElementPedestrian* walker = Walker(kit);
+    ASSERT_NE(walker, nullptr);
+    GameTests::BodyTrigger(kit.Car(1, 0));
+    int touched = 0;
+    auto handle = Element::OnCollision.Add([&](Element* from, Element*) { touched += from == walker; });
+    BoardKit::Frames(600);
+    Element::OnCollision.Remove(handle);
+    EXPECT_EQ(touched, 0);
+    EXPECT_TRUE(walker->RuntimeLive());
+    EXPECT_EQ(kit.profile->GetPlayableState(), State::Playable);
+}
