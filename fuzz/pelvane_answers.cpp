@@ -1,11 +1,13 @@
 // Any text as a game-server answer (init, error and rewards bodies, and their logged form) and
 // as the stored remote-configuration file: reading never crashes, and a token never survives
-// redaction in a text that reads as JSON.
+// redaction, in a text that reads as JSON or in one that does not.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "Pelvane/Core/JSON.h"
 #include "Pelvane/Core/SimpleStorage.h"
@@ -40,6 +42,96 @@ bool HoldsToken(const JSON::Json& json) {
     return false;
 }
 
+// Index after the string literal starting at `at` (its escapes skipped), or the text's end
+// when it is cut off.
+size_t StringEnd(const std::string& text, size_t at, bool* closed = nullptr) {
+    if (closed) *closed = false;
+    size_t i = at + 1;
+    while (i < text.size()) {
+        if (text[i] == '\\') {
+            i += 2;
+        } else if (text[i] == '"') {
+            if (closed) *closed = true;
+            return i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return text.size();
+}
+
+bool IsTokenKey(const std::string& literal) {
+    JSON::Json key;
+    std::string error;
+    if (literal.find('\\') != std::string::npos) return JSON::TryParse(literal, key, error) && key == "token";
+    return literal == "\"token\"";
+}
+
+size_t Count(std::string_view text, std::string_view piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+// Index after the object or array starting at `at`, its strings skipped, or the text's end.
+size_t NestedEnd(const std::string& text, size_t at) {
+    int64_t depth = 0;
+    for (size_t i = at; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            i = StringEnd(text, i);
+            continue;
+        }
+        ++i;
+        if (c == '{' || c == '[') ++depth;
+        else if ((c == '}' || c == ']') && --depth == 0) return i;
+    }
+    return text.size();
+}
+
+// A text that does not read as JSON: for every member named "token" (its key decoded), each
+// string of four or more characters in its value (the value itself, or one inside an object or
+// array) stands in the redacted text no more often than in the text with the value replaced.
+void CheckUnparsable(const std::string& text) {
+    const std::string redacted = Network::VantorHttpClient::RedactTokens(text);
+    static const std::string marker = "\"<redacted>\"";
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        const size_t keyEnd = StringEnd(text, i);
+        const std::string literal = text.substr(i, keyEnd - i);
+        i = keyEnd;
+        if (!IsTokenKey(literal)) continue;
+        size_t j = keyEnd;
+        while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        if (j >= text.size() || text[j] != ':') continue;
+        ++j;
+        while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        if (j >= text.size()) continue;
+        const bool nested = text[j] == '{' || text[j] == '[';
+        if (!nested && text[j] != '"') continue;
+        const size_t valueEnd = nested ? NestedEnd(text, j) : StringEnd(text, j);
+        // The scan goes on behind the value, as the redaction does.
+        i = valueEnd;
+        const std::string expected = text.substr(0, j) + marker + text.substr(valueEnd);
+        for (size_t at = j; at < valueEnd;) {
+            if (text[at] != '"') {
+                ++at;
+                continue;
+            }
+            bool closed = false;
+            const size_t end = StringEnd(text, at, &closed);
+            const std::string value = text.substr(at + 1, end - at - 1 - (closed ? 1 : 0));
+            at = end;
+            // A piece of the marker itself may stand in the redacted text any number of times.
+            if (value.size() < 4 || marker.find(value) != std::string::npos) continue;
+            if (Count(redacted, value) > Count(expected, value)) __builtin_trap();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (JSON::TryParse(Network::VantorHttpClient::RedactTokens(text), redacted, error) && HoldsToken(redacted))
             __builtin_trap();
     } else {
-        (void)Network::VantorHttpClient::RedactTokens(text);
+        CheckUnparsable(text);
     }
 
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -54,6 +54,7 @@
 #include "Runtime/Engine/Components/ScheduleAnimation.h"
 #include "Runtime/Engine/Components/TargetAnimation.h"
 #include "Runtime/Engine/Curves/HintCurve.h"
+#include "Runtime/Engine/Extensions/CanvasExtension.h"
 #include "Runtime/Engine/Curves/Render/CurveAssets.h"
 #include "Runtime/Engine/Effects/EffectHintSystem.h"
 #include "Runtime/Engine/Effects/EffectHintText.h"
@@ -337,6 +338,14 @@ void Reachable(Vantor::SceneObject* root) {
         }
 }
 
+// The root canvas's size in canvas points: its display divided by the scale its scaler gives.
+Vantor::Vector2 InterfaceSize(const Vantor::Canvas* canvas, const Vantor::CanvasScaler* scaler) {
+    float factor = Quorvik::Engine::CanvasExtension::ExtHandle(scaler).first;
+    if (!(factor > 0.0f)) factor = 1.0f;
+    const Vantor::Vector2 display = canvas->renderingDisplaySize();
+    return {display.x / factor, display.y / factor};
+}
+
 }  // namespace
 
 // The interface launcher beside one root canvas holding the stock layers, stored as the editor
@@ -348,11 +357,15 @@ void BuildInterface(Vantor::Scene) {
 
     auto* root = Vantor::SceneObject::Create<Vantor::RectTransform>("Canvas");
     root->SetActive(false);
-    root->AddComponent<Vantor::Canvas>();
+    auto* rootCanvas = root->AddComponent<Vantor::Canvas>();
     auto* scaler = root->AddComponent<Vantor::CanvasScaler>();
     scaler->uiScaleMode = Vantor::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080.0f, 1920.0f};
     scaler->matchWidthOrHeight = 0.5f;
+    // An overlay canvas spans the screen at its scale: the size its stretched layers and the
+    // elements anchored to them are placed against.
+    const Vantor::Vector2 size = InterfaceSize(rootCanvas, scaler);
+    root->GetComponent<Vantor::RectTransform>()->SetSizeDelta(size);
     auto* canvas = root->AddComponent<GUICanvas>();
     // The interface's camera of an overlay canvas has no camera of its own: screen points are
     // canvas points. Interface items placed over board points (the tutorial hand) go through it,
@@ -520,6 +533,10 @@ void BuildInterface(Vantor::Scene) {
     anchorRect->SetAnchorMax({1.0f, 1.0f});
     anchorRect->SetSizeDelta({120.0f, 120.0f});
     anchorRect->SetAnchoredPosition({-100.0f, -300.0f});
+    // This model places by the local position: the anchored one from the anchor point of the
+    // holder, which spans the interface around its centre once stretched.
+    anchorRect->SetLocalPosition({size.x * (anchorRect->anchorMin().x - 0.5f) + anchorRect->anchoredPosition().x,
+                                  size.y * (anchorRect->anchorMin().y - 0.5f) + anchorRect->anchoredPosition().y, 0.0f});
     anchor->AddComponent<::GUIAudioAdsAnchor>();
 
     AddFeedback(root);

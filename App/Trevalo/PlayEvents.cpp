@@ -17,6 +17,7 @@ using Pelvane::Analytics::PelvaneAnalyticsTracker;
 const char* StateText(PelvaneAnalyticsTracker::SendState state) {
     switch (state) {
         case PelvaneAnalyticsTracker::SendState::WaitingForInitCall: return "waiting for the init call";
+        case PelvaneAnalyticsTracker::SendState::Batching: return "waiting to send a batch";
         case PelvaneAnalyticsTracker::SendState::Sending: return "sending";
         case PelvaneAnalyticsTracker::SendState::Idle: break;
     }

@@ -60,7 +60,8 @@ void Remote(const std::vector<std::string>& args, PlayVerbs::Context& context) {
     const std::string code = context.rest.substr(0, space);
     const std::string json = context.rest.substr(space + 1);
     auto* config = Quorvik::Engine::GameLauncher::Manager<Quorvik::Third::FirebaseManagerConfig>();
-    if (config == nullptr || !config->ConfigRemote()) {
+    // Before the manager hears update notices, a value set here would never take effect.
+    if (config == nullptr || !config->ConfigRemote() || !config->HearsUpdates()) {
         out << "Remote configuration is not running\n";
         return;
     }

@@ -255,6 +255,8 @@ Vantor::Task<void> PelvaneAnalyticsTracker::EnqueueStat(Stat stat) {
     sendLoopIsActive = true;
     state = SendState::WaitingForInitCall;
     const int64_t waited = co_await WaitForInitCallCompletion();
+    // The init call is done; the records wait out what is left of the batching delay.
+    state = SendState::Batching;
     const int64_t delay = std::max<int64_t>(BatchingDelay() - waited, 0);
     co_await Vantor::Tasks::Delay(static_cast<double>(delay) / 1000.0);
     co_await SendLoop();

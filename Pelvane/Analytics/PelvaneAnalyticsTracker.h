@@ -31,7 +31,7 @@ public:
     static constexpr size_t MaxRecordBytes = 1u << 20;
     static constexpr double RetryDelaySeconds = 30.0;
 
-    enum class SendState { Idle, WaitingForInitCall, Sending };
+    enum class SendState { Idle, WaitingForInitCall, Batching, Sending };
 
     ~PelvaneAnalyticsTracker() override;
 

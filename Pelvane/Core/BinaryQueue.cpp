@@ -174,6 +174,7 @@ const char* BinaryQueue::ImpossibleShape() const {
     // Shapes no Add or Dequeue makes: appending to them writes records the next visit cannot find.
     if (elementCount == 0 && firstElementStart != lastElementEnd) return " is empty but its ends differ";
     if (Ringed() && lastUnringedElementEnd < firstElementStart) return " ends its head part before it starts";
+    if (!Ringed() && lastUnringedElementEnd != lastElementEnd) return " is not wrapped but its head part ends apart";
     return nullptr;
 }
 

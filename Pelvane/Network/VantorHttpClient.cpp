@@ -165,8 +165,9 @@ std::string RedactLexically(const std::string& text) {
         const bool nested = text[i] == '{' || text[i] == '[';
         size_t valueEnd = nested ? SkipNested(text, i) : text[i] == '"' ? SkipString(text, i) : i;
         if (!nested && text[i] != '"') {
+            // A plain literal holds no quote: one ends it, so the strings after it are read as such.
             while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' && text[valueEnd] != ']' &&
-                   !std::isspace(static_cast<unsigned char>(text[valueEnd])))
+                   text[valueEnd] != '"' && !std::isspace(static_cast<unsigned char>(text[valueEnd])))
                 ++valueEnd;
         }
         out += "\"<redacted>\"";

@@ -18,14 +18,18 @@
 namespace Trevalo {
 namespace {
 
-// A line a clean start may log as a warning, and why.
+// A line a clean start may log as a warning, and why; once unless it repeats.
 struct Allowed {
     const char* why;
     const char* text;
+    bool repeats = false;
 };
 
-// The services that have no server in the shipped configuration say so, once each.
+// The services that have no server in the shipped configuration say so, once each; the tasks a
+// quit cancels say so each.
 const Allowed Expected[] = {
+    {"a task its owner's end cancels: the quit ends every waiting one", "[AsyncBehaviour]:The operation was canceled.",
+     true},
     {"the publisher's game server: none is configured", "[PVSSDK][GameServer] no game server configured"},
     {"the remote configuration: no server answers it",
      "[LogoLauncherProject]:Failed to get RemoteConfig, skipping privacy policy update flow"},
@@ -63,7 +67,7 @@ public:
             else ++seen[static_cast<size_t>(allowed - std::begin(Expected))];
         }
         for (size_t i = 0; i < seen.size(); ++i)
-            if (seen[i] > 1) report << seen[i] << " times: " << Expected[i].text << " (" << Expected[i].why << ")\n";
+            if (seen[i] > 1 && !Expected[i].repeats) report << seen[i] << " times: " << Expected[i].text << " (" << Expected[i].why << ")\n";
         return report.str();
     }
 

@@ -27,6 +27,7 @@
 #include "Pelvane/Core/SDKCore.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
+#include "Runtime/Engine/Level/LevelManager.h"
 #include "Runtime/Engine/Network/ILoginManager.h"
 #include "Runtime/Engine/Network/IProfileManager.h"
 #include "Runtime/Engine/Profile/Manager/ProfileManager.h"
@@ -248,6 +249,30 @@ TEST_F(OndrelBootTest, TheAdsProgressFollowsThePreparedProfile) {
     EXPECT_EQ(Quorvik::Third::OndrelManager::AdsGameProgress(), std::max(statistics()->LevelsProgression() - 1, 0));
     statistics()->LevelsProgression(12);
     Manager()->UpdateGameProgress();
+    EXPECT_EQ(Quorvik::Third::OndrelManager::AdsGameProgress(), 11);
+}
+
+// The start-up reads the progress once, at its end, and may end before a save is prepared: the
+// prepare that comes after it, and each level start, hand the controller the level minus one.
+TEST_F(OndrelBootTest, APrepareAndALevelStartAfterTheStartUpHandTheControllerTheLevelMinusOne) {
+    Boot();
+    ASSERT_TRUE(StepUntil(Launched)) << "the ad SDK manager never launched";
+    auto* profiles = GameLauncher::Manager<Quorvik::Engine::ProfileManager>();
+    ASSERT_NE(profiles, nullptr);
+    ASSERT_TRUE(StepUntil([profiles] { return profiles->CurrentUser() != nullptr; }, 10));
+    auto* statistics = Quorvik::Engine::ProfileManager::Segment<ProfileStatistics>();
+    ASSERT_NE(statistics, nullptr);
+    auto* controller = Manager()->Instance();
+    ASSERT_NE(controller, nullptr);
+    // What the start-up read with no save prepared yet; the save is at level 12.
+    controller->SetGameProgress(0);
+    statistics->LevelsProgression(12);
+    Quorvik::Engine::ProfileManager::OnPrepareUser().Raise(profiles->CurrentUser().get());
+    EXPECT_EQ(Quorvik::Third::OndrelManager::AdsGameProgress(), 11);
+    controller->SetGameProgress(0);
+    auto* levels = GameLauncher::Manager<Quorvik::Engine::LevelManager>();
+    ASSERT_NE(levels, nullptr);
+    Quorvik::Engine::LevelManager::OnCreateLevel().Raise(levels);
     EXPECT_EQ(Quorvik::Third::OndrelManager::AdsGameProgress(), 11);
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,10 +71,10 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
     std::size_t at = After(out, "Ads stage AllReady\n", 0);
     at = After(out, "Unit inter_main Interstitial Main Applovin Filled revenue 0.01 failure none\n", at);
     at = After(out, "Unit audio Audio Main Odeeo Filled revenue 0.01 failure none\n", at);
-    // The icon keeps the anchor's authored size: the canvas stretches only the anchor's holder.
-    at = After(out, "Audio icon audio ", at);
-    const std::string icon = out.substr(at, out.find('\n', at) - at);
-    EXPECT_EQ(icon.substr(icon.rfind(' ') + 1), "120x120") << out;
+    // The anchor as authored, at the top right: the interface spans 1080 x 1920 around the
+    // canvas's centre (edges at x 540, y 960); the icon's centre 100 left of the right edge and
+    // 300 below the top (440, 660), its authored 120 x 120 around it.
+    at = After(out, "Audio icon audio 380 600 120x120\n", at);
     at = After(out, "Rewarded <reward_default> shown\n", at);
     // The best-paying unit of the type asked for: the MAX main unit (AdMob's gives no revenue).
     After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
@@ -217,6 +218,20 @@ TEST_F(PlayAdsTest, AnAdsFileEnablesAudioAndAnUnreadableOneLeavesTheShippedSetti
     EXPECT_NE(out.find("Ads file <" + broken + "> not read: not a JSON object; the shipped ad settings stay\n"),
               std::string::npos) << out;
     EXPECT_NE(out.find("Audio ad Skipped\n"), std::string::npos) << out;
+}
+
+// A no-fill leaves the placement standing: once its script fills again, the SDK offers it anew.
+TEST_F(PlayAdsTest, AnAudioPlacementWithoutFillIsOfferedAgainOnceItsScriptFills) {
+    const auto audio = AdsFile("audio.json", R"({"audio_ads_config": {"enabled": true, "startLevel": 0, )"
+                                             R"("levelStartDelaySeconds": 0, "cooldownSeconds": 0}})");
+    const std::string out = PlayWithAds(audio, "ads script audio fill 0.01\nwait 1\nads audio\nads script audio nofill\n"
+                                               "wait 1\nads audio\nwait 1\nads audio\nads script audio fill 0.01\nwait 1\nads audio\nquit\n");
+    // The second plays on the offer the first close made; its own close finds no fill.
+    std::vector<std::string> answers;
+    for (std::size_t at = out.find("Audio ad "); at != std::string::npos; at = out.find("Audio ad ", at + 1))
+        answers.push_back(LineFrom(out, at));
+    EXPECT_EQ(answers, (std::vector<std::string>{"Audio ad True", "Audio ad True", "Audio ad False", "Audio ad True"}))
+        << out;
 }
 
 // A file nested past the bound is refused before anything walks it; play goes on as shipped.

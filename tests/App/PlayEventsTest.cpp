@@ -90,6 +90,10 @@ TEST_F(PlayEventsTest, WithTheGameServerAdAndPurchaseEventsAreListedAndUploaded)
     EXPECT_LT(process, success) << served;
     const auto waited = Waiting(served);
     ASSERT_EQ(waited.size(), 3u) << served;
+    // The init call is answered by then (its records already sent): the rest wait out the
+    // batching delay only.
+    EXPECT_EQ(waited[0].substr(waited[0].find(", ")), ", waiting to send a batch") << served;
+    EXPECT_EQ(waited[1].substr(waited[1].find(", ")), ", waiting to send a batch") << served;
     EXPECT_EQ(waited[1].rfind("3 waiting, ", 0), 0u) << served;
     EXPECT_EQ(waited[2], "0 waiting, idle") << served;
     const auto sent = web->Sent();

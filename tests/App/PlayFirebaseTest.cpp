@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/App/OfflineRun.h"
@@ -57,6 +58,22 @@ TEST_F(PlayFirebaseTest, RemoteSetsAValueAndBadJsonIsRefusedChangingNothing) {
     ASSERT_NE(after, std::string::npos) << out;
     EXPECT_NE(out.find("[Config=False]\n", after), std::string::npos) << out;
     EXPECT_EQ(out.find("[Config=True]\n", after), std::string::npos) << out;
+}
+
+// Away from the start, the remote configuration may not hear update notices yet: a value given
+// then would never take effect, so it is refused and the shipped one stays; once it hears them,
+// the value holds.
+TEST_F(PlayFirebaseTest, RemoteRightAfterAnAwayIsRefusedOrHolds) {
+    const std::string desk = "quorvik_third_zendesk_manager_config_json";
+    const std::string out =
+        PlayLevelOne("away 60\nremote " + desk + " {\"enableSdk\":false}\nmenu\nmenu Zendesk\nquit\n");
+    const size_t refused = out.find("Remote configuration is not running\n");
+    const size_t set = out.find("remote " + desk + " source=FirebaseServer priority=1004\n");
+    ASSERT_NE(refused == std::string::npos, set == std::string::npos) << out;
+    const size_t page = out.find("# Zendesk\n", std::min(refused, set));
+    ASSERT_NE(page, std::string::npos) << out;
+    EXPECT_NE(out.find(refused != std::string::npos ? "[Config=True]\n" : "[Config=False]\n", page), std::string::npos)
+        << out;
 }
 
 }  // namespace

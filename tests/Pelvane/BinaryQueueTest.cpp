@@ -255,6 +255,8 @@ TEST_F(BinaryQueueTest, ADamagedHeaderIsRefusedAtOpening) {
         {"empty and ringed", {102400, 5000, 6000, 100, 0}, 102440},
         {"empty with ends apart", {102400, 40, 900, 900, 0}, 102440},
         {"ringed, head part ending before it starts", {102400, 500, 400, 100, 1}, 102440},
+        {"not wrapped, head part ending past the write end", {102400, 102300, 102400, 102300, 0}, 102440},
+        {"not wrapped, head part ending before the write end", {102400, 102300, 40, 102300, 0}, 102440},
     };
     for (const auto& c : cases) {
         std::string bytes;

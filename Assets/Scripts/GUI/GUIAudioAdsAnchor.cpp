@@ -87,6 +87,7 @@ void GUIAudioAdsAnchor::CaptureDefaults() {
     defaultPivot = element->pivot();
     defaultAnchoredPosition = element->anchoredPosition();
     defaultSizeDelta = element->sizeDelta();
+    defaultLocalPosition = element->localPosition();
     hasDefaults = true;
 }
 
@@ -200,6 +201,7 @@ void GUIAudioAdsAnchor::ApplyPosition(Vantor::RectTransform* position) {
     element->SetPivot(defaultPivot);
     element->SetSizeDelta(defaultSizeDelta);
     element->SetAnchoredPosition(defaultAnchoredPosition);
+    element->SetLocalPosition(defaultLocalPosition);
 }
 
 void GUIAudioAdsAnchor::MoveTo(Vantor::RectTransform* position) {

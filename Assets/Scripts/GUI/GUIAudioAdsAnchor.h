@@ -11,6 +11,7 @@
 #include "Vantor/Core/Ref.h"
 #include "Vantor/Events/EventHandle.h"
 #include "Vantor/Math/Rect.h"
+#include "Vantor/Math/Vector3.h"
 #include "Vantor/UI/Image.h"
 #include "Vantor/UI/RectTransform.h"
 
@@ -76,7 +77,10 @@ private:
     Vantor::Ref<Quorvik::Engine::GUIPopup> activePopup;
     std::vector<Vantor::Ref<Quorvik::Engine::GUILayer>> activeLayers;
     Vantor::Ref<Vantor::RectTransform> rect;
+    // The layout the anchor returns to: this model places an element by its local position, so
+    // that is kept beside the rectangle's own fields.
     Vantor::Vector2 defaultAnchorMin, defaultAnchorMax, defaultPivot, defaultAnchoredPosition, defaultSizeDelta;
+    Vantor::Vector3 defaultLocalPosition;
     bool hasDefaults = false;
     Vantor::RoutineHandle layoutRefreshRoutine;
     bool refreshing = false;

@@ -5,7 +5,6 @@
 #include "Runtime/Engine/Async/AsyncExtension.h"
 #include "Runtime/Engine/Async/AsyncUtils.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
-#include "Vantor/Async/OperationCanceled.h"
 #include "Vantor/Async/Tasks.h"
 
 namespace Quorvik::Engine {
@@ -95,6 +94,8 @@ void AsyncBehaviour::StopAsyncs() {
 
 Vantor::Task<void> AsyncBehaviour::Async(Vantor::CancellationToken token, Func func) {
     if (!func) co_return;
+    // The log's context; the object may be gone by the time a cancellation reaches the catch.
+    const Vantor::SceneObject* object = sceneObject();
     std::string failure;
     try {
         co_await AsyncExtension::ExtWaitOrCancel(AsyncUtils::WaitUpdate(), token);
@@ -102,20 +103,14 @@ Vantor::Task<void> AsyncBehaviour::Async(Vantor::CancellationToken token, Func f
         if (AsyncUtils::SafeTask<void>([&] { return func(token); }, task))
             co_await AsyncExtension::ExtWaitOrCancel(task, token);
         co_await AsyncExtension::ExtWaitOrCancel(AsyncUtils::WaitUpdate(), token);
-    } catch (const Vantor::OperationCanceled& e) {
-        // Stopped with its owner (or stopped by name): the task's orderly end, not a failure.
-        if (token.IsCancellationRequested()) {
-            if (auto* log = Dev::Log()) log->Message("AsyncBehaviour", e.what());
-            co_return;
-        }
-        failure = e.what();
     } catch (const std::exception& e) {
+        // A cancellation (by the owner's disable or end, or by a stop) included.
         failure = e.what();
     } catch (...) {
         failure = "unknown exception";
     }
     if (!failure.empty())
-        if (auto* log = Dev::Log()) log->Warning("AsyncBehaviour", failure);
+        if (auto* log = Dev::Log()) log->Warning("AsyncBehaviour", failure, Vantor::Object::IsAlive(object) ? object : nullptr);
 }
 
 }  // namespace Quorvik::Engine

@@ -1,5 +1,7 @@
 #include "Vantor/Services/Mediation/AdScript.h"
 
+#include <utility>
+
 namespace Vantor {
 
 namespace {
@@ -27,13 +29,29 @@ const char* AdScript::Name(Kind kind) {
 }
 
 void AdScriptTable::Set(const std::string& unitId, AdScript script) {
-    std::lock_guard guard(lock_);
-    units_[unitId] = script;
+    {
+        std::lock_guard guard(lock_);
+        units_[unitId] = script;
+    }
+    if (auto changed = Changed()) changed();
 }
 
 void AdScriptTable::SetDefault(std::optional<AdScript> script) {
+    {
+        std::lock_guard guard(lock_);
+        default_ = script;
+    }
+    if (auto changed = Changed()) changed();
+}
+
+void AdScriptTable::OnChanged(std::function<void()> changed) {
     std::lock_guard guard(lock_);
-    default_ = script;
+    changed_ = std::move(changed);
+}
+
+std::function<void()> AdScriptTable::Changed() const {
+    std::lock_guard guard(lock_);
+    return changed_;
 }
 
 std::optional<AdScript> AdScriptTable::Find(const std::string& unitId) const {

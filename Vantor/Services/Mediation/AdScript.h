@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,9 +30,14 @@ public:
     // The unit's own answer, else the default, else none.
     std::optional<AdScript> Find(const std::string& unitId) const;
     void Clear();
+    // Called after each Set and SetDefault, outside the table's lock (the owning fake's hook).
+    void OnChanged(std::function<void()> changed);
 
 private:
+    std::function<void()> Changed() const;
+
     mutable std::mutex lock_;
+    std::function<void()> changed_;
     std::map<std::string, AdScript> units_;
     std::optional<AdScript> default_;
 };

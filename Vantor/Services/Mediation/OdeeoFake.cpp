@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace Vantor {
 
@@ -53,12 +54,38 @@ void OdeeoFake::CreateAudioIconAd(const std::string& placementId) {
     Offer(placementId);
 }
 
+OdeeoFake::OdeeoFake() {
+    scripts_.OnChanged([this] { OfferAgain(); });
+}
+
+bool OdeeoFake::Available(const AdScript& script) {
+    return script.kind != AdScript::Kind::NoFill && script.kind != AdScript::Kind::Offline &&
+           script.kind != AdScript::Kind::Never;
+}
+
 void OdeeoFake::Offer(const std::string& placementId) {
     auto script = scripts_.Find(placementId);
     if (!script || script->kind == AdScript::Kind::Never) return;
-    const bool available = script->kind != AdScript::Kind::NoFill && script->kind != AdScript::Kind::Offline;
+    const bool available = Available(*script);
+    {
+        std::lock_guard guard(lock_);
+        if (available) unavailable_.erase(placementId);
+        else unavailable_.insert(placementId);
+    }
     const AdData data{available ? script->revenue * 1000.0 : 0.0};
     Deliver([this, placementId, available, data] { OnAvailabilityChanged.Raise(placementId, available, data); });
+}
+
+void OdeeoFake::OfferAgain() {
+    std::vector<std::string> filled;
+    {
+        std::lock_guard guard(lock_);
+        for (const auto& placementId : unavailable_) filled.push_back(placementId);
+    }
+    for (const auto& placementId : filled) {
+        auto script = scripts_.Find(placementId);
+        if (script && Available(*script)) Offer(placementId);
+    }
 }
 
 void OdeeoFake::LinkIconToRectTransform(const std::string& placementId, const std::string& iconPosition, Rect rect,
@@ -110,6 +137,7 @@ void OdeeoFake::Reset() {
     scripts_.Clear();
     std::lock_guard guard(lock_);
     icons_.clear();
+    unavailable_.clear();
     initializeFailure_.reset();
 }
 

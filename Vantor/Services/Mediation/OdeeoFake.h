@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,16 @@ public:
     static OdeeoFake& Instance();
 
 private:
+    OdeeoFake();
     // Availability by the placement's script, a frame later.
     void Offer(const std::string& placementId);
+    static bool Available(const AdScript& script);
+    // A script changed: each placement last offered as unavailable whose script now fills is
+    // offered again, as the SDK keeps asking for an unfilled placement.
+    void OfferAgain();
 
     std::map<std::string, Rect> icons_;
+    std::set<std::string> unavailable_;
     std::optional<std::pair<int32_t, std::string>> initializeFailure_;
     AdScriptTable scripts_;
 };

@@ -325,7 +325,8 @@ TEST_F(PelvaneAnalyticsTrackerTest, ADamagedFileKeepsTheRecordsBeforeTheDamageAl
 TEST_F(PelvaneAnalyticsTrackerTest, AHeaderNoWriteCouldMakeGivesAFreshFileThatKeepsTheRunsEvents) {
     // bufferSize, firstElementStart, lastUnringedElementEnd, lastElementEnd, elementCount
     const std::vector<std::vector<int64_t>> headers = {
-        {102400, 48, 43, 40, 0}, {102400, 5000, 6000, 100, 0}, {102400, 40, 900, 900, 0}};
+        {102400, 48, 43, 40, 0}, {102400, 5000, 6000, 100, 0}, {102400, 40, 900, 900, 0},
+        {102400, 102300, 102400, 102300, 0}, {102400, 102300, 40, 102300, 0}};
     for (const auto& header : headers) {
         std::string bytes;
         for (int64_t field : header)
@@ -334,7 +335,7 @@ TEST_F(PelvaneAnalyticsTrackerTest, AHeaderNoWriteCouldMakeGivesAFreshFileThatKe
         std::ofstream(QueueFile(), std::ios::binary | std::ios::trunc) << bytes;
         StartSdk(false);
         ASSERT_FALSE(tracker->Events().empty());
-        EXPECT_EQ(tracker->Events()[0].Name, "Analytics_LoadQueue_Exception") << header[1];
+        EXPECT_EQ(tracker->Events()[0].Name, "Analytics_LoadQueue_Exception") << header[1] << " " << header[2];
         for (const char* name : {"Run_1", "Run_2", "Run_3", "Run_4", "Run_5"}) Log(name);
         // The run's records, the SDK's own start events among them, in order.
         std::vector<std::string> run;
@@ -345,9 +346,9 @@ TEST_F(PelvaneAnalyticsTrackerTest, AHeaderNoWriteCouldMakeGivesAFreshFileThatKe
         StartSdk(false);
         std::vector<std::string> listed;
         for (const auto& stat : tracker->Events()) listed.push_back(stat.Name.value_or(""));
-        ASSERT_GT(listed.size(), run.size()) << header[1];
-        EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + run.size()), run) << header[1];
-        EXPECT_EQ(listed[run.size()], "BinaryQueueLoaded") << header[1];
+        ASSERT_GT(listed.size(), run.size()) << header[1] << " " << header[2];
+        EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + run.size()), run) << header[1] << " " << header[2];
+        EXPECT_EQ(listed[run.size()], "BinaryQueueLoaded") << header[1] << " " << header[2];
         Kill();
         fs::remove(QueueFile());
     }

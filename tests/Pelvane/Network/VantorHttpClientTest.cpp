@@ -183,6 +183,11 @@ TEST_F(VantorHttpClientTest, NoKindOfTokenValueIsLogged) {
         "{\"token\":[\"s3cr3t-v\"],\"x\":\"\xFF\"}",
         deep,
         R"({"token":{"v":"s3cr3t-v"})",
+        // Values whose first member ends before the secret: only their closing bracket ends them.
+        "{\"token\":[\"a\",\"s3cr3t-v\"],\"x\":\"\xFF\"}",
+        R"({"token":{"v":1,"w":"s3cr3t-v"})",
+        // A plain value ends at a quote: the member behind it is read as written.
+        R"({"token":1",x":{"token":"s3cr3t-v"}})",
     };
     for (const std::string& body : cases) {
         server.Reset();

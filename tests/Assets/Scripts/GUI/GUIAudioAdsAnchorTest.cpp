@@ -44,11 +44,12 @@ protected:
     }
     void TearDown() override { Vantor::Player::Reset(); }
 
+    // An element at (x, y) from its parent's centre: this model places by the local position.
     Vantor::RectTransform* Position(const std::string& name, float x, float y, Vantor::SceneObject* parent = nullptr) {
         auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>(name, (parent ? parent : root)->transform());
         auto* rect = object->GetComponent<Vantor::RectTransform>();
         rect->SetSizeDelta({50.0f, 50.0f});
-        rect->SetAnchoredPosition({x, y});
+        rect->SetLocalPosition({x, y, 0.0f});
         return rect;
     }
     GUIAudioAdsAnchor* Anchor(Vantor::SceneObject* parent = nullptr) {
@@ -119,6 +120,32 @@ TEST_F(GUIAudioAdsAnchorTest, TheIconStaysWhileAScreenIsActiveElseReturnsToItsLa
     anchor->OnScreenDidHide(plain);
     Vantor::Player::Step(3);  // the screen's hide refreshes over two frames
     EXPECT_EQ(Centre(anchor), home);
+}
+
+// With nothing left showing, the anchor takes back the whole layout it was given.
+TEST_F(GUIAudioAdsAnchorTest, WithNothingShowingTheAnchorReturnsToItsCapturedLayout) {
+    auto* anchor = Anchor();
+    auto* rect = anchor->GetComponent<Vantor::RectTransform>();
+    // Authored before the anchor woke: the captured layout.
+    const Vantor::Vector3 local = rect->localPosition();
+    const Vantor::Vector2 home = Centre(anchor);
+    auto* layer = View<TestLayer>("Layer", Position("LayerIcon", -300.0f, 0.0f));
+    anchor->OnLayerWillShow(layer);
+    EXPECT_EQ(Centre(anchor), Centre(layer->AudioIconPosition()));
+    // Meanwhile something else changes its rectangle.
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetPivot({0.0f, 1.0f});
+    rect->SetSizeDelta({10.0f, 20.0f});
+    rect->SetAnchoredPosition({7.0f, 9.0f});
+    anchor->OnLayerDidHide(layer);
+    EXPECT_EQ(Centre(anchor), home);
+    EXPECT_EQ(rect->localPosition(), local);
+    EXPECT_EQ(rect->anchorMin(), Vantor::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rect->anchorMax(), Vantor::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rect->pivot(), Vantor::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rect->sizeDelta(), Vantor::Vector2(50.0f, 50.0f));
+    EXPECT_EQ(rect->anchoredPosition(), Vantor::Vector2(0.0f, 0.0f));
 }
 
 TEST_F(GUIAudioAdsAnchorTest, AnExplicitPositionWinsAndOnlyItsOwnClearEndsIt) {

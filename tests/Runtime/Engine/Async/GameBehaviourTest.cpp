@@ -83,8 +83,8 @@ TEST_F(GameBehaviourTest, StartAsyncAddsOneUpdateStepBeforeAndAfterTheTask) {
     EXPECT_TRUE(Containing(log, "AsyncBehaviour]").empty());
 }
 
-// Stopped with its owner, a task ends in order: one line, not a warning.
-TEST_F(GameBehaviourTest, DisablingTheObjectCancelsTheWaitingTaskWithOneLineAndNoWarning) {
+// Stopped with its owner, a task ends in order, its cancellation one warning.
+TEST_F(GameBehaviourTest, DisablingTheObjectCancelsTheWaitingTaskWithOneWarning) {
     DevCapture log;
     RunnerWarnings warnings;
     auto task = manager->StartAsync({manager, &Manager::Gated});
@@ -92,7 +92,7 @@ TEST_F(GameBehaviourTest, DisablingTheObjectCancelsTheWaitingTaskWithOneLineAndN
     owner->SetActive(false);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Containing(log, "AsyncBehaviour]:The operation was canceled.").size(), 1u);
-    EXPECT_EQ(warnings.count.load(), 0);
+    EXPECT_EQ(warnings.count.load(), 1);
     EXPECT_EQ(manager->Async()->CountAsync(), 0);
     // Enabled again, a new period starts; the old task never comes back.
     owner->SetActive(true);

@@ -42,6 +42,9 @@ public:
     virtual bool ConfigRemotes(const std::string& key, std::string& value);
     virtual std::vector<Pair> ConfigRemoteDefaults();
 
+    // True once the repeat fetch has activated and the update notices are heard: a value the
+    // service changes before then is not imported.
+    bool HearsUpdates() const { return updateHandle.Valid(); }
     // The service's update notice, on the main thread: imports again, without activating.
     void FirebaseRemoteConfig_OnConfigUpdateListener(const Vantor::FirebaseFake::ConfigUpdate& args);
 
