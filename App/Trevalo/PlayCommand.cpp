@@ -375,6 +375,7 @@ public:
     // A press may lead on to another level (a popup's Next, a restart) or the lobby, or revive
     // the level, whose next end is then reported again.
     void Pressed(int32_t before, bool lobbyVerb = false) {
+        if (failure) return;
         const Place place = Follow(before);
         PlayLeaderboard::DrawVictory(out);
         if (place == Place::Lobby) {
@@ -805,6 +806,7 @@ int RunCursor(Session& session, std::ostream& out) {
         const int32_t before = session.shows;
         if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
             if (key == PlayTerminal::Key::Tap) session.Pressed(before);
+            if (session.Failure()) break;
             ui = ui != (key == PlayTerminal::Key::Interface);
             draw();
             continue;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "App/Trevalo/PlayCommand.h"
@@ -23,23 +22,6 @@ using Quorvik::Engine::StandaloneManager;
 // Play over a store that cannot keep what it is given, or that does not read as it was written.
 class PlaySavesTest : public OfflineRun {
 protected:
-    struct Outcome {
-        int status;
-        std::string out;
-        std::string err;
-    };
-    Outcome Play(const std::string& script, int32_t level = 0, const char* clock = nullptr) {
-        PlayCommand::Arguments arguments;
-        arguments.level = level;
-        if (clock != nullptr) PlayClock::TryParseTime(clock, arguments.clock.emplace());
-        arguments.data = data.string();
-        OnPlayClock(arguments);
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        Vantor::Player::Reset();
-        const int status = PlayCommand::Run(arguments, in, out, err, false);
-        return {status, out.str(), err.str()};
-    }
     fs::path Folder() const { return data / "persistent"; }
     fs::path File() const { return Folder() / "prefs.sqlite"; }
     void Sql(const std::string& sql) const {
@@ -69,13 +51,13 @@ TEST_F(PlaySavesTest, SavesThatFailStopPlayWithOneLine) {
         SCOPED_TRACE(stored ? "a stored profile" : "a first start");
         fs::remove_all(data);
         if (stored) {
-            ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+            ASSERT_EQ(RunPlay("quit\n").status, PlayStatus::Playable);
             ASSERT_FALSE(StoredProfile().empty());
         }
         const std::string before = stored ? StoredProfile() : std::string();
         Vantor::Prefs::Open(File().string());
         Vantor::Prefs::FailSaves(true);  // as a full disk refuses; the run's own Close clears it
-        const Outcome run = Play("wait 10\nquit\n", 0, "2026-01-02T09:00:00Z");
+        const PlayRun run = RunPlay("wait 10\nquit\n", 0, "2026-01-02T09:00:00Z");
         EXPECT_EQ(run.status, PlayStatus::NoLevel) << run.out << run.err;
         EXPECT_EQ(run.err, "Saves to " + Folder().string() + " fail (disk full)\n") << run.out;
         EXPECT_EQ(run.out.find("Developer popup"), std::string::npos) << run.out;
@@ -86,10 +68,10 @@ TEST_F(PlaySavesTest, SavesThatFailStopPlayWithOneLine) {
 
 // The same once play is under way: the store refuses the save that books a won level.
 TEST_F(PlaySavesTest, ASaveThatFailsLaterStopsPlayTheSameWay) {
-    ASSERT_EQ(Play("quit\n", 1).status, PlayStatus::Playable);
+    ASSERT_EQ(RunPlay("quit\n", 1).status, PlayStatus::Playable);
     Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'manager.standalone.profile' AND "
         "instr(NEW.value, '\"levelsProgression\":2') > 0 BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
-    const Outcome run = Play("0 1\n2 1\npress ButtonNext\nwait 5\nquit\n", 1);
+    const PlayRun run = RunPlay("0 1\n2 1\npress ButtonNext\nwait 5\nquit\n", 1);
     EXPECT_NE(run.out.find("Completed"), std::string::npos) << run.out;
     EXPECT_EQ(run.status, PlayStatus::NoLevel) << run.out << run.err;
     EXPECT_EQ(run.err, "Saves to " + Folder().string() + " fail (refused by the store)\n") << run.out;
@@ -99,11 +81,11 @@ TEST_F(PlaySavesTest, ASaveThatFailsLaterStopsPlayTheSameWay) {
 // A store cut short is set aside byte for byte; the player is told on the console and in the
 // log, and a new game starts.
 TEST_F(PlaySavesTest, ACutStoreIsReportedMovedAsideAndANewGameStarts) {
-    ASSERT_EQ(Play("0 1\n2 1\nquit\n", 1).status, PlayStatus::Completed);
+    ASSERT_EQ(RunPlay("0 1\n2 1\nquit\n", 1).status, PlayStatus::Completed);
     ASSERT_GT(fs::file_size(File()), 4096u);
     fs::resize_file(File(), 4096);
     const std::string cut = ReadAll(File());
-    const Outcome run = Play("quit\n");
+    const PlayRun run = RunPlay("quit\n");
     const std::regex line("Saves in " + File().string() + R"( unreadable \([^()]+\): moved to )" + File().string() +
                           R"(\.corrupt; a new game starts\n)");
     std::smatch found;
@@ -130,11 +112,11 @@ TEST_F(PlaySavesTest, AProfileRowOfAnotherKindIsKeptAndReplaced) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(data);
-        ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+        ASSERT_EQ(RunPlay("quit\n").status, PlayStatus::Playable);
         const std::string text = StoredProfile();
         ASSERT_FALSE(text.empty());
         Sql(std::string("UPDATE prefs SET ") + c.change + " WHERE key = '" + key + "'");
-        const Outcome run = Play("quit\n");
+        const PlayRun run = RunPlay("quit\n");
         EXPECT_NE(run.out.find("Save replaced by a new profile; the stored save is kept under \"" +
                                std::string(StandaloneManager::PrefsBackup) + "\"\n"),
                   std::string::npos)
