@@ -20,11 +20,12 @@ std::shared_ptr<ProfileWheel> ProfileWheel::New(StackLog&, const std::shared_ptr
         section->sequenceFree = data->sequenceFree;
         section->sequenceAds = data->sequenceAds;
         section->countFree = std::max(data->countFree, 0);
-        // A saved timer is outside input: no wait is longer than the configured refill time, and
-        // what has passed lies within the wait.
+        // A saved timer is outside input: no wait is longer than the configured refill time (none
+        // bounds it without one), and what has passed lies within the wait.
         const TimeTable& saved = data->timerFree;
         const TimeSpan refill = WheelSettings::FreeSpinTime();
-        section->timerFree = TimeTable(saved.Begin(), std::min(saved.Interval(), refill), saved.Pass());
+        const TimeSpan interval = refill > TimeSpan::zero() ? std::min(saved.Interval(), refill) : saved.Interval();
+        section->timerFree = TimeTable(saved.Begin(), interval, saved.Pass());
         if (section->timerFree != saved)
             if (auto* log = Dev::Log())
                 log->Warning("ProfileWheel", "Saved free spin timer out of range for the refill time of " +
