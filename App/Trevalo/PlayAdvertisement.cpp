@@ -248,21 +248,26 @@ bool PlayAdvertisement::Busy() {
 }
 
 void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(const std::function<bool()>&)>& until) {
-    PlayOndrelManager* manager = Manager();
-    if (manager == nullptr) return;
-    auto started = [manager] {
-        OndrelController* controller = manager->Instance();
-        return controller != nullptr && controller->InitializationStage() == QX::Ads::AdsInitializationStage::AllReady;
+    if (Manager() == nullptr) return;
+    // Found again at every look: a restart of the game (a failed save's popup) destroys the
+    // manager and its controller while the frames run.
+    const auto controller = [] {
+        PlayOndrelManager* manager = Manager();
+        return manager != nullptr ? manager->Instance() : nullptr;
+    };
+    const auto started = [&controller] {
+        OndrelController* live = controller();
+        return live != nullptr && live->InitializationStage() == QX::Ads::AdsInitializationStage::AllReady;
     };
     until(started);
-    OndrelController* controller = manager->Instance();
     if (started()) {
         // AllReady means the start-up loads have begun; their first answers come some frames
         // later. Waiting for them (a bounded number of frames: a unit that never answers does
         // not hold the prompt) lets a script's first show find what the networks gave.
-        auto loading = [controller] {
+        const auto loading = [&controller] {
             bool any = false;
-            if (auto* units = controller->AdUnits())
+            OndrelController* live = controller();
+            if (auto* units = live != nullptr ? live->AdUnits() : nullptr)
                 EachUnit(*units, [&any](QX::Ads::Providers::IAdUnit* unit) {
                     any = any || (unit != nullptr && unit->Status() == QX::Ads::Providers::AdUnitStatus::Loading);
                 });
@@ -272,8 +277,10 @@ void PlayAdvertisement::AwaitStart(std::ostream& out, const std::function<void(c
             Vantor::Player::Step(1);
         return;
     }
-    out << "Ads did not start: stage "
-        << (controller ? EnumUtils::Name(controller->InitializationStage()) : std::string("none")) << "\n";
+    // A stopped run says why elsewhere.
+    if (Vantor::Player::stopped()) return;
+    OndrelController* live = controller();
+    out << "Ads did not start: stage " << (live ? EnumUtils::Name(live->InitializationStage()) : std::string("none")) << "\n";
 }
 
 void PlayAdvertisement::Register() {

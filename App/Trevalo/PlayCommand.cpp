@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <functional>
@@ -52,6 +53,7 @@
 #include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 #include "Runtime/Engine/Network/ILoginManager.h"
 #include "Runtime/Engine/Network/IProfileManager.h"
+#include "Runtime/Engine/Network/Manager/NetworkManager.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Runtime/Engine/Camera/CameraVantor.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
@@ -61,6 +63,7 @@
 #include "Runtime/Engine/Values/StackLog.h"
 #include "Vantor/Core/SceneManager.h"
 #include "Vantor/Debug/Debug.h"
+#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
@@ -174,7 +177,7 @@ private:
 class SaveReport {
 public:
     // A first start has nothing stored to reset or replace.
-    const bool stored = Vantor::Prefs::HasKey(Quorvik::Engine::StandaloneManager::PrefsProfile);
+    const bool stored = Quorvik::Engine::StandaloneManager::Stored();
 
     void Print(std::ostream& out) const {
         using Quorvik::Engine::StandaloneManager;
@@ -218,12 +221,14 @@ public:
         shown = GUIScreen::Events().OnDidShow.Add([this](GUIScreen*) { ++shows; });
         stopping = GameLauncher::OnGameWillStop().Add([this] { ++stops; });
         launching = GameLauncher::OnGameDidLaunch().Add([this] { ++launches; });
+        erred = Quorvik::Engine::NetworkManager::OnShowErrorReload.Add([this] { Fail(); });
     }
     ~Session() {
         ::Level::OnWarningSent.Remove(warned);
         GUIScreen::Events().OnDidShow.Remove(shown);
         GameLauncher::OnGameWillStop().Remove(stopping);
         GameLauncher::OnGameDidLaunch().Remove(launching);
+        Quorvik::Engine::NetworkManager::OnShowErrorReload.Remove(erred);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -251,6 +256,8 @@ public:
         ErrorLines errors;
         Place place = Arrive();
         PlayAdvertisement::AwaitStart(out, Until);
+        // A failed save stops the run; what it held is gone with the game's scene.
+        if (failure) return false;
         if (::ProfileManager::Segment<ProfileStatistics>() == nullptr) {
             reason = "The profile was not prepared";
             return false;
@@ -263,6 +270,7 @@ public:
             place = Enter(wanted);
         }
         place = Onward(place);
+        if (failure) return false;
         if (place == Place::Lobby) return true;
         if (place != Place::Level || !Bind()) {
             const int32_t number = profile ? profile->Number() : wanted;
@@ -295,7 +303,7 @@ public:
                     listening = false;
                     return true;
                 }
-                if (hint && HintArmed())
+                if (hint && !failure && HintArmed())
                     out << "Hint found no car that can leave: the tap was not taken and the hint stays armed\n";
                 break;
             }
@@ -329,6 +337,7 @@ public:
                 const int32_t stopsBefore = stops;
                 const SaveReport save;
                 (*handler)(command.words, context);
+                if (failure) return false;
                 // The game restarted from its first scene (a reload): play follows it.
                 if (stops != stopsBefore && !Vantor::Player::stopped()) return Reloaded(save);
                 TakeDeveloperPopups();
@@ -336,6 +345,7 @@ public:
                 return true;
             }
         }
+        if (failure) return false;
         Settle();
         Draw();
         if (!Result()) PlayDefeat::Draw(out);
@@ -365,6 +375,7 @@ public:
     // A press may lead on to another level (a popup's Next, a restart) or the lobby, or revive
     // the level, whose next end is then reported again.
     void Pressed(int32_t before, bool lobbyVerb = false) {
+        if (failure) return;
         const Place place = Follow(before);
         PlayLeaderboard::DrawVictory(out);
         if (place == Place::Lobby) {
@@ -380,6 +391,7 @@ public:
     // The last line and the exit status: the state line and Playable while the level is still
     // playable, else its result; in the lobby the result of the last level that ended in the run.
     int Finish() {
+        if (failure) return PlayStatus::NoLevel;
         if (PlayLobby::Shown()) {
             out << PlayLobby::StatusLine() << "\n";
             return ended == State::Completed ? PlayStatus::Completed
@@ -406,16 +418,33 @@ public:
     // The developer popups opened since the last command, one line each; the interface answers
     // again a frame after they are down.
     void TakeDeveloperPopups() {
+        // The failure's own line says it all; the errors of its tries are not repeated.
+        if (failure) return;
         if (DeveloperPopups::Take([this](const std::string& text) { out << "Developer popup " << text << "\n"; },
                                   [this](const std::string& file) { out << "Shared " << PlayInterface::Quoted(file).substr(1, file.size()) << "\n"; }) > 0)
             Frames(1);
     }
+
+    // The line of the error popup that stopped the run; none while it goes on.
+    const std::optional<std::string>& Failure() const { return failure; }
 
     int32_t Width() const { return board ? board->field.countX : 0; }
     int32_t Height() const { return board ? board->field.countY : 0; }
 
 private:
     enum class Place { None, Level, Lobby };
+
+    // The game's error popup (a save, load or delete that failed) restarts the game after its
+    // button, which would only meet the same failure again: play stops after this frame with
+    // the reason, once.
+    void Fail() {
+        if (failure) return;
+        const std::string error = Vantor::Prefs::SaveError();
+        failure = error.empty() ? std::string("The game stopped on its error popup")
+                                : "Saves to " + std::filesystem::path(Vantor::Prefs::File()).parent_path().string() + " fail (" +
+                                      error + ")";
+        Vantor::Application::Quit(PlayStatus::NoLevel);
+    }
 
     // After a reload: the old scene's objects are gone; the next launch and arrival are waited
     // for as at start-up, and the player goes on from there.
@@ -436,6 +465,7 @@ private:
                 if (Vantor::Time::unscaledDeltaTime() > 0.0f) ++frame;
             }
         }
+        if (failure) return false;
         manager = GameLauncher::Manager<::LevelManager>();
         if (launches == launched || manager == nullptr || GUIProfileLayer::Instance() == nullptr) {
             out << "The game did not launch again after the reload\n";
@@ -662,6 +692,7 @@ private:
             return;
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });
+        if (failure) return;
         if (info != nullptr && info->sceneObject()->activeInHierarchy()) {
             out << name << " armed: " << armed << "\n";
         } else if (train) {
@@ -708,7 +739,7 @@ private:
         listening = true;
     }
     void Heard() {
-        if (!listening) return;
+        if (!listening || failure) return;
         auto now = TrainSounds();
         ::Level* level = nullptr;
         manager->TryLevel<::Level>(level);
@@ -756,6 +787,8 @@ private:
     int32_t stops = 0;
     int32_t launches = 0;
     Vantor::EventHandle stopping, launching;
+    std::optional<std::string> failure;
+    Vantor::EventHandle erred;
 
     friend int RunCursor(Session& session, std::ostream& out);
 };
@@ -770,7 +803,7 @@ int RunLines(Session& session, std::istream& in, std::ostream& out) {
             out << error << "\n";
             continue;
         }
-        if (!session.Apply(command)) break;
+        if (!session.Apply(command) || session.Failure()) break;
     }
     return session.Finish();
 }
@@ -794,13 +827,14 @@ int RunCursor(Session& session, std::ostream& out) {
         // In the lobby the keys stand for its commands.
         if (!ui && PlayLobby::Shown())
             if (auto words = PlayLobby::KeyCommand(key); !words.empty()) {
-                if (!session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)})) break;
+                if (!session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)}) || session.Failure()) break;
                 draw();
                 continue;
             }
         const int32_t before = session.shows;
         if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
             if (key == PlayTerminal::Key::Tap) session.Pressed(before);
+            if (session.Failure()) break;
             ui = ui != (key == PlayTerminal::Key::Interface);
             draw();
             continue;
@@ -820,7 +854,7 @@ int RunCursor(Session& session, std::ostream& out) {
             case PlayTerminal::Key::Interface:
             case PlayTerminal::Key::None: continue;
         }
-        if (command.kind != PlayInput::Kind::None && !session.Apply(command)) break;
+        if (command.kind != PlayInput::Kind::None && (!session.Apply(command) || session.Failure())) break;
         draw();
     }
     out << "\n";
@@ -888,6 +922,8 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
         PlayAlerts::Take(out);
         PlayLinks::Take(out);
     });
+    // The console is play's board: what the store's opening found is said here.
+    if (const std::string report = Program::StoreReport(); !report.empty()) err << report << "\n";
     Scenes::ClearManagers();
     PlayVerbs::RegisterAll();
     int status = PlayStatus::NoLevel;
@@ -897,9 +933,13 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
         PlayAdvertisement::AdsFile() = arguments.ads;
         std::string reason;
         if (!session.Start(reason)) {
-            err << reason << "\n";
+            if (!session.Failure()) err << reason << "\n";
         } else {
             status = terminal ? RunCursor(session, out) : RunLines(session, in, out);
+        }
+        if (session.Failure()) {
+            err << *session.Failure() << "\n";
+            status = PlayStatus::NoLevel;
         }
     }
     PlayAdvertisement::Out() = nullptr;

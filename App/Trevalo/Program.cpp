@@ -143,6 +143,9 @@ void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock,
     // The engine's four start-up hooks, then the first scene; the logo scene loads the rest.
     App::SetAnnounce([&device] {
         Message("Start:<" + device.identifier + " " + device.version + "> device:<" + device.platform + ">");
+        // The store opened before the log had a file to keep what it said.
+        if (const std::string report = StoreReport(); !report.empty())
+            if (auto* log = Dev::Log()) log->Warning(Sender, report);
     });
     App::Boot();
     App::SetAnnounce(nullptr);
@@ -169,6 +172,23 @@ void Program::Shutdown(int32_t code) {
 }
 
 bool Program::Interrupted() { return interrupted.load(); }
+
+std::string Program::StoreReport() {
+    using Kind = Vantor::Prefs::Refusal::Kind;
+    const Vantor::Prefs::Refusal refused = Vantor::Prefs::Refused();
+    const std::string store = "Saves in " + Vantor::Prefs::File();
+    const std::string unsaved = ": nothing of this run can be saved";
+    switch (refused.kind) {
+        case Kind::None: return {};
+        case Kind::SetAside: return store + " unreadable (" + refused.reason + "): moved to " + refused.aside + "; a new game starts";
+        case Kind::InUse: return store + " in use by another process (" + refused.reason + ")" + unsaved;
+        case Kind::Unmovable: return store + " unreadable (" + refused.reason + ") and cannot be moved aside" + unsaved;
+        case Kind::MemoryOnly:
+            return store + " cannot be created (" + refused.reason + ")" +
+                   (refused.aside.empty() ? std::string() : "; the unreadable file moved to " + refused.aside) + unsaved;
+    }
+    return {};
+}
 
 bool Program::LaunchGame(int32_t maxFrames) {
     bool launched = false;

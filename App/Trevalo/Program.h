@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "Vantor/Frame/Clock.h"
 
@@ -29,6 +30,10 @@ public:
     // wall clock); whether it did.
     static bool LaunchGame(int32_t maxFrames);
     static constexpr int32_t LaunchGuardSeconds = 120;
+    // After Boot: one line on the saves' store when it could not be used as found (unreadable
+    // and moved aside, in use, not creatable), what became of it and of this run; empty when
+    // it opened as it was. Boot writes it to the developer log once that log has its file.
+    static std::string StoreReport();
     static bool Interrupted();
 };
 

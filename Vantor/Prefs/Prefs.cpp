@@ -31,9 +31,12 @@ struct State {
     std::string file;
     sqlite3* db = nullptr;
     std::map<std::string, Value> values;
+    std::map<std::string, std::string> unreadable;  // rows that did not read as their kind, as stored
     std::set<std::string> dirty;  // keys changed or deleted since the last Save
     bool clearAll = false;        // DeleteAll since the last Save
     bool failSaves = false;
+    Prefs::Refusal refused;
+    std::string saveError;
 };
 
 State& Shared() {
@@ -85,8 +88,49 @@ bool UniqueKey(sqlite3* db) {
     return false;
 }
 
-// Reads the whole table into `values`; false (with a reason) when the file is not a prefs store.
-bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::string& reason) {
+// The stored bytes of a row's value, whatever its type.
+std::string Bytes(sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(row, column)
+                       : type == SQLITE_NULL ? nullptr
+                                             : static_cast<const void*>(sqlite3_column_text(row, column));
+    if (data == nullptr) return {};
+    return std::string(static_cast<const char*>(data), static_cast<size_t>(sqlite3_column_bytes(row, column)));
+}
+
+// One row of (key, kind, value) into `values`; false when it does not read as its kind, kept
+// then in `unreadable` (a row without a key is dropped).
+bool Decode(sqlite3_stmt* r, std::map<std::string, Value>& values, std::map<std::string, std::string>& unreadable) {
+    const unsigned char* key = sqlite3_column_text(r, 0);
+    const int kind = sqlite3_column_int(r, 1);
+    const int type = sqlite3_column_type(r, 2);
+    if (key == nullptr) return false;
+    std::string name(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(r, 0)));
+    if (kind == static_cast<int>(Kind::Int) && type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(r, 2);
+        if (v >= INT32_MIN && v <= INT32_MAX) {
+            values[name] = static_cast<int32_t>(v);
+            return true;
+        }
+    } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        values[name] = static_cast<float>(sqlite3_column_double(r, 2));
+        return true;
+    } else if (kind == static_cast<int>(Kind::Float) && type == SQLITE_NULL) {
+        values[name] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a NaN as NULL
+        return true;
+    } else if (kind == static_cast<int>(Kind::String) && type == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(r, 2));
+        values[name] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(r, 2)));
+        return true;
+    }
+    unreadable[name] = Bytes(r, 2);
+    return false;
+}
+
+// Reads the whole table into `values`, and the rows that do not read as their kind into
+// `unreadable`; false (with a reason) when the file is not a prefs store.
+bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::map<std::string, std::string>& unreadable,
+               std::string& reason) {
     {
         Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
         if (!tables.ok()) {
@@ -124,37 +168,12 @@ bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::string& r
     }
     int rc;
     int skipped = 0;
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        sqlite3_stmt* r = rows.get();
-        const unsigned char* key = sqlite3_column_text(r, 0);
-        int kind = sqlite3_column_int(r, 1);
-        int type = sqlite3_column_type(r, 2);
-        if (key == nullptr) {
-            ++skipped;
-            continue;
-        }
-        std::string name(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(r, 0)));
-        if (kind == static_cast<int>(Kind::Int) && type == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(r, 2);
-            if (v < INT32_MIN || v > INT32_MAX) {
-                ++skipped;
-                continue;
-            }
-            values[name] = static_cast<int32_t>(v);
-        } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            values[name] = static_cast<float>(sqlite3_column_double(r, 2));
-        } else if (kind == static_cast<int>(Kind::Float) && type == SQLITE_NULL) {
-            values[name] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps a NaN as NULL
-        } else if (kind == static_cast<int>(Kind::String) && type == SQLITE_TEXT) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(r, 2));
-            values[name] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(r, 2)));
-        } else {
-            ++skipped;
-        }
-    }
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
+        if (!Decode(rows.get(), values, unreadable)) ++skipped;
     if (rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db);
         values.clear();
+        unreadable.clear();
         return false;
     }
     if (skipped > 0)
@@ -194,8 +213,8 @@ bool OpenDb(const std::string& file, sqlite3*& db, std::string& reason) {
 }
 
 // `busy` tells a store held by another process (left alone) from a bad one.
-bool TryLoad(const std::string& file, sqlite3*& db, std::map<std::string, Value>& values, std::string& reason,
-             bool& busy) {
+bool TryLoad(const std::string& file, sqlite3*& db, std::map<std::string, Value>& values,
+             std::map<std::string, std::string>& unreadable, std::string& reason, bool& busy) {
     busy = false;
     std::error_code ec;
     if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
@@ -203,7 +222,7 @@ bool TryLoad(const std::string& file, sqlite3*& db, std::map<std::string, Value>
         return false;
     }
     if (!OpenDb(file, db, reason)) return false;
-    if (!ReadStore(db, values, reason)) {
+    if (!ReadStore(db, values, unreadable, reason)) {
         int code = sqlite3_errcode(db) & 0xff;
         busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         sqlite3_close(db);
@@ -267,6 +286,7 @@ void Touch(State& s, const std::string& key) { s.dirty.insert(key); }
 // Stores the value; a key set to what it already holds (same kind, same bits) is left clean,
 // so a Save after it writes nothing.
 void Put(State& s, const std::string& key, Value value) {
+    s.unreadable.erase(key);  // the write replaces the row
     auto [it, added] = s.values.try_emplace(key, std::move(value));  // not moved from when present
     if (!added) {
         const auto* single = std::get_if<float>(&it->second);
@@ -286,31 +306,48 @@ void Prefs::Open(const std::string& file) {
     std::lock_guard guard(s.lock);
     CloseDb(s);
     s.values.clear();
+    s.unreadable.clear();
     s.dirty.clear();
     s.clearAll = false;
+    s.refused = {};
+    s.saveError.clear();
     s.file = file;
     if (file.empty()) return;
 
+    using Kind = Prefs::Refusal::Kind;
+    const auto refuse = [&s](Kind kind, const std::string& reason, const std::string& aside, const std::string& line) {
+        s.refused = {kind, reason, aside, line};
+        Debug::LogError(line);
+    };
+    // A missing or empty file holds nothing to set aside when no store can be made there.
+    std::error_code ec;
+    const bool held = fs::exists(fs::symlink_status(file, ec)) && !(fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0);
     std::string reason;
     bool busy = false;
-    if (TryLoad(file, s.db, s.values, reason, busy)) return;
-    if (busy) {
-        Debug::LogError("Prefs: " + file + " is in use (" + reason + "); using memory only");
-        return;
-    }
+    if (TryLoad(file, s.db, s.values, s.unreadable, reason, busy)) return;
+    if (busy) return refuse(Kind::InUse, reason, "", "Prefs: " + file + " is in use (" + reason + "); using memory only");
+    if (!held) return refuse(Kind::MemoryOnly, reason, "", "Prefs: cannot create " + file + " (" + reason + "); using memory only");
 
     std::string aside;
-    if (!SetAside(file, aside)) {
-        Debug::LogError("Prefs: cannot read " + file + " (" + reason + ") and cannot move it aside; using memory only");
-        return;
-    }
-    Debug::LogError("Prefs: cannot read " + file + " (" + reason + "); moved to " + aside + ", starting empty");
+    if (!SetAside(file, aside))
+        return refuse(Kind::Unmovable, reason, "",
+                      "Prefs: cannot read " + file + " (" + reason + ") and cannot move it aside; using memory only");
     std::string again;
-    if (!OpenDb(file, s.db, again) || !ReadStore(s.db, s.values, again)) {
+    if (!OpenDb(file, s.db, again) || !ReadStore(s.db, s.values, s.unreadable, again)) {
         CloseDb(s);
         s.values.clear();
-        Debug::LogError("Prefs: cannot create " + file + " (" + again + "); using memory only");
+        s.unreadable.clear();
+        return refuse(Kind::MemoryOnly, again, aside,
+                      "Prefs: cannot read " + file + " (" + reason + "); moved to " + aside + ", and cannot create " +
+                          file + " (" + again + "); using memory only");
     }
+    refuse(Kind::SetAside, reason, aside, "Prefs: cannot read " + file + " (" + reason + "); moved to " + aside + ", starting empty");
+}
+
+Prefs::Refusal Prefs::Refused() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    return s.refused;
 }
 
 void Prefs::Close() {
@@ -319,9 +356,12 @@ void Prefs::Close() {
     CloseDb(s);
     s.file.clear();
     s.values.clear();
+    s.unreadable.clear();
     s.dirty.clear();
     s.clearAll = false;
     s.failSaves = false;
+    s.refused = {};
+    s.saveError.clear();
 }
 
 const std::string& Prefs::File() {
@@ -393,34 +433,72 @@ bool Prefs::HasKey(const std::string& key) {
 void Prefs::DeleteKey(const std::string& key) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
-    if (s.values.erase(key) != 0) Touch(s, key);
+    const bool stored = s.values.erase(key) != 0;
+    if (s.unreadable.erase(key) != 0 || stored) Touch(s, key);
 }
 
 void Prefs::DeleteAll() {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
     s.values.clear();
+    s.unreadable.clear();
     s.dirty.clear();
     s.clearAll = true;
+}
+
+void Prefs::Revert(const std::string& key) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    s.dirty.erase(key);
+    s.values.erase(key);
+    s.unreadable.erase(key);
+    // After a DeleteAll the file's rows are gone from what the next Save writes.
+    if (s.db == nullptr || s.clearAll) return;
+    Statement row(s.db, "SELECT key, kind, value FROM prefs WHERE key = ?1");
+    if (!row.ok()) return;
+    sqlite3_bind_text(row.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(row.get()) == SQLITE_ROW) Decode(row.get(), s.values, s.unreadable);
+}
+
+bool Prefs::TryUnreadable(const std::string& key, std::string& bytes) {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    const auto it = s.unreadable.find(key);
+    if (it == s.unreadable.end()) return false;
+    bytes = it->second;
+    return true;
 }
 
 bool Prefs::Save() {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
-    if (s.db == nullptr) return false;  // memory only: nothing can be made durable
+    if (s.db == nullptr) {
+        // Memory only: nothing can be made durable, for the reason the store was not opened.
+        s.saveError = s.file.empty() ? "no store file" : s.refused.reason.empty() ? "not open" : s.refused.reason;
+        return false;
+    }
+    s.saveError.clear();
     if (s.dirty.empty() && !s.clearAll) return true;
     if (s.failSaves) {
+        s.saveError = "disk full";
         Debug::LogError("Prefs: save to " + s.file + " failed (disk full)");
         return false;
     }
     std::string error;
     if (!WritePending(s, error)) {
+        s.saveError = error;
         Debug::LogError("Prefs: save to " + s.file + " failed (" + error + ")");
         return false;
     }
     s.dirty.clear();
     s.clearAll = false;
     return true;
+}
+
+std::string Prefs::SaveError() {
+    auto& s = Shared();
+    std::lock_guard guard(s.lock);
+    return s.saveError;
 }
 
 void Prefs::FailSaves(bool fail) {

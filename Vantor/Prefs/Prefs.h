@@ -12,9 +12,25 @@ namespace Vantor {
 // A key holds one kind at a time; reading it as another kind gives the default.
 class Prefs {
 public:
+    // What the last Open could not use as it found it; the same text is logged as an error.
+    struct Refusal {
+        enum class Kind {
+            None,        // the store opened as it was
+            SetAside,    // unreadable: moved to `aside`, an empty store in its place
+            InUse,       // held by another process: left alone, memory only
+            Unmovable,   // unreadable and could not be moved aside: memory only
+            MemoryOnly,  // no store could be made (a full or read-only folder): memory only
+        };
+        Kind kind = Kind::None;
+        std::string reason;  // the store's own words
+        std::string aside;   // where the unreadable file went, when it was moved
+        std::string line;    // the logged line
+    };
+
     // Opens (or reopens) the store file; a corrupt or unreadable file is logged, set aside
     // and replaced by an empty store. Called by the player at start-up; tests call it directly.
     static void Open(const std::string& file);
+    static Refusal Refused();
     static void Close();  // drops unsaved values
     static const std::string& File();
 
@@ -29,8 +45,15 @@ public:
     static std::vector<std::string> Keys();
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // The bytes of a stored row of the key that did not read as its kind (another value type, an
+    // int out of range); the key reads as absent until it is set or deleted, which replaces it.
+    static bool TryUnreadable(const std::string& key, std::string& bytes);
+    // Drops the key's change since the last Save: it reads again as the file holds it.
+    static void Revert(const std::string& key);
     // Writes every change since the last Save in one transaction; false when it could not.
     static bool Save();
+    // Why the last Save failed, in the store's words; empty when it wrote.
+    static std::string SaveError();
     // Tests: while set, every Save fails as a full disk would, writing nothing. Close clears it.
     static void FailSaves(bool fail);
 };

@@ -58,10 +58,11 @@ protected:
         Vantor::MobileAdsFake::Instance().Reset();
         Vantor::ApsFake::Instance().Reset();
     }
-    // What a run ended with: its status and its output followed by its errors.
+    // What a run ended with: its status and its output followed by its errors, and the errors alone.
     struct PlayRun {
         int status = 0;
         std::string out;
+        std::string err;
     };
     // `trevalo play --data DIR` with the other arguments given, fed the script on stdin, piped; a
     // process of its own, so the frame loop starts again.
@@ -72,7 +73,7 @@ protected:
         std::ostringstream out, err;
         Vantor::Player::Reset();
         const int status = PlayCommand::Run(arguments, in, out, err, false);
-        return {status, out.str() + err.str()};
+        return {status, out.str() + err.str(), err.str()};
     }
 public:
     // The body of a child process that a test kills: level 1 offline in `data`, fed from `in`,

@@ -420,7 +420,11 @@ bool OndrelManager::ConfigAttributionUser(std::optional<std::string>& id) {
 
 Vantor::Task<std::string> OndrelManager::FetchUserId() {
     Log("Prepare <FetchUserId>");
+    // The wait ends too when the manager is destroyed (a restart of the game): nobody is left
+    // to ask for the id.
+    const std::weak_ptr<bool> live = alive;
     co_await AsyncUtils::WaitUpdate(RoutineSteps(ConfigAttribution()));
+    if (live.expired()) co_return std::string();
     std::optional<std::string> id;
     if (ConfigAttributionUser(id)) Log("Authorization use userId<" + id.value_or("") + ">");
     Log("Complete <FetchUserId>");

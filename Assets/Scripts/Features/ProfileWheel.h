@@ -26,8 +26,9 @@ public:
     // Free spins were refilled.
     static inline Vantor::Event<ProfileWheel*> OnReadyFree;
 
-    // From the record as saved (free spins below 0 read as 0), or a new wheel with the
-    // configured free spins and a reached timer.
+    // From the record as saved (free spins below 0 read as 0, the timer's wait cut to the
+    // refill time, with a warning), or a new wheel with the configured free spins and a
+    // reached timer.
     static std::shared_ptr<ProfileWheel> New(Quorvik::Engine::StackLog& log, const std::shared_ptr<DataWheel>& data);
     std::shared_ptr<DataWheel> ToData() const;
 

@@ -4,6 +4,7 @@
 #include "Runtime/Engine/Helpers/PlayerPrefsUtils.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
 #include "Vantor/Frame/Loop/Application.h"
+#include "Vantor/Prefs/Prefs.h"
 
 namespace Quorvik::Engine {
 
@@ -13,15 +14,23 @@ namespace {
 struct Kept {
     std::string key;
     std::optional<std::string> value;
+    bool unreadable = false;  // a stored row that does not read as text: it goes back as the file holds it
 
     explicit Kept(std::string name) : key(std::move(name)) {
+        std::string bytes;
         if (PlayerPrefsUtils::HasKey(key)) value = PlayerPrefsUtils::GetString(key);
+        else unreadable = Vantor::Prefs::TryUnreadable(key, bytes);
     }
     void Restore() const {
         if (value) PlayerPrefsUtils::SetString(key, *value, false);
+        else if (unreadable) Vantor::Prefs::Revert(key);
         else PlayerPrefsUtils::DeleteKey(key, false);
     }
 };
+
+// What a profile row that does not read as text answers: no save document, so it reads as a
+// damaged save (kept aside and replaced), never as a first start.
+constexpr const char* UnreadableText = "unreadable";
 
 }  // namespace
 
@@ -33,8 +42,21 @@ void StandaloneManager::LoadUser(const std::string& uid, IDatabaseManager::LoadC
         return;
     }
     PlayerPrefsUtils::SetString(PrefsUid, uid);
+    std::string bytes;
+    if (!PlayerPrefsUtils::HasKey(PrefsProfile) && Vantor::Prefs::TryUnreadable(PrefsProfile, bytes)) {
+        Warning(std::string("Stored profile under <") + PrefsProfile + "> does not read as text: read as damaged");
+        // A backup once kept is never replaced.
+        if (!damaged && !bytes.empty() && !PlayerPrefsUtils::HasKey(PrefsBackup)) damaged = std::move(bytes);
+        if (callback) callback(std::string(UnreadableText));
+        return;
+    }
     const std::string text = PlayerPrefsUtils::GetString(PrefsProfile, "");
     if (callback) callback(text);
+}
+
+bool StandaloneManager::Stored() {
+    std::string bytes;
+    return PlayerPrefsUtils::HasKey(PrefsProfile) || Vantor::Prefs::TryUnreadable(PrefsProfile, bytes);
 }
 
 void StandaloneManager::SaveUser(const std::string& uid, const std::string& text,

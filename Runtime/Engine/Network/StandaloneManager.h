@@ -34,6 +34,11 @@ public:
 
     ~StandaloneManager() override;
 
+    // A profile row is stored, whether or not it reads as text.
+    static bool Stored();
+
+    // A stored profile row that does not read as text answers a text that reads as damage, and
+    // its bytes are kept under PrefsBackup at the next save.
     void LoadUser(const std::string& uid, IDatabaseManager::LoadCallback callback) override;
     // Both keys go in one commit; the answer is the commit's result, and a failed commit leaves
     // what the store held before.

@@ -301,6 +301,99 @@ TEST_F(PrefsTest, MissingFolderGivesMemoryStoreAndALogLine) {
     Prefs::SetInt("a", 1);
     EXPECT_EQ(Prefs::GetInt("a"), 1);
     EXPECT_FALSE(Prefs::Save());
+    // Nothing was there to set aside: the store could not be made, and saves say why.
+    const Prefs::Refusal refused = Prefs::Refused();
+    EXPECT_EQ(refused.kind, Prefs::Refusal::Kind::MemoryOnly);
+    EXPECT_TRUE(refused.aside.empty());
+    EXPECT_EQ(refused.line, errors[0]);
+    EXPECT_EQ(errors[0].find("cannot move"), std::string::npos) << errors[0];
+    EXPECT_FALSE(refused.reason.empty());
+    EXPECT_EQ(Prefs::SaveError(), refused.reason);
+}
+
+// What Open could not use is told apart, with where an unreadable file went; a clean open
+// (and Close) leaves nothing to tell.
+TEST_F(PrefsTest, OpenTellsWhatItCouldNotUse) {
+    using Kind = Prefs::Refusal::Kind;
+    WriteAll(file, std::string(4096, 'x'));
+    Prefs::Open(file.string());
+    Prefs::Refusal refused = Prefs::Refused();
+    EXPECT_EQ(refused.kind, Kind::SetAside);
+    EXPECT_EQ(refused.aside, file.string() + ".corrupt");
+    EXPECT_FALSE(refused.reason.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(refused.line, errors[0]);
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::SaveError().empty());
+
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::Refused().kind, Kind::None);
+    EXPECT_TRUE(Prefs::Refused().line.empty());
+
+    Prefs::Open((dir / "no" / "prefs.db").string());
+    EXPECT_EQ(Prefs::Refused().kind, Kind::MemoryOnly);
+    Prefs::Close();
+    EXPECT_EQ(Prefs::Refused().kind, Kind::None);
+}
+
+// Why a save failed, in the store's words, until one writes.
+TEST_F(PrefsTest, SaveErrorNamesTheLastFailure) {
+    Prefs::Open(file.string());
+    Prefs::SetInt("a", 1);
+    Prefs::FailSaves(true);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Prefs::SaveError(), "disk full");
+    Prefs::FailSaves(false);
+    Sql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(Prefs::SaveError(), "refused by the store");
+    Sql(file, "DROP TRIGGER refuse");
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::SaveError().empty());
+}
+
+// A row whose value does not read as its kind reads as absent, but its bytes stay known and in
+// the file until the key is written or deleted; a revert reads the key as the file holds it.
+TEST_F(PrefsTest, RowsOfAnotherKindKeepTheirBytesUntilReplaced) {
+    Sql(file,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('text as int', 0, '{\"a\":1}'), ('blob', 2, CAST('bytes' AS BLOB)),"
+        "('kind 7', 7, 'seven'), ('too big', 0, 5000000000), ('good', 2, 'g')");
+    Prefs::Open(file.string());
+    const struct {
+        const char* key;
+        const char* bytes;
+    } rows[] = {{"text as int", "{\"a\":1}"}, {"blob", "bytes"}, {"kind 7", "seven"}, {"too big", "5000000000"}};
+    for (const auto& row : rows) {
+        std::string bytes;
+        EXPECT_FALSE(Prefs::HasKey(row.key)) << row.key;
+        ASSERT_TRUE(Prefs::TryUnreadable(row.key, bytes)) << row.key;
+        EXPECT_EQ(bytes, row.bytes) << row.key;
+    }
+    std::string bytes;
+    EXPECT_FALSE(Prefs::TryUnreadable("good", bytes));
+    EXPECT_FALSE(Prefs::TryUnreadable("missing", bytes));
+
+    // Written, deleted, or written and reverted: the file holds what the store says.
+    Prefs::SetString("text as int", "replaced");
+    Prefs::DeleteKey("blob");
+    Prefs::SetString("kind 7", "unsaved");
+    Prefs::Revert("kind 7");
+    EXPECT_FALSE(Prefs::HasKey("kind 7"));
+    Prefs::SetString("good", "changed");
+    Prefs::Revert("good");
+    EXPECT_EQ(Prefs::GetString("good"), "g");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::GetString("text as int"), "replaced");
+    EXPECT_FALSE(Prefs::TryUnreadable("text as int", bytes));
+    EXPECT_FALSE(Prefs::TryUnreadable("blob", bytes));
+    ASSERT_TRUE(Prefs::TryUnreadable("kind 7", bytes));
+    EXPECT_EQ(bytes, "seven");
+    EXPECT_EQ(Prefs::GetString("good"), "g");
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::TryUnreadable("kind 7", bytes));
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ void NetworkManager::ShowPopup(const std::string& log, const std::string& prefix
 }
 
 void NetworkManager::ShowErrorReload(ReloadCallback callback) {
+    OnShowErrorReload.Raise();
     ShowPopup("System popup error", "system_error_application", false, std::move(callback));
 }
 

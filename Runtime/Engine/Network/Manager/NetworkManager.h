@@ -11,6 +11,7 @@
 
 #include "Runtime/Engine/Launcher/AbstractManager.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
+#include "Vantor/Events/Event.h"
 
 namespace Quorvik::Engine {
 
@@ -26,6 +27,10 @@ public:
     using ReloadCallback = std::function<void(Restart restart)>;
 
     static constexpr const char* Sender = "NetworkManager";
+
+    // Raised as the error popup shows, before its button is answered: a front end with nobody
+    // to read it (a scripted run) learns that the game cannot go on.
+    static inline Vantor::Event<> OnShowErrorReload;
 
     // Prefs writes whose effect lives in the profile (a purchase's cheque mark beside the granted
     // goods): `write` runs right before the commit of a text of that profile made after them, so

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -80,6 +81,39 @@ TEST_F(ProfileWheelTest, SavedPositionsPastTheLastRowWrapIntoTheRows) {
     auto last = New(std::make_shared<DataWheel>(INT32_MAX, INT32_MAX, 1, TimeTable::Zero));
     EXPECT_EQ(last->UseFree(), 5);
     EXPECT_EQ(last->UseAds(), 3);
+}
+
+TEST_F(ProfileWheelTest, ASavedWaitLongerThanTheRefillTimeIsCutToIt) {
+    Import("SETUP\n1,3600\n");
+    using days = std::chrono::duration<int64_t, std::ratio<86400>>;
+    const TimeSpan hour = seconds(3600);
+    struct Case {
+        TimeTable saved;
+        TimeTable read;
+        bool warned;
+    };
+    TimeTable past;  // fields set as a record could hold them, not through the clamping constructor
+    past.interval = seconds(600);
+    past.pass = seconds(900);
+    const Case cases[] = {
+        {TimeTable(TimeSpan{0}, days(10675199), TimeSpan{0}), TimeTable(TimeSpan{0}, hour, TimeSpan{0}), true},
+        {TimeTable(seconds(5), days(400), days(399)), TimeTable(seconds(5), hour, hour), true},
+        {TimeTable(TimeSpan{0}, hour + seconds(1), seconds(1800)), TimeTable(TimeSpan{0}, hour, seconds(1800)), true},
+        {past, TimeTable(TimeSpan{0}, seconds(600), seconds(600)), true},
+        {TimeTable(TimeSpan{0}, hour, seconds(1800)), TimeTable(TimeSpan{0}, hour, seconds(1800)), false},
+        {TimeTable::Zero, TimeTable::Zero, false},
+    };
+    for (const auto& [saved, read, warned] : cases) {
+        const std::size_t before = capture.Texts().size();
+        auto wheel = New(std::make_shared<DataWheel>(0, 0, 0, saved));
+        EXPECT_EQ(wheel->TimeFree(), read) << "saved " << saved.Interval().count() << " / " << saved.Pass().count();
+        EXPECT_LE(wheel->TimeFree().Left(), hour);
+        const auto texts = capture.Texts();
+        const bool line = std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end(), [](const std::string& text) {
+            return text.find("Saved free spin timer out of range for the refill time of 3600 s, cut to it") != std::string::npos;
+        });
+        EXPECT_EQ(line, warned) << "saved " << saved.Interval().count();
+    }
 }
 
 TEST_F(ProfileWheelTest, AnHourOfPlayRefillsTheLastFreeSpinOnce) {

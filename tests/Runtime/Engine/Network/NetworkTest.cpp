@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <thread>
 
 #include "Runtime/Engine/Network/IApplicationManager.h"
@@ -148,6 +150,49 @@ TEST_F(StandaloneTest, SavesUnderTheStoredUidAreDurableAndRollBack) {
     reopen();
     EXPECT_EQ(Vantor::Prefs::GetString(StandaloneManager::PrefsUid), "A");
     EXPECT_EQ(Stored(), "{second}");
+}
+
+// A profile row whose kind does not match its value is a damaged save, not a first start: its
+// bytes stay in the file through a failed save and go to the backup key with the first one done.
+TEST_F(StandaloneTest, AProfileRowOfAnotherKindReadsAsDamageAndIsKeptThroughAFailedSave) {
+    StandaloneManager* storage = Storage();
+    ASSERT_NE(storage, nullptr);
+    const std::string file = Vantor::Prefs::File();
+    bool saved = false;
+    storage->SaveUser("A", "{kept}", [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(saved);
+    Vantor::Prefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("UPDATE prefs SET kind = 0 WHERE key = '") + StandaloneManager::PrefsProfile + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Vantor::Prefs::Open(file);
+    EXPECT_TRUE(StandaloneManager::Stored());
+
+    std::optional<std::string> loaded;
+    storage->LoadUser("A", [&](const std::optional<std::string>& text) { loaded = text; });
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->empty());  // not a first start
+    EXPECT_NE(*loaded, "{kept}");   // nor a save that reads
+
+    Vantor::Prefs::FailSaves(true);
+    storage->SaveUser("A", "{new}", [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved);
+    Vantor::Prefs::FailSaves(false);
+    Vantor::Prefs::SetString("test.other", "x");
+    ASSERT_TRUE(Vantor::Prefs::Save());
+    Vantor::Prefs::Close();
+    Vantor::Prefs::Open(file);
+    std::string bytes;
+    ASSERT_TRUE(Vantor::Prefs::TryUnreadable(StandaloneManager::PrefsProfile, bytes));
+    EXPECT_EQ(bytes, "{kept}");
+    EXPECT_FALSE(Vantor::Prefs::HasKey(StandaloneManager::PrefsBackup));
+
+    storage->SaveUser("A", "{new}", [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Stored(), "{new}");
+    EXPECT_EQ(Vantor::Prefs::GetString(StandaloneManager::PrefsBackup), "{kept}");
 }
 
 TEST_F(StandaloneTest, DeepLinksReachTheRegisteredHandler) {
