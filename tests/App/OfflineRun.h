@@ -76,14 +76,14 @@ protected:
         return {status, out.str() + err.str(), err.str()};
     }
 public:
-    // The body of a child process that a test kills: level 1 offline in `data`, fed from `in`,
-    // its output dropped.
-    static void PlayAsChild(const std::filesystem::path& data, std::istream& in) {
+    // The body of a child process that a test kills: `level` (0: the saved one) offline in
+    // `data`, fed from `in`, its output dropped.
+    static void PlayAsChild(const std::filesystem::path& data, std::istream& in, int32_t level = 1) {
         Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
         Vantor::Debug::SetConsoleWriter([](const std::string&) {});
         std::ostringstream out, err;
         PlayCommand::Arguments arguments;
-        arguments.level = 1;
+        arguments.level = level;
         arguments.data = data.string();
         OnPlayClock(arguments);
         PlayCommand::Run(arguments, in, out, err, false);

@@ -96,7 +96,7 @@ void GUIVictoryLayer::PreparePopup(GUIPopup* popup, const VictoryBank& bank) {
     if (victory == nullptr) return;
     victory->Prepare(bank);
     victory->OnReadyReward([](const VictoryBank& claimed) {
-        if (GUIProfileLayer* flow = GUIProfileLayer::Instance()) flow->VictoryBankReward(claimed);
+        if (GUIProfileLayer* flow = GUIProfileLayer::Instance()) Pay(*flow, claimed);
     });
     victory->WaitPrepare([](const VictoryBank&) { InterstitialBeforeVictory(GUIProfileLayer::Instance(), nullptr); });
     victory->WaitSequence([](const VictoryBank& claimed) {
@@ -117,8 +117,14 @@ void GUIVictoryLayer::ClaimWithoutPopup(const VictoryBank& bank) {
         GUILayer::Hide<GUIVictoryLayer>();
         return;
     }
-    flow->VictoryBankReward(bank);
+    Pay(*flow, bank);
     flow->InitiateVictory(bank, [](std::function<void()> next) { AfterVictory(std::move(next)); });
+}
+
+void GUIVictoryLayer::Pay(GUIProfileLayer& flow, const VictoryBank& bank) {
+    // A stop between the pay and the booking must keep neither, or the replay pays again.
+    if (auto* profiles = GameLauncher::Manager<::ProfileManager>()) profiles->HoldSaves();
+    flow.VictoryBankReward(bank);
 }
 
 void GUIVictoryLayer::AfterVictory(std::function<void()> next) {

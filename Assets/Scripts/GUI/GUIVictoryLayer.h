@@ -46,4 +46,6 @@ private:
     static void PreparePopup(Quorvik::Engine::GUIPopup* popup, const VictoryBank& bank);
     static void AfterVictory(std::function<void()> next);
     static void ClaimWithoutPopup(const VictoryBank& bank);
+    // The win's pay, kept from the store until the victory step's save books its level with it.
+    static void Pay(GUIProfileLayer& flow, const VictoryBank& bank);
 };

@@ -62,6 +62,10 @@ void ProfileManager::Save(const Profile& profile, std::function<void()> callback
 }
 
 void ProfileManager::Backup() {
+    if (savesHeld) {
+        Message("Backup held until the progress save");
+        return;
+    }
     if (NetworkManager* network = Network()) network->BackupUser(UserId(), userProfile);
 }
 
@@ -103,6 +107,7 @@ void ProfileManager::DestroyManager() {
     if (userProfile) userProfile->Unload(nullptr);
     userProfile.reset();
     launchUser = false;
+    savesHeld = false;
     AbstractManager::DestroyManager();
 }
 
@@ -149,7 +154,7 @@ bool ProfileManager::UpdateUser(TimeSpan delta) {
         return false;
     }
     userProfile->UpdateOnline(now, delta);
-    if (Seconds(now, timeAutoSave) > setupAutoSave) {
+    if (!savesHeld && Seconds(now, timeAutoSave) > setupAutoSave) {
         timeAutoSave = now;
         Vantor::Ref<ProfileManager> self(this);
         Save(userProfile, [self] {
@@ -387,7 +392,11 @@ void ProfileManager::StepSequence(Step step, bool saveFirst, void (ProfileManage
         };
         if (saveFirst) return run();
         profile->UpdateOffline(DateGlobal::UtcNow(), TimeSpan::zero());
-        self->Save(profile, run);
+        self->Save(profile, [self, run] {
+            // Committed: what the hold kept back is in the store with this step's changes.
+            if (self) self->savesHeld = false;
+            run();
+        });
     };
     if (IsUserLoad()) {
         Profile profile = userProfile;

@@ -134,6 +134,11 @@ public:
     virtual void ProgressSequence(Step step);
     // One frame of profile time; true when the profile was advanced.
     virtual bool UpdateUser(TimeSpan delta);
+    // What changes now reaches the store only with the next progress sequence's save (a win's
+    // pay with its level's booking): until that save has committed no autosave and no backup
+    // writes the profile, so a stop before it keeps neither.
+    void HoldSaves() { savesHeld = true; }
+    bool IsSavesHeld() const { return savesHeld; }
     virtual Profile ProgressValidate(const UserPair& user, Profile profile);
     virtual Profile ProgressDamage(const UserPair& user, Profile profile);
     virtual Profile ProgressUpgrade(const UserPair& user, Profile profile);
@@ -210,6 +215,8 @@ private:
                       void (ProfileManager::*did)(ProfileUser<>*));
     // The end of a sequence: its did-event, the flag, then the game's final action.
     Done Finished(Profile profile, void (ProfileManager::*fire)(ProfileUser<>*));
+
+    bool savesHeld = false;
 };
 
 }  // namespace Quorvik::Engine

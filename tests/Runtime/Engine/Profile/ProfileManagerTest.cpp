@@ -145,6 +145,45 @@ TEST_F(ProfileManagerTest, AutosaveBackupAndQuitFollowTheirPeriods) {
               R"({"coins":77,"note":""})");
 }
 
+// Held changes reach the store only with the progress sequence's save: before it no autosave and
+// no background, memory-warning or quit backup writes the profile; after it both run again.
+TEST_F(ProfileManagerTest, HeldChangesWaitForTheProgressSave) {
+    ASSERT_LT(Start(), 120);
+    auto saves = [&] { return Lines("[NetworkManager]:Save <").size(); };
+    auto backups = [&] { return Lines("[NetworkManager]:Backup <").size(); };
+    auto coins = [] { return JsonUtils::ObjectEncode(*JsonUtils::ObjectDecode(Stored())->Find("coins")->AsObject()); };
+    const std::string before = coins();
+    const size_t saved = saves();
+    Manager()->HoldSaves();
+    Profile()->coins->coins = 77;
+    Wait(6);
+    StepUntil([] { return false; }, 5);
+    Pass(6);
+    Vantor::Player::Pause(true);
+    Vantor::Player::Pause(false);
+    Pass(6);
+    Vantor::Player::LowMemory();
+    GameLauncher::OnGameTerminate().Raise();
+    EXPECT_EQ(saves(), saved);
+    EXPECT_EQ(backups(), 0u);
+    EXPECT_EQ(coins(), before);
+
+    bool finished = false;
+    Manager()->ProgressSequence([&](ProfileUser<>*, ProfileManager::StepDone done) {
+        done([&](ProfileManager::Done finish) { finish([&] { finished = true; }); });
+    });
+    StepUntil([&] { return finished; });
+    EXPECT_FALSE(Manager()->IsSavesHeld());
+    EXPECT_EQ(coins(), R"({"coins":77,"note":""})");
+    Pass(6);
+    Vantor::Player::Pause(true);
+    EXPECT_EQ(backups(), 1u);
+    Vantor::Player::Pause(false);
+    Wait(6);
+    StepUntil([&] { return saves() > saved + 1; });
+    EXPECT_EQ(saves(), saved + 2);
+}
+
 TEST_F(ProfileManagerTest, ReturnRestartsAfterTheClockWentBackOrALongAbsence) {
     ASSERT_LT(Start(), 120);
     int stops = 0;
