@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -32,6 +33,8 @@ struct BoardCase {
     std::function<void()> end;
     std::function<bool(CostValue&)> claim;
 };
+
+void PrintTo(const BoardCase& item, std::ostream* out) { *out << item.name; }
 
 class BlankNameBoardsTest : public ProfileTests::GameProfileManagerFixture, public ::testing::WithParamInterface<BoardCase> {
 protected:
