@@ -129,6 +129,22 @@ TEST_F(PlayFlowTest, ALivesLevelsHeartsEmptyAndItsRevivesGiveAHeart) {
     After(run.out, "Revived by an ad: bank ", at);
 }
 
+// A replay of level 5 from a save at level 25 is won as any level, and the saved level stays
+// at 25: the next run's lobby is at 25, not 26.
+TEST_F(PlayFlowTest, AReplayBelowTheSavedLevelLeavesIt) {
+    Play(1, "quit\n");
+    std::string text = Stored();
+    AtLevel(text, 25, FeaturesBut());
+    Store(text);
+    const Outcome replay = Play(5, "4 2\n1 2\n2 4\n2 1\nwait 2\npress ButtonNext\npress ButtonSkip\nwait 2\nquit\n");
+    ASSERT_EQ(replay.status, 0) << replay.out;
+    std::size_t at = After(replay.out, "level 5  ", 0);
+    at = After(replay.out, "Completed", at);
+    const Outcome next = Play(0, "quit\n");
+    EXPECT_NE(next.out.find("Lobby  level 25\n"), std::string::npos) << next.out;
+    EXPECT_EQ(next.out.find("Lobby  level 26"), std::string::npos) << next.out;
+}
+
 // Level 27 has three stages: the game screen marks the passed ones complete, the one played
 // current and the rest incomplete.
 TEST_F(PlayFlowTest, AStagedLevelsIndicatorMarksItsStages) {

@@ -147,6 +147,23 @@ TEST_F(PlayRaceTest, TheResultOpensOnTheReturnFromAnAbsenceThatEndedTheRace) {
     EXPECT_EQ(text.find("Pressed FeatureRace"), std::string::npos);
 }
 
+// A popup over the lobby as the race runs out away: the result opens once that popup has
+// closed, and not again when another popup opens and closes after it.
+TEST_F(PlayRaceTest, TheResultWaitsOutAPopupCoveringTheLobby) {
+    Prepare(0, 15min, {0, 0, 0});
+    const std::string text = Run(
+        "daily claim\nwait 3\npress ButtonNotNow\nwait 3\nsettings\naway 1800\nwait 3\nui\npress ButtonBack\nwait 3\n"
+        "press ButtonClose\nwait 3\nsettings\npress ButtonBack\nwait 3\nui\nquit\n");
+    const std::size_t away = After(text, "Away 1800 s", 0);
+    const std::size_t covered = After(text, "Popup GUIPopupSettings", away);
+    const std::size_t closed = After(text, "Pressed ButtonBack", covered);
+    EXPECT_EQ(text.find("Popup GUIPopupRace", away), text.find("Popup GUIPopupRace", closed)) << text.substr(away);
+    const std::size_t shown = After(text, "Popup GUIPopupRace", closed);
+    After(text, "Race over  lost\n", shown);
+    const std::size_t again = After(text, "Popup GUIPopupSettings", After(text, "Pressed ButtonClose", shown));
+    EXPECT_EQ(text.find("Popup GUIPopupRace", again), std::string::npos) << text.substr(again);
+}
+
 // Short of the price the paid join is refused and its tap opens the shop layer for the race;
 // an ad closed before its reward begins nothing.
 TEST_F(PlayRaceTest, ARefusedJoinOpensTheShopAndAnUnrewardedAdBeginsNothing) {

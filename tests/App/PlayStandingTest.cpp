@@ -77,7 +77,7 @@ TEST_F(PlayStandingTest, AWinShowsTheExcerptAtTheOldPlaceAndThenAtTheNewOne) {
     const std::size_t after = text.find("Standings\n", pressed);
     ASSERT_NE(after, std::string::npos) << text.substr(pressed);
     EXPECT_NE(text.find("> 6  Player357  [Cups] 41  +500 [Coins]\n", after), std::string::npos) << text.substr(after);
-    EXPECT_NE(text.find("Lobby  level 12", after), std::string::npos) << text.substr(after);
+    EXPECT_NE(text.find("Lobby  level 11", after), std::string::npos) << text.substr(after);
 }
 
 // The profile from the lobby: a rename typed into the name popup shows on the screen and on the

@@ -75,6 +75,20 @@ TEST_F(PlayWheelTasksTest, AFreeSpinBanksItsSegmentAndRefillsAfterAnHour) {
     EXPECT_NE(text.find("\"sequenceFree\":1", at - 60), std::string::npos) << text;
 }
 
+// A free spin at 18:00, a run on a clock set back to 15:00, then a run at 18:10: the wheel has
+// waited ten minutes, not three hours and ten, and has no free spin yet.
+TEST_F(PlayWheelTasksTest, AClockSetBackAndForwardAgainDoesNotRefillTheWheel) {
+    Prepare();
+    const std::string spun = RunPlay("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\nwheel\nwheel spin\n"
+                                     "press ButtonBack\nquit\n", 0, "2026-01-01T18:00:00Z").out;
+    After(spun, "Won segment ", 0);
+    RunPlay("wait 3\nquit\n", 0, "2026-01-01T15:00:00Z");
+    const std::string text = RunPlay("wheel\nquit\n", 0, "2026-01-01T18:10:00Z").out;
+    EXPECT_EQ(text.find("Wheel: 1 free"), std::string::npos) << text;
+    const std::size_t at = After(text, "Wheel: next free in ", 0);
+    EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex("Wheel: next free in (49|50)m \\d\\ds"))) << LineFrom(text, at);
+}
+
 // A paid spin follows the paid script and is paid in tickets here; without them, and with no
 // rewarded ad ready, the paid spin stays off and nothing is spent.
 TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {

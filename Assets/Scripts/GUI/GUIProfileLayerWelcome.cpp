@@ -331,12 +331,15 @@ void GUIProfileLayer::GameLauncher_OnGameForeground() {
 Vantor::Routine GUIProfileLayer::CoroutineRaceReturn() {
     // The profile counts the time away in the same return: look once it has.
     co_await Vantor::NextFrame{};
-    const ProfileRace* race = ::ProfileManager::Segment<ProfileRace>();
-    if (race == nullptr || !race->IsOpen() || !race->IsRewardAAvailable()) co_return;
-    // Only over the bare lobby: a level, a transition or a popup in front keeps the result for
-    // the next arrival.
-    if (transitionRunning || !GUIHud::Active<GUIHudLobby>() || GUIRegistry<GUIPopup>::Live(GUIPopup::ActiveSlot().get()))
-        co_return;
+    for (;;) {
+        const ProfileRace* race = ::ProfileManager::Segment<ProfileRace>();
+        if (race == nullptr || !race->IsOpen() || !race->IsRewardAAvailable()) co_return;
+        // A level or a transition keeps the result for the next arrival, which shows it.
+        if (transitionRunning || GUIScreen::Active<GUIScreenGame>()) co_return;
+        // Only over the bare lobby: a popup in front is waited out.
+        if (GUIHud::Active<GUIHudLobby>() && !GUIRegistry<GUIPopup>::Live(GUIPopup::ActiveSlot().get())) break;
+        co_await Vantor::NextFrame{};
+    }
     Present<GUIPopup, GUIPopupRace>(nullptr, nullptr, nullptr, nullptr);
 }
 

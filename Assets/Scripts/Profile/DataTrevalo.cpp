@@ -372,6 +372,7 @@ void DataTrevalo::JsonFields(JsonAttribute::Table<DataTrevalo>& table) {
     table.Json("uid", &DataTrevalo::uid);
     table.Json("name", &DataTrevalo::name);
     table.Json("timestamp", &DataTrevalo::timestamp);
+    table.Json("clockBehind", &DataTrevalo::clockBehind, true);
     table.Json("version", &DataTrevalo::version);
     table.Json("category", &DataTrevalo::category, true);
     table.Json("statistics", &DataTrevalo::statistics, true);

@@ -435,6 +435,8 @@ public:
     std::string uid;
     std::string name;
     int64_t timestamp = 0;
+    // The clock set back by this much at launches, not yet made good by later ones.
+    Quorvik::Engine::TimeSpan clockBehind = Quorvik::Engine::TimeSpan::zero();
     std::string version;
     std::string category;
     std::shared_ptr<DataStatistics> statistics;

@@ -80,7 +80,8 @@ std::string ProfileAvatar::FormatRequirements() const {
 
 std::shared_ptr<ProfilePlayer> ProfilePlayer::New(StackLog&, const std::shared_ptr<DataPlayer>& data) {
     auto player = std::make_shared<ProfilePlayer>();
-    player->name = data && !data->playerName.empty() ? data->playerName : ProfileSettings::DefaultName();
+    // A blank saved name reads as none, as a typed blank is refused: boards drop blank names.
+    player->name = data && !SettingAsset::IsBlank(data->playerName) ? data->playerName : ProfileSettings::DefaultName();
     const std::shared_ptr<DataAvatar> chosen = data ? data->playerAvatar : nullptr;
     const auto* row = ProfileSettings::SetupAvatar(chosen && !chosen->identifier.empty() ? chosen->identifier : "");
     // An empty avatar table: the saved choice is kept as it was, with no list.

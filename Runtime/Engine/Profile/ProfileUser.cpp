@@ -33,6 +33,7 @@ void ProfileUser<void>::Init(const StackLog& errorLog, const std::string& userId
     version = userVersion;
     category = userCategory;
     timestamp = userTimestamp;
+    clockBehind = TimeSpan::zero();
     ::Quorvik::Engine::Version parsed;
     if (StringExtension::ExtTryToVersion(version, parsed)) release = parsed;
     else release.reset();
@@ -74,7 +75,17 @@ std::optional<std::string> ProfileUser<void>::ToRaw() const {
 DateTime ProfileUser<void>::Date() const { return DateUtils::ExtUnixTimestamp(timestamp); }
 
 void ProfileUser<void>::Launch(DateTime date) {
-    const TimeSpan span = date - Date();
+    // A clock set back gives no time now and owes it: otherwise the next launch, measured from
+    // the earlier stamp the set-back run left, would pay the same hours again.
+    TimeSpan span = date - Date();
+    if (span < TimeSpan::zero()) {
+        clockBehind -= span;
+        span = TimeSpan::zero();
+    } else {
+        const TimeSpan paid = std::min(span, clockBehind);
+        clockBehind -= paid;
+        span -= paid;
+    }
     offlineTime = span;
     offlineStats.first = span;
     offlineStats.second.clear();

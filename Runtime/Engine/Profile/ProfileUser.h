@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,10 @@ public:
     const std::string& Category() const { return category; }
     int64_t Timestamp() const { return timestamp; }
     DateTime Date() const;
+    // How far launches found the clock set back and later forward spans have not yet made good:
+    // the next forward span pays it before any of it reaches the segments.
+    TimeSpan ClockBehind() const { return clockBehind; }
+    void ClockBehind(TimeSpan value) { clockBehind = std::max(value, TimeSpan::zero()); }
     bool IsInit() const { return isInit; }
     bool IsLoad() const { return isLoad; }
     // The last read from text had a stored text: false for a player who has never saved.
@@ -153,6 +158,7 @@ protected:
     bool isLoad = false;
     bool isStored = false;
     int64_t timestamp = 0;
+    TimeSpan clockBehind = TimeSpan::zero();
     std::any extension;
     OfflinePair offlineStats{TimeSpan::zero(), {}};
     TimeSpan offlineTime = TimeSpan::zero();

@@ -111,6 +111,7 @@ void ProfileTrevalo::FromData(const std::shared_ptr<DataTrevalo>& input) {
     auto statistics = ProfileStatistics::New(log, data->statistics);
     const SegmentList sections = Sections(log, statistics, records, data->version);
     ProfileUser<>::Init(log, data->uid, data->name, data->version, data->timestamp, mode, sections);
+    ClockBehind(data->clockBehind);
 }
 
 DataTrevalo ProfileTrevalo::Records() const {
@@ -134,10 +135,12 @@ DataTrevalo ProfileTrevalo::Records() const {
     if (!statistics || !level || !bank || !leaderboard || !race || !store || !tasks || !wheel || !seasons || !garage ||
         !daily || !monthly || !hardmode || !mailbox || !player)
         return DataTrevalo();
-    return DataTrevalo(uid, name, version, DateUtils::ExtUnixTimestamp(Date()), category, statistics->ToData(),
-                       level->ToData(), bank->ToData(), leaderboard->ToData(), race->ToData(), store->ToData(),
-                       tasks->ToData(), wheel->ToData(), seasons->ToData(), garage->ToData(), daily->ToData(),
-                       monthly->ToData(), hardmode->ToData(), mailbox->ToData(), player->ToData());
+    DataTrevalo records(uid, name, version, DateUtils::ExtUnixTimestamp(Date()), category, statistics->ToData(),
+                        level->ToData(), bank->ToData(), leaderboard->ToData(), race->ToData(), store->ToData(),
+                        tasks->ToData(), wheel->ToData(), seasons->ToData(), garage->ToData(), daily->ToData(),
+                        monthly->ToData(), hardmode->ToData(), mailbox->ToData(), player->ToData());
+    records.clockBehind = ClockBehind();
+    return records;
 }
 
 std::shared_ptr<DataTrevalo> ProfileTrevalo::ToData() const { return std::make_shared<DataTrevalo>(Records()); }
@@ -161,7 +164,9 @@ void ProfileTrevalo::Victory(const Callback& callback) {
         switch (level->Type()) {
             case LevelType::Progress:
                 ::ProfileManager::UpdateTask(TaskType::PassLevelMain, 1);
-                statistics->LevelsProgression(ProfileStatistics::Add(statistics->LevelsProgression(), 1));
+                // A replay, or a level entered past the saved one, leaves the saved level where it is.
+                if (level->Number() == statistics->LevelsProgression())
+                    statistics->LevelsProgression(ProfileStatistics::Add(statistics->LevelsProgression(), 1));
                 break;
             case LevelType::Monthly:
                 if (auto* monthly = Segment<ProfileMonthly>()) monthly->VictoryLevel(level->Number());

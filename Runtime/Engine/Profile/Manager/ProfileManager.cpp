@@ -153,6 +153,8 @@ bool ProfileManager::UpdateUser(TimeSpan delta) {
         timeAutoSave = now;
         return false;
     }
+    // The clock set back while playing: owed like a launch that finds it so.
+    if (delta < TimeSpan::zero()) userProfile->ClockBehind(userProfile->ClockBehind() - delta);
     userProfile->UpdateOnline(now, delta);
     if (!savesHeld && Seconds(now, timeAutoSave) > setupAutoSave) {
         timeAutoSave = now;

@@ -90,6 +90,7 @@ TEST_F(ProfileTrevaloTest, SavedDocumentLoadsWhole) {
     EXPECT_FALSE(profile->HasError()) << (profile->Errors().empty() ? "" : profile->Errors()[0]);
     EXPECT_EQ(profile->Segment<ProfileLevel>()->Number(), 7);
     EXPECT_EQ(profile->Segment<ProfileStatistics>()->LevelsProgression(), 7);
+    EXPECT_EQ(profile->ClockBehind(), std::chrono::minutes(5));
     const std::string text = *profile->ToRaw();
     // Byte for byte the text of the record's tree of values through the engine writer.
     EXPECT_EQ(text, JsonUtils::ObjectEncode(*profile->ToData()->ToJsonObject()));
@@ -307,6 +308,27 @@ TEST_F(ProfileTrevaloTest, VictoryCountsTheLevelOnItsTrack) {
     profile->Victory(nullptr);
     EXPECT_TRUE(super->IsPass());
     EXPECT_EQ(statistics->LevelsSuperHard(), 1);
+}
+
+// Only a win of the saved level moves it on: a replay below it, or a level entered past it,
+// leaves it, while the win still counts the cars it moved.
+TEST_F(ProfileTrevaloTest, OnlyAWinOfTheSavedLevelAdvancesIt) {
+    const struct {
+        int32_t won;
+        int32_t saved;
+    } cases[] = {{7, 8}, {5, 7}, {1, 7}, {9, 7}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.won);
+        auto profile = Load(Fixture("document.json"));
+        auto* statistics = profile->Segment<ProfileStatistics>();
+        auto* level = profile->Segment<ProfileLevel>();
+        ASSERT_EQ(statistics->LevelsProgression(), 7);
+        level->number = item.won;
+        const int32_t moved = statistics->CarsMoved();
+        profile->Victory(nullptr);
+        EXPECT_EQ(statistics->LevelsProgression(), item.saved);
+        EXPECT_EQ(statistics->CarsMoved(), moved + level->LevelCarsCount());
+    }
 }
 
 TEST_F(ProfileTrevaloTest, CurrentAndRestartMoveTheLevelSection) {

@@ -213,6 +213,18 @@ TEST_F(ProfileManagerTest, ReturnRestartsAfterTheClockWentBackOrALongAbsence) {
     GameLauncher::OnGameWillStop().Remove(stop);
 }
 
+// The clock set back between two frames is owed as a launch's would be; time played after it
+// is played time and pays none of it.
+TEST_F(ProfileManagerTest, AClockSetBackWhilePlayingIsOwed) {
+    ASSERT_LT(Start(), 120);
+    ASSERT_NE(Profile(), nullptr);
+    EXPECT_EQ(Profile()->ClockBehind(), TimeSpan::zero());
+    Wait(-30);
+    EXPECT_EQ(Profile()->ClockBehind(), std::chrono::seconds(30));
+    Wait(10);
+    EXPECT_EQ(Profile()->ClockBehind(), std::chrono::seconds(30));
+}
+
 TEST_F(ProfileManagerTest, AFailedCommitShowsThePopupAndNeverCountsAsSaved) {
     ASSERT_LT(Start(), 120);
     Profile()->coins->coins = 5;

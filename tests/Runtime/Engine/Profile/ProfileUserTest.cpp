@@ -238,14 +238,28 @@ TEST_F(ProfileUserTest, TimeUpdatesAndTheOfflineCatchUp) {
     profile.Load(nullptr);
     profile.UpdateOnline(now, std::chrono::seconds(2));
     EXPECT_EQ(profile.coins->online, std::chrono::seconds(2));
-    // The clock went back: a negative span, applied unchanged as offline time.
+    // The clock went back: no offline time, and the minute is owed.
     profile.Launch(DateUtils::ExtUnixTimestamp(1700000040));
-    EXPECT_EQ(profile.OfflineTime(), -std::chrono::seconds(60));
+    EXPECT_EQ(profile.OfflineTime(), TimeSpan::zero());
+    EXPECT_EQ(profile.ClockBehind(), std::chrono::seconds(60));
     EXPECT_EQ(profile.coins->sessions, 1);
     profile.Offline(DateUtils::ExtUnixTimestamp(1700000040));
-    EXPECT_EQ(profile.coins->offline, -std::chrono::seconds(60));
+    EXPECT_EQ(profile.coins->offline, TimeSpan::zero());
     EXPECT_EQ(profile.OfflineTime(), TimeSpan::zero());
-    EXPECT_EQ(profile.TimeSessions(), -std::chrono::seconds(58));
+    EXPECT_EQ(profile.TimeSessions(), std::chrono::seconds(2));
+    // Played on the set-back clock: counted as played.
+    profile.UpdateOnline(DateUtils::ExtUnixTimestamp(1700000050), std::chrono::seconds(10));
+    // 100 s from the last stamp: 60 of them make the owed minute good, the rest is away time.
+    profile.Launch(DateUtils::ExtUnixTimestamp(1700000150));
+    EXPECT_EQ(profile.OfflineTime(), std::chrono::seconds(40));
+    EXPECT_EQ(profile.ClockBehind(), TimeSpan::zero());
+    profile.Offline(DateUtils::ExtUnixTimestamp(1700000150));
+    EXPECT_EQ(profile.TimeSessions(), std::chrono::seconds(52));
+    // A span shorter than what is owed pays part of it and gives nothing.
+    profile.Launch(DateUtils::ExtUnixTimestamp(1700000050));
+    profile.Launch(DateUtils::ExtUnixTimestamp(1700000170));
+    EXPECT_EQ(profile.OfflineTime(), TimeSpan::zero());
+    EXPECT_EQ(profile.ClockBehind(), std::chrono::seconds(80));
 
     // A segment asked by another profile only complains.
     TestProfile other;
