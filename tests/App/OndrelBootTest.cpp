@@ -259,9 +259,11 @@ TEST_F(OndrelBootTest, APrepareAndALevelStartAfterTheStartUpHandTheControllerThe
     ASSERT_TRUE(StepUntil(Launched)) << "the ad SDK manager never launched";
     auto* profiles = GameLauncher::Manager<Quorvik::Engine::ProfileManager>();
     ASSERT_NE(profiles, nullptr);
-    ASSERT_TRUE(StepUntil([profiles] { return profiles->CurrentUser() != nullptr; }, 10));
+    // The user is set before its sections are read in: wait for the section this test moves.
+    ASSERT_TRUE(StepUntil([profiles] {
+        return profiles->CurrentUser() != nullptr && Quorvik::Engine::ProfileManager::Segment<ProfileStatistics>() != nullptr;
+    }, 10));
     auto* statistics = Quorvik::Engine::ProfileManager::Segment<ProfileStatistics>();
-    ASSERT_NE(statistics, nullptr);
     auto* controller = Manager()->Instance();
     ASSERT_NE(controller, nullptr);
     // What the start-up read with no save prepared yet; the save is at level 12.
