@@ -8,9 +8,9 @@
 
 #include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayVerbs.h"
-#include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
+#include "Vantor/Async/Workers.h"
 #include "Vantor/Frame/Loop/Player.h"
 
 namespace Trevalo {
@@ -64,10 +64,15 @@ void Clock(const std::vector<std::string>& args, PlayVerbs::Context& context) {
 }  // namespace
 
 double PlayClock::Frames::NextFrame() {
-    if (holds > 0 && Quorvik::Engine::Async::Pending() > 0) {
-        // The worker gets the time the frame does not take.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return Now();
+    // No frame runs while work handed to another thread has not come back to the main thread's
+    // queue: its answer comes at the next frame however long the thread takes, and nothing that
+    // counts frames moves meanwhile. A wait that reaches the guard ends the waiting for the run.
+    if (holds > 0 && !unheld && Vantor::Workers::Busy() > 0) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(HoldSeconds);
+        while (Vantor::Workers::Busy() > 0 && !unheld) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            unheld = std::chrono::steady_clock::now() >= guard;
+        }
     }
     const double now = VirtualClock::NextFrame();
     seen.store(now);
@@ -144,6 +149,9 @@ bool PlayClock::TryParseSpan(std::string_view text, TimeSpan& span) {
 void PlayClock::Start(const std::optional<DateTime>& origin, std::shared_ptr<Frames> frames) {
     State& s = Shared();
     s.frames = std::move(frames);
+    // Every frame of the run waits for the workers, not only those of a wait: a command's frames
+    // after a press meet a save as the launch meets the load.
+    if (s.frames) s.frames->Hold(true);
     s.origin = origin;
     s.start = s.frames ? s.frames->Seen() : 0.0;
     s.passed.store(0);

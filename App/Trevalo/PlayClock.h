@@ -21,9 +21,9 @@ namespace Trevalo {
 class PlayClock {
 public:
     // The frame clock, whose time other threads may read while the main thread steps it.
-    // While play waits (Until) and the dispatcher holds an answer of a worker thread (a profile
-    // load or save, say), a frame does not move it: the answer comes at the same virtual time
-    // however long the worker takes.
+    // While it is held (a play run holds it throughout), the next frame waits until the work
+    // handed to other threads (a profile load or save, an SDK fake's answer) has come back to the
+    // main thread's queue: the answer comes at the same frame however long the worker takes.
     class Frames : public Vantor::VirtualClock {
     public:
         static constexpr int32_t HoldSeconds = 120;
@@ -39,6 +39,7 @@ public:
     private:
         std::atomic<double> seen{0.0};
         int32_t holds = 0;  // main thread only
+        bool unheld = false;  // a wait reached HoldSeconds: the frames stop waiting
     };
 
     static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
@@ -50,12 +51,13 @@ public:
     // "3h", "1d6h", "2h30m"), from 1 s to 400 d; false for any other text.
     static bool TryParseSpan(std::string_view text, Quorvik::Engine::TimeSpan& span);
 
-    // The device clock of a run on `frames`; Stop gives the game back the system clock.
+    // The device clock of a run on `frames`, which it holds for the run; Stop gives the game back
+    // the system clock.
     static void Start(const std::optional<Quorvik::Engine::DateTime>& origin, std::shared_ptr<Frames> frames);
     static void Stop();
     // The background passes `span`: the frame clock skips it and the device clock follows.
     static void Pass(Quorvik::Engine::TimeSpan span);
-    // While one stands, frames that wait for a worker thread's answer are held, as in Until.
+    // While one stands the frames are held (see Frames), as in Until.
     class Hold {
     public:
         Hold();

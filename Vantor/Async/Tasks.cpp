@@ -1,10 +1,12 @@
 #include "Vantor/Async/Tasks.h"
 
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "Vantor/Async/Timers.h"
+#include "Vantor/Async/Workers.h"
 
 namespace Vantor {
 
@@ -115,7 +117,12 @@ Task<void> Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken t
 
 bool Tasks::StartThread(std::function<void()> job) {
     try {
-        std::thread(std::move(job)).detach();
+        // Counted until the job has set its task's result, and so posted what waits on it.
+        auto mark = std::make_shared<Workers::Mark>();
+        std::thread([mark = std::move(mark), job = std::move(job)]() mutable {
+            job();
+            job = nullptr;
+        }).detach();
         return true;
     } catch (const std::system_error&) {
         return false;

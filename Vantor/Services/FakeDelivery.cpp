@@ -1,6 +1,7 @@
 #include "Vantor/Services/FakeDelivery.h"
 
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Async/Workers.h"
 
 namespace Vantor {
 
@@ -28,7 +29,8 @@ FakeWorker::~FakeWorker() {
 void FakeWorker::Run(std::function<void()> job) {
     {
         std::lock_guard guard(lock_);
-        jobs_.push_back(std::move(job));
+        // Counted until it has run or is dropped.
+        jobs_.push_back([mark = std::make_shared<Workers::Mark>(), job = std::move(job)] { job(); });
         if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     }
     wake_.notify_one();

@@ -26,6 +26,7 @@
 #include "Vantor/Services/Mediation/OdeeoFake.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "tests/Runtime/Engine/Date/FixedDeviceZone.h"
 
 namespace Trevalo {
 
@@ -37,6 +38,8 @@ protected:
                                  ("trevalo-run-" + std::to_string(::getpid()) + "-" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
+    // The device's zone of every run: UTC, whatever the machine's (a test may set another).
+    const Quorvik::Engine::FixedDeviceZone zone;
     // The play clock of every run whose test names none: no play test reads the day.
     static constexpr const char* PlayClockStart = "2026-01-01T09:00:00Z";
     static void OnPlayClock(PlayCommand::Arguments& arguments) {

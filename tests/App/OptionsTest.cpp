@@ -46,5 +46,20 @@ TEST(OptionsTest, RefusesBadArguments) {
     }
 }
 
+// The help says what play does without LEVEL and sends to the guide for its commands, rather
+// than a list of them that falls behind.
+TEST(OptionsTest, HelpSaysPlayGoesOnFromTheSavedProfileAndWhereItsCommandsAreListed) {
+    const std::string usage = Options::Usage();
+    const std::string play =
+        "  play [LEVEL]         play LEVEL, or without it go on from the saved profile: a cursor\n"
+        "                       in a terminal (arrows, space taps, h hint, s siren, w wait,\n"
+        "                       r restart, q quit); else\n"
+        "                       one command a line (docs/play.md lists them);\n";
+    EXPECT_NE(usage.find(play), std::string::npos) << usage;
+    EXPECT_NE(usage.find("(default: $XDG_DATA_HOME/trevalo or ~/.local/share/trevalo)"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("1 by default"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("wait S, restart, quit"), std::string::npos) << usage;
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -75,9 +75,9 @@ TEST(PlayClockTime, TakesATimeWithItsZoneOnly) {
 class PlayClockTest : public OfflineRun {
 protected:
     // On the system clock when `clock` is null.
-    std::string Run(const std::string& script, const char* clock = PlayClockStart) {
+    std::string Run(const std::string& script, const char* clock = PlayClockStart, int32_t level = 1) {
         PlayCommand::Arguments arguments;
-        arguments.level = 1;
+        arguments.level = level;
         arguments.data = data.string();
         if (clock) PlayClock::TryParseTime(clock, arguments.clock.emplace());
         std::istringstream in(script);
@@ -157,6 +157,38 @@ TEST_F(PlayClockTest, ASlowWorkerThreadTakesNoGameTime) {
     ASSERT_EQ(quick.size(), 2u);
     EXPECT_NE(text.find("Purchase tv_coins_small: granted 500 Coins\n"), std::string::npos) << text;
     EXPECT_EQ(Clocks(text), quick) << text;
+}
+
+// However long the workers take, a script replays exactly: from the lobby at level 2, play's
+// press and the level's arrival wait for the profile's load and save, and the ticket's game
+// clock (field ...08), the analytics lines and their order come out the same with every
+// background action slowed.
+TEST_F(PlayClockTest, ASlowWorkerChangesNothingAScriptPrints) {
+    Run("0 1\n2 1\npress ButtonNext\nquit\n");
+    const std::filesystem::path start = data.string() + "-start";
+    std::filesystem::remove_all(start);
+    std::filesystem::copy(data, start, std::filesystem::copy_options::recursive);
+    const std::string script = "support\nplay\nsupport\nanalytics\nquit\n";
+    const std::string quick = Run(script, PlayClockStart, 0);
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(start, data, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(start);
+    struct Slowed {
+        Slowed() {
+            Quorvik::Engine::Async::SetWorkerHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+        }
+        ~Slowed() { Quorvik::Engine::Async::SetWorkerHook(nullptr); }
+    };
+    std::string slow;
+    {
+        const Slowed slowed;
+        slow = Run(script, PlayClockStart, 0);
+    }
+    const std::size_t ticket = quick.find("900000000000000008: 2026-01-01T09:00:");
+    ASSERT_NE(ticket, std::string::npos) << quick;
+    EXPECT_NE(quick.find("900000000000000008: 2026-01-01T09:00:", ticket + 1), std::string::npos) << quick;
+    EXPECT_NE(quick.find("Play level 2\n"), std::string::npos) << quick;
+    EXPECT_EQ(slow, quick);
 }
 
 // Without --clock the device clock is the system clock, and a stay away still moves it.

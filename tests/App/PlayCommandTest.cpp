@@ -15,6 +15,7 @@
 #include "Runtime/Engine/Network/StandaloneManager.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
+#include "tests/Vantor/ScopedEnv.h"
 
 namespace Trevalo {
 namespace {
@@ -95,6 +96,28 @@ TEST_F(PlayCommandTest, InputEndingWhilePlayableGivesTheStateLine) {
     const Outcome run = Play(4, "0 1\n");
     EXPECT_EQ(run.status, PlayStatus::Playable) << run.out << run.err;
     EXPECT_EQ(LastLine(run.out), "level 4  moves 5  coins 10  Playable  warning None");
+}
+
+// Without --data the profile is kept in the user's data folder: ~/.local/share/trevalo when
+// XDG_DATA_HOME is not set.
+TEST_F(PlayCommandTest, WithoutDataTheProfileIsKeptInTheUsersDataFolder) {
+    const std::filesystem::path home = data / "home";
+    const Vantor::ScopedEnv homeVariable("HOME", home.c_str());
+    const Vantor::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    OnPlayClock(arguments);
+    std::istringstream in("0 1\nquit\n");
+    std::ostringstream out, err;
+    Vantor::Player::Reset();
+    const int status = PlayCommand::Run(arguments, in, out, err, false);
+    EXPECT_EQ(status, PlayStatus::Playable) << out.str() << err.str();
+    const std::filesystem::path prefs = home / ".local" / "share" / "trevalo" / "persistent" / "prefs.sqlite";
+    ASSERT_TRUE(std::filesystem::exists(prefs)) << out.str() << err.str();
+    Vantor::Prefs::Open(prefs.string());
+    const std::string profile = Vantor::Prefs::GetString(Quorvik::Engine::StandaloneManager::PrefsProfile);
+    Vantor::Prefs::Close();
+    EXPECT_NE(profile.find("\"levelsProgression\":1"), std::string::npos) << profile;
 }
 
 // The settings popup's restart is open once the tutorial is passed: it brings the board and its

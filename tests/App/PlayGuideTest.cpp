@@ -36,7 +36,35 @@ std::map<std::string, int> GuideRows(const std::string& text) {
     return rows;
 }
 
+std::string SourceText(const std::string& name) {
+    std::ifstream file(std::string(TREVALO_SOURCE_DIR) + "/" + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 }  // namespace
+
+// Without --data play keeps its profile where the device keeps the user's data: the README's
+// start and the guide's option row say that folder, not a `data` beside the program.
+TEST(PlayGuideTest, TheGuidesNameTheDefaultDataFolder) {
+    const std::string readme = SourceText("README.md");
+    const std::size_t mention = readme.find("(`--data DIR`, default ");
+    ASSERT_NE(mention, std::string::npos) << "README.md names no default of --data";
+    const std::string guide = SourceText(std::string(PlayInput::Guide));
+    const std::size_t row = guide.find("| `--data DIR` |");
+    ASSERT_NE(row, std::string::npos) << PlayInput::Guide << " has no --data row";
+    const struct {
+        std::string name;
+        std::string text;
+    } texts[] = {{"README.md", readme.substr(mention, readme.find(')', mention) - mention)},
+                 {std::string(PlayInput::Guide), guide.substr(row, guide.find('\n', row) - row)}};
+    for (const auto& [name, text] : texts) {
+        EXPECT_NE(text.find("`$XDG_DATA_HOME/trevalo`"), std::string::npos) << name << ": " << text;
+        EXPECT_NE(text.find("`~/.local/share/trevalo`"), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(text.find("default `data`"), std::string::npos) << name << ": " << text;
+    }
+}
 
 // The play guide has one row for every command play reads and every verb a feature registers,
 // and no row for a verb that does not exist.

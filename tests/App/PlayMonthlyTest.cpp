@@ -21,7 +21,7 @@ namespace {
 using Quorvik::Engine::StandaloneManager;
 
 constexpr const char* Start = "2026-12-01T09:00:00Z";
-constexpr long long StartSeconds = 1796115600;  // the start in whole seconds, the process zone being UTC here
+constexpr long long StartSeconds = 1796115600;  // the start in whole seconds, on the fixture's UTC device
 // The first monthly level's board and the second's, won by these taps.
 constexpr const char* WinFirst = "0 1\n2 1\npress ButtonNext\nwait 2\n";
 constexpr const char* WinSecond = "2 1\n0 3\npress ButtonNext\nwait 2\n";

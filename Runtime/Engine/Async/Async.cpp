@@ -13,6 +13,7 @@
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Async/Workers.h"
 
 namespace Quorvik::Engine {
 
@@ -76,16 +77,18 @@ struct WorkerQueue {
     std::condition_variable& wake;
     std::deque<Async::Action>& operations;
 
-    void Post(Async::Action task, const char* sender, bool relay) {
+    // False when closed: the task was not queued.
+    bool Post(Async::Action task, const char* sender, bool relay) {
         if (!run.load()) {
             WarnClosed(sender, relay);
-            return;
+            return false;
         }
         {
             std::lock_guard guard(lock);
             operations.push_back(std::move(task));
         }
         wake.notify_one();
+        return true;
     }
 
     void Close() {
@@ -116,6 +119,26 @@ T Locked(std::mutex& lock, const T& value) {
     return value;
 }
 
+struct WorkerHook {
+    std::mutex lock;
+    Async::Action hook;
+};
+
+WorkerHook& TheWorkerHook() {
+    static WorkerHook* hook = new WorkerHook();  // read by detached workers until exit
+    return *hook;
+}
+
+void RunWorkerHook() {
+    WorkerHook& w = TheWorkerHook();
+    Async::Action hook;
+    {
+        std::lock_guard guard(w.lock);
+        hook = w.hook;
+    }
+    if (hook) hook();
+}
+
 std::atomic<int32_t>& PendingCount() {
     static std::atomic<int32_t> count{0};
     return count;
@@ -123,15 +146,23 @@ std::atomic<int32_t>& PendingCount() {
 
 // The action counts as pending until it has run, or its queue dropped it, on the thread it
 // goes to: the mark is freed with the action's last copy.
+struct PendingMark {
+    PendingMark() { ++PendingCount(); }
+    ~PendingMark() { --PendingCount(); }
+    PendingMark(const PendingMark&) = delete;
+    PendingMark& operator=(const PendingMark&) = delete;
+};
+
 Async::Action Counted(Async::Action task) {
     if (!task) return task;
-    struct Mark {
-        Mark() { ++PendingCount(); }
-        ~Mark() { --PendingCount(); }
-        Mark(const Mark&) = delete;
-        Mark& operator=(const Mark&) = delete;
-    };
-    return [mark = std::make_shared<Mark>(), task = std::move(task)] { task(); };
+    return [mark = std::make_shared<PendingMark>(), task = std::move(task)] { task(); };
+}
+
+// A background action is also a worker's until it has run; its answers post their own marks
+// before it ends.
+Async::Action Worked(Async::Action task) {
+    if (!task) return task;
+    return [mark = std::make_shared<Vantor::Workers::Mark>(), task = std::move(task)] { task(); };
 }
 
 // Queues on the worker while there is one; before launch or without workers the task runs here.
@@ -237,7 +268,7 @@ void Async::Update(Action task) {
 
 void Async::Background(Action task) {
     auto& s = Shared();
-    PostOrRun(Locked(s.lock, s.background), Counted(std::move(task)));
+    PostOrRun(Locked(s.lock, s.background), Worked(Counted(std::move(task))));
 }
 
 void Async::Foreground(Action task) {
@@ -246,6 +277,12 @@ void Async::Foreground(Action task) {
 }
 
 int32_t Async::Pending() { return PendingCount().load(); }
+
+void Async::SetWorkerHook(Action hook) {
+    WorkerHook& w = TheWorkerHook();
+    std::lock_guard guard(w.lock);
+    w.hook = std::move(hook);
+}
 
 bool Async::IsMain() {
     auto& s = Shared();
@@ -461,7 +498,10 @@ void Async::AsyncBackground::ProcessTask() {
     while (threadRun.load()) {
         Action action;
         bool taken = WorkerQueue{threadRun, threadLock, threadWake, operations}.Take(action);
-        if (taken) AsyncDetail::RunGuarded(action, "AsyncBackground");
+        if (taken) {
+            RunWorkerHook();
+            AsyncDetail::RunGuarded(action, "AsyncBackground");
+        }
         action = nullptr;
         std::this_thread::sleep_for(PassSleep);
     }
@@ -492,7 +532,18 @@ void Async::AsyncForeground::Start(Context context) {
 }
 
 void Async::AsyncForeground::AsyncTask(Action task) {
-    WorkerQueue{threadRun, threadLock, threadWake, operations}.Post(std::move(task), "AsyncForeground", true);
+    // The relay's until it has handed the action to the main thread's queue (or dropped it).
+    {
+        std::lock_guard guard(threadLock);
+        marks.push_back(std::make_unique<Vantor::Workers::Mark>());
+    }
+    if (!WorkerQueue{threadRun, threadLock, threadWake, operations}.Post(std::move(task), "AsyncForeground", true))
+        Handed();
+}
+
+void Async::AsyncForeground::Handed() {
+    std::lock_guard guard(threadLock);
+    if (!marks.empty()) marks.pop_front();
 }
 
 void Async::AsyncForeground::CloseTask() { WorkerQueue{threadRun, threadLock, threadWake, operations}.Close(); }
@@ -521,6 +572,7 @@ void Async::AsyncForeground::ProcessTask(Context context) {
             if (taken && context) context([action = std::move(action)] {
                 if (action) action();
             });
+            if (taken) Handed();
         } catch (...) {
             Async::Output("<" + Describe(std::current_exception()) + ">");
         }
@@ -530,6 +582,7 @@ void Async::AsyncForeground::ProcessTask(Context context) {
         std::lock_guard guard(threadLock);
         alive = false;
         operations.clear();
+        marks.clear();
     }
     threadEnded.notify_all();
 }

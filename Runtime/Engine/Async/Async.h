@@ -13,6 +13,7 @@
 
 #include "Runtime/Engine/App/App.h"
 #include "Vantor/Async/CancellationToken.h"
+#include "Vantor/Async/Workers.h"
 #include "Vantor/Async/CancellationTokenRegistration.h"
 #include "Vantor/Events/EventHandle.h"
 
@@ -54,6 +55,10 @@ public:
     // default; tests capture them). Thread-safe; an empty writer restores standard output.
     static void SetOutput(std::function<void(const std::string& line)> writer);
     static void Output(const std::string& line);
+
+    // Tests: runs on a background worker before each action it takes, so a test can slow the
+    // workers as a loaded machine does; empty removes it. Thread-safe.
+    static void SetWorkerHook(Action hook);
 
     // The dispatcher's threads (workers and relay) that have not ended yet.
     static int32_t Threads();
@@ -170,12 +175,16 @@ public:
 
 private:
     void ProcessTask(Context context);
+    // One queued action has left the relay.
+    void Handed();
 
     std::atomic<bool> threadRun{true};
     mutable std::mutex threadLock;
     std::condition_variable threadWake;
     std::condition_variable threadEnded;
     std::deque<Action> operations;
+    // One per queued action: the relay's work not yet handed to the main thread.
+    std::deque<std::unique_ptr<Vantor::Workers::Mark>> marks;
     std::thread::id threadTask;
     bool alive = false;
 };

@@ -8,6 +8,7 @@
 #include "Pelvane/GameServer/GameServer.h"
 #include "Pelvane/RemoteConfig/RemoteConfig.h"
 #include "tests/Pelvane/PelvaneFixture.h"
+#include "tests/Runtime/Engine/Date/FixedDeviceZone.h"
 
 namespace Pelvane::Tests {
 
@@ -56,6 +57,8 @@ protected:
         return posts;
     }
 
+    // The init calls carry the device's offset from UTC: the fixture's device is on UTC.
+    const Quorvik::Engine::FixedDeviceZone zone;
     std::shared_ptr<RecordingTracker> recorder;
     int completed = 0;
     std::vector<int64_t> failures;

@@ -9,6 +9,8 @@
 
 #include "Vantor/Async/CancellationTokenSource.h"
 #include "Vantor/Async/Timers.h"
+#include "Vantor/Async/Workers.h"
+#include "Vantor/Services/FakeDelivery.h"
 #include "tests/Vantor/Async/AsyncFixture.h"
 
 using namespace Vantor;
@@ -210,6 +212,31 @@ TEST_F(TasksTest, RunGoesToAWorkerAndSwitchToMainThreadComesBack) {
     auto failing = Tasks::Run([]() -> int { throw std::runtime_error("in worker"); });
     failing.Wait();
     EXPECT_TRUE(failing.IsFaulted());
+}
+
+// A Run job and a fake SDK worker's job count as work on another thread until they have run, so
+// a clock that waits for them sees the answer they post.
+TEST_F(TasksTest, ThreadJobsAreBusyUntilTheyHaveRun) {
+    const int32_t before = Workers::Busy();
+    std::atomic<bool> release{false};
+    auto run = Tasks::Run([&] {
+        while (!release.load()) std::this_thread::yield();
+        return 1;
+    });
+    EXPECT_EQ(Workers::Busy(), before + 1);
+    {
+        FakeWorker worker;
+        worker.Run([&] {
+            while (!release.load()) std::this_thread::yield();
+        });
+        worker.Run([] {});
+        EXPECT_EQ(Workers::Busy(), before + 3);
+        release = true;
+        worker.Join();
+    }
+    EXPECT_EQ(run.Result(), 1);
+    for (int i = 0; i < 10000 && Workers::Busy() > before; ++i) std::this_thread::yield();
+    EXPECT_EQ(Workers::Busy(), before);
 }
 
 TEST_F(TasksTest, WaitUntilPollsOncePerDrain) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Vantor/Debug/Debug.h"
+#include "tests/Vantor/ScopedEnv.h"
 
 namespace Vantor {
 namespace {
@@ -15,24 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(TREVALO_FIXTURES) + "/vantor/";
-
-// Sets an environment variable for one scope, restoring it after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        if (value != nullptr) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class DeviceTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Vantor/Async/CancellationTokenSource.h"
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Async/Workers.h"
 #include "tests/Runtime/Engine/Dev/DevCapture.h"
 
 namespace Quorvik::Engine {
@@ -253,6 +254,33 @@ TEST_F(AsyncTest, AWorkersJobIsPendingUntilItsAnswerRanOnTheMainThread) {
     Async::Background([] {});
     Async::Foreground([] {});
     EXPECT_EQ(Async::Pending(), 0);
+}
+
+// A worker's job is work on another thread until its answer is in the main thread's queue, the
+// relay's hand-over included; the answer is still pending there, but no thread's: a frame that
+// waits for the workers can run and take it. A closed queue's dropped action is neither.
+TEST_F(AsyncTest, AWorkersJobIsBusyUntilItsAnswerIsInTheMainThreadsQueue) {
+    Launch();
+    const int32_t before = Vantor::Workers::Busy();
+    std::atomic<bool> release{false};
+    bool answered = false;
+    Async::Background([&] {
+        while (!release.load()) std::this_thread::sleep_for(1ms);
+        Async::Foreground([&] { answered = true; });
+    });
+    EXPECT_EQ(Vantor::Workers::Busy(), before + 1);
+    release = true;
+    // The main thread takes nothing meanwhile: the job and the relay finish on their own.
+    for (int i = 0; i < 10000 && Vantor::Workers::Busy() > before; ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(Vantor::Workers::Busy(), before);
+    EXPECT_EQ(Async::Pending(), 1);
+    EXPECT_FALSE(answered);
+    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    EXPECT_EQ(Async::Pending(), 0);
+    exit.Cancel();
+    Async::Background([] {});
+    Async::Foreground([] {});
+    EXPECT_EQ(Vantor::Workers::Busy(), before);
 }
 
 TEST_F(AsyncTest, CancellingTheExitTokenStopsTheWorkersAndClosesEveryQueue) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 
 #include "Runtime/Engine/Helpers/StringExtension.h"
+#include "tests/Runtime/Engine/Date/FixedDeviceZone.h"
 #include "tests/Runtime/Engine/Helpers/LogCapture.h"
 
 using Quorvik::Engine::DateTime;
@@ -44,8 +46,10 @@ TEST(StringDateTest, IsoDateText) {
         {"2025-12-31T23:00:00.000-01:00", 1767225600, 0},
         {"2026-01-01 00:00:00Z", 1767225600, 0},
         {"2026-01-01 00:00:00.500Z", 1767225600, 5000000},
-        {"2026-01-01T00:00:00", 1767225600, 0},
+        // Without a zone: the device's local time, here two hours east of UTC.
+        {"2026-01-01T02:00:00", 1767225600, 0},
     };
+    const Quorvik::Engine::FixedDeviceZone zone(std::chrono::hours(2));
     for (const auto& c : cases) {
         DateTime date;
         ASSERT_TRUE(StringExtension::ExtTryToDateTime(c.text, date)) << c.text;
