@@ -239,11 +239,7 @@ public:
     // commands; for another LEVEL, play starts the level as the map's play button does.
     bool Start(std::string& reason) {
         const SaveReport save;
-        // The launch reads the profile on worker threads too.
-        const bool launched = [] {
-            const PlayClock::Hold hold;
-            return Program::LaunchGame(LaunchFrames);
-        }();
+        const bool launched = Program::LaunchGame(LaunchFrames);
         if (!launched) {
             reason = "The game did not launch";
             return false;
@@ -456,8 +452,6 @@ private:
         board = nullptr;
         const int32_t launched = launches;
         {
-            const PlayClock::Hold hold;
-            // Held frames take no game time and do not count, as at start-up.
             const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(Program::LaunchGuardSeconds);
             for (int32_t frame = 0; frame < LaunchFrames && launches == launched && !Vantor::Player::stopped() &&
                                     std::chrono::steady_clock::now() < guard;) {
