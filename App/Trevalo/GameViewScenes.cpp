@@ -14,6 +14,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureGiftsDailyButton.h"
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 #include "Assets/Scripts/GUI/GUILivesValueText.h"
+#include "Assets/Scripts/GUI/GUILoseScreenOffer.h"
 #include "Assets/Scripts/GUI/GUIMultiplierWidget.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
@@ -31,6 +32,7 @@
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicator.h"
 #include "Assets/Scripts/GUI/GUIStageLevelIndicatorCell.h"
+#include "Assets/Scripts/GUI/GUIUniversalOfferBundle.h"
 #include "Assets/Scripts/GUI/LuckyBoxCoinsEffect.h"
 #include "Assets/Scripts/GUI/MoneyEffectTransformsSystem.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
@@ -332,6 +334,13 @@ void BuildGameViews(Vantor::SceneObject* root) {
         RedirectButton<::GUIButtonRedirectShopLayer>(popup->hudTopupButtons->sceneObject(), "RedirectShopLayer", "TopupCoins");
         popup->hudTopupButtons->sceneObject()->SetActive(false);
         popup->textButtonRetry = Text(popup->buttonRetry->sceneObject(), "Text");
+        // The embedded bundle: the lose-screen offer, the quick-start pack once that was bought.
+        auto* offer = Rect("LoseScreenOffer", at)->template AddComponent<::GUILoseScreenOffer>();
+        offer->root = RectRef("Root", offer->sceneObject());
+        for (BundleType type : {BundleType::LoseScreenOffer, BundleType::QuickStartPack})
+            offer->guiOfferBundles.emplace_back(ShopBundle(offer->root->sceneObject(), type));
+        offer->root->sceneObject()->SetActive(false);
+        popup->loseScreenOffer = Vantor::Ref<::GUILoseScreenOffer>(offer);
         // What each revive gives, where the popups that describe it write it.
         auto* buy = popup->contentButtonBuy->sceneObject();
         Vantor::Ref<GUIText>* description = nullptr;

@@ -147,6 +147,12 @@ void PlayDefeat::Draw(std::ostream& out) {
     else if (popup->CountdownLeft() > 0) out << "in " << popup->CountdownLeft() << " s";
     else out << "the level from the start";
     out << "  " << State(retry) << "\n";
+    if (GUILoseScreenOffer* offer = popup->loseScreenOffer.get(); offer != nullptr && Shown(offer->root.get()))
+        for (const auto& view : offer->guiOfferBundles)
+            if (view.get() != nullptr && Shown(view.get())) {
+                out << "  offer         ";
+                PlayShop::DrawOffer(*view, out);
+            }
     out << "  bank            " << Money(Bank()) << "\n";
     out.flush();
 }

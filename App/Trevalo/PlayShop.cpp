@@ -13,6 +13,7 @@
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/GUI/GUIHudLobby.h"
+#include "Assets/Scripts/GUI/GUIPopupDefeat.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIScreenShop.h"
 #include "Assets/Scripts/GUI/GUIScrollBundleItem.h"
@@ -305,6 +306,17 @@ std::vector<GUIShopOfferItem*> OfferItems(GUIBehaviour* shop) {
     return {};
 }
 
+// The bundle views embedded in the open defeat popup (its lose-screen offer).
+std::vector<GUIShopOfferItem*> PopupOffers() {
+    std::vector<GUIShopOfferItem*> items;
+    GUIPopup* popup = nullptr;
+    if (!GUIPopup::Active(popup) || !popup->IsOpen()) return items;
+    auto* defeat = dynamic_cast<GUIPopupDefeatCore*>(popup);
+    if (GUILoseScreenOffer* offer = defeat != nullptr ? defeat->loseScreenOffer.get() : nullptr)
+        for (const auto& view : offer->guiOfferBundles) items.push_back(view.get());
+    return items;
+}
+
 PlayShopItems* Extras(GUIBehaviour* shop) {
     return shop != nullptr ? shop->sceneObject()->GetComponentInChildren<PlayShopItems>(true) : nullptr;
 }
@@ -322,13 +334,22 @@ void Buy(const Args& args, Context& context) {
         return;
     }
     if (!Store(context)) return;
-    GUIBehaviour* shop = OpenShop(context);
-    if (shop == nullptr) return;
     const std::string& id = args[1];
-    GUIShopOfferItem* item = nullptr;
-    for (GUIShopOfferItem* candidate : OfferItems(shop))
-        if (candidate != nullptr && Shown(candidate) && candidate->Profile() != nullptr && candidate->Profile()->Identifier() == id)
-            item = candidate;
+    auto find = [&id](const std::vector<GUIShopOfferItem*>& items) {
+        GUIShopOfferItem* item = nullptr;
+        for (GUIShopOfferItem* candidate : items)
+            if (candidate != nullptr && Shown(candidate) && candidate->Profile() != nullptr && candidate->Profile()->Identifier() == id)
+                item = candidate;
+        return item;
+    };
+    // The open popup's own offer is bought on it; any other product needs a shop.
+    GUIBehaviour* shop = nullptr;
+    GUIShopOfferItem* item = find(PopupOffers());
+    if (item == nullptr) {
+        shop = OpenShop(context);
+        if (shop == nullptr) return;
+        item = find(OfferItems(shop));
+    }
     if (item == nullptr) {
         context.out << "Purchase " << id << ": not on the shop\n";
         return;
@@ -538,7 +559,9 @@ std::string State(const GUIButton* button) {
     return button->Interact() ? "ready" : "refused";
 }
 
-void DrawOffer(const GUIShopOfferItem& item, std::ostream& out) {
+}  // namespace
+
+void PlayShop::DrawOffer(const GUIShopOfferItem& item, std::ostream& out) {
     const ProfileStoreOffer* offer = item.Profile();
     if (offer == nullptr) return;
     out << "  " << offer->Identifier() << "  " << Text(offer->ProductValue());
@@ -554,9 +577,11 @@ void DrawOffer(const GUIShopOfferItem& item, std::ostream& out) {
     out << "  Buy " << State(item.buttonBuy.get()) << "\n";
 }
 
+namespace {
+
 void DrawShop(GUIBehaviour* shop, std::ostream& out) {
     for (GUIShopOfferItem* item : OfferItems(shop))
-        if (item != nullptr && Shown(item)) DrawOffer(*item, out);
+        if (item != nullptr && Shown(item)) PlayShop::DrawOffer(*item, out);
     PlayShopItems* extras = Extras(shop);
     if (extras == nullptr) return;
     for (const auto& held : extras->gifts)

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Assets/Scripts/Profile/Settings/BundleType.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUILayer.h"
@@ -18,6 +19,7 @@
 #include "Vantor/UI/RectTransform.h"
 
 class GUIFeatureButton;
+class GUIUniversalOfferBundle;
 class GUIMapScroll;
 
 namespace Quorvik::Engine {
@@ -126,6 +128,8 @@ void BuildShopLayer(Vantor::SceneObject* root);
 void BuildBundlePopups(Vantor::SceneObject* lobby);
 void ShopFeatures(Vantor::SceneObject* parent, std::vector<Vantor::Ref<::GUIFeatureButton>>* list);
 void BuildBankLayer(Vantor::SceneObject* root);
+// A bundle item of that type: its contents, prices, boost time and Buy button.
+::GUIUniversalOfferBundle* ShopBundle(Vantor::SceneObject* parent, BundleType type);
 
 // GameViewScenes.cpp: the views of a level and of its end.
 void BuildPopupRateUs(Vantor::SceneObject* root);

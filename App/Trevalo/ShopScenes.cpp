@@ -83,12 +83,6 @@ T* ShopItem(Vantor::SceneObject* parent, const std::string& name) {
     return item;
 }
 
-::GUIUniversalOfferBundle* ShopBundle(Vantor::SceneObject* parent, BundleType type) {
-    auto* bundle = ShopItem<::GUIUniversalOfferBundle>(parent, EnumUtils::Name(type));
-    bundle->bundleType = type;
-    return bundle;
-}
-
 // Play's gift and conversion items of a shop page, one per shipped gift and conversion.
 void ShopExtras(Vantor::SceneObject* page) {
     auto* extras = Rect("Extras", page)->AddComponent<PlayShopItems>();
@@ -122,6 +116,12 @@ T* BundlePopup(Vantor::SceneObject* root, const std::string& name, BundleType ty
 }
 
 }  // namespace
+
+::GUIUniversalOfferBundle* ShopBundle(Vantor::SceneObject* parent, BundleType type) {
+    auto* bundle = ShopItem<::GUIUniversalOfferBundle>(parent, EnumUtils::Name(type));
+    bundle->bundleType = type;
+    return bundle;
+}
 
 // The gift box and the reward cards, one card per bank currency.
 void BuildGiftPopups(Vantor::SceneObject* root) {

@@ -7,19 +7,9 @@
 
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
-#include "Assets/Scripts/GUI/GUILoseScreenOffer.h"
-#include "Assets/Scripts/GUI/GUIPopupDefeatMoves.h"
-#include "Assets/Scripts/GUI/GUIUniversalOfferBundle.h"
-#include "Assets/Scripts/Profile/AbstractStoreItem.h"
-#include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
-#include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
-#include "Vantor/Core/Scene.h"
-#include "Vantor/Core/SceneManager.h"
-#include "Vantor/Core/SceneObject.h"
-#include "Vantor/UI/RectTransform.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "tests/App/OfflineRun.h"
 
@@ -136,44 +126,22 @@ TEST_F(PlayDefeatTest, ATicketOrAdReviveContinuesTheLevel) {
     After(run.out, "level 4  moves 5  coins 10  Playable", at);
 }
 
-// The moves popup of the loaded scenes; null before the game view is built.
-GUIPopupDefeatMoves* MovesPopup() {
-    for (int32_t i = 0; i < Vantor::SceneManager::sceneCount(); ++i)
-        for (Vantor::SceneObject* root : Vantor::SceneManager::GetSceneAt(i).GetRootObjects())
-            for (GUIPopupDefeatMoves* popup : root->GetComponentsInChildren<GUIPopupDefeatMoves>(true)) return popup;
-    return nullptr;
-}
-
-// The lose-screen offer's revive, on as shipped, gives the shipped bonus: 5 moves. Play's defeat
-// popups draw no offer view, so the test gives the moves popup one and its bundle's purchase
-// completes once the popup is open.
+// The lose-screen offer, on as shipped, shows on the moves popup; bought there, it grants its
+// contents and revives with the shipped bonus: 5 moves.
 TEST_F(PlayDefeatTest, TheLoseScreenOffersReviveLeavesTheLevelPlayableWithFiveMoves) {
-    Vantor::Ref<GUILoseScreenOffer> offer;
-    bool bought = false;
-    auto frame = Quorvik::Engine::GUILauncher::OnLateUpdate().Add([&offer, &bought](float, float) {
-        if (offer.get() == nullptr) {
-            GUIPopupDefeatMoves* popup = MovesPopup();
-            if (popup == nullptr) return;
-            auto* object = Vantor::SceneObject::Create<Vantor::RectTransform>("LoseScreenOffer", popup->sceneObject()->transform());
-            offer = Vantor::Ref<GUILoseScreenOffer>(object->AddComponent<GUILoseScreenOffer>());
-            offer->root = Vantor::Ref<Vantor::RectTransform>(object->GetComponent<Vantor::RectTransform>());
-            auto* view = Vantor::SceneObject::Create<Vantor::RectTransform>("LoseScreenOfferBundle", object->transform())
-                             ->AddComponent<GUIUniversalOfferBundle>();
-            view->bundleType = BundleType::LoseScreenOffer;
-            offer->guiOfferBundles.emplace_back(view);
-            popup->loseScreenOffer = offer;
-            return;
-        }
-        if (bought || PlayDefeat::Active() == nullptr || offer->Bundle() == nullptr) return;
-        bought = true;
-        AbstractStoreItem::OnComplete.Raise(offer->Bundle(), Quorvik::Engine::CostValue::None);
-    });
-    const Outcome run = Play(std::string(Lose) + "wait 2\n");
-    Quorvik::Engine::GUILauncher::OnLateUpdate().Remove(frame);
-    EXPECT_TRUE(bought) << run.out;
+    ASSERT_EQ(Play("quit\n").status, PlayStatus::Playable);
+    const int32_t coins = Coins();
+    ASSERT_EQ(coins, 100);
+    const Outcome run = Play(std::string(Lose) + "buy tv_lose_screen_offer\n");
     EXPECT_EQ(run.status, PlayStatus::Playable) << run.out;
     std::size_t at = After(run.out, "level 4  moves 0  coins 10  Defeated", 0);
+    at = After(run.out, "Popup GUIPopupDefeatMoves\n", at);
+    at = After(run.out, "  offer           tv_lose_screen_offer  1,000 Coins + 1 Hints + 1 Sirens  2.99 USD, was 5.98 USD  Buy ready\n", at);
+    at = After(run.out, "Purchase tv_lose_screen_offer: granted 1,000 Coins + 1 Hints + 1 Sirens\n", at);
+    at = After(run.out, "Bank: 1,100 Coins + 2 Hints + 2 Sirens\n", at);
     After(run.out, "level 4  moves 5  coins 10  Playable", at);
+    EXPECT_EQ(Coins(), coins + 1000);
+    EXPECT_EQ(Saved(MoneyType::Hints), 2);
 }
 
 // Short coins: the refused buy button sends the player to the shop and the popup stays.
