@@ -182,6 +182,7 @@ std::string Program::StoreReport() {
         case Kind::None: return {};
         case Kind::SetAside: return store + " unreadable (" + refused.reason + "): moved to " + refused.aside + "; a new game starts";
         case Kind::InUse: return store + " in use by another process (" + refused.reason + ")" + unsaved;
+        case Kind::Unopenable: return store + " cannot be opened (" + refused.reason + ")" + unsaved;
         case Kind::Unmovable: return store + " unreadable (" + refused.reason + ") and cannot be moved aside" + unsaved;
         case Kind::MemoryOnly:
             return store + " cannot be created (" + refused.reason + ")" +

@@ -1,6 +1,9 @@
 #include "Vantor/Prefs/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <bit>
 #include <filesystem>
@@ -30,6 +33,7 @@ struct State {
     std::mutex lock;
     std::string file;
     sqlite3* db = nullptr;
+    int claim = -1;  // the flock on the store's claim file, held from Open to Close
     std::map<std::string, Value> values;
     std::map<std::string, std::string> unreadable;  // rows that did not read as their kind, as stored
     std::set<std::string> dirty;  // keys changed or deleted since the last Save
@@ -63,6 +67,39 @@ bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, 
 void CloseDb(State& s) {
     if (s.db != nullptr) sqlite3_close(s.db);
     s.db = nullptr;
+}
+
+// Closing (never unlocking) drops the claim: a child forked while it was held shares the lock,
+// and unlocking there would drop the parent's.
+void Unclaim(State& s) {
+    if (s.claim >= 0) ::close(s.claim);
+    s.claim = -1;
+}
+
+// One run per store: an flock on a file of its own beside the store, holding the holder's pid.
+// Not on the store itself (the library's own locks drop when any descriptor of it closes), not
+// fcntl locks (two opens of one process do not conflict). The lock is the claim: the file a
+// killed run leaves holds nothing. False with `holder` when another process holds it; true
+// (without a claim) when the file cannot be made, as on a read-only or full folder.
+bool Claim(State& s, std::string& holder) {
+    const std::string path = s.file + ".lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        char text[32] = {};
+        const ssize_t size = ::pread(fd, text, sizeof(text) - 1, 0);
+        ::close(fd);
+        long pid = 0;
+        for (ssize_t i = 0; i < size && text[i] >= '0' && text[i] <= '9' && pid < 1000000000; ++i) pid = pid * 10 + (text[i] - '0');
+        holder = pid > 0 ? "held by pid " + std::to_string(pid) : "held by another process";
+        return false;
+    }
+    s.claim = fd;
+    // A claim whose pid cannot be written (a full disk) still holds.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
+        Debug::LogWarning("Prefs: cannot write the pid into " + path);
+    return true;
 }
 
 // True when one unique index covers the key column alone (the primary key gives one), so a save
@@ -127,16 +164,30 @@ bool Decode(sqlite3_stmt* r, std::map<std::string, Value>& values, std::map<std:
     return false;
 }
 
+// The library's word that a file is not a store (or a damaged one); any other failure (no
+// permission, a full or read-only disk, a lock) says nothing of what the file holds.
+bool Damage(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 // Reads the whole table into `values`, and the rows that do not read as their kind into
-// `unreadable`; false (with a reason) when the file is not a prefs store.
+// `unreadable`; false (with a reason) when it cannot, `damaged` when the file is not a prefs store.
 bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::map<std::string, std::string>& unreadable,
-               std::string& reason) {
+               std::string& reason, bool& damaged) {
+    const auto fail = [&](bool schema) {
+        reason = sqlite3_errmsg(db);
+        damaged = schema || Damage(db);
+        return false;
+    };
+    const auto refuse = [&](const char* why) {
+        reason = why;
+        damaged = true;
+        return false;
+    };
     {
         Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-        if (!tables.ok()) {
-            reason = sqlite3_errmsg(db);
-            return false;
-        }
+        if (!tables.ok()) return fail(false);
         bool other = false;
         bool prefs = false;
         int rc;
@@ -144,37 +195,22 @@ bool ReadStore(sqlite3* db, std::map<std::string, Value>& values, std::map<std::
             std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
             (name == "prefs" ? prefs : other) = true;
         }
-        if (rc != SQLITE_DONE) {
-            reason = sqlite3_errmsg(db);
-            return false;
-        }
-        if (!prefs && other) {
-            reason = "no prefs table";
-            return false;
-        }
-        if (!prefs && !Exec(db, kCreate)) {
-            reason = sqlite3_errmsg(db);
-            return false;
-        }
-        if (prefs && !UniqueKey(db)) {
-            reason = "prefs table without a unique key";
-            return false;
-        }
+        if (rc != SQLITE_DONE) return fail(false);
+        if (!prefs && other) return refuse("no prefs table");
+        if (!prefs && !Exec(db, kCreate)) return fail(false);
+        if (prefs && !UniqueKey(db)) return refuse("prefs table without a unique key");
     }
     Statement rows(db, "SELECT key, kind, value FROM prefs");
-    if (!rows.ok()) {
-        reason = sqlite3_errmsg(db);
-        return false;
-    }
+    // A prefs table without these columns is another schema.
+    if (!rows.ok()) return fail((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR);
     int rc;
     int skipped = 0;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
         if (!Decode(rows.get(), values, unreadable)) ++skipped;
     if (rc != SQLITE_DONE) {
-        reason = sqlite3_errmsg(db);
         values.clear();
         unreadable.clear();
-        return false;
+        return fail(false);
     }
     if (skipped > 0)
         Debug::LogWarning("Prefs: skipped " + std::to_string(skipped) + " unreadable entries in " +
@@ -212,19 +248,32 @@ bool OpenDb(const std::string& file, sqlite3*& db, std::string& reason) {
     return true;
 }
 
-// `busy` tells a store held by another process (left alone) from a bad one.
+// Why a store did not load: damage is set aside, a lock (another process) is left alone, and
+// so is any other failure (the file cannot be opened, or nothing can be written).
+enum class Failure { Damage, Busy, Other };
+
 bool TryLoad(const std::string& file, sqlite3*& db, std::map<std::string, Value>& values,
-             std::map<std::string, std::string>& unreadable, std::string& reason, bool& busy) {
-    busy = false;
+             std::map<std::string, std::string>& unreadable, std::string& reason, Failure& failure) {
+    failure = Failure::Damage;
     std::error_code ec;
     if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
         reason = "not a regular file";
         return false;
     }
-    if (!OpenDb(file, db, reason)) return false;
-    if (!ReadStore(db, values, unreadable, reason)) {
-        int code = sqlite3_errcode(db) & 0xff;
-        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    // The library reads a 1-byte file as empty (a workaround of its own) and would write a new
+    // store over it. With a journal beside, the open's rollback makes a cut first save good.
+    if (fs::file_size(file, ec) == 1 && !fs::exists(file + "-journal", ec)) {
+        reason = sqlite3_errstr(SQLITE_NOTADB);
+        return false;
+    }
+    if (!OpenDb(file, db, reason)) {
+        failure = Failure::Other;
+        return false;
+    }
+    bool damaged = false;
+    if (!ReadStore(db, values, unreadable, reason, damaged)) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        failure = damaged ? Failure::Damage : code == SQLITE_BUSY || code == SQLITE_LOCKED ? Failure::Busy : Failure::Other;
         sqlite3_close(db);
         db = nullptr;
         return false;
@@ -305,6 +354,7 @@ void Prefs::Open(const std::string& file) {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
     CloseDb(s);
+    Unclaim(s);
     s.values.clear();
     s.unreadable.clear();
     s.dirty.clear();
@@ -319,21 +369,30 @@ void Prefs::Open(const std::string& file) {
         s.refused = {kind, reason, aside, line};
         Debug::LogError(line);
     };
+    const auto inUse = [&](const std::string& reason) {
+        refuse(Kind::InUse, reason, "", "Prefs: " + file + " is in use (" + reason + "); using memory only");
+    };
+    // Another run holds the store: its file is not even read, so nothing of this run replaces it.
+    if (std::string holder; !Claim(s, holder)) return inUse(holder);
     // A missing or empty file holds nothing to set aside when no store can be made there.
     std::error_code ec;
     const bool held = fs::exists(fs::symlink_status(file, ec)) && !(fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0);
     std::string reason;
-    bool busy = false;
-    if (TryLoad(file, s.db, s.values, s.unreadable, reason, busy)) return;
-    if (busy) return refuse(Kind::InUse, reason, "", "Prefs: " + file + " is in use (" + reason + "); using memory only");
+    Failure failure = Failure::Damage;
+    if (TryLoad(file, s.db, s.values, s.unreadable, reason, failure)) return;
+    if (failure == Failure::Busy) return inUse(reason);
     if (!held) return refuse(Kind::MemoryOnly, reason, "", "Prefs: cannot create " + file + " (" + reason + "); using memory only");
+    // Only damage is moved aside: a store this process may not open is the player's all the same.
+    if (failure == Failure::Other)
+        return refuse(Kind::Unopenable, reason, "", "Prefs: cannot open " + file + " (" + reason + "); using memory only");
 
     std::string aside;
     if (!SetAside(file, aside))
         return refuse(Kind::Unmovable, reason, "",
                       "Prefs: cannot read " + file + " (" + reason + ") and cannot move it aside; using memory only");
     std::string again;
-    if (!OpenDb(file, s.db, again) || !ReadStore(s.db, s.values, s.unreadable, again)) {
+    bool damaged = false;
+    if (!OpenDb(file, s.db, again) || !ReadStore(s.db, s.values, s.unreadable, again, damaged)) {
         CloseDb(s);
         s.values.clear();
         s.unreadable.clear();
@@ -354,6 +413,7 @@ void Prefs::Close() {
     auto& s = Shared();
     std::lock_guard guard(s.lock);
     CloseDb(s);
+    Unclaim(s);
     s.file.clear();
     s.values.clear();
     s.unreadable.clear();

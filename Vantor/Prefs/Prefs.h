@@ -17,7 +17,8 @@ public:
         enum class Kind {
             None,        // the store opened as it was
             SetAside,    // unreadable: moved to `aside`, an empty store in its place
-            InUse,       // held by another process: left alone, memory only
+            InUse,       // held by another process (another run: "held by pid N"): left alone, memory only
+            Unopenable,  // there but cannot be opened (no permission): left alone, memory only
             Unmovable,   // unreadable and could not be moved aside: memory only
             MemoryOnly,  // no store could be made (a full or read-only folder): memory only
         };
@@ -29,6 +30,8 @@ public:
 
     // Opens (or reopens) the store file; a corrupt or unreadable file is logged, set aside
     // and replaced by an empty store. Called by the player at start-up; tests call it directly.
+    // Open claims the store for the process until Close (an flock on FILE.lock): another
+    // process's Open meanwhile finds it in use.
     static void Open(const std::string& file);
     static Refusal Refused();
     static void Close();  // drops unsaved values

@@ -1,13 +1,17 @@
 #include "Vantor/Prefs/Prefs.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -37,6 +41,53 @@ void Sql(const fs::path& file, const char* sql) {
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+// The text a forked child wrote down its pipe before it ended, and how it ended. `body` gets
+// the write end; the child ends when it returns.
+struct Child {
+    pid_t pid = -1;
+    int read = -1;
+    int hold = -1;  // the child blocks on the other end until this closes (or it is killed)
+
+    static Child Start(const std::function<std::string()>& body) {
+        int out[2], in[2];
+        if (::pipe(out) != 0 || ::pipe(in) != 0) return {};
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::close(out[0]);
+            ::close(in[1]);
+            const std::string text = body();
+            const bool written = ::write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::close(out[1]);
+            char byte = 0;
+            while (::read(in[0], &byte, 1) > 0) {
+            }
+            _exit(written ? 0 : 1);
+        }
+        ::close(out[1]);
+        ::close(in[0]);
+        return {pid, out[0], in[1]};
+    }
+    // What the body returned: read until the child closes its end, after the body.
+    std::string Said() const {
+        std::string text;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(read, buffer, sizeof(buffer))) > 0;) text.append(buffer, static_cast<size_t>(n));
+        return text;
+    }
+    // Lets the child end (or kills it); its wait status.
+    int End(bool kill = false) {
+        if (kill) ::kill(pid, SIGKILL);
+        ::close(hold);
+        ::close(read);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
+// As the unprivileged user, in the child: false when the system refuses the drop.
+bool DropToNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0; }
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -220,6 +271,8 @@ TEST_F(PrefsTest, BadFileIsLoggedMovedAsideAndReplacedByAnEmptyStore) {
              Sql(f, "CREATE TABLE prefs (key TEXT, kind INTEGER NOT NULL, value, PRIMARY KEY (key, kind))");
          }},
         {"a directory", [](const fs::path& f) { fs::create_directory(f); WriteAll(f / "inside", "kept"); }},
+        // The store library reads it as empty, and would write over it.
+        {"one byte", [](const fs::path& f) { WriteAll(f, "S"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,6 +300,109 @@ TEST_F(PrefsTest, BadFileIsLoggedMovedAsideAndReplacedByAnEmptyStore) {
         EXPECT_EQ(Prefs::GetInt("a"), 1);
         Prefs::Close();
     }
+}
+
+// A first save killed mid-write leaves a short file and its journal: the open's rollback makes
+// it an empty store, with nothing set aside.
+TEST_F(PrefsTest, AShortFileWithItsJournalIsLeftToTheRollback) {
+    WriteAll(file, "S");
+    WriteAll(file.string() + "-journal", std::string(512, '\0'));
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::Refused().kind, Prefs::Refusal::Kind::None) << Prefs::Refused().line;
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+}
+
+// A store the process may not open is the player's all the same: it stays where it is, byte for
+// byte, and the run keeps nothing, saying why; once it may, the store reads again.
+TEST_F(PrefsTest, AStoreThatCannotBeOpenedIsLeftInPlace) {
+    Prefs::Open(file.string());
+    Prefs::SetInt("saved", 7);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    const std::string before = ReadAll(file);
+    ASSERT_EQ(::chown(dir.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    Child child = Child::Start([this] {
+        if (!DropToNobody()) return std::string("refused");
+        errors.clear();
+        Prefs::Open(file.string());
+        const Prefs::Refusal refused = Prefs::Refused();
+        Prefs::SetInt("new", 1);
+        const bool saved = Prefs::Save();
+        return std::to_string(static_cast<int>(refused.kind)) + "|" + refused.reason + "|" + refused.line + "|" +
+               std::to_string(errors.size()) + "|" + (errors.empty() ? "" : errors[0]) + "|" + (saved ? "saved" : "unsaved") +
+               "|" + Prefs::SaveError() + "|" + std::to_string(Prefs::GetInt("saved"));
+    });
+    ASSERT_GT(child.pid, 0);
+    const std::string said = child.Said();
+    child.End();
+    if (said == "refused") GTEST_SKIP() << "the system refuses to drop to an unprivileged user";
+    const std::string reason = "unable to open database file";
+    const std::string line = "Prefs: cannot open " + file.string() + " (" + reason + "); using memory only";
+    EXPECT_EQ(said, std::to_string(static_cast<int>(Prefs::Refusal::Kind::Unopenable)) + "|" + reason + "|" + line + "|1|" +
+                        line + "|unsaved|" + reason + "|0");
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_TRUE(ReadAll(file) == before) << "the store's bytes changed";
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::GetInt("saved"), 7);
+    EXPECT_FALSE(Prefs::HasKey("new"));
+}
+
+// While one process has the store open, another's Open leaves it alone: it reads nothing and
+// saves nothing, and names the holder. Whether the holder ends or is killed, its claim goes.
+TEST_F(PrefsTest, AStoreOpenInAnotherProcessIsLeftAlone) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the holder killed" : "the holder ends");
+        Prefs::Close();
+        std::error_code ec;
+        fs::remove(file, ec);
+        Child holder = Child::Start([this] {
+            Prefs::Open(file.string());
+            Prefs::SetInt("holder", 1);
+            return std::string(Prefs::Save() ? "saved" : "unsaved");
+        });
+        ASSERT_GT(holder.pid, 0);
+        ASSERT_EQ(holder.Said(), "saved");
+        errors.clear();
+        Prefs::Open(file.string());
+        const Prefs::Refusal refused = Prefs::Refused();
+        const std::string reason = "held by pid " + std::to_string(holder.pid);
+        EXPECT_EQ(refused.kind, Prefs::Refusal::Kind::InUse);
+        EXPECT_EQ(refused.reason, reason);
+        EXPECT_EQ(refused.line, "Prefs: " + file.string() + " is in use (" + reason + "); using memory only");
+        EXPECT_EQ(errors, std::vector<std::string>{refused.line});
+        EXPECT_FALSE(Prefs::HasKey("holder"));
+        Prefs::SetInt("other", 2);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_EQ(Prefs::SaveError(), reason);
+
+        const int status = holder.End(killed);
+        EXPECT_EQ(killed ? WIFSIGNALED(status) : WIFEXITED(status), true) << status;
+        // A killed holder's pid stays in the claim file, which holds nothing now.
+        if (killed) {
+            EXPECT_EQ(ReadAll(file.string() + ".lock"), std::to_string(holder.pid) + "\n");
+        }
+        Prefs::Open(file.string());
+        EXPECT_EQ(Prefs::Refused().kind, Prefs::Refusal::Kind::None) << Prefs::Refused().line;
+        EXPECT_EQ(Prefs::GetInt("holder"), 1);
+        EXPECT_FALSE(Prefs::HasKey("other"));
+    }
+}
+
+// Where no claim file can be made the store opens as it would, without a claim to tell.
+TEST_F(PrefsTest, AStoreWithoutAClaimFileOpensAsBefore) {
+    fs::create_directory(file.string() + ".lock");
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::Refused().kind, Prefs::Refusal::Kind::None);
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Open(file.string());
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PrefsTest, SecondBadFileDoesNotOverwriteTheFirstOneSetAside) {
