@@ -281,6 +281,7 @@ public:
     // One command; false on quit.
     bool Apply(const PlayInput::Command& command) {
         TakeDeveloperPopups();
+        if (failure) return false;
         if (InLobby(command)) return true;
         switch (command.kind) {
             case PlayInput::Kind::None: return true;
@@ -343,14 +344,17 @@ public:
         }
         if (failure) return false;
         Settle();
+        if (failure) return false;
         Draw();
-        if (!Result()) PlayDefeat::Draw(out);
+        if (failure) return false;
+        if (!Result() && !failure) PlayDefeat::Draw(out);
         return true;
     }
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
         // The player sees the game at rest: the tutorial's own steps have run.
         tutorial.Settle([](int32_t count) { Frames(count); });
+        if (failure) return;
         if (PlayLobby::Shown()) return PlayLobby::Draw(out, escapes);
         if (escapes) out << "\x1b[H\x1b[2J";
         ::Level* level = nullptr;
@@ -373,6 +377,7 @@ public:
     void Pressed(int32_t before, bool lobbyVerb = false) {
         if (failure) return;
         const Place place = Follow(before);
+        if (failure) return;
         PlayLeaderboard::DrawVictory(out);
         if (place == Place::Lobby) {
             if (shows != before || lobbyVerb) Onward(place);
@@ -435,6 +440,12 @@ private:
     // the reason, once.
     void Fail() {
         if (failure) return;
+        // The popup's button restarts the game at once and the quit tears it down after this
+        // frame: nothing of the old game is read again.
+        manager = nullptr;
+        profile = nullptr;
+        reported = nullptr;
+        board = nullptr;
         const std::string error = Vantor::Prefs::SaveError();
         failure = error.empty() ? std::string("The game stopped on its error popup")
                                 : "Saves to " + std::filesystem::path(Vantor::Prefs::File()).parent_path().string() + " fail (" +
@@ -475,6 +486,7 @@ private:
     // Where the flow controller has brought the player once its transition and the screen's
     // show have ended: the game screen over a loaded level, or the lobby's map.
     Place Arrived() const {
+        if (failure) return Place::None;
         GUIProfileLayer* flow = GUIProfileLayer::Instance();
         GUIScreen* screen = nullptr;
         if (flow == nullptr || flow->InTransition() || !GUIScreen::Active(screen) || screen->InTransition() ||
@@ -497,6 +509,7 @@ private:
         return shows != before ? Arrive() : Arrived();
     }
     bool Busy() const {
+        if (failure) return false;
         GUIProfileLayer* flow = GUIProfileLayer::Instance();
         if (flow != nullptr && flow->InTransition()) return true;
         auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>();
@@ -525,7 +538,7 @@ private:
         if (flow == nullptr || !flow->InLobbyArrival()) return;
         flow->LeaveLobbyArrival();
         const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
-        for (int32_t frame = 0; frame < limit && !Vantor::Player::stopped(); ++frame) {
+        for (int32_t frame = 0; frame < limit && !failure && !Vantor::Player::stopped(); ++frame) {
             GUIPopup* popup = ActivePopup<GUIPopup>();
             const bool shown = popup != nullptr && (popup->IsOpen() || popup->InTransition());
             if (shown && !popup->InTransition()) {
@@ -543,8 +556,9 @@ private:
         if (place != Place::Lobby) return place;
         // The arrival's presentations run on until one waits for the player (the gift box, its cards).
         const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
-        for (int32_t frame = 0; frame < limit && PlayLobby::Busy() && !Vantor::Player::stopped(); ++frame) Vantor::Player::Step(1);
-        PlayLobby::Draw(out, escapes);
+        for (int32_t frame = 0; frame < limit && !failure && PlayLobby::Busy() && !Vantor::Player::stopped(); ++frame)
+            Vantor::Player::Step(1);
+        if (!failure) PlayLobby::Draw(out, escapes);
         return place;
     }
     // The board's commands have no board in the lobby: a line says what does.
@@ -585,15 +599,17 @@ private:
             out << "Stage " << stage + 1 << " of " << profile->StageCount() << " completed\n";
         else out << (ended == State::Completed ? "Completed" : "Defeated") << "\n";
         Follow(shows);
+        if (failure) return true;
         // A staged level goes on to the board of its next stage.
         if (profile->StageIndex() != stage && Bind()) {
             out << "Stage " << profile->StageIndex() + 1 << " of " << profile->StageCount() << "\n";
             Settle();
             Draw();
-            Result();
+            if (!failure) Result();
             return true;
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });
+        if (failure) return true;
         if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
             out << "Reward " << Reward(popup->Bank()) << "\n";
         PlayInterface::Draw(PlayInterface::Read(), out);
@@ -610,6 +626,7 @@ private:
         const bool opened = shown != nullptr && shown->IsOpen();
         std::string covered;
         ::GUIPopupSettings* settings = Screen() != nullptr ? PlayInterface::Settings(frames, &covered) : nullptr;
+        if (failure) return;
         if (settings == nullptr) {
             out << (covered.empty() ? std::string("No game screen to restart from") : "ButtonSettings is covered by " + covered) << "\n";
             return;
@@ -619,7 +636,7 @@ private:
             out << "Restart is not open until the tutorial is passed\n";
             // A popup opened for the restart closes again; the player's own stays.
             if (!opened) settings->ClosePopup(nullptr);
-            PlayInterface::Settle(frames);
+            if (!failure) PlayInterface::Settle(frames);
             return;
         }
         const int32_t before = shows;
@@ -656,7 +673,9 @@ private:
         Vantor::EventSystem::Down(screen->touchField->sceneObject(), finger);
         Vantor::Player::Step(1);
         Vantor::Input::SetMouseButton(0, false);
-        Vantor::EventSystem::Up(finger);
+        // A failed save's frame took the pressed field down with the game.
+        if (failure) finger.pointerPress = nullptr;
+        else Vantor::EventSystem::Up(finger);
         return true;
     }
 
@@ -722,7 +741,7 @@ private:
         do {
             Vantor::Player::Step(1);
             Heard();
-        } while (++frame < limit && Driving() && !StageEnded() && !Vantor::Player::stopped());
+        } while (++frame < limit && !failure && Driving() && !StageEnded() && !Vantor::Player::stopped());
         listening = false;
     }
 

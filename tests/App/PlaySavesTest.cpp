@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <streambuf>
 #include <string>
 
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/PlayInput.h"
 #include "Runtime/Engine/Network/StandaloneManager.h"
@@ -83,6 +85,35 @@ TEST_F(PlaySavesTest, ASaveThatFailsLaterStopsPlayTheSameWay) {
     EXPECT_EQ(run.status, PlayStatus::NoLevel) << run.out << run.err;
     EXPECT_EQ(run.err, "Saves to " + Folder().string() + " fail (refused by the store)\n") << run.out;
     EXPECT_EQ(Count(run.out, "Developer popup"), 0u) << run.out;
+}
+
+// A save refused at any moment of a staged level's taps, its stages' boards, its victory and
+// the presses on from there: the error popup's button restarts the game inside that save and
+// the quit tears it down after the frame; play reads nothing of the old game again and ends
+// with the one line and status 1. The store refuses the profile row once its "timestamp"
+// reaches the play clock's start plus the moment: the first twelve seconds, then one moment
+// in each later stretch between saves (up to the victory's Skip).
+TEST_F(PlaySavesTest, ASaveThatFailsInATapsFramesStopsPlayWithOneLine) {
+    static constexpr const char* Win = "4 1\n0 2\n0 4\n4 4\n0 1\n4 1\n0 4\n1 3\n4 0\n4 3\n"
+                                       "wait 3\npress ButtonSkip\npress ButtonNext\nwait 5\nquit\n";
+    Quorvik::Engine::DateTime start;
+    ASSERT_TRUE(PlayClock::TryParseTime(PlayClockStart, start));
+    const int64_t from = std::chrono::duration_cast<std::chrono::seconds>(start.time_since_epoch()).count();
+    for (const int64_t seconds : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 19, 21, 26, 31, 36, 41}) {
+        SCOPED_TRACE("refused from " + std::to_string(seconds) + " s on");
+        fs::remove_all(data);
+        ASSERT_EQ(RunPlay("quit\n", 1).status, PlayStatus::Playable);
+        std::string save = StoredProfile();
+        AtLevel(save, 27, FeaturesBut());
+        SeasonOpened(save);
+        StoreProfile(save);
+        Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'manager.standalone.profile' AND "
+            "json_extract(NEW.value, '$.timestamp') >= " + std::to_string(from + seconds) +
+            " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+        const PlayRun run = RunPlay(Win, 27);
+        EXPECT_EQ(run.status, PlayStatus::NoLevel) << run.out;
+        EXPECT_EQ(run.err, "Saves to " + Folder().string() + " fail (refused by the store)\n") << run.out;
+    }
 }
 
 // A store cut short is set aside byte for byte; the player is told on the console and in the
