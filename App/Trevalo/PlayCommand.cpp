@@ -846,7 +846,7 @@ int RunCursor(Session& session, std::ostream& out) {
         out.flush();
     };
     // The command of a key, its lines kept for the answer; false when play ends.
-    const auto held = [&](const std::function<bool()>& command) {
+    const auto run = [&](const std::function<bool()>& command) {
         std::streambuf* screen = out.rdbuf(&answer);
         session.held = true;
         const bool going = command() && !session.Failure();
@@ -862,14 +862,14 @@ int RunCursor(Session& session, std::ostream& out) {
         // In the lobby the keys stand for its commands.
         if (!ui && PlayLobby::Shown())
             if (auto words = PlayLobby::KeyCommand(key); !words.empty()) {
-                if (!held([&] { return session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)}); })) break;
+                if (!run([&] { return session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)}); })) break;
                 draw();
                 continue;
             }
         const int32_t before = session.shows;
         bool picked = false;
         if (key != PlayTerminal::Key::Interface && ui)
-            held([&] {
+            run([&] {
                 picked = pick.Key(key, [](int32_t count) { Session::Frames(count); });
                 if (picked && key == PlayTerminal::Key::Tap) session.Pressed(before);
                 return true;
@@ -896,7 +896,7 @@ int RunCursor(Session& session, std::ostream& out) {
             case PlayTerminal::Key::Interface:
             case PlayTerminal::Key::None: continue;
         }
-        if (command.kind != PlayInput::Kind::None && !held([&] { return session.Apply(command); })) break;
+        if (command.kind != PlayInput::Kind::None && !run([&] { return session.Apply(command); })) break;
         draw();
     }
     out << "\n";

@@ -28,8 +28,9 @@ void Restore() {
 extern "C" void OnStop(int signal) {
     if (savedFd >= 0) tcsetattr(savedFd, TCSANOW, &saved);
     stopped.store(true);
-    // A second signal ends the program the usual way.
-    std::signal(signal, SIG_DFL);
+    // A second signal ends the program the usual way; a hangup that comes again (the shell of the
+    // closed terminal passes its own on) does not cut the save short.
+    if (signal != SIGHUP) std::signal(signal, SIG_DFL);
 }
 
 // What steers a terminal or reorders the line around it rather than showing as a character.

@@ -210,15 +210,15 @@ TEST_F(PlayTerminalRunTest, CtrlBackslashAndAHangupSaveAndEndAsEndOfInput) {
     const auto moved = [this] { return Stored(Quorvik::Engine::StandaloneManager::PrefsProfile).find("\"left\":4") != std::string::npos; };
     std::string shown;
     int status = PlayThenStop([](int& master) { EXPECT_EQ(write(master, "\x1c", 1), 1); }, shown);
-    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << shown;
-    EXPECT_EQ(WEXITSTATUS(status), PlayStatus::Playable) << shown;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == PlayStatus::Playable)
+        << "status " << WEXITSTATUS(status) << ", signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << shown;
     EXPECT_TRUE(moved()) << Stored();
 
     std::filesystem::remove_all(data);
     shown.clear();
     status = PlayThenStop([](int& master) { close(std::exchange(master, -1)); }, shown);
-    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << shown;
-    EXPECT_EQ(WEXITSTATUS(status), PlayStatus::Playable) << shown;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == PlayStatus::Playable)
+        << "status " << WEXITSTATUS(status) << ", signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << shown;
     EXPECT_TRUE(moved()) << Stored();
 }
 
