@@ -155,11 +155,15 @@ protected:
         EXPECT_GT(child, 0);
         // Keys once the terminal takes them one by one.
         struct termios mode {};
-        Watch(master, child, shown, [&] { return tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ICANON) == 0; });
-        EXPECT_EQ(write(master, "\x1b[B ", 4), 4);
-        Watch(master, child, shown, [&] { return shown.find("level 1  moves 4") != std::string::npos; });
-        stop(master);
-        const int status = Watch(master, child, shown, nullptr);
+        int status = Watch(master, child, shown, [&] { return tcgetattr(slave, &mode) == 0 && (mode.c_lflag & ICANON) == 0; });
+        if (status == -1) {
+            EXPECT_EQ(write(master, "\x1b[B ", 4), 4);
+            status = Watch(master, child, shown, [&] { return shown.find("level 1  moves 4") != std::string::npos; });
+        }
+        if (status == -1) {
+            stop(master);
+            status = Watch(master, child, shown, nullptr);
+        }
         if (master >= 0) close(master);
         close(slave);
         return status;
