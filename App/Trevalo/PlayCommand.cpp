@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -347,14 +348,14 @@ public:
         if (failure) return false;
         Draw();
         if (failure) return false;
-        if (!Result() && !failure) PlayDefeat::Draw(out);
+        if (!Result() && !failure && !held) PlayDefeat::Draw(out);
         return true;
     }
 
     void Draw(std::optional<Vantor::Vector2Int> cursor = std::nullopt) {
         // The player sees the game at rest: the tutorial's own steps have run.
         tutorial.Settle([](int32_t count) { Frames(count); });
-        if (failure) return;
+        if (failure || held) return;
         if (PlayLobby::Shown()) return PlayLobby::Draw(out, escapes);
         if (escapes) out << "\x1b[H\x1b[2J";
         ::Level* level = nullptr;
@@ -362,13 +363,29 @@ public:
         if (board) PlayBoard::Draw(*board, profile, {warning, cursor, escapes, level}, out);
         PlayTutorial::Draw(out);
         PlayLuckyBox::Draw(out);
-        // The screen is cleared on every key: an open defeat popup stays in sight below the board.
-        if (escapes && PlayDefeat::Active() != nullptr) {
-            PlayDefeat::Draw(out);
-            out << "Tab picks the popup's buttons\n";
-        }
+        if (escapes) DrawOver();
         out.flush();
     }
+
+    // The terminal's screen is cleared on every key: what stands over the board (a popup, the
+    // shop layer) stays in sight below it with its buttons, and the keys that act now.
+    void DrawOver() {
+        bool over = false;
+        int32_t index = 0;
+        for (const PlayInterface::Section& section : PlayInterface::Read().sections) {
+            if (section.kind == "Screen" || section.kind == "HUD" || section.name.empty()) continue;
+            PlayInterface::DrawSection(section, out, -1, index);
+            over = true;
+        }
+        if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>()) out << "Reward " << Reward(popup->Bank()) << "\n";
+        PlayDefeat::Draw(out);
+        out << (over ? "Keys: tab picks the popup's buttons, q quit\n"
+                     : "Keys: arrows move, space taps, h hint, s siren, r restart, w wait, tab interface, q quit\n");
+    }
+
+    // In the terminal while a key's command runs: the screen is drawn once it is done, and the
+    // command's lines, its answer, below it.
+    bool held = false;
 
     // What a press started runs on: it may lead to another level (a popup's Next, a retry, a
     // restart) or the lobby; a revived level plays on and its next end is reported again.
@@ -422,7 +439,10 @@ public:
         // The failure's own line says it all; the errors of its tries are not repeated.
         if (failure) return;
         if (DeveloperPopups::Take([this](const std::string& text) { out << "Developer popup " << text << "\n"; },
-                                  [this](const std::string& file) { out << "Shared " << PlayInterface::Quoted(file).substr(1, file.size()) << "\n"; }) > 0)
+                                  [this](const std::string& file) {
+                                      const std::string quoted = PlayInterface::Quoted(file);
+                                      out << "Shared " << quoted.substr(1, quoted.size() - 2) << "\n";
+                                  }) > 0)
             Frames(1);
     }
 
@@ -558,7 +578,7 @@ private:
         const int32_t limit = FollowSeconds * PlayCommand::FramesPerSecond;
         for (int32_t frame = 0; frame < limit && !failure && PlayLobby::Busy() && !Vantor::Player::stopped(); ++frame)
             Vantor::Player::Step(1);
-        if (!failure) PlayLobby::Draw(out, escapes);
+        if (!failure && !held) PlayLobby::Draw(out, escapes);
         return place;
     }
     // The board's commands have no board in the lobby: a line says what does.
@@ -568,7 +588,8 @@ private:
              kind != PlayInput::Kind::Restart) ||
             !PlayLobby::Shown())
             return false;
-        out << "In the lobby: play starts the next level (lobby commands: play, tab NAME, settings, skip, next)\n";
+        out << (escapes ? "In the lobby: space plays the next level\n"
+                        : "In the lobby: play starts the next level (lobby commands: play, tab NAME, settings, skip, next)\n");
         return true;
     }
 
@@ -610,11 +631,12 @@ private:
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });
         if (failure) return true;
-        if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>())
+        // The terminal's screen shows the popup, its reward and its defeat lines.
+        if (auto* popup = ActivePopup<::GUIPopupVictoryBoardNew>(); popup != nullptr && !held)
             out << "Reward " << Reward(popup->Bank()) << "\n";
-        PlayInterface::Draw(PlayInterface::Read(), out);
+        if (!held) PlayInterface::Draw(PlayInterface::Read(), out);
         PlayLeaderboard::DrawVictory(out);
-        PlayDefeat::Draw(out);
+        if (!held) PlayDefeat::Draw(out);
         return true;
     }
 
@@ -827,28 +849,53 @@ int RunCursor(Session& session, std::ostream& out) {
     // Tab shows the interface view instead of the board; its arrows and space go to its buttons.
     PlayInterface::Pick pick;
     bool ui = false;
+    // A key's answer: the lines its command printed, shown below the screen drawn after it and
+    // kept there until the next key.
+    std::stringbuf answer;
+    const auto shown = [&] {
+        out << answer.str();
+        answer.str({});
+    };
     // Below the drawing, so the screen's clearing keeps them in sight.
     const auto draw = [&] {
         ui ? pick.Draw(out, session.escapes) : session.Draw(cursor);
+        shown();
         session.TakeDeveloperPopups();
+        out.flush();
     };
-    session.Draw(cursor);
-    session.TakeDeveloperPopups();
+    // The command of a key, its lines kept for the answer; false when play ends.
+    const auto run = [&](const std::function<bool()>& command) {
+        std::streambuf* screen = out.rdbuf(&answer);
+        session.held = true;
+        const bool going = command() && !session.Failure();
+        session.held = false;
+        out.rdbuf(screen);
+        if (!going) shown();
+        return going;
+    };
+    draw();
     for (;;) {
         PlayInput::Command command;
         const PlayTerminal::Key key = terminal.Read();
         // In the lobby the keys stand for its commands.
         if (!ui && PlayLobby::Shown())
             if (auto words = PlayLobby::KeyCommand(key); !words.empty()) {
-                if (!session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)}) || session.Failure()) break;
+                if (!run([&] { return session.Apply({PlayInput::Kind::Verb, 0, 0, 0.0, std::move(words)}); })) break;
                 draw();
                 continue;
             }
         const int32_t before = session.shows;
-        if (key == PlayTerminal::Key::Interface || (ui && pick.Key(key, [](int32_t count) { Session::Frames(count); }))) {
-            if (key == PlayTerminal::Key::Tap) session.Pressed(before);
+        bool picked = false;
+        if (key != PlayTerminal::Key::Interface && ui)
+            run([&] {
+                picked = pick.Key(key, [](int32_t count) { Session::Frames(count); });
+                if (picked && key == PlayTerminal::Key::Tap) session.Pressed(before);
+                return true;
+            });
+        if (key == PlayTerminal::Key::Interface || picked) {
             if (session.Failure()) break;
-            ui = ui != (key == PlayTerminal::Key::Interface);
+            // A press that brought another screen (a popup's Next to the lobby) shows where it led.
+            ui = key == PlayTerminal::Key::Interface ? !ui : ui && session.shows == before;
             draw();
             continue;
         }
@@ -867,7 +914,7 @@ int RunCursor(Session& session, std::ostream& out) {
             case PlayTerminal::Key::Interface:
             case PlayTerminal::Key::None: continue;
         }
-        if (command.kind != PlayInput::Kind::None && (!session.Apply(command) || session.Failure())) break;
+        if (command.kind != PlayInput::Kind::None && !run([&] { return session.Apply(command); })) break;
         draw();
     }
     out << "\n";

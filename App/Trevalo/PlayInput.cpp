@@ -1,5 +1,6 @@
 #include "App/Trevalo/PlayInput.h"
 
+#include "App/Trevalo/PlayTerminal.h"
 #include "App/Trevalo/PlayVerbs.h"
 
 #include <charconv>
@@ -35,15 +36,8 @@ std::string_view Word(PlayInput::Kind kind) {
     return {};
 }
 
-std::string Quoted(std::string_view text) {
-    std::string shown;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Control bytes are shown as '?', so a bad line cannot steer the terminal.
-        shown += byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    return "<" + shown + ">";
-}
+// Shown so that a bad line cannot steer the terminal.
+std::string Quoted(std::string_view text) { return "<" + PlayTerminal::Printable(text) + ">"; }
 
 }  // namespace
 

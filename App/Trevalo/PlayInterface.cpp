@@ -274,14 +274,11 @@ void PlayInterface::DrawSection(const Section& section, std::ostream& out, int32
     }
 }
 
-// Line breaks become spaces and other control bytes '?'.
+// Line breaks become spaces; what else could steer the terminal becomes '?'.
 std::string PlayInterface::Quoted(const std::string& text) {
-    std::string shown = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += c == '\n' ? ' ' : byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
-    return shown + "\"";
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    return "\"" + PlayTerminal::Printable(spaced) + "\"";
 }
 
 std::string PlayInterface::Plain(const std::string& text) {

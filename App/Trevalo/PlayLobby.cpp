@@ -163,14 +163,17 @@ void DrawStrip(GUIScreenMap& map, std::ostream& out) {
     out << "\n";
 }
 
-// The popup over the lobby with its texts and buttons.
-void DrawPopup(std::ostream& out) {
+// The popup over the lobby with its texts and buttons; false without one.
+bool DrawPopup(std::ostream& out) {
     const PlayInterface::View view = PlayInterface::Read();
+    bool drawn = false;
     for (const PlayInterface::Section& section : view.sections) {
         if (section.kind != "Popup" || section.name.empty()) continue;
         int32_t index = 0;
         PlayInterface::DrawSection(section, out, -1, index);
+        drawn = true;
     }
+    return drawn;
 }
 
 bool Press(GUIButton* button, Context& context, const std::string& missing) {
@@ -284,12 +287,18 @@ void PlayLobby::Draw(std::ostream& out, bool escapes) {
     if (hud != nullptr) list(hud->features);
     if (!features.empty()) out << "Features  " << features << "\n";
     PlayNotifications::DrawBadges(out);
+    bool popup = true;
     if (auto* box = ActivePopup<GUIPopupOpenGift>())
         out << "Gift box (opens by itself in " << static_cast<int32_t>(std::ceil(box->DelayLeft()))
-            << " s; skip opens it now)\n";
-    else DrawPopup(out);
+            << (escapes ? " s; space opens it now)\n" : " s; skip opens it now)\n");
+    else popup = DrawPopup(out);
     PlayVerbs::DrawViews(out);
-    out << "Lobby commands: play, tab NAME, settings, skip, next\n";
+    // The terminal names the keys that act now (as KeyCommand takes them); piped play, the commands.
+    if (!escapes) out << "Lobby commands: play, tab NAME, settings, skip, next\n";
+    else if (ActivePopup<GUIPopupOpenGift>() != nullptr) out << "Keys: space opens the gift box, q quit\n";
+    else if (ActivePopup<GUIPopupRewardMoney>() != nullptr) out << "Keys: space takes the reward cards, q quit\n";
+    else if (popup) out << "Keys: tab picks the popup's buttons, q quit\n";
+    else out << "Keys: space plays, left and right tabs, s settings, tab interface, q quit\n";
     out.flush();
 }
 

@@ -3,8 +3,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <termios.h>
 #include <unistd.h>
+
+#include "Vantor/UI/InputField.h"
 
 namespace Trevalo {
 namespace {
@@ -13,17 +16,43 @@ namespace {
 struct termios saved {};
 int savedFd = -1;
 std::atomic<bool> stopped{false};
-struct sigaction previousInt {};
-struct sigaction previousTerm {};
+// Ctrl-C, a kill, Ctrl-\ and a closed terminal all end play the same way: the mode back, the
+// game saved, the run's status.
+constexpr int Stops[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
+struct sigaction previous[std::size(Stops)] {};
+
+void Restore() {
+    for (std::size_t i = 0; i < std::size(Stops); ++i) sigaction(Stops[i], &previous[i], nullptr);
+}
 
 extern "C" void OnStop(int signal) {
     if (savedFd >= 0) tcsetattr(savedFd, TCSANOW, &saved);
     stopped.store(true);
-    // A second signal ends the program the usual way.
-    std::signal(signal, SIG_DFL);
+    // A second signal ends the program the usual way; a hangup that comes again (the shell of the
+    // closed terminal passes its own on) does not cut the save short.
+    if (signal != SIGHUP) std::signal(signal, SIG_DFL);
+}
+
+// What steers a terminal or reorders the line around it rather than showing as a character.
+bool Steers(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
 }  // namespace
+
+std::string PlayTerminal::Printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t point = 0;
+        const std::size_t length = Vantor::InputField::Utf8Sequence(text, at, point);
+        if (length == 0 || Steers(point)) shown += '?';
+        else shown.append(text.substr(at, length));
+        at += length == 0 ? 1 : length;
+    }
+    return shown;
+}
 
 PlayTerminal::PlayTerminal(int fd) : fd(fd) {
     if (!isatty(fd) || tcgetattr(fd, &saved) != 0) return;
@@ -37,11 +66,9 @@ PlayTerminal::PlayTerminal(int fd) : fd(fd) {
     action.sa_handler = OnStop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no restart: a blocked read returns, so the loop ends
-    sigaction(SIGINT, &action, &previousInt);
-    sigaction(SIGTERM, &action, &previousTerm);
+    for (std::size_t i = 0; i < std::size(Stops); ++i) sigaction(Stops[i], &action, &previous[i]);
     if (tcsetattr(fd, TCSANOW, &raw) != 0) {
-        sigaction(SIGINT, &previousInt, nullptr);
-        sigaction(SIGTERM, &previousTerm, nullptr);
+        Restore();
         savedFd = -1;
         return;
     }
@@ -51,8 +78,7 @@ PlayTerminal::PlayTerminal(int fd) : fd(fd) {
 PlayTerminal::~PlayTerminal() {
     if (!active) return;
     tcsetattr(fd, TCSANOW, &saved);
-    sigaction(SIGINT, &previousInt, nullptr);
-    sigaction(SIGTERM, &previousTerm, nullptr);
+    Restore();
     savedFd = -1;
 }
 

@@ -44,6 +44,8 @@ bool Control(char32_t point) { return point < 0x20 || (point >= 0x7F && point <=
 
 }  // namespace
 
+std::size_t InputField::Utf8Sequence(std::string_view text, std::size_t at, char32_t& point) { return Sequence(text, at, point); }
+
 InputField::~InputField() {
     if (Shared().focused.get() == this) ResetKeyboard();
 }

@@ -52,6 +52,9 @@ public:
 
     // Invalid bytes and control characters dropped, then cut at `limit` characters (0: none).
     static std::string Sanitize(std::string_view text, int32_t limit);
+    // The length of the valid UTF-8 sequence at `at` and its code point; 0 when the bytes there
+    // are not one. The one reading of UTF-8 that filters of player text share.
+    static std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& point);
 
 protected:
     void OnDisable() override;

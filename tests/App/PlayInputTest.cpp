@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/PlayTerminal.h"
 #include "App/Trevalo/PlayVerbs.h"
 
@@ -55,6 +56,38 @@ TEST(PlayInputTest, BadLinesAreNamed) {
         EXPECT_FALSE(PlayInput::TryParse(c.line, command, error));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+// Both echoes of player words, the unknown line's and a quoted word's, read the text as UTF-8:
+// what could steer the terminal or reorder the line shows as '?', any other character as typed.
+TEST(PlayInputTest, EchoedWordsCannotSteerTheTerminal) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"a\xc2\x9b" "2J", "a?2J"},                  // CSI, U+009B
+        {"\xc2\x9d" "0;x\x07", "?0;x?"},             // OSC, U+009D, ended by BEL
+        {"\xc2\x85" "z", "?z"},                      // NEL, U+0085
+        {"\xe2\x80\xae" "cba", "?cba"},              // right-to-left override, U+202E
+        {"\xe2\x80\xaa\xe2\x80\xac", "??"},          // U+202A, U+202C
+        {"\xe2\x81\xa6" "ab" "\xe2\x81\xa9", "?ab?"},  // isolates, U+2066 to U+2069
+        {"a\xe2\x80\xa8" "b\xe2\x80\xa9", "a?b?"},   // line and paragraph separators
+        {"\x9b" "2J", "?2J"},                        // a lone C1 byte, CSI to an 8-bit terminal
+        {"\xff\xc0\xaf", "???"},                     // not a lead byte; an overlong '/'
+        {"\xed\xa0\x80", "???"},                     // a surrogate
+        {"ab\xe2\x80", "ab??"},                      // cut short
+        {"\x1b[1m\x7f", "?[1m?"},                    // C0 and DEL
+        {"caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x97", "caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x97"},
+        {"\xe2\x80\xaf" "x", "\xe2\x80\xaf" "x"},    // U+202F, a space past the overrides
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PlayInput::Command command;
+        std::string error;
+        EXPECT_FALSE(PlayInput::TryParse(std::string("say ") + c.text, command, error));
+        EXPECT_EQ(error.rfind(std::string("Unknown command <say ") + c.shown + ">: ", 0), 0u) << error;
+        EXPECT_EQ(PlayInterface::Quoted(c.text), std::string("\"") + c.shown + "\"");
     }
 }
 

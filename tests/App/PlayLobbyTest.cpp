@@ -44,13 +44,15 @@ TEST_F(PlayLobbyTest, KeysInTheTerminalMoveAlongTheTabsAndPlay) {
     EXPECT_EQ(status, PlayStatus::Playable) << text;
     const std::size_t lobby = text.find("Lobby  level 2\n");
     ASSERT_NE(lobby, std::string::npos) << text;
-    const std::size_t locked = text.find("Tab leaderboard is locked\n", lobby);
+    // Each key's screen, then its answer below it. The league opens at level 10, which its
+    // locked tab's bubble names.
+    const std::size_t bubble = text.find("Bubble \"Reach level 10\"\n", lobby);
+    ASSERT_NE(bubble, std::string::npos) << text;
+    const std::size_t locked = text.find("Tab leaderboard is locked\n", bubble);
     ASSERT_NE(locked, std::string::npos) << text;
-    // The league opens at level 10, which its locked tab's bubble names.
-    EXPECT_NE(text.find("Bubble \"Reach level 10\"\n", locked), std::string::npos) << text;
-    const std::size_t play = text.find("Play level 2\n", locked);
-    ASSERT_NE(play, std::string::npos) << text;
-    EXPECT_NE(text.find("level 2  moves 6  coins 0  Playable", play), std::string::npos) << text;
+    const std::size_t board = text.find("level 2  moves 6  coins 0  Playable", locked);
+    ASSERT_NE(board, std::string::npos) << text;
+    EXPECT_NE(text.find("Play level 2\n", board), std::string::npos) << text;
 }
 
 TEST_F(PlayLobbyTest, LobbyVerbsOutsideTheLobbyOrWithNothingToPressSaySo) {
