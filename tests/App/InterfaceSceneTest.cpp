@@ -169,18 +169,20 @@ std::string Words(const std::string& text) {
     return words;
 }
 
-// The switch back reads as the English before the switch (some views write their texts only
-// once shown, after that reading), and every worded text of the French reading differs from it;
-// a timer's digits may have moved on between the readings.
+// Against the English read well after the switch back: the first frame after the switch back
+// reads as it does, and so does the reading before the switch (where a view had written its text
+// by then: some write theirs only once shown); every worded text of the first French frame
+// differs from it. A timer's digits may have moved on between the readings.
 void ExpectFollowed(const std::map<std::string, std::string>& english, std::map<std::string, std::string>& french,
-                    std::map<std::string, std::string>& back) {
-    ASSERT_FALSE(english.empty());
+                    std::map<std::string, std::string>& back, const std::map<std::string, std::string>& settled) {
+    ASSERT_FALSE(settled.empty());
     for (const auto& [path, text] : english) {
-        if (!text.empty()) {
-            EXPECT_EQ(Words(back[path]), Words(text)) << path;
+        if (!text.empty() && settled.contains(path)) {
+            EXPECT_EQ(Words(text), Words(settled.at(path))) << path;
         }
     }
-    for (const auto& [path, text] : back) {
+    for (const auto& [path, text] : settled) {
+        EXPECT_EQ(Words(back[path]), Words(text)) << path;
         if (Worded(text)) {
             EXPECT_NE(Words(french[path]), Words(text)) << path;
         }
@@ -224,7 +226,7 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
         {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureTasks/Button/Text", "Tasks", "Tâches"},
     };
     const Views game = {"GUIPopupSettings", "GUIScreenGame"};
-    std::map<std::string, std::string> english, french, back, gameEnglish, gameFrench, gameBack;
+    std::map<std::string, std::string> english, french, back, settled, gameEnglish, gameFrench, gameBack, gameSettled;
     FirstFrame first;
     int32_t played = -1, arrived = -1;
     RunSampled(
@@ -242,6 +244,7 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
             } else if (frame == 190) {
                 first.Switch(SystemLanguage::English, "Language", back, Lobby);
             } else if (frame == 230) {
+                settled = Shown(root);
                 played = frame;
                 flow->InitiateLobbyToLevel(LevelType::Progress, 20, nullptr);
             } else if (played >= 0 && arrived < 0 && GameShown()) {
@@ -251,6 +254,8 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
                 first.Switch(SystemLanguage::French, "Langue", gameFrench, game);
             } else if (arrived >= 0 && frame == arrived + 70) {
                 first.Switch(SystemLanguage::English, "Language", gameBack, game);
+            } else if (arrived >= 0 && frame == arrived + 110) {
+                gameSettled = Shown(root, game);
             }
         },
         Saves::AtLevelTwenty);
@@ -260,10 +265,10 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
         EXPECT_EQ(back[label.path], label.english) << label.path;
     }
     // No worded text stays as it was in English, and the switch back restores every one.
-    ExpectFollowed(english, french, back);
+    ExpectFollowed(english, french, back, settled);
     // The game screen's title and moves, written by code, follow too.
     ASSERT_GE(arrived, 0) << "the level did not start";
-    ASSERT_FALSE(gameBack.empty()) << "the switches on the game screen were not read";
+    ASSERT_FALSE(gameSettled.empty()) << "the switches on the game screen were not read, the level began at frame " << arrived;
     EXPECT_EQ(gameEnglish["GUIScreenGame/TextLevel"], "Level 20");
     EXPECT_EQ(gameFrench["GUIScreenGame/TextLevel"], "Niveau 20");
     EXPECT_EQ(gameBack["GUIScreenGame/TextLevel"], "Level 20");
@@ -272,7 +277,7 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
     EXPECT_EQ(moves.substr(moves.size() - 6), " moves");
     EXPECT_EQ(gameFrench["GUIScreenGame/TextMoves"], moves.substr(0, moves.size() - 6) + " coups");
     EXPECT_EQ(gameBack["GUIScreenGame/TextMoves"], moves);
-    ExpectFollowed(gameEnglish, gameFrench, gameBack);
+    ExpectFollowed(gameEnglish, gameFrench, gameBack, gameSettled);
 }
 
 Vantor::Vector3 Scale(const GUIButton* button) { return button->transform()->localScale(); }
