@@ -19,6 +19,7 @@
 #include "Assets/Scripts/GUI/AlertHintSystem.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Runtime/Engine/Effects/EffectHintText.h"
 #include "Runtime/Engine/GUI/Feedback/GUICurveButton.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
@@ -96,13 +97,15 @@ std::map<std::string, std::string> Shown(Vantor::Transform* root, const Views& v
     return shown;
 }
 
-// Letters outside the markup (a sprite's tag names no word).
+// Letters outside the markup (a sprite's tag names no word, nor does the "x" of a count "x2").
 bool Worded(const std::string& text) {
     bool tag = false;
-    for (unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool count = c == 'x' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
         if (c == '<') tag = true;
         else if (c == '>') tag = false;
-        else if (!tag && std::isalpha(c)) return true;
+        else if (!tag && !count && std::isalpha(c)) return true;
     }
     return false;
 }
@@ -184,16 +187,19 @@ void ExpectFollowed(const std::map<std::string, std::string>& english, std::map<
     for (const auto& [path, text] : settled) {
         EXPECT_EQ(Words(back[path]), Words(text)) << path;
         if (Worded(text)) {
+            EXPECT_FALSE(french[path].empty()) << path;
             EXPECT_NE(Words(french[path]), Words(text)) << path;
         }
     }
 }
 
-bool GameShown() {
+// The screen of that type shown, its transition and the flow controller's ended.
+template <class T>
+bool ScreenShown() {
     GUIProfileLayer* flow = GUIProfileLayer::Instance();
     GUIScreen* screen = nullptr;
-    return flow != nullptr && !flow->InTransition() && GUIScreen::Active(screen) &&
-           dynamic_cast<GUIScreenGame*>(screen) != nullptr && screen->IsOpen() && !screen->InTransition();
+    return flow != nullptr && !flow->InTransition() && GUIScreen::Active(screen) && dynamic_cast<T*>(screen) != nullptr &&
+           screen->IsOpen() && !screen->InTransition();
 }
 
 // A switch to French in the settings turns every label of the settings and lobby views French
@@ -228,26 +234,27 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
     const Views game = {"GUIPopupSettings", "GUIScreenGame"};
     std::map<std::string, std::string> english, french, back, settled, gameEnglish, gameFrench, gameBack, gameSettled;
     FirstFrame first;
-    int32_t played = -1, arrived = -1;
+    int32_t lobby = -1, arrived = -1;
     RunSampled(
-        "labels", 700,
+        "labels", 900,
         [&](int32_t frame) {
             GUIProfileLayer* flow = GUIProfileLayer::Instance();
             Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
             if (root == nullptr) return;
             first.Sample(root);
-            if (frame == 140) {
+            if (lobby < 0) {
+                if (ScreenShown<GUIScreenMap>()) lobby = frame;
+            } else if (frame == lobby + 30) {
                 ShowAll(root);
-            } else if (frame == 150) {
+            } else if (frame == lobby + 60) {
                 english = Shown(root);
                 first.Switch(SystemLanguage::French, "Langue", french, Lobby);
-            } else if (frame == 190) {
+            } else if (frame == lobby + 100) {
                 first.Switch(SystemLanguage::English, "Language", back, Lobby);
-            } else if (frame == 230) {
+            } else if (frame == lobby + 140) {
                 settled = Shown(root);
-                played = frame;
                 flow->InitiateLobbyToLevel(LevelType::Progress, 20, nullptr);
-            } else if (played >= 0 && arrived < 0 && GameShown()) {
+            } else if (frame > lobby + 140 && arrived < 0 && ScreenShown<GUIScreenGame>()) {
                 arrived = frame;
             } else if (arrived >= 0 && frame == arrived + 30) {
                 gameEnglish = Shown(root, game);
@@ -259,6 +266,7 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
             }
         },
         Saves::AtLevelTwenty);
+    ASSERT_GE(lobby, 0) << "the lobby did not show";
     for (const Expected& label : expected) {
         EXPECT_EQ(english[label.path], label.english) << label.path;
         EXPECT_EQ(french[label.path], label.french) << label.path;
