@@ -79,7 +79,7 @@ void GUITaskItem::Setup(ProfileTaskItem* task) {
     GUIFormattedText::Write(textReward.get(), [points = task->PointReward()] { return FormatUtils::FormatUpTaskPoints(points); });
     Shown(barProgress, true);
     if (GUIBar* bar = barProgress.get()) bar->Set(task->Progress());
-    if (GUIText* text = barText.get()) text->Text(FormatUtils::FormatValueMinMax(task->Progress()));
+    GUIFormattedText::Write(barText.get(), [progress = task->Progress()] { return FormatUtils::FormatValueMinMax(progress); });
     const bool goal = task->IsTasksGoalCompleted();
     const bool pass = task->IsPass();
     const bool claimed = task->IsClaimed();
