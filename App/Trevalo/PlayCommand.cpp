@@ -306,11 +306,11 @@ public:
                 break;
             }
             case PlayInput::Kind::Hint:
-                Booster("Hint", Screen() ? Screen()->buttonBonusHint.get() : nullptr,
+                Booster("Hint", FeatureType::BonusHint, Screen() ? Screen()->buttonBonusHint.get() : nullptr,
                         Screen() ? Screen()->rootHintInfo.get() : nullptr, "the next tap shows a car that can leave");
                 return true;
             case PlayInput::Kind::Siren:
-                Booster("Siren", Screen() ? Screen()->buttonBonusSiren.get() : nullptr,
+                Booster("Siren", FeatureType::BonusSiren, Screen() ? Screen()->buttonBonusSiren.get() : nullptr,
                         Screen() ? Screen()->rootSirenInfo.get() : nullptr, "the next tap on a car drives it out");
                 return true;
             case PlayInput::Kind::Wait: {
@@ -711,9 +711,11 @@ private:
     }
 
     // A booster through its game-screen button: armed once its info panel is in. A refusal says
-    // why: the booster not open yet, one already armed (its panel hides both buttons), or a
-    // moving train (the screen shows its warning on the level layer, which play does not hear).
-    void Booster(const std::string& name, GUIButton* button, Vantor::RectTransform* info, const std::string& armed) {
+    // why: the booster not open yet (the screen's feature gate, as the armed panel hides both
+    // buttons), one already armed, or a moving train (the screen shows its warning on the level
+    // layer, which play does not hear).
+    void Booster(const std::string& name, FeatureType feature, GUIButton* button, Vantor::RectTransform* info,
+                 const std::string& armed) {
         if (button == nullptr) {
             out << name << ": no button on the screen\n";
             return;
@@ -722,8 +724,9 @@ private:
         const bool train = GUIScreenGame::IsTrainMoving();
         if (!PlayInterface::Press(button, &covered)) {
             if (!covered.empty()) out << name << ": its button is covered by " << covered << "\n";
+            else if (!GUIScreenGame::IsFeatureOpen(feature)) out << name << ": not open at this level yet\n";
             else if (const std::string waiting = ArmedBooster(); !waiting.empty()) out << name << ": " << waiting << "\n";
-            else out << name << ": not open at this level yet\n";
+            else out << name << " not available\n";
             return;
         }
         PlayInterface::Settle([](int32_t count) { Frames(count); });

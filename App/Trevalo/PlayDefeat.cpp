@@ -159,7 +159,7 @@ void PlayDefeat::Draw(std::ostream& out) {
 
 void PlayDefeat::Register() {
     PlayVerbs::Add("revive", "revive coins|tickets", Revive);
-    PlayVerbs::Add("retry", "retry", [](const std::vector<std::string>&, PlayVerbs::Context& context) {
+    PlayVerbs::Add("retry", "retry", PlayVerbs::Bare("retry", [](const std::vector<std::string>&, PlayVerbs::Context& context) {
         GUIPopupDefeatCore* popup = Active();
         if (popup == nullptr) {
             context.out << "No defeat popup to retry from\n";
@@ -171,7 +171,7 @@ void PlayDefeat::Register() {
             return;
         }
         if (Press(retry, "Retry is not on the popup", context)) context.out << "Retry: the level starts again\n";
-    });
+    }));
 }
 
 }  // namespace Trevalo

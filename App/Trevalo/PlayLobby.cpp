@@ -349,11 +349,11 @@ bool PlayLobby::Owns(const std::string& verb) {
 }
 
 void PlayLobby::Register() {
-    PlayVerbs::Add("play", "play", Play);
+    PlayVerbs::Add("play", "play", PlayVerbs::Bare("play", Play));
     PlayVerbs::Add("tab", "tab NAME", Tab);
-    PlayVerbs::Add("settings", "settings", Settings);
-    PlayVerbs::Add("skip", "skip", Skip);
-    PlayVerbs::Add("next", "next", Next);
+    PlayVerbs::Add("settings", "settings", PlayVerbs::Bare("settings", Settings));
+    PlayVerbs::Add("skip", "skip", PlayVerbs::Bare("skip", Skip));
+    PlayVerbs::Add("next", "next", PlayVerbs::Bare("next", Next));
 }
 
 }  // namespace Trevalo

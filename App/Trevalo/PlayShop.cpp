@@ -333,8 +333,15 @@ void Buy(const Args& args, Context& context) {
         context.out << "buy needs a product id\n";
         return;
     }
-    if (!Store(context)) return;
+    ProfileStore* store = Store(context);
+    if (!store) return;
     const std::string& id = args[1];
+    // An ID the store does not sell opens no shop.
+    ProfileStoreOffer* offer = nullptr;
+    if (!store->TryOffer(id, offer)) {
+        context.out << "Purchase " << id << ": not on the shop\n";
+        return;
+    }
     auto find = [&id](const std::vector<GUIShopOfferItem*>& items) {
         GUIShopOfferItem* item = nullptr;
         for (GUIShopOfferItem* candidate : items)
@@ -624,7 +631,7 @@ void PlayShop::Register() {
     PlayVerbs::Add("buy", "buy ID", Buy);
     PlayVerbs::Add("gift", "gift", Gift);
     PlayVerbs::Add("convert", "convert ID", Convert);
-    PlayVerbs::Add("restore", "restore", Restore);
+    PlayVerbs::Add("restore", "restore", PlayVerbs::Bare("restore", Restore));
 }
 
 }  // namespace Trevalo

@@ -50,6 +50,16 @@ std::vector<PlayVerbs::Drawer>& Drawers() {
 
 }  // namespace
 
+PlayVerbs::Handler PlayVerbs::Bare(std::string verb, Handler handler) {
+    return [verb = std::move(verb), handler = std::move(handler)](const std::vector<std::string>& args, Context& context) {
+        if (args.size() != 1) {
+            context.out << verb << " takes nothing\n";
+            return;
+        }
+        handler(args, context);
+    };
+}
+
 void PlayVerbs::Add(std::string verb, std::string usage, Handler handler) {
     auto& verbs = Verbs();
     auto found = std::find_if(verbs.begin(), verbs.end(), [&](const Verb& v) { return v.name == verb; });

@@ -25,6 +25,9 @@ public:
 
     // `usage` names the verb with its arguments, as the unknown-command line lists it.
     static void Add(std::string verb, std::string usage, Handler handler);
+    // The handler of a verb that takes no words: a line with more is refused ("VERB takes
+    // nothing") and nothing runs.
+    static Handler Bare(std::string verb, Handler handler);
     static const Handler* Find(std::string_view verb);
     // "garage, shop, buy ID": every verb's usage in the order added; empty without verbs.
     static std::string Usage();

@@ -8,13 +8,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Program.h"
 #include "Assets/Scripts/GUI/AlertHintSystem.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
+#include "Assets/Scripts/GUI/GUIScreenGame.h"
+#include "Assets/Scripts/GUI/GUIScreenMap.h"
 #include "Runtime/Engine/Effects/EffectHintText.h"
 #include "Runtime/Engine/GUI/Feedback/GUICurveButton.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
@@ -28,18 +33,22 @@
 #include "Vantor/UI/RichText.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "tests/App/OfflineRun.h"
 
 namespace {
 
 using namespace Quorvik::Engine;
 
-// A bounded program run, offline and quiet in a data folder of its own, with `sample` called
-// after each interface frame with the frame's number: the interface as the program builds it.
-void RunSampled(const std::string& name, int32_t frames, const std::function<void(int32_t)>& sample) {
+// A bounded program run, offline and quiet in a data folder of its own (which `prepare` may
+// fill first), with `sample` called after each interface frame with the frame's number: the
+// interface as the program builds it.
+void RunSampled(const std::string& name, int32_t frames, const std::function<void(int32_t)>& sample,
+                const std::function<void(const std::filesystem::path&)>& prepare = nullptr) {
     Vantor::WebTransport::Set(std::make_shared<Vantor::FakeWebTransport>());
     const auto data = std::filesystem::temp_directory_path() / ("trevalo-interface-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    if (prepare) prepare(data);
     Vantor::Player::Reset();
     int32_t frame = 0;
     auto handle = GUILauncher::OnLateUpdate().Add([&](float, float) { sample(frame++); });
@@ -54,11 +63,15 @@ void RunSampled(const std::string& name, int32_t frames, const std::function<voi
     std::filesystem::remove_all(data);
 }
 
-// The interface texts below the settings popup and the lobby (its screens, HUD and popups: daily
-// gift, monthly, race and the others), hidden ones too.
-std::vector<GUIText*> Texts(Vantor::Transform* root) {
+using Views = std::vector<const char*>;
+// The settings popup and the lobby (its screens, HUD and popups: daily gift, monthly, race and
+// the others).
+const Views Lobby = {"GUIPopupSettings", "GUISafeAreaLobby"};
+
+// The interface texts below those views, hidden ones too.
+std::vector<GUIText*> Texts(Vantor::Transform* root, const Views& views = Lobby) {
     std::vector<GUIText*> texts;
-    for (const char* view : {"GUIPopupSettings", "GUISafeAreaLobby"})
+    for (const char* view : views)
         if (Vantor::Transform* at = root->Find(view))
             for (GUIText* text : at->sceneObject()->GetComponentsInChildren<GUIText>(true)) texts.push_back(text);
     return texts;
@@ -72,9 +85,9 @@ void ShowAll(Vantor::Transform* root) {
 }
 
 // The shown text of each, by its path from the root canvas (the first of a repeated path).
-std::map<std::string, std::string> Shown(Vantor::Transform* root) {
+std::map<std::string, std::string> Shown(Vantor::Transform* root, const Views& views = Lobby) {
     std::map<std::string, std::string> shown;
-    for (GUIText* text : Texts(root)) {
+    for (GUIText* text : Texts(root, views)) {
         std::string path;
         for (Vantor::Transform* step = text->transform(); step != nullptr && step != root; step = step->parent())
             path = "/" + step->sceneObject()->name() + path;
@@ -84,14 +97,115 @@ std::map<std::string, std::string> Shown(Vantor::Transform* root) {
     return shown;
 }
 
+// Letters outside the markup (a sprite's tag names no word, nor does the "x" of a count "x2").
 bool Worded(const std::string& text) {
-    for (unsigned char c : text)
-        if (std::isalpha(c)) return true;
+    bool tag = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool count = c == 'x' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (c == '<') tag = true;
+        else if (c == '>') tag = false;
+        else if (!tag && !count && std::isalpha(c)) return true;
+    }
     return false;
 }
 
+// A save of a player at level 20 of the main track who has seen every feature, written by a
+// play run into `data` before the program starts on it.
+struct Saves : Trevalo::OfflineRun {
+    using OfflineRun::AtLevel;
+    using OfflineRun::FeaturesBut;
+    using OfflineRun::SeasonOpened;
+    static void AtLevelTwenty(const std::filesystem::path& data) {
+        Trevalo::PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.data = data.string();
+        ASSERT_TRUE(Trevalo::PlayClock::TryParseTime(PlayClockStart, arguments.clock.emplace()));
+        std::istringstream in("quit\n");
+        std::ostringstream out, err;
+        Vantor::Player::Reset();
+        Trevalo::PlayCommand::Run(arguments, in, out, err, false);
+        Vantor::Player::Reset();
+        const std::string prefs = (data / "persistent" / "prefs.sqlite").string();
+        Vantor::Prefs::Open(prefs);
+        std::string text = Vantor::Prefs::GetString(StandaloneManager::PrefsProfile);
+        AtLevel(text, 20, FeaturesBut());
+        SeasonOpened(text);
+        Vantor::Prefs::SetString(StandaloneManager::PrefsProfile, text);
+        Vantor::Prefs::Save();
+        Vantor::Prefs::Close();
+    }
+    void TestBody() override {}
+};
+
+// The texts of `views` in the first frame after a language switch: the frame the language's
+// change reaches the views, seen by the settings popup's language label turning `probe`.
+class FirstFrame {
+public:
+    void Switch(SystemLanguage language, const char* label, std::map<std::string, std::string>& into, Views views) {
+        LocaleGlobal::Change(language);
+        probe = label;
+        target = &into;
+        read = std::move(views);
+    }
+    // Called every frame; true once the switch has been read.
+    void Sample(Vantor::Transform* root) {
+        if (target == nullptr) return;
+        auto shown = Shown(root, read);
+        if (shown["GUIPopupSettings/ButtonLanguage/Text"] != probe) return;
+        *target = std::move(shown);
+        target = nullptr;
+    }
+    bool Pending() const { return target != nullptr; }
+
+private:
+    std::string probe;
+    std::map<std::string, std::string>* target = nullptr;
+    Views read;
+};
+
+// The text without its digits: a timer's count moves on between two readings, its words do not.
+std::string Words(const std::string& text) {
+    std::string words;
+    for (unsigned char c : text)
+        if (!std::isdigit(c)) words += static_cast<char>(c);
+    return words;
+}
+
+// Against the English read well after the switch back: the first frame after the switch back
+// reads as it does, and so does the reading before the switch (where a view had written its text
+// by then: some write theirs only once shown); every worded text of the first French frame
+// differs from it. A timer's digits may have moved on between the readings.
+void ExpectFollowed(const std::map<std::string, std::string>& english, std::map<std::string, std::string>& french,
+                    std::map<std::string, std::string>& back, const std::map<std::string, std::string>& settled) {
+    ASSERT_FALSE(settled.empty());
+    for (const auto& [path, text] : english) {
+        if (!text.empty() && settled.contains(path)) {
+            EXPECT_EQ(Words(text), Words(settled.at(path))) << path;
+        }
+    }
+    for (const auto& [path, text] : settled) {
+        EXPECT_EQ(Words(back[path]), Words(text)) << path;
+        if (Worded(text)) {
+            EXPECT_FALSE(french[path].empty()) << path;
+            EXPECT_NE(Words(french[path]), Words(text)) << path;
+        }
+    }
+}
+
+// The screen of that type shown, its transition and the flow controller's ended.
+template <class T>
+bool ScreenShown() {
+    GUIProfileLayer* flow = GUIProfileLayer::Instance();
+    GUIScreen* screen = nullptr;
+    return flow != nullptr && !flow->InTransition() && GUIScreen::Active(screen) && dynamic_cast<T*>(screen) != nullptr &&
+           screen->IsOpen() && !screen->InTransition();
+}
+
 // A switch to French in the settings turns every label of the settings and lobby views French
-// for the labels' whole life, hidden ones too; the switch back turns them all English again.
+// for the labels' whole life, hidden ones too, and the texts code writes (the level's title, the
+// moves, the timers) with them, in the first frame the change reaches the views; the switch back
+// turns them all English again. A player at level 20: the lobby, then the game screen of the level.
 TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
     struct Expected {
         const char* path;
@@ -117,36 +231,61 @@ TEST(InterfaceSceneTest, EveryLabelFollowsALanguageSwitchAndBack) {
         {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureWheel/Button/Text", "Wheel", "Roue"},
         {"GUISafeAreaLobby/GUIHudLobby/RootTop/FeatureTasks/Button/Text", "Tasks", "Tâches"},
     };
-    std::map<std::string, std::string> english, french, back;
-    RunSampled("labels", 260, [&](int32_t frame) {
-        GUIProfileLayer* flow = GUIProfileLayer::Instance();
-        Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
-        if (root == nullptr) return;
-        if (frame == 140) {
-            ShowAll(root);
-        } else if (frame == 150) {
-            english = Shown(root);
-            LocaleGlobal::Change(SystemLanguage::French);
-        } else if (frame == 190) {
-            french = Shown(root);
-            LocaleGlobal::Change(SystemLanguage::English);
-        } else if (frame == 230) {
-            back = Shown(root);
-        }
-    });
+    const Views game = {"GUIPopupSettings", "GUIScreenGame"};
+    std::map<std::string, std::string> english, french, back, settled, gameEnglish, gameFrench, gameBack, gameSettled;
+    FirstFrame first;
+    int32_t lobby = -1, arrived = -1;
+    RunSampled(
+        "labels", 900,
+        [&](int32_t frame) {
+            GUIProfileLayer* flow = GUIProfileLayer::Instance();
+            Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
+            if (root == nullptr) return;
+            first.Sample(root);
+            if (lobby < 0) {
+                if (ScreenShown<GUIScreenMap>()) lobby = frame;
+            } else if (frame == lobby + 30) {
+                ShowAll(root);
+            } else if (frame == lobby + 60) {
+                english = Shown(root);
+                first.Switch(SystemLanguage::French, "Langue", french, Lobby);
+            } else if (frame == lobby + 100) {
+                first.Switch(SystemLanguage::English, "Language", back, Lobby);
+            } else if (frame == lobby + 140) {
+                settled = Shown(root);
+                flow->InitiateLobbyToLevel(LevelType::Progress, 20, nullptr);
+            } else if (frame > lobby + 140 && arrived < 0 && ScreenShown<GUIScreenGame>()) {
+                arrived = frame;
+            } else if (arrived >= 0 && frame == arrived + 30) {
+                gameEnglish = Shown(root, game);
+                first.Switch(SystemLanguage::French, "Langue", gameFrench, game);
+            } else if (arrived >= 0 && frame == arrived + 70) {
+                first.Switch(SystemLanguage::English, "Language", gameBack, game);
+            } else if (arrived >= 0 && frame == arrived + 110) {
+                gameSettled = Shown(root, game);
+            }
+        },
+        Saves::AtLevelTwenty);
+    ASSERT_GE(lobby, 0) << "the lobby did not show";
     for (const Expected& label : expected) {
         EXPECT_EQ(english[label.path], label.english) << label.path;
         EXPECT_EQ(french[label.path], label.french) << label.path;
         EXPECT_EQ(back[label.path], label.english) << label.path;
     }
     // No worded text stays as it was in English, and the switch back restores every one.
-    ASSERT_FALSE(english.empty());
-    for (const auto& [path, text] : english) {
-        if (Worded(text)) {
-            EXPECT_NE(french[path], text) << path;
-        }
-        EXPECT_EQ(back[path], text) << path;
-    }
+    ExpectFollowed(english, french, back, settled);
+    // The game screen's title and moves, written by code, follow too.
+    ASSERT_GE(arrived, 0) << "the level did not start";
+    ASSERT_FALSE(gameSettled.empty()) << "the switches on the game screen were not read, the level began at frame " << arrived;
+    EXPECT_EQ(gameEnglish["GUIScreenGame/TextLevel"], "Level 20");
+    EXPECT_EQ(gameFrench["GUIScreenGame/TextLevel"], "Niveau 20");
+    EXPECT_EQ(gameBack["GUIScreenGame/TextLevel"], "Level 20");
+    const std::string moves = gameEnglish["GUIScreenGame/TextMoves"];
+    ASSERT_GT(moves.size(), 6u);
+    EXPECT_EQ(moves.substr(moves.size() - 6), " moves");
+    EXPECT_EQ(gameFrench["GUIScreenGame/TextMoves"], moves.substr(0, moves.size() - 6) + " coups");
+    EXPECT_EQ(gameBack["GUIScreenGame/TextMoves"], moves);
+    ExpectFollowed(gameEnglish, gameFrench, gameBack, gameSettled);
 }
 
 Vantor::Vector3 Scale(const GUIButton* button) { return button->transform()->localScale(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -61,7 +62,8 @@ protected:
 
 // Level 1: two cars that both drive straight off the board.
 TEST_F(PlayCommandTest, AWinningScriptEndsCompletedWithItsReward) {
-    const Outcome run = Play(1, "0 1\nbogus\n9 9\nwait 0\ngift extra\nwait 2\n2 1\n");
+    const Outcome run = Play(1, "0 1\nbogus\n9 9\nwait 0\ngift extra\nrestore extra\nsettings extra\nplay extra\n"
+                                "retry extra\nskip extra\nnext extra\nbuy nope\nwait 2\n2 1\n");
     EXPECT_EQ(run.status, PlayStatus::Completed) << run.out << run.err;
     EXPECT_NE(run.out.find("levelY  0 | . b\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("A CarS at 0 1 look Up goal F\n"), std::string::npos);
@@ -72,6 +74,13 @@ TEST_F(PlayCommandTest, AWinningScriptEndsCompletedWithItsReward) {
     EXPECT_NE(run.out.find("Bad wait <wait 0>"), std::string::npos);
     EXPECT_NE(run.out.find("gift takes nothing\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Gift gift_coins"), std::string::npos) << run.out;
+    // A verb that takes nothing refuses more words and acts not at all; an ID the store does not
+    // sell opens no shop (the taps after it still reach the board).
+    for (const char* verb : {"restore", "settings", "play", "retry", "skip", "next"})
+        EXPECT_NE(run.out.find(std::string(verb) + " takes nothing\n"), std::string::npos) << verb << "\n" << run.out;
+    EXPECT_EQ(run.out.find("Restore:"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Popup GUIPopupSettings"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Purchase nope: not on the shop\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("level 1  moves 4  coins 10  Playable"), std::string::npos);
     EXPECT_NE(run.out.find("level 1  moves 3  coins 10  Completed"), std::string::npos);
     // The game screen then shows the victory popup with the level's reward and its button.
@@ -389,6 +398,8 @@ TEST_F(PlayCommandTest, ARefusedBoosterSaysWhy) {
          {"Hint armed: ", "Hint: the hint waits for its tap (press ButtonHintClose to cancel it)\n",
           "Siren: the hint waits for its tap (press ButtonHintClose to cancel it)\n"}},
         {30, "hint\n", {"Hint: refused while a train moves\nlevel 30  moves 5  coins ", "  Playable  warning TouchBlockedByTrain\n"}},
+        // The siren opens at level 5: the armed hint's panel hides its button, yet it is not open.
+        {4, "hint\nsiren\n", {"Hint armed: ", "Siren: not open at this level yet\n"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(data);
@@ -403,7 +414,9 @@ TEST_F(PlayCommandTest, ARefusedBoosterSaysWhy) {
         std::size_t at = 0;
         for (const std::string& line : c.lines) at = After(run.out, line, at);
         EXPECT_EQ(run.out.find("not available"), std::string::npos) << run.out;
-        if (c.level > 1) {
+        const bool closed = std::any_of(c.lines.begin(), c.lines.end(),
+                                        [](const std::string& line) { return line.find("not open") != std::string::npos; });
+        if (c.level > 1 && !closed) {
             EXPECT_EQ(run.out.find("not open at this level yet"), std::string::npos) << run.out;
         }
     }

@@ -20,6 +20,9 @@ public:
     // The same initial money with the reward of coins, tickets, cups, season points, hints and
     // sirens multiplied; any other money of the reward is dropped.
     static VictoryBank NewMultiply(const VictoryBank& victoryBank, float multiplier, const std::string& source);
+    // The multiplied reward as a claim pays it: in each currency the larger of the multiplied
+    // and the plain amount, a product past 2147483647 paid at 2147483647.
+    static VictoryBank NewClaim(const VictoryBank& victoryBank, float multiplier, const std::string& source);
 
     const Quorvik::Engine::CostValue& BankInitial() const { return bankInitial; }
     const Quorvik::Engine::CostValue& BankVictory() const { return bankVictory; }

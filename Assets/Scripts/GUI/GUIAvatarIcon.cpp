@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GUI/GUIAvatarIcon.h"
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -36,7 +37,7 @@ void GUIAvatarIcon::Setup(const std::shared_ptr<ProfileAvatar>& profileAvatar) {
     Show(contentActive, profile->IsPlayer());
     Show(contentLocked, !profile->IsOpen());
     if (!profile->IsOpen())
-        if (GUIText* bubble = textBubble.get()) bubble->Text(profile->FormatRequirements());
+        GUIFormattedText::Write(textBubble.get(), [avatar = profile] { return avatar->FormatRequirements(); });
     if (GUINotificationTemp* badge = notificationBadge.get()) badge->Key(profile->Identifier());
 }
 

@@ -69,6 +69,11 @@ void GUIButtonAd::TextDescription(const std::string& text) {
     Write(descriptionTickets.get(), text);
 }
 
+void GUIButtonAd::TextDescription(const GUIFormattedText::Format& format) {
+    GUIFormattedText::Write(descriptionVideo.get(), format);
+    GUIFormattedText::Write(descriptionTickets.get(), format);
+}
+
 void GUIButtonAd::Button_OnClick() { OnClick.Raise(); }
 void GUIButtonAd::Button_OnUp() { OnUp.Raise(); }
 void GUIButtonAd::Button_OnDown() { OnDown.Raise(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
 #include "Runtime/Engine/GUI/GUIInteractable.h"
 #include "Runtime/Engine/GUI/GUIText.h"
@@ -61,6 +62,8 @@ public:
     virtual void AdvertisementManager_OnUpdate();
 
     void TextDescription(const std::string& text);
+    // The same, written again in the new language after a switch.
+    void TextDescription(const GUIFormattedText::Format& format);
     // The look last applied.
     bool TicketsLook() const { return ticketsLook; }
     bool VideoReadyLook() const { return videoReadyLook; }

@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -58,7 +59,7 @@ void GUICalendarItem::Setup(const ProfileDaily::GiftDaily* item) {
     if (item == nullptr) return;
     const bool current = item->IsCurrent();
     const bool claimed = item->IsClaimed();
-    if (GUIText* header = textHeader.get()) header->Text(FormatUtils::FormatDay(((item->number - 1) % 7 + 7) % 7 + 1));
+    GUIFormattedText::Write(textHeader.get(), [day = ((item->number - 1) % 7 + 7) % 7 + 1] { return FormatUtils::FormatDay(day); });
     ComponentExtension::ExtSetActive(backgroundDefault.get(), !current && !claimed);
     ComponentExtension::ExtSetActive(backgroundCurrent.get(), current);
     ComponentExtension::ExtSetActive(backgroundPassed.get(), claimed && !current);

@@ -39,7 +39,7 @@ void GUIFeatureGiftsDailyButton::Setup(ProfileDaily* daily) {
 }
 
 void GUIFeatureGiftsDailyButton::TimerUpdate(ProfileDaily* daily) {
-    if (Quorvik::Engine::GUIText* text = timerText.get()) text->Text(GUIPopupDailyGift::FormatTimer(daily));
+    GUIPopupDailyGift::WriteTimer(timerText.get(), daily);
 }
 
 void GUIFeatureGiftsDailyButton::Button_OnClick(Vantor::PointerEventData*) {

@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIPopupProposal.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileBoost.h"
@@ -37,7 +38,7 @@ void GUIFeatureProposalButton::Setup(ProfileStoreProposal* proposal) {
 }
 
 void GUIFeatureProposalButton::Timer(const ProfileBoost& boost) {
-    if (GUIText* text = textTimer.get()) text->Text(FormatUtils::Format4DigitTimer(boost.Timer().Left(), true, false));
+    GUIFormattedText::Write(textTimer.get(), [left = boost.Timer().Left()] { return FormatUtils::Format4DigitTimer(left, true, false); });
 }
 
 bool GUIFeatureProposalButton::Counts(const ProfileBoost* boost) const {

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureRaceButton.h"
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIPopupRace.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Extensions/ComponentExtension.h"
@@ -36,8 +37,10 @@ void GUIFeatureRaceButton::Setup(ProfileRace* race) {
 }
 
 void GUIFeatureRaceButton::TimerUpdate(ProfileRace* race) {
-    if (Quorvik::Engine::GUIText* text = textTimer.get())
-        text->Text(race != nullptr ? FormatUtils::Format4DigitTimer(race->TimeLeft(), true, false) : std::string());
+    if (race != nullptr)
+        GUIFormattedText::Write(textTimer.get(), [left = race->TimeLeft()] { return FormatUtils::Format4DigitTimer(left, true, false); });
+    else if (Quorvik::Engine::GUIText* text = textTimer.get())
+        text->Text(std::string());
 }
 
 void GUIFeatureRaceButton::Button_OnClick(Vantor::PointerEventData*) { Quorvik::Engine::GUIPopup::Show<GUIPopupRace>(); }

@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Features/ProfileSeason.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
 #include "Runtime/Engine/GUI/GUIMoneyExtenstion.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
@@ -53,7 +54,7 @@ void GUIFeatureSeasonBar::UpdateProgress(int32_t progress, ProfileSeason* season
     }
     const auto [lower, upper] = season->RangeFromProgress(progress);
     if (shown) shown->Set(CapacityInteger::New(progress - lower, upper - lower));
-    if (GUIText* text = barText.get()) text->Text(FormatUtils::FormatValueMinMax(season->GoalsProgress()));
+    GUIFormattedText::Write(barText.get(), [progress = season->GoalsProgress()] { return FormatUtils::FormatValueMinMax(progress); });
     if (fill) {
         animationCounting.SetTrigger(animatorBar.get());
         if (GUIEffectParticleSystem* effect = effectCounting.get()) effect->Play();

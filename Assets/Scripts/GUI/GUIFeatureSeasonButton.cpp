@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIPopupSeasonEvent.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
@@ -59,7 +60,7 @@ void GUIFeatureSeasonButton::Setup(ProfileSeason* season) {
 
 void GUIFeatureSeasonButton::OnEventUpdate(float, float) {
     if (profile == nullptr) return;
-    if (GUIText* text = textTimer.get()) text->Text(FormatUtils::Format4DigitTimer(profile->TimeLeft(), true, false));
+    GUIFormattedText::Write(textTimer.get(), [left = profile->TimeLeft()] { return FormatUtils::Format4DigitTimer(left, true, false); });
 }
 
 void GUIFeatureSeasonButton::Button_OnClick(Vantor::PointerEventData*) { GUIPopup::Show<GUIPopupSeasonEvent>(); }

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GUI/GUIFeatureTasksButton.h"
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIPopupTasks.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/GUI/GUIPopup.h"
@@ -45,8 +46,9 @@ void GUIFeatureTasksButton::Setup(ProfileTasks* section) {
 }
 
 void GUIFeatureTasksButton::TimerUpdate(ProfileTasks* section) {
-    if (GUIText* text = timerText.get(); text != nullptr && section != nullptr)
-        text->Text(FormatUtils::Format4DigitTimer(section->Timer().Left(), true, false));
+    if (section != nullptr)
+        GUIFormattedText::Write(timerText.get(),
+                                [left = section->Timer().Left()] { return FormatUtils::Format4DigitTimer(left, true, false); });
 }
 
 void GUIFeatureTasksButton::Button_OnClick(Vantor::PointerEventData*) { GUIPopup::Show<GUIPopupTasks>(); }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Features/ProfileHardmodeLevel.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
@@ -75,8 +76,10 @@ void GUIHardmodeItem::Setup(ProfileHardmodeLevel* level) {
     if (GUIButtonPrice* price = buttonOpenPrice.get()) price->Setup(level->ValueCost());
     if (GUIButton* button = buttonOpen.get()) button->Interact(affordable);
     if (GUIButton* button = buttonPlay.get()) button->Interact(true);
-    if (GUIText* need = textNeed.get(); need != nullptr && !canOpen)
-        need->Text(FormatUtils::FormatLevelRequirement(level->LevelRequired(), level->LevelTypeRequired()));
+    if (!canOpen)
+        GUIFormattedText::Write(textNeed.get(), [required = level->LevelRequired(), type = level->LevelTypeRequired()] {
+            return FormatUtils::FormatLevelRequirement(required, type);
+        });
     if (open && !pass) {
         std::vector<GUIMoney*> rewards;
         for (const auto& money : guiRewards) rewards.push_back(money.get());

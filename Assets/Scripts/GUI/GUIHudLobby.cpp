@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIPopupSettings.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIScreenGarage.h"
@@ -224,7 +225,7 @@ void GUIHudLobby::GUITab_NonClick(GUITab* tab) {
 
 void GUIHudLobby::ShowRequirement(GUITab* tab) {
     if (auto* bubble = infoBubble.get()) bubble->Show(false, nullptr);
-    if (auto* text = textBubble.get()) text->Text(GUITabExtenstion::FormatRequirementLevel(tab->type));
+    GUIFormattedText::Write(textBubble.get(), [type = tab->type] { return GUITabExtenstion::FormatRequirementLevel(type); });
     std::weak_ptr<bool> weak = alive;
     fireTimer = std::make_shared<FireTimer>(bubbleTimer, nullptr, [this, weak](FireTimer&) {
         if (auto live = weak.lock(); !live || !*live) return;

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GUI/GUILeaderboardLeagueHeader.h"
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUILeagueItemExtenstion.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -25,7 +26,8 @@ void GUILeaderboardLeagueHeader::UpdateTimer() {
     GUIText* timer = textTimer.get();
     if (timer == nullptr) return;
     TimeTable table;
-    if (leaderboard && leaderboard->IsActive(table)) timer->Text(FormatUtils::Format4DigitTimer(table.Left(), true, false));
+    if (leaderboard && leaderboard->IsActive(table))
+        GUIFormattedText::Write(timer, [left = table.Left()] { return FormatUtils::Format4DigitTimer(left, true, false); });
     else timer->Text("");
 }
 

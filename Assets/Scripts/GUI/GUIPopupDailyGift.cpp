@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
@@ -154,7 +155,17 @@ void GUIPopupDailyGift::SetupGifts(ProfileDaily* daily) {
 }
 
 void GUIPopupDailyGift::TimerUpdate(ProfileDaily* daily) {
-    if (GUIText* text = textTimer.get()) text->Text(FormatTimer(daily));
+    WriteTimer(textTimer.get(), daily);
+}
+
+void GUIPopupDailyGift::WriteTimer(GUIText* text, const ProfileDaily* daily) {
+    if (daily == nullptr) {
+        if (text != nullptr) text->Text(std::string());
+        return;
+    }
+    GUIFormattedText::Write(text, [left = daily->DailyTimeLeft() + std::chrono::seconds(1)] {
+        return FormatUtils::Format4DigitTimer(left, true, false);
+    });
 }
 
 std::string GUIPopupDailyGift::FormatTimer(const ProfileDaily* daily) {

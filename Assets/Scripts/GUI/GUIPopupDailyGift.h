@@ -46,6 +46,8 @@ public:
     bool AutoHide() const;
     // The countdown to the next day: the time left plus a second; empty without a section.
     static std::string FormatTimer(const ProfileDaily* daily);
+    // That countdown written into the text, again in the new language after a switch.
+    static void WriteTimer(Quorvik::Engine::GUIText* text, const ProfileDaily* daily);
     // The delayed close or gift presentation is pending.
     bool ClosePending() const { return timerClose != nullptr; }
 

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Board/Settings/ProgressSettings.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
@@ -182,8 +183,7 @@ void GUIPopupDefeatCore::RevealRetry() {
 // One second of real time per step, on the unscaled frame time, so the pause does not hold it.
 void GUIPopupDefeatCore::CountdownStep() {
     if (countdownLeft > 0) {
-        RetryLabel(StringExtension::ExtFormat(LocalisationSettings::LocaleButtonRetryCountdown(), {countdownLeft}),
-                   GUISettings::RetryCountdownTextAlpha());
+        RetryCountdownLabel(countdownLeft, GUISettings::RetryCountdownTextAlpha());
         std::weak_ptr<bool> weak = alive;
         countdown = std::make_shared<FireTimer>(ONE_SECOND, nullptr, [this, weak](FireTimer& timer) {
             auto live = weak.lock();
@@ -206,6 +206,15 @@ void GUIPopupDefeatCore::RetryLabel(const std::string& text, float alpha, bool k
     Vantor::Color color = label->FontColor();
     color.a = alpha;
     label->FontColor(color);
+}
+
+void GUIPopupDefeatCore::RetryCountdownLabel(int32_t seconds, float alpha) {
+    GUIText* label = textButtonRetry.get();
+    if (label == nullptr) return;
+    GUIFormattedText::Write(label, [seconds] {
+        return StringExtension::ExtFormat(LocalisationSettings::LocaleButtonRetryCountdown(), {seconds});
+    });
+    RetryLabel(label->Text(), alpha);
 }
 
 void GUIPopupDefeatCore::Unsubscribe() {

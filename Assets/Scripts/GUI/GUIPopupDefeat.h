@@ -99,6 +99,8 @@ private:
     void CountdownStep();
     // A locale key is resolved by the label, so it follows a language change.
     void RetryLabel(const std::string& text, float alpha, bool key = false);
+    // The countdown's label, written again in the new language after a switch.
+    void RetryCountdownLabel(int32_t seconds, float alpha);
 
     Vantor::EventHandle handleRetry, handleBuy, handleBuyNon, handleAds, handleAdsNon;
     Vantor::EventHandle handleBank, handleRewardReady, handleRewardWaste, handleInterReady, handleInterWaste;

@@ -3,6 +3,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
@@ -60,8 +61,9 @@ void GUIPopupFortuneWheel::Setup(ProfileWheel* profile) {
 
 void GUIPopupFortuneWheel::TimerUpdate() {
     ProfileWheel* profile = Profile();
-    if (GUIText* text = textTime.get(); text != nullptr && profile != nullptr)
-        text->Text(FormatUtils::Format4DigitTimer(profile->TimeFree().Left(), true, false));
+    if (profile != nullptr)
+        GUIFormattedText::Write(textTime.get(),
+                                [left = profile->TimeFree().Left()] { return FormatUtils::Format4DigitTimer(left, true, false); });
 }
 
 void GUIPopupFortuneWheel::ShowPopup(Action callback) {

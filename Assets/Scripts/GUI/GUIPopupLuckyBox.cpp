@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Runtime/Engine/Helpers/StringExtension.h"
@@ -109,11 +110,14 @@ void GUIPopupLuckyBox::Unsubscribe() {
 void GUIPopupLuckyBox::MultiplierWidget_OnMultiplierChanged(GUIMultiplyFactorArea* area) {
     if (area == nullptr) return;
     const std::string asset = GUISettings::TextSpriteAsset();
-    const std::string claim = LocalisationSettings::GuiPopupLuckyBoxMultiplyClaimButton();
-    if (GUIText* text = multiplyVideoButtonFactorText.get())
-        text->Text(FormatUtils::TextSpriteFormat(asset, GUISettings::TextSpriteVideo()) + " " + claim);
-    if (GUIText* text = multiplyTicketButtonFactorText.get())
-        text->Text("1 " + FormatUtils::TextSpriteFormat(asset, GUISettings::TextSpriteTickets()) + " " + claim);
+    GUIFormattedText::Write(multiplyVideoButtonFactorText.get(), [asset] {
+        return FormatUtils::TextSpriteFormat(asset, GUISettings::TextSpriteVideo()) + " " +
+               LocalisationSettings::GuiPopupLuckyBoxMultiplyClaimButton();
+    });
+    GUIFormattedText::Write(multiplyTicketButtonFactorText.get(), [asset] {
+        return "1 " + FormatUtils::TextSpriteFormat(asset, GUISettings::TextSpriteTickets()) + " " +
+               LocalisationSettings::GuiPopupLuckyBoxMultiplyClaimButton();
+    });
     const int32_t amount =
         static_cast<int32_t>(std::ceil(GUIMultiplierExtensions::AsMathFactor(area->multiplier) * baseRewardAmount));
     const std::string label = StringExtension::ExtFormat(

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
@@ -38,7 +39,10 @@ void Text(const Vantor::Ref<GUIText>& text, const std::string& value) {
     if (GUIText* at = text.get()) at->Text(value);
 }
 
-std::string Timer(TimeSpan left) { return FormatUtils::Format4DigitTimer(left, true, false); }
+// A timer, written again in the new language after a switch.
+void Timer(const Vantor::Ref<GUIText>& text, TimeSpan left) {
+    GUIFormattedText::Write(text.get(), [left] { return FormatUtils::Format4DigitTimer(left, true, false); });
+}
 
 ProfileMonthly* Monthly() { return ::ProfileManager::Segment<ProfileMonthly>(); }
 
@@ -124,7 +128,7 @@ void GUIPopupMonthly::OnEventUpdate(float deltaTime, float unscaledDeltaTime) {
     const ProfileMonthlyMonth* month = Running(loadedProfile);
     if (month == nullptr || month->IsEndless()) return;
     LevelButtons(loadedProfile->CurrentMonthProgressItem());
-    Text(textTimerMonths, Timer(month->TimeLeft()));
+    Timer(textTimerMonths, month->TimeLeft());
 }
 
 void GUIPopupMonthly::Content(const ProfileMonthlyMonth* month) {
@@ -140,7 +144,7 @@ void GUIPopupMonthly::Content(const ProfileMonthlyMonth* month) {
     if (GUIElementMonthlyRewardsBar* rewards = elementRewards.get()) rewards->Setup(month);
     Shown(rootLevelButtons, !month->ReadyToArchive());
     Shown(rootTimerMonths, !month->IsEndless());
-    if (!month->IsEndless()) Text(textTimerMonths, Timer(month->TimeLeft()));
+    if (!month->IsEndless()) Timer(textTimerMonths, month->TimeLeft());
 }
 
 void GUIPopupMonthly::LevelButtons(ProfileMonthlyProgressItem* item) {
@@ -167,7 +171,7 @@ void GUIPopupMonthly::LevelButtons(ProfileMonthlyProgressItem* item) {
         if (!available) {
             Shown(rootLevelTimer, !timer.Reach());
             Shown(buttonClaim, false);
-            Text(textTimerLevels, Timer(timer.Left()));
+            Timer(textTimerLevels, timer.Left());
             return;
         }
     } else {
@@ -207,7 +211,7 @@ void GUIPopupMonthly::Refresh() {
 }
 
 void GUIPopupMonthly::TimerLevels(const ProfileMonthly* monthly) {
-    if (monthly != nullptr) Text(textTimerLevels, Timer(monthly->TimerResetAttempts().Left()));
+    if (monthly != nullptr) Timer(textTimerLevels, monthly->TimerResetAttempts().Left());
 }
 
 std::shared_ptr<ProfileMonthlyProgressItem> GUIPopupMonthly::Acting() const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/Records/ShopOpenEventData.h"
 #include "Assets/Scripts/Board/Kinds/LevelType.h"
 #include "Assets/Scripts/Features/RaceSettings.h"
@@ -320,7 +321,8 @@ void GUIPopupRace::Subscribe() {
     raceHandles.emplace_back(&ProfileRace::OnBoardTimeUpdate, ProfileRace::OnBoardTimeUpdate.Add([self](ProfileRace* race) {
         GUIPopupRace* popup = self.get();
         if (popup == nullptr) return;
-        if (GUIText* text = popup->textTimer.get()) text->Text(FormatUtils::Format4DigitTimer(race->TimeLeft(), true, false));
+        GUIFormattedText::Write(popup->textTimer.get(),
+                                [left = race->TimeLeft()] { return FormatUtils::Format4DigitTimer(left, true, false); });
     }));
     raceHandles.emplace_back(&ProfileRace::OnUsersUpdate, ProfileRace::OnUsersUpdate.Add([self](ProfileRace* race) {
         if (GUIPopupRace* popup = self.get()) popup->Setup(race);

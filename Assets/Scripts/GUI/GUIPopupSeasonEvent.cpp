@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Features/ProfileSeasons.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUILeaderboardSeasonItem.h"
 #include "Assets/Scripts/GUI/GUIPopupInfoSeasonEvent.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
@@ -103,7 +104,10 @@ void GUIPopupSeasonEvent::SetupHeader(ProfileSeasons* section) {
     GUIText* text = textTimer.get();
     if (text == nullptr) return;
     ProfileSeason* season = Open(section);
-    text->Text(season ? FormatUtils::Format4DigitTimer(season->TimeLeft(), true, false) : std::string());
+    if (season != nullptr)
+        GUIFormattedText::Write(text, [left = season->TimeLeft()] { return FormatUtils::Format4DigitTimer(left, true, false); });
+    else
+        text->Text(std::string());
 }
 
 void GUIPopupSeasonEvent::SetupHeaderBar(ProfileSeasons* section) {

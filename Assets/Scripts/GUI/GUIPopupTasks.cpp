@@ -3,6 +3,7 @@
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
@@ -173,13 +174,18 @@ void GUIPopupTasks::SetupBonuses(ProfileTasks* section) {
     GUIProfileLayer* layer = GUIProfileLayer::Instance();
     const bool offer = section != nullptr && layer != nullptr && layer->AvailableBonusTaskReward();
     Shown(contentBonusPoints, offer);
-    if (GUIText* text = textBonusPoints.get()) text->Text(offer ? FormatUtils::FormatUpTaskPoints(section->SetupBonusPoints()) : "");
+    if (offer)
+        GUIFormattedText::Write(textBonusPoints.get(),
+                                [points = section->SetupBonusPoints()] { return FormatUtils::FormatUpTaskPoints(points); });
+    else if (GUIText* text = textBonusPoints.get())
+        text->Text("");
     if (GUIButtonAd* bonus = buttonBonusPoints.get(); bonus != nullptr && offer) bonus->Setup(layer);
 }
 
 void GUIPopupTasks::TimerUpdate(ProfileTasks* section) {
-    if (GUIText* text = textTime.get(); text != nullptr && section != nullptr)
-        text->Text(FormatUtils::Format4DigitTimer(section->Timer().Left(), true, false));
+    if (section != nullptr)
+        GUIFormattedText::Write(textTime.get(),
+                                [left = section->Timer().Left()] { return FormatUtils::Format4DigitTimer(left, true, false); });
 }
 
 void GUIPopupTasks::ProgressBarAnimate(float value, float target, std::function<void()> callback) {

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GUI/GUIPopupTasksContext.h"
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Vantor/Core/SceneObject.h"
 
@@ -55,8 +56,9 @@ void GUIPopupTasksContext::Fill() {
 
 void GUIPopupTasksContext::TimerUpdate() {
     ProfileTasks* section = Section();
-    if (GUIText* text = textTime.get(); text != nullptr && section != nullptr)
-        text->Text(FormatUtils::Format4DigitTimer(section->Timer().Left(), true, false));
+    if (section != nullptr)
+        GUIFormattedText::Write(textTime.get(),
+                                [left = section->Timer().Left()] { return FormatUtils::Format4DigitTimer(left, true, false); });
 }
 
 void GUIPopupTasksContext::ShowPopup(Action callback) {

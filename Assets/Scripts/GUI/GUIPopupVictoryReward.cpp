@@ -308,7 +308,7 @@ void GUIPopupVictoryReward<T>::ButtonAds_OnClick(Vantor::PointerEventData*) {
             const std::string source = adPath ? ::AnalyticsManager::EventGainVictoryMultipliedAds()
                                               : ::AnalyticsManager::EventGainVictoryMultipliedTickets();
             const VictoryBank multiplied =
-                VictoryBank::NewMultiply(victoryBank, AdsSettings::VictoryRewardMultiplier(), source);
+                VictoryBank::NewClaim(victoryBank, AdsSettings::VictoryRewardMultiplier(), source);
             // A paid skip price has left the bank: the bank counters count from what it holds now.
             GUIProfileLayer* now = GUIProfileLayer::Instance();
             const CostValue bank = now ? now->BankValue() : multiplied.BankInitial();

@@ -6,6 +6,7 @@
 
 #include "Assets/Scripts/Features/RaceSettings.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUILeaderBoardItem.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfilePlayer.h"
@@ -48,7 +49,7 @@ void GUIRacePlayerItem::Prepare(const ScoreBoard& board, const ScoreBoard::Leade
         text->Text(GUILeaderBoardItem::PlainName(user->Uname()));
     }
     const CapacityInteger capacity = CapacityInteger::New(Clamped(user->Score()), std::max(0, RaceSettings::RaceGoal()));
-    if (GUIText* text = textProgress.get()) text->Text(FormatUtils::FormatValueMinMax(capacity));
+    GUIFormattedText::Write(textProgress.get(), [capacity] { return FormatUtils::FormatValueMinMax(capacity); });
     if (GUIBar* bar = barProgress.get()) {
         Shown(barPlayer.get(), player);
         Shown(barOpponent.get(), !player);

@@ -14,6 +14,7 @@
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/Flow/GUISettings.h"
 #include "Assets/Scripts/GUI/GUIFeatureButton.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUILevelLayer.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatAmbulance.h"
 #include "Assets/Scripts/GUI/GUIPopupDefeatFireTruck.h"
@@ -245,6 +246,8 @@ bool GUIScreenGame::TryLevel(ProfileLevel*& level) {
     return levels != nullptr && levels->TryProfile<ProfileLevel>(level);
 }
 
+bool GUIScreenGame::IsFeatureOpen(FeatureType feature) { return Opens(feature); }
+
 bool GUIScreenGame::IsTrainMoving() {
     auto* levels = Levels();
     ::Level* board = nullptr;
@@ -279,7 +282,7 @@ void GUIScreenGame::SetupLevel(ProfileLevel* level) {
         return;
     }
     text->sceneObject()->SetActive(true);
-    text->Text(FormatUtils::FormatLevel(level->Number(), level->Type()));
+    GUIFormattedText::Write(text, [number = level->Number(), type = level->Type()] { return FormatUtils::FormatLevel(number, type); });
 }
 
 void GUIScreenGame::SetupStageIndicator(ProfileLevel* level) {
@@ -297,7 +300,7 @@ void GUIScreenGame::SetupMoves(ProfileLevel* level) {
     const bool infinite = level->IsInfinity();
     Shown(textMoves, !level->IsAttemptsModeLives() && !infinite);
     if (!infinite)
-        if (auto* text = textMoves.get()) text->Text(FormatUtils::FormatMoves(level->MoveAttemptsLeft()));
+        GUIFormattedText::Write(textMoves.get(), [moves = level->MoveAttemptsLeft()] { return FormatUtils::FormatMoves(moves); });
 }
 
 void GUIScreenGame::SetupLives(ProfileLevel* level, bool immediately) {

@@ -6,6 +6,7 @@
 
 #include "Assets/Scripts/Board/Level.h"
 #include "Assets/Scripts/Board/ProfileLevel.h"
+#include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/GUI/BonusSirenBackground.h"
 #include "Assets/Scripts/GUI/GUIAbstractScreen.h"
 #include "Assets/Scripts/GUI/GUILivesValue.h"
@@ -85,6 +86,8 @@ public:
     // The profile's level section.
     static ProfileLevel* CurrentLevel();
     static bool IsTrainMoving();
+    // The feature gate of the screen's buttons: open at the profile's main progression.
+    static bool IsFeatureOpen(FeatureType feature);
 
     // Displays.
     void Setup(ProfileLevel* level);

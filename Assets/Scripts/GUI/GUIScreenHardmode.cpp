@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Features/ProfileHardmode.h"
 #include "Assets/Scripts/Flow/LocalisationSettings.h"
 #include "Assets/Scripts/GUI/GUIBankLayer.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIHardmodeItem.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
@@ -185,7 +186,7 @@ void GUIScreenHardmode::Setup(LevelType type, ProfileHardmode* hardmode) {
     }
     const int32_t unpassed =
         static_cast<int32_t>(std::count_if(window.begin(), window.end(), [](const auto& level) { return !level->IsPass(); }));
-    if (left != nullptr) left->Text(LocalisationSettings::HardmodeLevelsToNextPack(unpassed));
+    GUIFormattedText::Write(left, [unpassed] { return LocalisationSettings::HardmodeLevelsToNextPack(unpassed); });
 }
 
 int32_t GUIScreenHardmode::GridTargetSnapIndexHorizontal(int32_t index, int32_t count, int32_t gridSize) {

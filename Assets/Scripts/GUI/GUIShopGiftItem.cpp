@@ -4,6 +4,7 @@
 
 #include "Assets/Scripts/Analytics/AnalyticsManager.h"
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
 #include "Runtime/Engine/Advertisement/AdvertisementManager.h"
@@ -50,7 +51,9 @@ void GUIShopGiftItem::Setup(const std::shared_ptr<ProfileStoreGift>& gift) {
 // One second more than the time left, so the last second reads 1, not 0.
 void GUIShopGiftItem::Timer(const ProfileStoreGift& gift) {
     if (GUIText* timer = textTimer.get())
-        timer->Text(FormatUtils::Format4DigitTimer(gift.Timer().Left() + std::chrono::seconds(1), true, false));
+        GUIFormattedText::Write(timer, [left = gift.Timer().Left() + std::chrono::seconds(1)] {
+            return FormatUtils::Format4DigitTimer(left, true, false);
+        });
 }
 
 void GUIShopGiftItem::ButtonAd_OnClick() {

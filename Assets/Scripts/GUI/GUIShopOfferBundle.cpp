@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Assets/Scripts/Profile/ProfileStoreOfferBundle.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
@@ -137,7 +138,7 @@ void GUIShopOfferBundle::Setup(const std::shared_ptr<ProfileStoreOffer>& offer) 
         TimeSpan span{};
         const bool boost = offer && offer->TryGetBoostItem(type, span);
         Shown(time, boost);
-        if (boost) time->Text(FormatUtils::FormatTime(span, false, false));
+        if (boost) GUIFormattedText::Write(time, [span] { return FormatUtils::FormatTime(span, false, false); });
         Shown(carBoostIcon.get(), boost && type == BoostType::CarSpeed);
         Shown(noAdsTimeIcon.get(), boost && type == BoostType::NoAds);
     }

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/GUI/GUITaskItem.h"
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;
@@ -75,10 +76,10 @@ void GUITaskItem::Setup(ProfileTaskItem* task) {
         return;
     }
     if (GUIText* text = textHeader.get()) text->Locale(task->LocaleHeader());
-    if (GUIText* text = textReward.get()) text->Text(FormatUtils::FormatUpTaskPoints(task->PointReward()));
+    GUIFormattedText::Write(textReward.get(), [points = task->PointReward()] { return FormatUtils::FormatUpTaskPoints(points); });
     Shown(barProgress, true);
     if (GUIBar* bar = barProgress.get()) bar->Set(task->Progress());
-    if (GUIText* text = barText.get()) text->Text(FormatUtils::FormatValueMinMax(task->Progress()));
+    GUIFormattedText::Write(barText.get(), [progress = task->Progress()] { return FormatUtils::FormatValueMinMax(progress); });
     const bool goal = task->IsTasksGoalCompleted();
     const bool pass = task->IsPass();
     const bool claimed = task->IsClaimed();

@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/Flow/FormatUtils.h"
 #include "Assets/Scripts/GUI/GUIBubbleMoney.h"
+#include "Assets/Scripts/GUI/GUIFormattedText.h"
 #include "Vantor/Core/SceneObject.h"
 
 using namespace Quorvik::Engine;
@@ -88,8 +89,8 @@ void GUITasksGift::Setup(ProfileTaskGift* gift) {
     Shown(contentClaimed, claimed);
     if (GUIAnimator* at = animator.get()) at->SetEnabled(available);
     if (GUIInteractable* tint = colorizeInteractable.get()) tint->Interact(!claimed);
-    if (GUIText* text = textRequire.get(); text != nullptr && !available && !claimed)
-        text->Text(FormatUtils::FormatTaskPoints(gift->PointsRequired()));
+    if (!available && !claimed)
+        GUIFormattedText::Write(textRequire.get(), [points = gift->PointsRequired()] { return FormatUtils::FormatTaskPoints(points); });
 }
 
 void GUITasksGift::Unsubscribe() {

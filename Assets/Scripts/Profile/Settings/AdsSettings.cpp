@@ -2,6 +2,10 @@
 
 #include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 
+#include <cmath>
+#include <sstream>
+
+#include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Push/PushUtils.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
@@ -17,17 +21,37 @@ template <typename F>
 const auto& Read(F field) {
     return SettingAsset::SettingsValue<AdsSettings>(field, SettingAsset::CodeType::Local);
 }
+
+// The victory claim multiplies its reward by the multiplier: one below or at 0, or not finite,
+// would pay nothing.
+void KeepMultiplier(float& multiplier, float earlier) {
+    if (std::isfinite(multiplier) && multiplier > 0.0f) return;
+    std::ostringstream text;
+    text << "victoryRewardMultiplier " << multiplier << " refused: not a finite number above 0; kept " << earlier;
+    if (auto* log = Dev::Log()) log->Warning("AdsSettings", text.str());
+    multiplier = earlier;
+}
 }  // namespace
 
+bool AdsSettings::Setup::TryParse(const std::string& json) {
+    const float earlier = victoryRewardMultiplier;
+    const bool read = ImportBundleJsonOf<Setup>::TryParse(json);
+    KeepMultiplier(victoryRewardMultiplier, earlier);
+    return read;
+}
+
 bool AdsSettings::Setup::TryParse(const Line& line, const std::string&, int32_t) {
+    const float earlier = victoryRewardMultiplier;
     Line r = line;
-    return L::ExtLineFirst(&r, bonusMovesDefeat) && L::ExtLineFirst(&r, bonusLivesDefeat) &&
+    const bool read = L::ExtLineFirst(&r, bonusMovesDefeat) && L::ExtLineFirst(&r, bonusLivesDefeat) &&
            L::ExtLineFirst(&r, bonusMovesCostType) && L::ExtLineFirst(&r, bonusMovesCostValue) &&
            L::ExtLineFirst(&r, victoryRewardMultiplier) && L::ExtLineFirst(&r, calendarGiftBeginLevel) &&
            L::ExtLineFirst(&r, bonusPedestrianCostType) && L::ExtLineFirst(&r, bonusPedestrianCostValue) &&
            L::ExtLineFirst(&r, bonusLivesCostType) && L::ExtLineFirst(&r, bonusLivesCostValue) &&
            L::ExtLineFirst(&r, bonusGasTruckCostType) && L::ExtLineFirst(&r, bonusGasTruckCostValue) &&
            L::ExtLineFirst(&r, bonusAmbulanceCostType) && L::ExtLineFirst(&r, bonusAmbulanceCostValue);
+    KeepMultiplier(victoryRewardMultiplier, earlier);
+    return read;
 }
 bool AdsSettings::SetupAds::TryParse(const Line& line, const std::string&, int32_t) {
     Line r = line;

@@ -33,8 +33,10 @@ public:
         int32_t bonusGasTruckCostValue = 0;
         MoneyType bonusAmbulanceCostType = MoneyType::None;
         int32_t bonusAmbulanceCostValue = 0;
+        // A victoryRewardMultiplier not finite or not above 0 is refused with a warning: the
+        // earlier one stays, the other fields are read.
         bool TryParse(const Line& line, const std::string& head, int32_t iter) override;
-        using ImportBundleJsonOf<Setup>::TryParse;
+        bool TryParse(const std::string& json) override;
         static void JsonFields(Quorvik::Engine::JsonAttribute::Table<Setup>& table);
     };
     struct SetupAds : Quorvik::Engine::SettingValue, SheetLine {

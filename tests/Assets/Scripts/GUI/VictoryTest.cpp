@@ -186,6 +186,47 @@ TEST_F(VictoryTest, TheMultipliedRewardIsGrantedOnce) {
     }
 }
 
+// The remote multiplier: one not finite or not above 0 is refused with a warning and the earlier
+// one (2) pays; a watched Multiply pays at least the plain reward, a product past 32 bits at the top.
+TEST_F(VictoryTest, AWatchedMultiplyPaysByAGoodMultiplierAndNeverLessThanThePlainReward) {
+    struct Case {
+        const char* multiplier;
+        bool warned;
+        int32_t coins;
+    };
+    auto* ads = GameTests::GameScene::Asset<AdsSettings>();
+    ASSERT_NE(ads, nullptr);
+    auto remote = [ads](const std::string& multiplier) {
+        ads->ImportBundle(GameTests::Bundle({{"pelvane_ads_settings_setup", "{\"victoryRewardMultiplier\":" + multiplier + "}"}}));
+    };
+    auto warnings = [this] {
+        int count = 0;
+        for (const auto& line : Logged()) count += line.find("victoryRewardMultiplier") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    for (const Case& c : {Case{"-2", true, 18}, Case{"0", true, 18}, Case{"1", false, 9}, Case{"2.5", false, 22},
+                          Case{"1e30", false, 2147483647}}) {
+        SCOPED_TRACE(c.multiplier);
+        remote("2");
+        const int before = warnings();
+        remote(c.multiplier);
+        EXPECT_EQ(warnings() - before, c.warned ? 1 : 0);
+        EXPECT_EQ(AdsSettings::VictoryRewardMultiplier(), c.warned ? 2.0f : std::stof(c.multiplier));
+        Take(MoneyType::Coins);
+        Level()->SetMoney(Cost({{MoneyType::Coins, 9}}));
+        layer->rewardAllowed = layer->rewardLoaded = true;
+        Offer(true);
+        ASSERT_TRUE(Start());
+        animation->Finish();
+        Press(popup->buttonAds.get());
+        layer->AnswerReward(true);
+        Claim();
+        EXPECT_EQ(Balance(MoneyType::Coins), c.coins);
+        GUIPopup::Hide();
+        animation->Finish();
+    }
+}
+
 // A victory whose popup is not registered is still banked once and still leaves the level.
 TEST_F(VictoryTest, WithoutItsPopupTheVictoryIsBankedAndGoesOn) {
     Vantor::Object::DestroyImmediate(popup->sceneObject());

@@ -3,6 +3,7 @@
 // The engine's profile test kit first: its names are read before the game's namesakes exist.
 #include "tests/Runtime/Engine/Profile/ProfileKit.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -44,7 +45,8 @@ protected:
 
     // What the game's analytics manager raised on the bus.
     GameTests::AnalyticsBus bus;
-    // The settings the game reads, under tests/fixtures.
+    // The settings the game reads, under tests/fixtures (or a folder of the test's own, by its
+    // absolute path).
     std::string resources = "profile/Resources";
 
     void SetUp() override {
@@ -55,7 +57,9 @@ protected:
         GameSettings::RegisterTypes();
         MoneyTypeExtension::Currencies();
         SettingGlobal::RegisterTypes();
-        Vantor::Resources::SetRoot(std::string(TREVALO_FIXTURES) + "/" + resources);
+        Vantor::Resources::SetRoot(std::filesystem::path(resources).is_absolute()
+                                       ? resources
+                                       : std::string(TREVALO_FIXTURES) + "/" + resources);
         Vantor::Resources::UnloadAll();
         Vantor::Templates::Register("Globals/SettingGlobal", [] {
             auto* object = Vantor::SceneObject::Create("SettingGlobal");
