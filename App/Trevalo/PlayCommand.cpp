@@ -214,6 +214,11 @@ private:
     const std::optional<std::string> backupBefore = Backup();
 };
 
+// The line play ends with when the store refuses its saves.
+std::string SavesFail(const std::string& reason) {
+    return "Saves to " + std::filesystem::path(Vantor::Prefs::File()).parent_path().string() + " fail (" + reason + ")";
+}
+
 class Session {
 public:
     Session(const PlayCommand::Arguments& arguments, std::ostream& out, bool escapes)
@@ -467,9 +472,7 @@ private:
         reported = nullptr;
         board = nullptr;
         const std::string error = Vantor::Prefs::SaveError();
-        failure = error.empty() ? std::string("The game stopped on its error popup")
-                                : "Saves to " + std::filesystem::path(Vantor::Prefs::File()).parent_path().string() + " fail (" +
-                                      error + ")";
+        failure = error.empty() ? std::string("The game stopped on its error popup") : SavesFail(error);
         Vantor::Application::Quit(PlayStatus::NoLevel);
     }
 
@@ -990,7 +993,11 @@ int PlayCommand::Run(const Arguments& arguments, std::istream& in, std::ostream&
     Scenes::ClearManagers();
     PlayVerbs::RegisterAll();
     int status = PlayStatus::NoLevel;
-    {
+    // Another run holds the folder: this one ends before the game starts, so that none of its
+    // files (the store, the SDKs' queues) is written under the holder.
+    if (const auto refused = Vantor::Prefs::Refused(); refused.kind == Vantor::Prefs::Refusal::Kind::InUse) {
+        err << SavesFail(refused.reason) << "\n";
+    } else {
         Session session(arguments, out, terminal);
         PlayAdvertisement::Out() = &out;
         PlayAdvertisement::AdsFile() = arguments.ads;

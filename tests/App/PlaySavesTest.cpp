@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <streambuf>
 #include <string>
@@ -322,13 +323,22 @@ TEST_F(PlaySavesTest, ASecondRunOnAHeldFolderSaysSoAndWritesNothing) {
     ChildRun holder = ChildRun::Start("PlaySavesChild.DISABLED_WinsAndHolds", data);
     ASSERT_GT(holder.pid, 0);
     ASSERT_EQ(holder.Said(), "\x01") << "the first run ended before its hold";
+    // Every file of the folder but the runs' own logs: the store and the SDKs' queues.
+    const auto files = [this] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+            if (entry.is_regular_file() && entry.path().extension() != ".txt") bytes[entry.path().string()] = ReadAll(entry.path());
+        return bytes;
+    };
     const std::string held = ReadAll(File());
+    const auto before = files();
     const PlayRun second = RunPlay("quit\n");
     const std::string reason = "held by pid " + std::to_string(holder.pid);
     EXPECT_EQ(second.err, "Saves in " + File().string() + " in use by another process (" + reason +
                               "): nothing of this run can be saved\nSaves to " + Folder().string() + " fail (" + reason + ")\n");
     EXPECT_EQ(second.status, PlayStatus::NoLevel) << second.out;
     EXPECT_TRUE(ReadAll(File()) == held) << "the second run wrote to the store";
+    EXPECT_TRUE(files() == before) << "the second run wrote to the folder";
     EXPECT_TRUE(holder.End());
     const PlayRun next = RunPlay("quit\n");
     EXPECT_EQ(next.err, "");
