@@ -90,10 +90,10 @@ std::string Unread(std::string_view text) {
         }
     }
     BuilderSettings::Cell cell;
-    if (BuilderSettings::Tile(text, cell) && cell.environment == EnvironmentType::None &&
-        cell.element == ElementType::None)
-        return "it yields neither an environment nor an element";
-    return {};
+    if (!BuilderSettings::Tile(text, cell) || cell.environment != EnvironmentType::None) return {};
+    // The reader keeps no element of a cell without ground.
+    return cell.element == ElementType::None ? "it yields neither an environment nor an element"
+                                             : "its element stands on no environment";
 }
 
 // A cell's text on one line.

@@ -106,6 +106,7 @@ TEST_F(LevelCommandTest, ACellTheReaderWouldPassOverIsRefusedByItsPlace) {
         {"place.json", R"([["env:Grass"], ["env:Grass", "env:Grass\nobj:CarS|Sky"]])",
          "cell (1, 1) <env:Grass\\nobj:CarS|Sky>: unknown direction <Sky>"},
         {"nothing.json", R"([["env:Grass", "env:None"]])", "cell (0, 1) <env:None>: it yields neither an environment nor an element"},
+        {"ground.json", R"([["env:Road|V", "obj:CarS|Up"]])", "cell (0, 1) <obj:CarS|Up>: its element stands on no environment"},
         {"empty.json", R"([[]])", "the table has no cell that is not empty"},
         {"blank.json", R"([["", "  "], []])", "the table has no cell that is not empty"},
         {"folder", nullptr, "is not a file"},
