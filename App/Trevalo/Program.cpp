@@ -282,11 +282,13 @@ int32_t Program::RunCommands(MenuConsole& console, int32_t maxFrames, const bool
         }
         Vantor::Player::Step(1);
     }
-    // The end of the input waits for the workers: one answering after the quit would meet closed
-    // queues. The shutdown runs the answers they left in the main thread's queue.
-    if (console.Finished()) PlayClock::Frames::AwaitWorkers();
     const int32_t status = failed || console.Failed() ? 1 : 0;
-    if (!Vantor::Player::stopped()) Vantor::Player::Quit(status);
+    // The end of the input quits, once the workers are back: one answering after the quit would
+    // meet closed queues. The shutdown runs the answers they left in the main thread's queue.
+    if (console.Finished() && !Vantor::Player::stopped()) {
+        PlayClock::Frames::AwaitWorkers();
+        Vantor::Player::Quit(status);
+    }
     return std::max(status, Vantor::Application::exitCode());
 }
 
