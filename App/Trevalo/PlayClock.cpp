@@ -111,8 +111,8 @@ bool PlayClock::TryParseTime(std::string_view text, DateTime& utc) {
     if (clock == std::string_view::npos || text.find_first_of("Z+-", clock) == std::string_view::npos) return false;
     DateTime at;
     if (!DateUtils::DatetimeFromString(text, at)) return false;
-    // A save stamped before the first reads as damaged, and past the last the device clock's
-    // nanoseconds would wrap within the run.
+    // A save stamped before 2020 reads as damaged, and by 2262 the device clock's nanoseconds
+    // wrap: the range keeps both well away.
     using namespace std::chrono;
     if (at < DateTime(sys_days{year{2020} / 1 / 1}) || at > DateTime(sys_days{year{2200} / 1 / 1})) return false;
     utc = at;
