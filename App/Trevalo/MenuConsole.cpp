@@ -5,7 +5,6 @@
 
 #include "App/Trevalo/DeveloperPopups.h"
 
-#include "Vantor/Frame/Loop/Application.h"
 #include "Vantor/Input/Input.h"
 #include "Vantor/UI/GUI.h"
 
@@ -81,7 +80,6 @@ void MenuConsole::Frame() {
     }
     out.flush();
     finished = true;
-    Vantor::Application::Quit(0);
 }
 
 bool MenuConsole::Run(const std::string& line) {
@@ -99,6 +97,7 @@ bool MenuConsole::Run(const std::string& line) {
     if (command == "click" && !argument.empty()) {
         if (!Click(argument)) {
             out << "trevalo: no button on screen: " << argument << "\n";
+            failed = true;
             return false;
         }
         wait = MenuConsole::ClickFrames;
@@ -114,6 +113,7 @@ bool MenuConsole::Run(const std::string& line) {
         if (argument.empty() || ec != std::errc() || end != argument.data() + argument.size() || frames < 1 ||
             frames > MaxFrames) {
             out << "trevalo: frames needs a whole number from 1 to " << MaxFrames << ", not: " << argument << "\n";
+            failed = true;
             return false;
         }
         wait = frames;
@@ -121,10 +121,10 @@ bool MenuConsole::Run(const std::string& line) {
     }
     if (command == "quit" && argument.empty()) {
         finished = true;
-        Vantor::Application::Quit(0);
         return true;
     }
     out << "trevalo: unknown command: " << line << "\n";
+    failed = true;
     return false;
 }
 

@@ -17,8 +17,9 @@ namespace Trevalo {
 //   quit           ends the run
 // A line break inside a label is shown and typed as "\n", any other control byte is shown as
 // "?" (a name in a label cannot steer the terminal). Blank lines and lines starting with
-// "#" are skipped. A bad command prints one line naming it
-// and changes nothing. The end of the input quits.
+// "#" are skipped. A bad command (unknown, a label not shown, a bad count) prints one line
+// naming it, changes nothing and marks the run failed. `quit` and the end of the input finish
+// it: the runner quits.
 class MenuConsole {
 public:
     MenuConsole(std::istream& in, std::ostream& out) : in(in), out(out) {}
@@ -27,6 +28,7 @@ public:
     // commands until one needs frames to pass.
     void Frame();
     bool Finished() const { return finished; }
+    bool Failed() const { return failed; }
 
     // The pieces `trevalo play`'s `menu` verb shares. A right click held until `Release`.
     static void Toggle();
@@ -48,6 +50,7 @@ private:
     int64_t wait = 0;
     bool release = false;
     bool finished = false;
+    bool failed = false;
 };
 
 }  // namespace Trevalo

@@ -67,16 +67,19 @@ double PlayClock::Frames::NextFrame() {
     // No frame runs while work handed to another thread has not come back to the main thread's
     // queue: its answer comes at the next frame however long the thread takes, and nothing that
     // counts frames moves meanwhile. A wait that reaches the guard ends the waiting for the run.
-    if (holds > 0 && !unheld && Vantor::Workers::Busy() > 0) {
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(HoldSeconds);
-        while (Vantor::Workers::Busy() > 0 && !unheld) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            unheld = std::chrono::steady_clock::now() >= guard;
-        }
-    }
+    if (holds > 0 && !unheld) unheld = !AwaitWorkers();
     const double now = VirtualClock::NextFrame();
     seen.store(now);
     return now;
+}
+
+bool PlayClock::Frames::AwaitWorkers() {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(HoldSeconds);
+    while (Vantor::Workers::Busy() > 0) {
+        if (std::chrono::steady_clock::now() >= guard) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 PlayClock::Hold::Hold() : frames(Shared().frames) {
@@ -106,7 +109,14 @@ bool PlayClock::TryParseTime(std::string_view text, DateTime& utc) {
     // A text without a zone would be read on the device's local face.
     const std::size_t clock = text.find('T');
     if (clock == std::string_view::npos || text.find_first_of("Z+-", clock) == std::string_view::npos) return false;
-    return DateUtils::DatetimeFromString(text, utc);
+    DateTime at;
+    if (!DateUtils::DatetimeFromString(text, at)) return false;
+    // A save stamped before 2020 reads as damaged, and by 2262 the device clock's nanoseconds
+    // wrap: the range keeps both well away.
+    using namespace std::chrono;
+    if (at < DateTime(sys_days{year{2020} / 1 / 1}) || at > DateTime(sys_days{year{2200} / 1 / 1})) return false;
+    utc = at;
+    return true;
 }
 
 bool PlayClock::TryParseSpan(std::string_view text, TimeSpan& span) {

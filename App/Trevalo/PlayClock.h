@@ -35,6 +35,9 @@ public:
         double Seen() const { return seen.load(); }
         // Holds nest: the frames are held while any stands.
         void Hold(bool on) { holds += on ? 1 : -1; }
+        // Until no work handed to another thread is left out (its answer, if any, in the main
+        // thread's queue), at most HoldSeconds of the wall clock; whether none is left.
+        static bool AwaitWorkers();
 
     private:
         std::atomic<double> seen{0.0};
@@ -43,9 +46,11 @@ public:
     };
 
     static constexpr const char* SpanUsage = "seconds or d/h/m/s such as 90, 90s, 3h or 1d6h, from 1 s to 400 d";
-    static constexpr const char* TimeUsage = "a UTC time such as 2026-01-01T09:00:00Z";
+    static constexpr const char* TimeUsage =
+        "a UTC time from 2020-01-01T00:00:00Z to 2200-01-01T00:00:00Z such as 2026-01-01T09:00:00Z";
 
-    // A time with its zone ("2026-01-01T09:00:00Z", "...+02:00"), as UTC; false for any other text.
+    // A time with its zone ("2026-01-01T09:00:00Z", "...+02:00"), as UTC, from 2020-01-01 to
+    // 2200-01-01 (both taken); false for any other text or instant.
     static bool TryParseTime(std::string_view text, Quorvik::Engine::DateTime& utc);
     // Whole seconds ("90"), or days, hours, minutes and seconds in that order, each once ("90s",
     // "3h", "1d6h", "2h30m"), from 1 s to 400 d; false for any other text.

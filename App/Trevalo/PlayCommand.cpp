@@ -945,6 +945,10 @@ bool PlayCommand::TryParse(const std::vector<std::string>& args, Arguments& out,
             out.gameServer = true;
             continue;
         }
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+            continue;
+        }
         if (arg == "--clock") {
             Quorvik::Engine::DateTime at;
             if (i + 1 >= args.size() || !PlayClock::TryParseTime(args[i + 1], at)) {
@@ -1033,6 +1037,10 @@ int PlayCommand::Main(const std::vector<std::string>& args) {
     if (!TryParse(args, arguments, error)) {
         std::cerr << "trevalo play: " << error << "\n";
         return PlayStatus::NoLevel;
+    }
+    if (arguments.help) {
+        std::cout << Options::Usage();
+        return 0;
     }
     const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     // The board is the output: the developer log stays off the console (its errors still

@@ -32,6 +32,8 @@ public:
         std::optional<Quorvik::Engine::DateTime> clock;
         // `--game-server`: the SDK talks to an in-process game server on 127.0.0.1.
         bool gameServer = false;
+        // `--help` or `-h`: the usage, and no run.
+        bool help = false;
     };
     static constexpr int32_t FramesPerSecond = 60;
     static constexpr int32_t SettleSeconds = 30;  // the longest a command's drives may take

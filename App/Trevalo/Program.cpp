@@ -1,8 +1,10 @@
 #include "App/Trevalo/Program.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "App/Trevalo/LevelCommand.h"
 #include "App/Trevalo/MenuConsole.h"
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Scenes.h"
 #include "Assets/Scripts/Board/VehicleTemplates.h"
@@ -34,7 +37,6 @@
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/RealClock.h"
 #include "Vantor/Frame/Time.h"
-#include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Prefs/Prefs.h"
 #include "Vantor/Resources/Resources.h"
 #include "Vantor/Services/Native/PelvanePluginsFake.h"
@@ -74,6 +76,13 @@ std::unique_ptr<Vantor::AgeSignalsFake>& AgeSignals() {
 
 int Program::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    const bool help = !args.empty() && std::any_of(args.begin() + 1, args.end(), [](const std::string& arg) {
+        return arg == "--help" || arg == "-h";
+    });
+    if (help && (args[0] == "board" || args[0] == "level" || args[0] == "levels")) {
+        std::cout << Options::Usage();
+        return 0;
+    }
     if (!args.empty() && args[0] == "board") {
         if (args.size() != 2) {
             std::cerr << "trevalo: board needs one level code or identity\n" << Options::Usage();
@@ -92,7 +101,13 @@ int Program::Main(int argc, char** argv) {
     if (!args.empty() && args[0] == "levels") {
         Options options;
         std::string error;
-        if (args.size() < 2 || args[1] != "check" || !Options::TryParse({args.begin() + 2, args.end()}, options, error)) {
+        // The check reads nothing but the data folder: any other option would be taken in vain.
+        for (size_t i = 2; i < args.size() && error.empty(); ++i) {
+            if (args[i] != "--data") error = "unknown option: " + args[i];
+            else if (i + 1 >= args.size() || args[i + 1].empty()) error = "--data needs a value";
+            else options.data = args[++i];
+        }
+        if (args.size() < 2 || args[1] != "check" || !error.empty()) {
             std::cerr << "trevalo: levels needs: check [--data DIR]" << (error.empty() ? "" : ": " + error) << "\n"
                       << Options::Usage();
             return 2;
@@ -117,7 +132,8 @@ int Program::Main(int argc, char** argv) {
 
 void Program::Boot(const Options& options, std::shared_ptr<Vantor::Clock> clock, std::function<void()> frame) {
     Vantor::MainThread::Bind();
-    Vantor::Device::Launch({options.device, options.data, TREVALO_ASSETS_DIR});
+    if (std::string reason; !Vantor::Device::Launch({options.device, options.data, TREVALO_ASSETS_DIR}, &reason))
+        std::cerr << "Device file " << options.device << " not read (" << reason << "): the desktop profile is used\n";
     const auto& device = Vantor::Device::Profile();
     Vantor::Prefs::Open(device.persistentDataPath + "/prefs.sqlite");
     if (device.platform == "Android") PelvanePlugins() = std::make_unique<Vantor::PelvanePluginsFake>();
@@ -213,23 +229,34 @@ int Program::Run(const Options& options, std::ostream& out) {
     if (options.commands == "-") {
         commands = &std::cin;
     } else if (!options.commands.empty()) {
-        file.open(options.commands);
-        if (!file) {
+        // A folder opens as a stream that reads nothing, which would run no command and quit.
+        if (std::error_code ec; std::filesystem::is_regular_file(options.commands, ec)) file.open(options.commands);
+        if (!file.is_open() || !file) {
             std::cerr << "trevalo: cannot read the commands file: " << options.commands << "\n";
             return 2;
         }
         commands = &file;
     }
     std::unique_ptr<MenuConsole> console = commands ? std::make_unique<MenuConsole>(*commands, out) : nullptr;
-    // Commands replay exactly: their frames follow the virtual clock, not the wall.
-    if (console)
-        Boot(options, std::make_shared<Vantor::VirtualClock>(1.0 / 60.0), [&console] { console->Frame(); });
-    else
+    // Commands replay exactly: their frames follow play's frame clock, held for the whole run, so
+    // no frame moves while work handed to another thread has not come back.
+    bool started = false;
+    if (console) {
+        auto frames = std::make_shared<PlayClock::Frames>(1.0 / 60.0);
+        frames->Hold(true);
+        // The commands act on the launched game: before it the menu has nothing to show.
+        Boot(options, frames, [&console, &started] {
+            if (started) console->Frame();
+        });
+    } else {
         Boot(options, std::make_shared<Vantor::RealClock>(60));
+    }
     // The first frames of play, once the game has launched.
     int32_t played = 0;
-    auto launched = GameLauncher::OnGameDidLaunch().Add(
-        [] { Message("Play:<" + std::to_string(Vantor::Time::frameCount()) + ">"); });
+    auto launched = GameLauncher::OnGameDidLaunch().Add([&started] {
+        started = true;
+        Message("Play:<" + std::to_string(Vantor::Time::frameCount()) + ">");
+    });
     auto update = GameLauncher::OnGameUpdate().Add([&played] {
         if (Quorvik::Engine::LogoLauncher::Launcher() == nullptr && played < FirstFrames)
             Message("Frame:<" + std::to_string(Vantor::Time::frameCount()) + "> play:<" + std::to_string(++played) + ">");
@@ -237,11 +264,33 @@ int Program::Run(const Options& options, std::ostream& out) {
     Vantor::SceneManager::LoadScene(Scenes::Logo);
 
     int32_t maxFrames = options.frames ? static_cast<int32_t>(std::min<int64_t>(*options.frames, INT32_MAX)) : -1;
-    int32_t code = Vantor::Player::Run(maxFrames);
+    int32_t code = console ? RunCommands(*console, maxFrames, started) : Vantor::Player::Run(maxFrames);
     GameLauncher::OnGameDidLaunch().Remove(launched);
     GameLauncher::OnGameUpdate().Remove(update);
     Shutdown(code);
     return code;
+}
+
+int32_t Program::RunCommands(MenuConsole& console, int32_t maxFrames, const bool& started) {
+    constexpr int32_t LaunchFrames = LaunchGuardSeconds * 60;
+    bool failed = false;
+    for (int32_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !Vantor::Player::stopped() && !console.Finished();
+         ++frame) {
+        if (!started && frame >= LaunchFrames) {
+            std::cerr << "trevalo: the game did not launch in " << LaunchFrames << " frames: no command ran\n";
+            failed = true;
+            break;
+        }
+        Vantor::Player::Step(1);
+    }
+    const int32_t status = failed || console.Failed() ? 1 : 0;
+    // The end of the input quits, once the workers are back: one answering after the quit would
+    // meet closed queues. The shutdown runs the answers they left in the main thread's queue.
+    if (console.Finished() && !Vantor::Player::stopped()) {
+        PlayClock::Frames::AwaitWorkers();
+        Vantor::Player::Quit(status);
+    }
+    return std::max(status, Vantor::Application::exitCode());
 }
 
 }  // namespace Trevalo

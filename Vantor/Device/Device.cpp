@@ -29,7 +29,7 @@ State& Shared() {
 bool ReadProfileFile(const std::string& file, std::string& text, std::string& error) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        error = "no such file";
+        error = fs::exists(file, ec) ? "not a regular file" : "no such file";
         return false;
     }
     return FileUtils::ReadBounded(file, kMaxProfileBytes, text, error);
@@ -51,7 +51,7 @@ std::string Device::UserDataFolder() {
     return (fs::temp_directory_path() / "trevalo").string();
 }
 
-bool Device::Launch(const Options& options) {
+bool Device::Launch(const Options& options, std::string* reason) {
     DeviceProfile profile = DeviceProfile::Defaults();
     bool ok = true;
     if (!options.profileFile.empty()) {
@@ -65,6 +65,7 @@ bool Device::Launch(const Options& options) {
                 Debug::LogWarning("Device: " + options.profileFile + ": " + warning + ", default kept");
         } else {
             Debug::LogError("Device: bad profile " + options.profileFile + " (" + error + "), using the defaults");
+            if (reason) *reason = error;
             ok = false;
         }
     }

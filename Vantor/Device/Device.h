@@ -17,8 +17,9 @@ public:
     };
 
     // Reads the profile and makes the folders. A bad profile file is logged and the defaults
-    // are used; returns false then (the run goes on). Folders that cannot be made are logged.
-    static bool Launch(const Options& options);
+    // are used; returns false then, with why in `reason` when given (the run goes on). Folders
+    // that cannot be made are logged.
+    static bool Launch(const Options& options, std::string* reason = nullptr);
     static const DeviceProfile& Profile();
     static void SetProfile(const DeviceProfile& profile);  // tests, screen changes
 

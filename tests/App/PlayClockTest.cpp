@@ -66,9 +66,38 @@ TEST(PlayClockTime, TakesATimeWithItsZoneOnly) {
     EXPECT_EQ(DateUtils::StringFromDatetimeSeconds(*arguments.clock), "2026-01-01T09:00:00Z");
     EXPECT_EQ(arguments.level, 3);
     EXPECT_FALSE(PlayCommand::TryParse({"--clock", "2026-01-01T09:00:00"}, arguments, error));
-    EXPECT_EQ(error, "--clock needs a UTC time such as 2026-01-01T09:00:00Z: 2026-01-01T09:00:00");
+    EXPECT_EQ(error,
+              "--clock needs a UTC time from 2020-01-01T00:00:00Z to 2200-01-01T00:00:00Z such as "
+              "2026-01-01T09:00:00Z: 2026-01-01T09:00:00");
     EXPECT_FALSE(PlayCommand::TryParse({"--clock"}, arguments, error));
-    EXPECT_EQ(error, "--clock needs a UTC time such as 2026-01-01T09:00:00Z");
+    EXPECT_EQ(error, "--clock needs a UTC time from 2020-01-01T00:00:00Z to 2200-01-01T00:00:00Z such as 2026-01-01T09:00:00Z");
+}
+
+// The device clock counts nanoseconds, which wrap past 2262, and a save stamped before 2020 reads
+// as damaged: an instant outside 2020-01-01 to 2200-01-01 is refused, both ends taken.
+TEST(PlayClockTime, TakesInstantsFrom2020To2200Only) {
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"2020-01-01T00:00:00Z", true},       {"2020-01-01T01:00:00+01:00", true}, {"2200-01-01T00:00:00Z", true},
+        {"2199-12-31T23:00:00-01:00", true},  {"2019-12-31T23:59:59Z", false},     {"2020-01-01T00:30:00+01:00", false},
+        {"2200-01-01T00:00:01Z", false},      {"2200-01-01T00:00:00-00:01", false}, {"2262-04-12T00:00:00Z", false},
+        {"2300-01-01T00:00:00Z", false},      {"9999-12-31T23:59:59Z", false},     {"1600-01-01T00:00:00Z", false},
+        {"1970-01-01T00:00:00Z", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateTime at;
+        EXPECT_EQ(PlayClock::TryParseTime(c.text, at), c.taken);
+        PlayCommand::Arguments arguments;
+        std::string error;
+        EXPECT_EQ(PlayCommand::TryParse({"--clock", c.text}, arguments, error), c.taken);
+        EXPECT_EQ(arguments.clock.has_value(), c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(error, std::string("--clock needs ") + PlayClock::TimeUsage + ": " + c.text);
+        }
+    }
 }
 
 // Whole runs of `trevalo play`, each on its own data folder.

@@ -12,11 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "App/Trevalo/Options.h"
+#include "App/Trevalo/PlayClock.h"
+#include "App/Trevalo/PlayCommand.h"
 #include "App/Trevalo/Scenes.h"
 #include "Vantor/Services/Firebase/FirebaseFake.h"
 #include "Assets/Scripts/GUI/GUILogoBar.h"
@@ -28,11 +31,13 @@
 #include "Runtime/Engine/Async/Async.h"
 #include "Vantor/Core/SceneObject.h"
 #include "Vantor/Debug/Debug.h"
+#include "Vantor/Device/Device.h"
 #include "Vantor/Frame/Loop/Player.h"
 #include "Vantor/Frame/Time.h"
 #include "Vantor/Frame/VirtualClock.h"
 #include "Vantor/Web/FakeWebTransport.h"
 #include "Vantor/Web/WebTransport.h"
+#include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
 namespace {
@@ -272,7 +277,8 @@ TEST(ProgramTest, CommandsDriveTheDeveloperMenuByLabel) {
     options.data = data.string();
     options.commands = script.string();
     std::ostringstream out;
-    EXPECT_EQ(Program::Run(options, out), 0);
+    // The bad lines fail the run once its input has ended.
+    EXPECT_EQ(Program::Run(options, out), 1);
     const float scale = Vantor::Time::timeScale();
     Vantor::Debug::SetConsoleWriter(nullptr);
     Vantor::Player::Reset();
@@ -410,6 +416,155 @@ TEST(ProgramTest, TheFirebasePageShowsThePlainRunsUnstartedPlatform) {
     // No remote configuration running: no priority, no installation buttons.
     EXPECT_EQ(text.find("Remote Priority=", page), std::string::npos) << text;
     EXPECT_EQ(text.find("App - id", page), std::string::npos) << text;
+}
+
+struct Commanded {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// A program run driven by `script` (written to a file) in a fresh data folder of its own;
+// `path` stands in for the script's file when given.
+Commanded RunCommands(const std::string& name, const std::string& script, const std::string& path = {}) {
+    OfflineWeb offline;
+    auto data = std::filesystem::temp_directory_path() / ("trevalo-program-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const auto file = data / "commands.txt";
+    std::ofstream(file) << script;
+    // Play runs earlier in this process scripted the fake; a plain run meets it unscripted.
+    Vantor::FirebaseFake::Instance().Reset();
+    Vantor::Debug::SetConsoleWriter([](const std::string&) {});
+    Vantor::Player::Reset();
+    Options options;
+    options.data = (data / "data").string();
+    options.commands = path.empty() ? file.string() : path;
+    std::ostringstream out;
+    ::testing::internal::CaptureStderr();
+    const int status = Program::Run(options, out);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    Vantor::Debug::SetConsoleWriter(nullptr);
+    Vantor::Player::Reset();
+    std::filesystem::remove_all(data);
+    return {status, out.str(), std::move(err)};
+}
+
+// The guide's example of the Firebase page, typed as it stands on a fresh folder (which starts in
+// the tutorial level), shows what the guide says it shows: the commands wait for the game's launch.
+TEST(ProgramTest, TheGuidesFirebaseExampleShowsThePage) {
+    std::ifstream file(std::string(TREVALO_SOURCE_DIR) + "/docs/play.md");
+    std::ostringstream guide;
+    guide << file.rdbuf();
+    // The guide's words, each run of blanks and line breaks as one space.
+    std::string text;
+    for (const char c : guide.str()) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || (!text.empty() && text.back() != ' ')) text += blank ? ' ' : c;
+    }
+    ASSERT_NE(text.find("Its Firebase page (`trevalo --commands FILE` with `menu`, `click Firebase`, `screen`) shows the "
+                        "setup, the native side's answer and the remote configuration's fetch"),
+              std::string::npos);
+    const Commanded run = RunCommands("guide", "menu\nclick Firebase\nscreen\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("trevalo:"), std::string::npos) << run.out;
+    const size_t page = run.out.find("# Firebase\n");
+    ASSERT_NE(page, std::string::npos) << run.out;
+    for (const char* entry : {"[Setup<True>]", "[Native<>]", "[Fetch Awake=<True>]", "[Fetch Launch=<False>]"})
+        EXPECT_NE(run.out.find(entry, page), std::string::npos) << entry << "\n" << run.out;
+}
+
+// A command that fails fails the run (after the rest of the input has run); a commands file that
+// is not a readable regular file is one line and status 2, before anything boots.
+TEST(ProgramTest, ABadCommandOrAnUnreadableFileFailsTheRun) {
+    const auto folder = std::filesystem::temp_directory_path() / ("trevalo-program-folder-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string script;
+        std::string path;
+        int status;
+        std::string line;  // in the output, or on stderr for status 2
+    } cases[] = {
+        {"unknown", "jump\nmenu\nscreen\n", {}, 1, "trevalo: unknown command: jump\n"},
+        {"click", "menu\nclick Nowhere\nscreen\n", {}, 1, "trevalo: no button on screen: Nowhere\n"},
+        {"count", "frames 0\nmenu\nscreen\n", {}, 1, "trevalo: frames needs a whole number from 1 to 1000000, not: 0\n"},
+        {"good", "menu\nscreen\nquit\njump\n", {}, 0, "[Firebase]\n"},
+        {"folder", "", folder.string(), 2, "trevalo: cannot read the commands file: " + folder.string() + "\n"},
+        {"missing", "", (folder / "none.txt").string(), 2,
+         "trevalo: cannot read the commands file: " + (folder / "none.txt").string() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Commanded run = RunCommands(c.name, c.script, c.path);
+        EXPECT_EQ(run.status, c.status);
+        if (c.status == 2) {
+            EXPECT_EQ(run.err, c.line);
+            EXPECT_EQ(run.out, "");
+        } else {
+            EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+            // The menu still opened after the bad line.
+            EXPECT_NE(run.out.find("[Profiler]\n"), std::string::npos) << run.out;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The commands run on play's frame clock: however long the workers take, the same script on the
+// same folder prints the same screens, and nothing is left out when the input ends.
+TEST(ProgramTest, ASlowWorkerChangesNothingTheCommandsPrint) {
+    std::mutex lock;
+    std::vector<std::string> stray;
+    Quorvik::Engine::Async::SetOutput([&](const std::string& line) {
+        std::lock_guard guard(lock);
+        stray.push_back(line);
+    });
+    const std::string script = "frames 120\nmenu\nscreen\nclick Firebase\nframes 30\nscreen\nquit\n";
+    const Commanded quick = RunCommands("quick", script);
+    Quorvik::Engine::Async::SetWorkerHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+    const Commanded slow = RunCommands("slow", script);
+    Quorvik::Engine::Async::SetWorkerHook(nullptr);
+    Quorvik::Engine::Async::SetOutput(nullptr);
+    EXPECT_EQ(quick.status, 0);
+    EXPECT_EQ(slow.status, 0);
+    // The profile's pages are listed, and the page pressed shows.
+    EXPECT_NE(quick.out.find("[Bank]\n"), std::string::npos) << quick.out;
+    EXPECT_NE(quick.out.find("# Firebase\n"), std::string::npos) << quick.out;
+    EXPECT_EQ(slow.out, quick.out);
+    EXPECT_EQ(stray, std::vector<std::string>());
+}
+
+class ProgramDeviceTest : public OfflineRun {};
+
+// A device file that does not read is told on stderr, once, and play goes on with the desktop
+// profile.
+TEST_F(ProgramDeviceTest, ADeviceFileNotReadIsOneLineAndPlayGoesOn) {
+    const auto folder = data.string() + "-files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/bad.json") << "{\"screenWidth\": ";
+    const struct {
+        std::string file;
+        std::string reason;
+    } cases[] = {
+        {folder + "/missing.json", "no such file"},
+        {folder + "/bad.json", "not valid JSON"},
+        {folder, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.device = c.file;
+        ::testing::internal::CaptureStderr();
+        const PlayRun run = RunPlay(arguments, "quit\n");
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stderrText, "Device file " + c.file + " not read (" + c.reason + "): the desktop profile is used\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find("level 1  moves"), std::string::npos) << run.out;
+        EXPECT_EQ(Vantor::Device::Profile().platform, "LinuxPlayer");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
