@@ -164,6 +164,19 @@ TEST_F(PlayRaceTest, TheResultWaitsOutAPopupCoveringTheLobby) {
     EXPECT_EQ(text.find("Popup GUIPopupRace", again), std::string::npos) << text.substr(again);
 }
 
+// The race popup open as the race runs out away shows the result itself: closed, no second one
+// opens with the same result.
+TEST_F(PlayRaceTest, TheRacePopupInFrontShowsTheResultOnce) {
+    Prepare(0, 15min, {0, 0, 0});
+    const std::string text = Run("daily claim\nwait 3\npress ButtonNotNow\nwait 3\npress FeatureRace\naway 1800\nwait 3\n"
+                                 "press ButtonClose\nwait 3\nui\nquit\n");
+    const std::size_t away = After(text, "Away 1800 s", 0);
+    const std::size_t closed = After(text, "Pressed ButtonClose", After(text, "Race over  lost\n", away));
+    EXPECT_EQ(text.find("Race over  lost\n", closed), std::string::npos) << text.substr(closed);
+    EXPECT_EQ(text.find("Popup GUIPopupRace", closed), std::string::npos) << text.substr(closed);
+    After(text, "Popup none", closed);
+}
+
 // Short of the price the paid join is refused and its tap opens the shop layer for the race;
 // an ad closed before its reward begins nothing.
 TEST_F(PlayRaceTest, ARefusedJoinOpensTheShopAndAnUnrewardedAdBeginsNothing) {
