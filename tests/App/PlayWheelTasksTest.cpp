@@ -105,7 +105,7 @@ TEST_F(PlayWheelTasksTest, AClockSetBackAndForwardInsideARunDoesNotRefillTheWhee
         EXPECT_EQ(text.find("Wheel: 1 free"), std::string::npos) << text;
         const std::size_t at = After(text, "Wheel: next free in ", 0);
         EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex("Wheel: next free in (49|50)m \\d\\ds"))) << LineFrom(text, at);
-        EXPECT_EQ(Stored().find("\"clockBehind\""), std::string::npos) << Stored();
+        EXPECT_NE(Stored().find("\"clockBehind\":\"0:00:00:00.000\""), std::string::npos) << Stored();
     }
 }
 

@@ -206,10 +206,10 @@ TEST_F(ProfileClockTest, AStepInsideARunPaysTheDebtFirst) {
             }
             EXPECT_LE(std::chrono::abs(back->ClockBehind() - step.behind), std::chrono::milliseconds(1));
             EXPECT_LE(std::chrono::abs(timer.left(*back) - (timer.interval - step.played)), std::chrono::milliseconds(1));
-            // Saved and read again, the same.
+            // Saved (to the millisecond) and read again, the same.
             auto again = Reload(*back);
-            EXPECT_EQ(again->ClockBehind(), back->ClockBehind());
-            EXPECT_EQ(timer.left(*again), timer.left(*back));
+            EXPECT_LE(std::chrono::abs(again->ClockBehind() - back->ClockBehind()), std::chrono::milliseconds(1));
+            EXPECT_LE(std::chrono::abs(timer.left(*again) - timer.left(*back)), std::chrono::milliseconds(1));
         }
 }
 
@@ -241,9 +241,13 @@ TEST_F(ProfileClockTest, SavedWaitsAreReadWithinTheirBounds) {
         const auto interval = [&](const char* section, const char* timer, TimeSpan value) {
             JsonValue* record = root->Find(section);
             ASSERT_TRUE(record && record->IsObject());
-            JsonValue* table = record->AsObject()->Find(timer);
-            ASSERT_TRUE(table && table->IsObject());
-            table->AsObject()->Set(TimeTable::JsonInterval, JsonValue(JsonTimeSpan::ToObject(value)));
+            // A timer is saved as the text of its own document.
+            const JsonValue* table = record->AsObject()->Find(timer);
+            ASSERT_TRUE(table && table->IsString());
+            std::shared_ptr<JsonObject> fields = JsonUtils::ObjectDecode(*table->AsString());
+            ASSERT_NE(fields, nullptr);
+            fields->Set(TimeTable::JsonInterval, JsonValue(JsonTimeSpan::ToObject(value)));
+            record->AsObject()->Set(timer, JsonValue(JsonUtils::ObjectEncode(*fields)));
         };
         interval("tasks", "timer", row.tasks);
         interval("monthly", "timerResetAttempts", row.monthly);
