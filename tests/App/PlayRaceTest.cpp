@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
 #include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "tests/App/OfflineRun.h"
 
@@ -59,6 +61,10 @@ protected:
             ScoreTournament board("RaceBoard", 0s, TimeTable(0s, 15min, 15min - left), uid, users, rewards, true);
             document.race = std::make_shared<DataRace>(0s, board.ToData().get(), 0, false);
         }
+        // Saved as at the instant the test's run starts: the first run's seconds are not owed by it.
+        DateTime start;
+        ASSERT_TRUE(PlayClock::TryParseTime(PlayClockStart, start));
+        document.timestamp = DateUtils::ExtUnixTimestamp(start);
         Store(document.ToJsonString());
     }
 };
