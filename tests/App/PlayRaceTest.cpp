@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
 #include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/DataTrevalo.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Score/ScoreBoard.h"
 #include "tests/App/OfflineRun.h"
 
@@ -59,6 +61,10 @@ protected:
             ScoreTournament board("RaceBoard", 0s, TimeTable(0s, 15min, 15min - left), uid, users, rewards, true);
             document.race = std::make_shared<DataRace>(0s, board.ToData().get(), 0, false);
         }
+        // Saved as at the instant the test's run starts: the first run's seconds are not owed by it.
+        DateTime start;
+        ASSERT_TRUE(PlayClock::TryParseTime(PlayClockStart, start));
+        document.timestamp = DateUtils::ExtUnixTimestamp(start);
         Store(document.ToJsonString());
     }
 };
@@ -162,6 +168,19 @@ TEST_F(PlayRaceTest, TheResultWaitsOutAPopupCoveringTheLobby) {
     After(text, "Race over  lost\n", shown);
     const std::size_t again = After(text, "Popup GUIPopupSettings", After(text, "Pressed ButtonClose", shown));
     EXPECT_EQ(text.find("Popup GUIPopupRace", again), std::string::npos) << text.substr(again);
+}
+
+// The race popup open as the race runs out away shows the result itself: closed, no second one
+// opens with the same result.
+TEST_F(PlayRaceTest, TheRacePopupInFrontShowsTheResultOnce) {
+    Prepare(0, 15min, {0, 0, 0});
+    const std::string text = Run("daily claim\nwait 3\npress ButtonNotNow\nwait 3\npress FeatureRace\naway 1800\nwait 3\n"
+                                 "press ButtonClose\nwait 3\nui\nquit\n");
+    const std::size_t away = After(text, "Away 1800 s", 0);
+    const std::size_t closed = After(text, "Pressed ButtonClose", After(text, "Race over  lost\n", away));
+    EXPECT_EQ(text.find("Race over  lost\n", closed), std::string::npos) << text.substr(closed);
+    EXPECT_EQ(text.find("Popup GUIPopupRace", closed), std::string::npos) << text.substr(closed);
+    After(text, "Popup none", closed);
 }
 
 // Short of the price the paid join is refused and its tap opens the shop layer for the race;

@@ -99,5 +99,31 @@ TEST_F(PlaySeasonTest, TheBoardShowsTheRenamedPlayer) {
     After(text, "> 1  Ana  [Season] 0", saved);
 }
 
+// A season closed with its board's result claimed stays closed: a start on a clock set back into
+// its last hour offers no season and builds no board, and a start past its end pays nothing again.
+TEST_F(PlaySeasonTest, AClaimedSeasonIsNotOpenedAgainByAClockSetBack) {
+    Prepare();
+    Run("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    std::string saved = Stored();
+    // As the result's claim leaves it: the season closed, its board's open flag cleared.
+    Replace(saved, "{\"identifier\":\"christmas\",\"open\":true", "{\"identifier\":\"christmas\",\"open\":false");
+    const std::size_t board = After(saved, "\"board\":{", After(saved, "{\"identifier\":\"christmas\"", 0));
+    const std::size_t open = After(saved, "\"open\":true}", board);
+    saved.replace(open, 12, "\"open\":false}");
+    const std::string claimed = saved.substr(board, open + 13 - board);
+    Store(saved);
+    const int32_t tickets = Saved(MoneyType::Tickets);
+    // Past the gift, the league's result and the vehicle it brings.
+    const std::string script = "daily claim\nwait 3\npress ButtonBack\nwait 3\npress ButtonClaim\nwait 3\npress ButtonNotNow\nwait 3\nui\nquit\n";
+    const std::string back = RunPlay(script, 0, "2030-12-31T23:00:00Z").out;
+    EXPECT_EQ(back.find("Season popup"), std::string::npos) << back;
+    EXPECT_EQ(back.find("GUIPopupInfoSeasonEvent"), std::string::npos) << back;
+    After(back, "Popup none", 0);
+    const std::string later = RunPlay(script, 0, "2031-01-02T10:00:00Z").out;
+    EXPECT_EQ(later.find("Season result"), std::string::npos) << later;
+    EXPECT_EQ(Saved(MoneyType::Tickets), tickets);
+    EXPECT_NE(Stored().find(claimed), std::string::npos) << Stored();
+}
+
 }  // namespace
 }  // namespace Trevalo

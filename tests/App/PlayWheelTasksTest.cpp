@@ -89,6 +89,26 @@ TEST_F(PlayWheelTasksTest, AClockSetBackAndForwardAgainDoesNotRefillTheWheel) {
     EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex("Wheel: next free in (49|50)m \\d\\ds"))) << LineFrom(text, at);
 }
 
+// A free spin at 18:00, then a run on a clock set back to 15:00 that moves on 3 h 10 min inside
+// the run, as an absence or as a clock step: the debt is paid first, so the wheel has waited ten
+// minutes, as after a restart at 18:10, and nothing stays owed.
+TEST_F(PlayWheelTasksTest, AClockSetBackAndForwardInsideARunDoesNotRefillTheWheel) {
+    Prepare();
+    RunPlay("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\nwheel\nwheel spin\npress ButtonBack\nquit\n", 0,
+            "2026-01-01T18:00:00Z");
+    const std::string spun = Stored();
+    ASSERT_NE(spun.find("\"countFree\":0"), std::string::npos) << spun;
+    for (const char* step : {"away 3h10m", "clock +3h10m"}) {
+        SCOPED_TRACE(step);
+        Store(spun);
+        const std::string text = RunPlay(std::string("wait 3\n") + step + "\nwheel\nquit\n", 0, "2026-01-01T15:00:00Z").out;
+        EXPECT_EQ(text.find("Wheel: 1 free"), std::string::npos) << text;
+        const std::size_t at = After(text, "Wheel: next free in ", 0);
+        EXPECT_TRUE(std::regex_match(LineFrom(text, at), std::regex("Wheel: next free in (49|50)m \\d\\ds"))) << LineFrom(text, at);
+        EXPECT_NE(Stored().find("\"clockBehind\":\"0:00:00:00.000\""), std::string::npos) << Stored();
+    }
+}
+
 // A paid spin follows the paid script and is paid in tickets here; without them, and with no
 // rewarded ad ready, the paid spin stays off and nothing is spent.
 TEST_F(PlayWheelTasksTest, APaidSpinFollowsThePaidScript) {

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/Flow/Kinds/FeatureType.h"
 #include "Assets/Scripts/Profile/ProfileBank.h"
 #include "Assets/Scripts/Profile/ProfileGarage.h"
+#include "Assets/Scripts/Profile/ProfileSavedTimer.h"
 #include "Assets/Scripts/Profile/ProfileStatistics.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
@@ -41,7 +42,9 @@ std::shared_ptr<ProfileMonthly> ProfileMonthly::New(StackLog&, const std::shared
         section->AppendItems(Reward::New(MonthlySettings::MonthRewards(row.identifier), &data->currentRewards));
     }
     section->AppendItems(ProfileMonthlyMonth::NewArchive(MonthlySettings::SetupMonths(), data->archivedMonths));
-    section->timerResetAttempts = data->timerResetAttempts;
+    // Cut to the configured refill time, not kept as saved: a damaged wait would hold attempts back for good.
+    section->timerResetAttempts = ::Profile::SavedTimer(data->timerResetAttempts, MonthlySettings::SetupLimitsResetTimeMin(),
+                                                        "ProfileMonthly", "refill timer", "refill time");
     // A damaged count must not leave attempts owed below nothing.
     section->playAttemptsFree = std::max(data->playAttemptsFree, 0);
     section->playAttemptsBuy = std::max(data->playAttemptsBuy, 0);

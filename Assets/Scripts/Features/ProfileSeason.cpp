@@ -107,6 +107,8 @@ VehicleType ProfileSeason::TypeVehicle() const { return setup ? setup->VehicleTy
 
 bool ProfileSeason::IsLeaderboardOpen() const { return leaderboard && leaderboard->IsValid() && leaderboard->IsOpen(); }
 
+bool ProfileSeason::IsBoardClaimed() const { return leaderboard && leaderboard->IsValid() && !leaderboard->IsOpen(); }
+
 bool ProfileSeason::BoardRuns() const {
     TimeTable table;
     return IsLeaderboardOpen() && leaderboard->IsActive(table);
@@ -129,7 +131,8 @@ void ProfileSeason::Close() {
 
 void ProfileSeason::Load(ProfileUser<void>* profile) {
     if (profile) user = profile;
-    if (open && IsAvailable() && !IsWin() && !BoardRuns()) OpenBoard(user);
+    // Only a missing board is built: one claimed or ended keeps its result.
+    if (open && IsAvailable() && !IsWin() && !(leaderboard && leaderboard->IsValid())) OpenBoard(user);
 }
 
 bool ProfileSeason::OpenBoard(ProfileUser<void>* profile) {

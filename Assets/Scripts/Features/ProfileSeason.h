@@ -79,6 +79,9 @@ public:
     VehicleType TypeVehicle() const;
     const std::shared_ptr<Quorvik::Engine::ScoreTournament>& Leaderboard() const { return leaderboard; }
     virtual bool IsLeaderboardOpen() const;
+    // Its board's result was claimed: the season is over for good, whatever the clock says
+    // (no reward for a clock moved back into its window).
+    bool IsBoardClaimed() const;
     const SeasonsSettings::Setup* Setup() const { return setup.get(); }
 
     void Open(Quorvik::Engine::ProfileUser<void>* user);

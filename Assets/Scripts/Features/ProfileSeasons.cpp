@@ -90,14 +90,15 @@ bool ProfileSeasons::IsVehicleReceived(VehicleType type) const {
 
 bool ProfileSeasons::IsVehicleSeasonActive(VehicleType type) const {
     for (auto at = items.rbegin(); at != items.rend(); ++at)
-        if ((*at)->IsOpen() && (*at)->IsAvailable() && !(*at)->IsWin()) return (*at)->TypeVehicle() == type;
+        if ((*at)->IsOpen() && (*at)->IsAvailable() && !(*at)->IsWin() && !(*at)->IsBoardClaimed())
+            return (*at)->TypeVehicle() == type;
     return false;
 }
 
 bool ProfileSeasons::TryAvailableOpenSeason(ProfileSeason*& found) const {
     found = nullptr;
     for (const auto& item : items)
-        if (item->IsAvailable() && !item->IsWin()) {
+        if (item->IsAvailable() && !item->IsWin() && !item->IsBoardClaimed()) {
             found = item.get();
             return true;
         }
@@ -105,7 +106,7 @@ bool ProfileSeasons::TryAvailableOpenSeason(ProfileSeason*& found) const {
 }
 
 bool ProfileSeasons::AvailableOpenSeason(const ProfileSeason* target) const {
-    return target != nullptr && !target->IsOpen() && target->IsAvailable();
+    return target != nullptr && !target->IsOpen() && target->IsAvailable() && !target->IsBoardClaimed();
 }
 
 bool ProfileSeasons::AvailableCloseSeason(const ProfileSeason* target) const {

@@ -5,6 +5,7 @@
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
 #include "Assets/Scripts/Features/ProfileMonthly.h"
+#include "Assets/Scripts/Profile/ProfileSavedTimer.h"
 #include "Assets/Scripts/Profile/Settings/AdsSettings.h"
 #include "Runtime/Engine/Profile/ProfileUser.h"
 
@@ -100,7 +101,9 @@ std::shared_ptr<ProfileTasks> ProfileTasks::New(StackLog&, const std::shared_ptr
     for (const auto& item : items) section->pointsTarget += std::max(item->PointReward(), 0);
     section->pointsCurrent = data ? Clamp(data->points, 0, section->pointsTarget) : 0;
     section->watchedTasksBonuses = data ? std::max(data->watchedTasksBonuses, 0) : 0;
-    section->timer = data ? data->timer : TimeTable::Schedule(TimeSpan{0}, TimeSpan{0}, TimeSpan{0});
+    section->timer = data ? ::Profile::SavedTimer(data->timer, section->setup.Time(), "ProfileTasks", "tasks timer",
+                                                  "set's time")
+                          : TimeTable::Schedule(TimeSpan{0}, TimeSpan{0}, TimeSpan{0});
     section->lastTimeSec = 0;
     return section;
 }

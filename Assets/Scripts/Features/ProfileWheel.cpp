@@ -5,8 +5,7 @@
 #include <string>
 
 #include "Assets/Scripts/Features/NotificationsManager.h"
-#include "Runtime/Engine/Dev/Facade/Dev.h"
-#include "Runtime/Engine/Dev/Facade/DevLog.h"
+#include "Assets/Scripts/Profile/ProfileSavedTimer.h"
 
 using namespace Quorvik::Engine;
 
@@ -20,17 +19,8 @@ std::shared_ptr<ProfileWheel> ProfileWheel::New(StackLog&, const std::shared_ptr
         section->sequenceFree = data->sequenceFree;
         section->sequenceAds = data->sequenceAds;
         section->countFree = std::max(data->countFree, 0);
-        // A saved timer is outside input: no wait is longer than the configured refill time (none
-        // bounds it without one), and what has passed lies within the wait.
-        const TimeTable& saved = data->timerFree;
-        const TimeSpan refill = WheelSettings::FreeSpinTime();
-        const TimeSpan interval = refill > TimeSpan::zero() ? std::min(saved.Interval(), refill) : saved.Interval();
-        section->timerFree = TimeTable(saved.Begin(), interval, saved.Pass());
-        if (section->timerFree != saved)
-            if (auto* log = Dev::Log())
-                log->Warning("ProfileWheel", "Saved free spin timer out of range for the refill time of " +
-                                                 std::to_string(std::chrono::duration_cast<std::chrono::seconds>(refill).count()) +
-                                                 " s, cut to it");
+        section->timerFree = ::Profile::SavedTimer(data->timerFree, WheelSettings::FreeSpinTime(), "ProfileWheel",
+                                                   "free spin timer", "refill time");
     } else {
         section->countFree = WheelSettings::FreeSpinCount();
         section->timerFree = TimeTable::Zero;

@@ -336,6 +336,8 @@ Vantor::Routine GUIProfileLayer::CoroutineRaceReturn() {
         if (race == nullptr || !race->IsOpen() || !race->IsRewardAAvailable()) co_return;
         // A level or a transition keeps the result for the next arrival, which shows it.
         if (transitionRunning || GUIScreen::Active<GUIScreenGame>()) co_return;
+        // The race popup in front shows the result itself: a second one would show it again.
+        if (GUIPopup::Active<GUIPopupRace>()) co_return;
         // Only over the bare lobby: a popup in front is waited out.
         if (GUIHud::Active<GUIHudLobby>() && !GUIRegistry<GUIPopup>::Live(GUIPopup::ActiveSlot().get())) break;
         co_await Vantor::NextFrame{};

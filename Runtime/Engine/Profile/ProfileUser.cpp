@@ -77,20 +77,22 @@ DateTime ProfileUser<void>::Date() const { return DateUtils::ExtUnixTimestamp(ti
 void ProfileUser<void>::Launch(DateTime date) {
     // A clock set back gives no time now and owes it: otherwise the next launch, measured from
     // the earlier stamp the set-back run left, would pay the same hours again.
-    TimeSpan span = date - Date();
-    if (span < TimeSpan::zero()) {
-        clockBehind -= span;
-        span = TimeSpan::zero();
-    } else {
-        const TimeSpan paid = std::min(span, clockBehind);
-        clockBehind -= paid;
-        span -= paid;
-    }
+    const TimeSpan span = ClockStep(date - Date());
     offlineTime = span;
     offlineStats.first = span;
     offlineStats.second.clear();
     for (const auto& segment : segments) segment->Progress(this, offlineStats.second, span, true);
     if (IProfileStatistics* statistics = As<IProfileStatistics>()) statistics->LaunchSession(date);
+}
+
+TimeSpan ProfileUser<void>::ClockStep(TimeSpan span) {
+    if (span < TimeSpan::zero()) {
+        clockBehind -= span;
+        return TimeSpan::zero();
+    }
+    const TimeSpan paid = std::min(span, clockBehind);
+    clockBehind -= paid;
+    return span - paid;
 }
 
 void ProfileUser<void>::Offline(DateTime date) {
@@ -161,6 +163,11 @@ void ProfileUser<void>::Update(DateTime date, TimeSpan delta, bool offline) {
 void ProfileUser<void>::UpdateOnline(DateTime date, TimeSpan delta) { Update(date, delta, false); }
 
 void ProfileUser<void>::UpdateOffline(DateTime date, TimeSpan delta) { Update(date, delta, true); }
+
+void ProfileUser<void>::UpdateFrame(DateTime date, TimeSpan delta, TimeSpan frame) {
+    const TimeSpan played = std::clamp(delta, TimeSpan::zero(), std::max(frame, TimeSpan::zero()));
+    UpdateOnline(date, played + ClockStep(delta - played));
+}
 
 bool ProfileUser<void>::ModeValue(ModeType& mode) const {
     const std::shared_ptr<const ModeGame> modes = IApplicationManager::Modes();

@@ -54,6 +54,10 @@ public:
     virtual void Offline(DateTime date);
     virtual void Load(Callback callback);
     virtual void UpdateOnline(DateTime date, TimeSpan delta);
+    // A frame in play: the clock moved `delta`, of which the frame itself took `frame`. Only the
+    // frame's time is time played; the rest is the clock's step (ClockStep) and reaches the
+    // segments only as far as the debt leaves it.
+    void UpdateFrame(DateTime date, TimeSpan delta, TimeSpan frame);
     virtual void UpdateOffline(DateTime date, TimeSpan delta);
     virtual void Unload(Callback callback);
     virtual bool ModeValue(ModeType& mode) const;
@@ -80,6 +84,9 @@ public:
     // the next forward span pays it before any of it reaches the segments.
     TimeSpan ClockBehind() const { return clockBehind; }
     void ClockBehind(TimeSpan value) { clockBehind = std::max(value, TimeSpan::zero()); }
+    // A span of the clock that is not time played: a backward one is owed and gives nothing, a
+    // forward one pays the debt first; what it gives the segments.
+    TimeSpan ClockStep(TimeSpan span);
     bool IsInit() const { return isInit; }
     bool IsLoad() const { return isLoad; }
     // The last read from text had a stored text: false for a player who has never saved.

@@ -1,6 +1,9 @@
 #include "Assets/Scripts/Profile/Manager/ProfileTrevalo.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 #include "Assets/Scripts/Board/ProfileLevel.h"
 #include "Assets/Scripts/Board/Settings/ProgressSettings.h"
@@ -111,7 +114,18 @@ void ProfileTrevalo::FromData(const std::shared_ptr<DataTrevalo>& input) {
     auto statistics = ProfileStatistics::New(log, data->statistics);
     const SegmentList sections = Sections(log, statistics, records, data->version);
     ProfileUser<>::Init(log, data->uid, data->name, data->version, data->timestamp, mode, sections);
-    ClockBehind(data->clockBehind);
+    // Saved, the debt is outside input: no clock was ever set back further than to the epoch.
+    // In seconds first: a damaged stamp must not overflow the span.
+    const int64_t epoch = DateUtils::ExtUnixTimestamp(DateGlobal::QkgEpoch);
+    const int64_t limit = std::chrono::duration_cast<std::chrono::seconds>(TimeSpan::max()).count();
+    const int64_t seconds = data->timestamp <= epoch ? 0 : std::min(data->timestamp - epoch, limit);
+    const TimeSpan most = std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(seconds));
+    if (data->clockBehind > most) {
+        Warning("Saved clock debt of " + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(data->clockBehind).count()) +
+                " s out of range for the save's time, cut to " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(most).count()) + " s");
+    }
+    ClockBehind(std::min(data->clockBehind, most));
 }
 
 DataTrevalo ProfileTrevalo::Records() const {

@@ -153,9 +153,10 @@ bool ProfileManager::UpdateUser(TimeSpan delta) {
         timeAutoSave = now;
         return false;
     }
-    // The clock set back while playing: owed like a launch that finds it so.
-    if (delta < TimeSpan::zero()) userProfile->ClockBehind(userProfile->ClockBehind() - delta);
-    userProfile->UpdateOnline(now, delta);
+    // Only the frame's own time is time played. The rest is the clock's step, taken as a launch
+    // takes one: set back, it is owed and gives nothing; forward (a return from the background,
+    // a clock moved on), it pays the debt first.
+    userProfile->UpdateFrame(now, delta, deltaFrame);
     if (!savesHeld && Seconds(now, timeAutoSave) > setupAutoSave) {
         timeAutoSave = now;
         Vantor::Ref<ProfileManager> self(this);

@@ -1,10 +1,15 @@
 #include "Runtime/Engine/Profile/Manager/ProfileSession.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include "Runtime/Engine/Date/Global/DateGlobal.h"
 #include "Runtime/Engine/Date/DateUtils.h"
 #include "Runtime/Engine/Dev/Facade/Dev.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
 #include "Runtime/Engine/Network/IApplicationManager.h"
+#include "Vantor/Frame/Time.h"
 
 namespace Quorvik::Engine {
 
@@ -18,6 +23,7 @@ void ProfileSession::SessionLaunch() {
     launchGame = false;
     launchUser = false;
     launchSequence = false;
+    returnGame = false;
     const DateTime now = DateGlobal::UtcNow();
     timeAutoSave = now;
     timeUpdate = now;
@@ -29,11 +35,21 @@ bool ProfileSession::SessionDelta(TimeSpan& delta) {
     const DateTime now = DateGlobal::UtcNow();
     delta = now - timeUpdate;
     timeUpdate = now;
+    // The first delta after a return is the absence: the frame's own time cannot be told from it.
+    if (std::exchange(returnGame, false)) {
+        deltaFrame = TimeSpan::zero();
+    } else {
+        const float most = Vantor::Time::maximumDeltaTime();
+        const float frame = std::min(std::max(Vantor::Time::unscaledDeltaTime(), 0.0f), most);
+        // Rounded up: the device clock's ticks of an ordinary frame never read as a jump.
+        deltaFrame = std::chrono::ceil<TimeSpan>(std::chrono::duration<double>(frame));
+    }
     return true;
 }
 
 void ProfileSession::SessionDidLaunch() {
     launchGame = true;
+    returnGame = false;
     timeUpdate = DateGlobal::UtcNow();
 }
 
@@ -48,6 +64,7 @@ bool ProfileSession::SessionForeground(bool playing) {
     const DateTime anchor = timeAnchor;
     // Set first: the reload that may follow stops and destroys the owner.
     timeAnchor = now;
+    returnGame = true;
     if (!playing) return false;
     const float away = Seconds(now, anchor);
     return away < 0.0f || (setupAutoReload > 0.0f && away > setupAutoReload);

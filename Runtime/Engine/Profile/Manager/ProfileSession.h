@@ -26,7 +26,8 @@ protected:
 
     // The launch step: the periods of the build kind, every flag cleared, every time now.
     void SessionLaunch();
-    // While launched and in front: the time since the last update, which becomes now.
+    // While launched and in front: the time since the last update, which becomes now; the
+    // frame's own share of it is left in deltaFrame.
     bool SessionDelta(TimeSpan& delta);
     void SessionDidLaunch();
     void SessionWillStop();
@@ -55,6 +56,11 @@ protected:
     DateTime timeAnchor{};
     DateTime timeUpdate{};
     DateTime timeAutoSave{};
+    // Of the last delta, what the frame itself took (the real frame time, capped as the frame
+    // clock caps it; none at a return from the background): the rest is the clock's step.
+    TimeSpan deltaFrame{};
+    // Back in front since the last delta.
+    bool returnGame = false;
 
 private:
     // Did launch, will stop, background, foreground, terminate, memory warning.

@@ -375,3 +375,78 @@ TEST_F(ProfileSeasonsTest, ClearingAnEventCarAddsASeasonPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A season whose board's result was claimed is over for good: a start on a clock set back into
+// its window (2030) does not offer or open it, nor give it a new board, and one past its end
+// (2041) pays nothing again; a season left open with a goal reward pending keeps its claimed board.
+TEST_F(ProfileSeasonsTest, AClaimedSeasonStaysClosedWhateverTheClock) {
+    DateGlobal::SetDeviceZone([](DateTime) { return TimeSpan::zero(); });
+    const auto at = [](int64_t seconds) {
+        DateGlobal::SetDeviceClock([seconds] { return DateGlobal::Clock::time_point(std::chrono::seconds(seconds)); });
+    };
+    constexpr int64_t Within = 1893456000;  // 2030-01-01
+    constexpr int64_t Past = 2240611200;    // 2041-01-01
+    const std::optional<std::string> baseline = Root()->ToRaw();
+    ASSERT_TRUE(baseline.has_value());
+    const auto load = [](const std::string& text) {
+        auto profile = std::make_shared<ProfileTrevalo>();
+        profile->FromRaw(text);
+        profile->Load(nullptr);
+        return profile;
+    };
+    const struct {
+        const char* name;
+        int32_t points;
+        bool won, close;
+    } rows[] = {
+        {"won, claimed and closed", 60, true, true},
+        {"passed, claimed and closed", 5, false, true},
+        {"passed, claimed, left open with a goal reward pending", 15, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        at(Within);
+        auto profile = load(*baseline);
+        auto* sections = profile->Segment<ProfileSeasons>();
+        ProfileSeason* season = sections->Seasons()[0].get();
+        ASSERT_TRUE(sections->OpenSeason(season));
+        ASSERT_TRUE(season->UpdateProgress(row.points));
+        ASSERT_EQ(season->IsWin(), row.won);
+        if (!row.won) at(Past);
+        season->CheckBoardFinish();
+        CostValue reward;
+        ASSERT_TRUE(season->CloseBoard(reward));
+        ASSERT_FALSE(reward.IsEmpty());
+        if (row.close) {
+            ASSERT_TRUE(sections->AvailableCloseSeason(season));
+            sections->CloseSeason(season);
+        }
+        ASSERT_EQ(season->IsOpen(), !row.close);
+        const std::string board = season->Leaderboard()->ToData()->ToJsonString();
+        std::string text = *profile->ToRaw();
+        for (const int64_t when : {Within, Past}) {
+            SCOPED_TRACE(when == Within ? "set back into the window" : "past the end");
+            at(when);
+            auto again = load(text);
+            auto* seasonsAgain = again->Segment<ProfileSeasons>();
+            ProfileSeason* kept = seasonsAgain->Seasons()[0].get();
+            ProfileSeason* offered = nullptr;
+            seasonsAgain->TryAvailableOpenSeason(offered);
+            EXPECT_NE(offered, kept);
+            EXPECT_FALSE(seasonsAgain->AvailableOpenSeason(kept));
+            EXPECT_FALSE(seasonsAgain->OpenSeason(kept));
+            EXPECT_FALSE(seasonsAgain->IsVehicleSeasonActive(kept->TypeVehicle()));
+            EXPECT_EQ(kept->IsOpen(), !row.close);
+            again->UpdateOnline(DateGlobal::UtcNow(), std::chrono::minutes(1));
+            ASSERT_NE(kept->Leaderboard(), nullptr);
+            EXPECT_EQ(kept->Leaderboard()->ToData()->ToJsonString(), board);
+            kept->CheckBoardFinish();
+            EXPECT_FALSE(kept->CloseBoard(reward));
+            text = *again->ToRaw();
+        }
+    }
+}
+
+}  // namespace

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "Runtime/Engine/Json/JsonUtils.h"
 #include "tests/Runtime/Engine/Profile/ProfileKit.h"
@@ -213,16 +215,62 @@ TEST_F(ProfileManagerTest, ReturnRestartsAfterTheClockWentBackOrALongAbsence) {
     GameLauncher::OnGameWillStop().Remove(stop);
 }
 
-// The clock set back between two frames is owed as a launch's would be; time played after it
-// is played time and pays none of it.
+// The clock set back between two frames is owed as a launch's would be, and the set-back frame
+// gives the sections nothing, so the session time is not lowered and the debt is charged once.
+// The fixture's frames take no time: the later 10 s are a step of the clock and pay 10 s of it.
 TEST_F(ProfileManagerTest, AClockSetBackWhilePlayingIsOwed) {
     ASSERT_LT(Start(), 120);
     ASSERT_NE(Profile(), nullptr);
     EXPECT_EQ(Profile()->ClockBehind(), TimeSpan::zero());
+    const TimeSpan played = Profile()->TimeSessions();
     Wait(-30);
     EXPECT_EQ(Profile()->ClockBehind(), std::chrono::seconds(30));
+    EXPECT_EQ(Profile()->TimeSessions(), played);
     Wait(10);
-    EXPECT_EQ(Profile()->ClockBehind(), std::chrono::seconds(30));
+    EXPECT_EQ(Profile()->ClockBehind(), std::chrono::seconds(20));
+    EXPECT_EQ(Profile()->TimeSessions(), played);
+}
+
+// Of each frame's step only the frame's own time is played; the rest (a return from the
+// background, a clock moved on) pays the debt before any of it reaches the sections.
+TEST_F(ProfileManagerTest, OnlyAFramesOwnTimeLeavesTheDebtUnpaid) {
+    using std::chrono::hours;
+    using std::chrono::milliseconds;
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    ASSERT_LT(Start(), 120);
+    ASSERT_NE(Profile(), nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        TimeSpan behind, played;
+    } rows[] = {
+        {"return from the background",
+         [] {
+             Vantor::Player::Pause(true);
+             Pass(3 * 3600 + 600);
+             Vantor::Player::Pause(false);
+             Vantor::Player::Step();
+         },
+         TimeSpan::zero(), minutes(10)},
+        {"clock jump", [] { Wait(3 * 3600 + 600); }, TimeSpan::zero(), minutes(10)},
+        {"600 frames of 1/60 s",
+         [] {
+             Vantor::Player::virtualClock()->SetFrameSeconds(1.0 / 60.0);
+             for (int i = 0; i < 600; ++i) Wait(1.0 / 60.0);
+             Vantor::Player::virtualClock()->SetFrameSeconds(0.0);
+         },
+         hours(3), seconds(10)},
+        {"one 10 s step", [] { Wait(10); }, hours(3) - seconds(10), TimeSpan::zero()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Profile()->ClockBehind(hours(3));
+        const TimeSpan before = Profile()->TimeSessions();
+        row.step();
+        EXPECT_LE(std::chrono::abs(Profile()->ClockBehind() - row.behind), milliseconds(1));
+        EXPECT_LE(std::chrono::abs(Profile()->TimeSessions() - before - row.played), milliseconds(1));
+    }
 }
 
 TEST_F(ProfileManagerTest, AFailedCommitShowsThePopupAndNeverCountsAsSaved) {
