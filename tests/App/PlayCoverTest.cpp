@@ -234,17 +234,19 @@ TEST_F(PlayCoverTest, TheShopLayerOverAPopupOffersNoGiftAndLeavesThePopup) {
 }
 
 // The wait shown over a purchase covers the shop tab and the tab bar until the store answers:
-// the second Buy and the tab are refused, naming it, and the one purchase succeeds once.
+// the second Buy, the tab and a context popup by code are refused, naming it, and the one
+// purchase succeeds once.
 TEST_F(PlayCoverTest, TheWaitOverAPurchaseCoversTheShopTabUntilTheStoreAnswers) {
     Prepare(4);
     Play("daily claim\nwait 3\npress ButtonBack\nquit\n");
     const int32_t coins = Coins();
-    const std::string text = Play("tab shop\npress Buy\npress Buy\npress TabMap\nwait 2\nanalytics\nquit\n");
+    const std::string text = Play("tab shop\npress Buy\npress Buy\npress TabMap\ntasks context PassLevelMain\nwait 2\nanalytics\nquit\n");
     std::size_t at = After(text, "Pressed Buy\n", 0);
     at = After(text, "Layers open: GUIAudioAdsLayer, GUILayerDev, GUIServerLayer\n", at);
     EveryButtonBelowIsCovered(text, at);
     at = After(text, "Buy is covered by GUIServerLayer\n", at);
     at = After(text, "TabMap is covered by GUIServerLayer\n", at);
+    at = After(text, "No context popup: covered by GUIServerLayer\n", at);
     After(text, "shop_purchase source=main_menu_button trigger=user_action product_key=tv_coins_small status=success", at);
     EXPECT_EQ(text.find("status=fail"), std::string::npos) << text;
     EXPECT_EQ(Count(text, "bus shop_purchase "), 1) << text;
@@ -263,6 +265,25 @@ TEST_F(PlayCoverTest, TheWaitOverAPurchaseCoversTheShopLayerInALevel) {
     After(text, "Buy is covered by GUIServerLayer\n", at);
     EXPECT_EQ(Count(text, "Pressed Buy\n"), 1) << text;
     EXPECT_EQ(Coins(), coins + 500);
+}
+
+// The context popup, shown by code, is not shown over another view: over the shop layer and
+// over the defeat popup it says what covers the screen, and the revive is still there after.
+TEST_F(PlayCoverTest, TheContextPopupIsNotShownOverAnotherView) {
+    Prepare(4);
+    const std::string text = RunPlay(std::string(Lose) +
+                                         "press TopupCoins\ntasks context PassLevelMain\npress ButtonClose\n"
+                                         "tasks context PassLevelMain\nui\nrevive coins\nquit\n",
+                                     4)
+                                 .out;
+    std::size_t at = After(text, "Pressed TopupCoins\n", 0);
+    at = After(text, "No context popup: covered by GUIShopLayer\n", at);
+    at = After(text, "Pressed ButtonClose\n", at);
+    at = After(text, "No context popup: covered by GUIPopupDefeatMoves\n", at);
+    at = After(text, "Popup GUIPopupDefeatMoves\n", at);
+    After(text, "Revived for coins", at);
+    EXPECT_EQ(text.find("Context tasks"), std::string::npos) << text;
+    EXPECT_EQ(text.find("No defeat popup to revive from"), std::string::npos) << text;
 }
 
 }  // namespace
