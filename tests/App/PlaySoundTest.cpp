@@ -86,5 +86,39 @@ TEST_F(PlaySoundTest, EachSoundIsALineAndNoSoundObjectsGiveNone) {
     EXPECT_EQ(out.str(), "Sound a\nSound b\n");
 }
 
+// With sound on every press clicks exactly once: a plain button, and those whose handler hides
+// or replaces their popup as it acts, on press-down (the settings' Rate and Email) or on the
+// click (the settings' daily gift entry, the calendar's close).
+TEST_F(PlaySoundTest, EveryPressClicksOnceEvenWhenItsHandlerHidesTheButton) {
+    RunPlay("quit\n", 1);
+    std::string save = Stored();
+    AtLevel(save, 4, FeaturesBut());
+    Store(save);
+    // Today's gift claimed and the arrival's popups closed: the lobby comes up bare.
+    RunPlay("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    struct Case {
+        const char* before;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"", "ButtonSettings"},
+        {"press ButtonSettings\n", "ButtonRate"},
+        {"press ButtonSettings\n", "ButtonEmail"},
+        {"press ButtonSettings\n", "ButtonDailyGift"},
+        {"daily\n", "ButtonClose"},
+    };
+    for (const Case& press : cases) {
+        const std::string text = RunPlay(std::string(press.before) + "press " + press.button + "\nquit\n").out;
+        const std::size_t at = text.find(std::string("Pressed ") + press.button + "\n");
+        ASSERT_NE(at, std::string::npos) << press.button << "\n" << text;
+        const std::string after = text.substr(at);
+        EXPECT_NE(after.find("\nFeedback sound gui_button_click, haptic LightImpact\n"), std::string::npos) << press.button << "\n" << after;
+        std::size_t clicks = 0;
+        for (std::size_t from = after.find("gui_button_click"); from != std::string::npos; from = after.find("gui_button_click", from + 1))
+            ++clicks;
+        EXPECT_EQ(clicks, 1u) << press.button << "\n" << after;
+    }
+}
+
 }  // namespace
 }  // namespace Trevalo
