@@ -87,8 +87,8 @@ TEST_F(PlaySoundTest, EachSoundIsALineAndNoSoundObjectsGiveNone) {
 }
 
 // With sound on every press clicks exactly once: a plain button, and those whose handler hides
-// or replaces their popup as it acts, on press-down (the settings' Rate and Email) or on the
-// click (the settings' daily gift entry, the calendar's close).
+// or replaces their view as it acts, on press-down (the settings' Rate and Email, the armed
+// hint's close in a level) or on the click (the settings' daily gift entry, the calendar's close).
 TEST_F(PlaySoundTest, EveryPressClicksOnceEvenWhenItsHandlerHidesTheButton) {
     RunPlay("quit\n", 1);
     std::string save = Stored();
@@ -99,16 +99,19 @@ TEST_F(PlaySoundTest, EveryPressClicksOnceEvenWhenItsHandlerHidesTheButton) {
     struct Case {
         const char* before;
         const char* button;
+        int32_t level;  // 0: the lobby
     };
     const Case cases[] = {
-        {"", "ButtonSettings"},
-        {"press ButtonSettings\n", "ButtonRate"},
-        {"press ButtonSettings\n", "ButtonEmail"},
-        {"press ButtonSettings\n", "ButtonDailyGift"},
-        {"daily\n", "ButtonClose"},
+        {"", "ButtonSettings", 0},
+        {"press ButtonSettings\n", "ButtonRate", 0},
+        {"press ButtonSettings\n", "ButtonEmail", 0},
+        {"press ButtonSettings\n", "ButtonDailyGift", 0},
+        {"daily\n", "ButtonClose", 0},
+        {"press ButtonBonusHint\n", "ButtonHintClose", 4},
     };
     for (const Case& press : cases) {
-        const std::string text = RunPlay(std::string(press.before) + "press " + press.button + "\nquit\n").out;
+        const std::string script = std::string(press.before) + "press " + press.button + "\nquit\n";
+        const std::string text = RunPlay(script, press.level).out;
         const std::size_t at = text.find(std::string("Pressed ") + press.button + "\n");
         ASSERT_NE(at, std::string::npos) << press.button << "\n" << text;
         const std::string after = text.substr(at);
