@@ -296,15 +296,21 @@ void Backdrop(Vantor::SceneObject* parent, float reach) {
     backdrop->AddComponent<Vantor::Image>();
 }
 
+// Over every other view: the popups (10), the shop layer (20) and the popups over it (30).
+constexpr int32_t TouchBlockOrder = 100;
+
 // What a touch reaches on the canvas: every button is a target of its own at a place of its own
 // (eight across from the top of the reference screen, as many rows down as there are buttons), a
 // popup draws over the screens, HUDs and layers under it and its backdrop stops touches to all
-// that lies under it, a layer's touch block (the shop's) does the same while the layer shows it,
-// and graphics that are only shown let touches through.
+// that lies under it, a layer's touch block does the same while the layer shows it, and graphics
+// that are only shown let touches through. The shop layer's block lies under its own items; the
+// blocks of the waits, transits, splash and flow controller have no items and stand over
+// everything, whatever they show over.
 void Reachable(Vantor::SceneObject* root) {
     // Found before any graphic or backdrop is added: those added below are not walked again.
-    const auto [graphics, buttons, popups, layers] =
-        root->GetComponentsInChildrenEach<Vantor::Graphic, GUIButton, GUIPopup, ::GUILayerAnimation>(true);
+    const auto [graphics, buttons, popups, layers, waits, curves, transits, splashes, flows] =
+        root->GetComponentsInChildrenEach<Vantor::Graphic, GUIButton, GUIPopup, ::GUILayerAnimation, GUILayerWait, GUILayerCurve,
+                                          GUILayerTransit, GUILayerSplash, ::GUIProfileLayer>(true);
     for (auto* graphic : graphics) graphic->SetRaycastTarget(false);
     int32_t slot = 0;
     for (auto* button : buttons) {
@@ -336,6 +342,18 @@ void Reachable(Vantor::SceneObject* root) {
             block->transform()->SetAsFirstSibling();
             Backdrop(block->sceneObject(), reach);
         }
+    const auto over = [reach](Vantor::Component* block) {
+        if (block == nullptr) return;
+        auto* canvas = block->sceneObject()->AddComponent<Vantor::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(TouchBlockOrder);
+        Backdrop(block->sceneObject(), reach);
+    };
+    for (auto* layer : waits) over(layer->touchBlock.get());
+    for (auto* layer : curves) over(layer->touchBlock.get());
+    for (auto* layer : transits) over(layer->touchBlock.get());
+    for (auto* layer : splashes) over(layer->touchBlock.get());
+    for (auto* layer : flows) over(layer->guiTouchBlock.get());
 }
 
 // The root canvas's size in canvas points: its display divided by the scale its scaler gives.

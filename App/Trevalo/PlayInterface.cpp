@@ -345,9 +345,32 @@ std::string PlayInterface::CoveredAt(Vantor::Vector2 screen, const Vantor::Trans
     return hit->name();
 }
 
+namespace {
+
+// The layer whose touch block a touch at the interface's centre meets (a wait over a purchase, a
+// transit): it covers the whole screen, popups and the shop layer too. Empty when none shows.
+std::string BlockingLayer() {
+    Quorvik::Engine::GUICamera* camera = nullptr;
+    if (!Quorvik::Engine::GUICamera::TryCamera(camera) || camera->Raycaster() == nullptr) return {};
+    const auto* rect = dynamic_cast<const Vantor::RectTransform*>(camera->Raycaster()->root.get());
+    Vantor::Vector2 screen;
+    if (rect == nullptr ||
+        !Quorvik::Engine::GUICamera::TryWorldToScreen(rect->TransformPoint({rect->rect().center().x, rect->rect().center().y, 0.0f}), screen))
+        return {};
+    Vantor::SceneObject* hit = camera->Raycaster()->Raycast(screen);
+    if (hit == nullptr || hit->GetComponentInParent<GUIButton>(true) != nullptr) return {};
+    for (const Vantor::Transform* at = hit->transform(); at != nullptr; at = at->parent())
+        if (Container(at->sceneObject()))
+            return at->sceneObject()->GetComponent<GUILayer>() != nullptr ? at->sceneObject()->name() : std::string();
+    return {};
+}
+
+}  // namespace
+
 std::string PlayInterface::Cover() {
     const auto popups = PrivacyPopups();
     if (!popups.empty()) return popups.front()->name();
+    if (std::string layer = BlockingLayer(); !layer.empty()) return layer;
     if (GUIShopLayer* shop = OpenShopLayer()) return Name(shop);
     GUIPopup* popup = nullptr;
     if (GUIPopup::Active(popup) && popup != nullptr && (popup->IsOpen() || popup->InTransition())) return Name(popup);

@@ -409,6 +409,12 @@ void Gift(const Args& args, Context& context) {
         return;
     }
     ProfileStoreGift& gift = *item->Profile();
+    // The layer over a popup does not offer its gift: the gift's presentation would replace it.
+    if (!Shown(item)) {
+        const std::string under = PlayShopItems::PopupUnder();
+        context.out << "Gift " << gift.Identifier() << ": not offered " << (under.empty() ? "here" : "over " + under) << "\n";
+        return;
+    }
     GUIButton* button = item->buttonAd.get();
     if (button != nullptr && Covered(button, context)) return;
     if (button == nullptr || !button->Interact()) {

@@ -1,9 +1,12 @@
 #include "App/Trevalo/PlayShopItems.h"
 
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Assets/Scripts/Profile/Manager/ProfileManager.h"
 #include "Assets/Scripts/Profile/ProfileStore.h"
 #include "Assets/Scripts/Profile/ProfileStoreConversion.h"
 #include "Assets/Scripts/Profile/ProfileStoreGift.h"
+#include "Runtime/Engine/GUI/GUIPopup.h"
+#include "Vantor/Core/SceneObject.h"
 
 namespace Trevalo {
 
@@ -26,7 +29,19 @@ void Bind(const std::vector<Vantor::Ref<Item>>& items, const std::vector<std::sh
 
 void PlayShopItems::OnLifecycleEnable(bool refresh) {
     GUIBehaviour::OnLifecycleEnable(refresh);
+    // The shop layer's page shows with each opening of the layer: each opening decides its gift.
+    if (GetComponentInParent<GUIShopLayer>(true) != nullptr) {
+        const bool offered = PopupUnder().empty();
+        for (const auto& gift : gifts)
+            if (GUIShopGiftItem* item = gift.get()) Quorvik::Engine::GUIExtensions::GuiSetActive(item, offered);
+    }
     Setup();
+}
+
+std::string PlayShopItems::PopupUnder() {
+    Quorvik::Engine::GUIPopup* popup = nullptr;
+    if (!Quorvik::Engine::GUIPopup::Active(popup) || popup == nullptr || !(popup->IsOpen() || popup->InTransition())) return {};
+    return popup->sceneObject() != nullptr ? popup->sceneObject()->name() : std::string();
 }
 
 void PlayShopItems::Setup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Assets/Scripts/GUI/GUIShopConversionItem.h"
@@ -20,6 +21,9 @@ public:
     std::unique_ptr<Vantor::Component> Clone() const override { return std::make_unique<PlayShopItems>(*this); }
 
     void Setup();
+    // The popup the shop layer stands over; empty over a bare screen. A gift's presentation
+    // would replace that popup, so the layer does not offer its gift over one.
+    static std::string PopupUnder();
 
 protected:
     void OnLifecycleEnable(bool refresh) override;

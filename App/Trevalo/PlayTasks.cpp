@@ -104,6 +104,14 @@ void ContextPopup(const Args& args, Context& context) {
         }
         types.push_back(type);
     }
+    // Shown by code, it would replace any other popup and lie under the shop layer: only an open
+    // context popup gives way to it.
+    const std::string cover = PlayInterface::Cover();
+    GUIPopupTasksContext* open = PlayFeaturePopup::Shown<GUIPopupTasksContext>();
+    if (!cover.empty() && (open == nullptr || open->sceneObject()->name() != cover)) {
+        context.out << "No context popup: covered by " << cover << "\n";
+        return;
+    }
     GUIPopup::Show<GUIPopupTasksContext>([types](GUIPopupTasksContext* popup) { popup->Prepare(types); });
     PlayInterface::Settle(context.frames);
     if (GUIPopupTasksContext* shown = PlayFeaturePopup::Shown<GUIPopupTasksContext>()) DrawContext(*shown, context.out);

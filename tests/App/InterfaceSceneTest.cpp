@@ -15,14 +15,17 @@
 #include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayInterface.h"
 #include "App/Trevalo/Program.h"
 #include "Assets/Scripts/GUI/AlertHintSystem.h"
 #include "Assets/Scripts/GUI/GUIProfileLayer.h"
 #include "Assets/Scripts/GUI/GUIScreenGame.h"
 #include "Assets/Scripts/GUI/GUIScreenMap.h"
+#include "Assets/Scripts/GUI/GUIShopLayer.h"
 #include "Runtime/Engine/Effects/EffectHintText.h"
 #include "Runtime/Engine/GUI/Feedback/GUICurveButton.h"
 #include "Runtime/Engine/GUI/GUIButton.h"
+#include "Runtime/Engine/GUI/GUILayer.h"
 #include "Runtime/Engine/GUI/GUIText.h"
 #include "Runtime/Engine/Launcher/GUILauncher.h"
 #include "Runtime/Engine/Locale/LocaleGlobal.h"
@@ -373,6 +376,65 @@ TEST(InterfaceSceneTest, AButtonFollowsItsPressCurvesAndRestsAfterRelease) {
     EXPECT_TRUE(nodded);
     EXPECT_LT(deepest, 0.99f);
     EXPECT_EQ(stage, Stage::Done);
+}
+
+// Each layer's touch block covers while its layer shows it, over every other view: the shop
+// layer opened over the screen (sorted above the popups) has its close button covered by the
+// shown layer, named as a press names it, and reached again once the layer is hidden. The
+// table starts once the launch's splash and transits are over.
+TEST(InterfaceSceneTest, EveryLayersTouchBlockCoversWhileShownAndAboveTheShopLayer) {
+    const char* const layers[] = {"GUILayerWait",         "GUILayerCurve",        "GUIServerLayer", "GUILayerTransit",
+                                  "GUITransitLevelLayer", "GUITransitPopupLayer", "GUILayerSplash", "GUIProfileLayer"};
+    constexpr int32_t count = static_cast<int32_t>(std::size(layers));
+    constexpr int32_t step = 20;
+    int32_t start = -1, quiet = 0;
+    std::string before = "not read";
+    std::vector<std::string> shown(count, "not read"), hidden(count, "not read");
+    GUIButton* close = nullptr;
+    RunSampled("blocks", 560, [&](int32_t frame) {
+        GUIProfileLayer* flow = GUIProfileLayer::Instance();
+        Vantor::Transform* root = flow != nullptr ? flow->transform()->parent() : nullptr;
+        if (root == nullptr) return;
+        const auto layer = [root](const char* name) {
+            Vantor::Transform* at = root->Find(name);
+            return at != nullptr ? at->sceneObject()->GetComponent<GUILayer>() : nullptr;
+        };
+        if (start < 0) {
+            bool open = flow->guiTouchBlock.get() == nullptr || flow->guiTouchBlock->sceneObject()->activeSelf();
+            for (const char* name : layers)
+                if (GUILayer* at = layer(name); at == nullptr || (at != flow && at->IsOpen())) open = true;
+            quiet = open ? 0 : quiet + 1;
+            if (frame < 150 || quiet < 30) return;
+            if (auto* shop = dynamic_cast<GUIShopLayer*>(layer("GUIShopLayer"))) {
+                GUILayer::ShowSequence(shop, nullptr);
+                close = shop->buttonClose.get();
+            }
+            start = frame + 10;
+            return;
+        }
+        if (close == nullptr || frame < start - 1) return;
+        if (frame == start - 1) before = Trevalo::PlayInterface::CoveredBy(close);
+        const int32_t index = (frame - start) / step, at = (frame - start) % step;
+        if (index >= count) return;
+        GUILayer* shownLayer = layer(layers[index]);
+        auto* profile = dynamic_cast<GUIProfileLayer*>(shownLayer);
+        if (at == 0) {
+            if (profile != nullptr) profile->GuiTouchBlock(true);
+            else GUILayer::ShowSequence(shownLayer, nullptr);
+        } else if (at == 5) {
+            shown[index] = Trevalo::PlayInterface::CoveredBy(close);
+            if (profile != nullptr) profile->GuiTouchBlock(false);
+            else GUILayer::HideSequence(shownLayer, nullptr);
+        } else if (at == 15) {
+            hidden[index] = Trevalo::PlayInterface::CoveredBy(close);
+        }
+    });
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(before, "");
+    for (int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(shown[i], layers[i]) << layers[i];
+        EXPECT_EQ(hidden[i], "") << layers[i];
+    }
 }
 
 }  // namespace

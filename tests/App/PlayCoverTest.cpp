@@ -42,6 +42,8 @@ protected:
         SetCoins(document, coins);
         Store(document.ToJsonString());
     }
+    // Six taps on level 4's lower left car, which stands behind the upper one: lost for moves.
+    static constexpr const char* Lose = "0 3\n0 3\n0 3\n0 3\n0 3\n0 3\n";
     // How often `part` stands in the text.
     static int32_t Count(const std::string& text, const std::string& part) {
         int32_t count = 0;
@@ -200,6 +202,88 @@ TEST_F(PlayCoverTest, TheOpenShopLayerCoversTheLobbyUntilClosed) {
     at = After(text, "Pressed ButtonClose\n", at);
     After(text, "Pressed TabMap\n", at);
     EXPECT_EQ(Coins(), 50);
+}
+
+// The shop layer opened over a popup does not offer its gift: its presentation would replace
+// the popup. Over the lost level the revive it offered is still there once the layer is closed;
+// over the lobby's meet popup the popup stays. Nothing is granted.
+TEST_F(PlayCoverTest, TheShopLayerOverAPopupOffersNoGiftAndLeavesThePopup) {
+    Prepare(4);
+    const int32_t coins = Coins();
+    ASSERT_GE(coins, 50);
+    const std::string lost =
+        RunPlay(std::string(Lose) + "press TopupCoins\ngift\nwait 3\nui\npress ButtonClose\nrevive coins\nquit\n", 4).out;
+    std::size_t at = After(lost, "Pressed TopupCoins\n", 0);
+    at = After(lost, "Gift gift_coins: not offered over GUIPopupDefeatMoves\n", at);
+    at = After(lost, "Layer GUIShopLayer\n", at);
+    at = After(lost, "Popup GUIPopupDefeatMoves\n", at);
+    at = After(lost, "Pressed ButtonClose\n", at);
+    After(lost, "Revived for coins", at);
+    EXPECT_EQ(lost.find("Gift gift_coins: granted"), std::string::npos) << lost;
+    EXPECT_EQ(lost.find("  gift gift_coins"), std::string::npos) << lost;
+    EXPECT_EQ(Coins(), coins - 50);
+
+    StoreCoins(0);
+    const std::string meet = Play("daily claim\nwait 3\npress ButtonBuy\ngift\nwait 3\nui\nquit\n");
+    at = After(meet, "Pressed ButtonBuy\n", 0);
+    at = After(meet, "Layer GUIShopLayer\n", at);
+    at = After(meet, "Gift gift_coins: not offered over GUIPopupMeetVehicle\n", at);
+    After(meet, "Popup GUIPopupMeetVehicle\n", at);
+    EXPECT_EQ(meet.find("Gift gift_coins: granted"), std::string::npos) << meet;
+    EXPECT_EQ(Coins(), 50);  // the daily gift's coins alone
+}
+
+// The wait shown over a purchase covers the shop tab and the tab bar until the store answers:
+// the second Buy, the tab and a context popup by code are refused, naming it, and the one
+// purchase succeeds once.
+TEST_F(PlayCoverTest, TheWaitOverAPurchaseCoversTheShopTabUntilTheStoreAnswers) {
+    Prepare(4);
+    Play("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    const int32_t coins = Coins();
+    const std::string text = Play("tab shop\npress Buy\npress Buy\npress TabMap\ntasks context PassLevelMain\nwait 2\nanalytics\nquit\n");
+    std::size_t at = After(text, "Pressed Buy\n", 0);
+    at = After(text, "Layers open: GUIAudioAdsLayer, GUILayerDev, GUIServerLayer\n", at);
+    EveryButtonBelowIsCovered(text, at);
+    at = After(text, "Buy is covered by GUIServerLayer\n", at);
+    at = After(text, "TabMap is covered by GUIServerLayer\n", at);
+    at = After(text, "No context popup: covered by GUIServerLayer\n", at);
+    After(text, "shop_purchase source=main_menu_button trigger=user_action product_key=tv_coins_small status=success", at);
+    EXPECT_EQ(text.find("status=fail"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "bus shop_purchase "), 1) << text;
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+// In a lost level the wait stands over the shop layer the defeat popup's top-up opened: its Buy
+// pressed again is covered, and the coins come once.
+TEST_F(PlayCoverTest, TheWaitOverAPurchaseCoversTheShopLayerInALevel) {
+    Prepare(4);
+    const int32_t coins = Coins();
+    const std::string text = RunPlay(std::string(Lose) + "press TopupCoins\npress Buy\npress Buy\nwait 3\nquit\n", 4).out;
+    std::size_t at = After(text, "Pressed TopupCoins\n", 0);
+    at = After(text, "Pressed Buy\n", at);
+    at = After(text, "Layers open: GUIAudioAdsLayer, GUILayerDev, GUIShopLayer, GUIServerLayer\n", at);
+    After(text, "Buy is covered by GUIServerLayer\n", at);
+    EXPECT_EQ(Count(text, "Pressed Buy\n"), 1) << text;
+    EXPECT_EQ(Coins(), coins + 500);
+}
+
+// The context popup, shown by code, is not shown over another view: over the shop layer and
+// over the defeat popup it says what covers the screen, and the revive is still there after.
+TEST_F(PlayCoverTest, TheContextPopupIsNotShownOverAnotherView) {
+    Prepare(4);
+    const std::string text = RunPlay(std::string(Lose) +
+                                         "press TopupCoins\ntasks context PassLevelMain\npress ButtonClose\n"
+                                         "tasks context PassLevelMain\nui\nrevive coins\nquit\n",
+                                     4)
+                                 .out;
+    std::size_t at = After(text, "Pressed TopupCoins\n", 0);
+    at = After(text, "No context popup: covered by GUIShopLayer\n", at);
+    at = After(text, "Pressed ButtonClose\n", at);
+    at = After(text, "No context popup: covered by GUIPopupDefeatMoves\n", at);
+    at = After(text, "Popup GUIPopupDefeatMoves\n", at);
+    After(text, "Revived for coins", at);
+    EXPECT_EQ(text.find("Context tasks"), std::string::npos) << text;
+    EXPECT_EQ(text.find("No defeat popup to revive from"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -86,5 +86,42 @@ TEST_F(PlaySoundTest, EachSoundIsALineAndNoSoundObjectsGiveNone) {
     EXPECT_EQ(out.str(), "Sound a\nSound b\n");
 }
 
+// With sound on every press clicks exactly once: a plain button, and those whose handler hides
+// or replaces their view as it acts, on press-down (the settings' Rate and Email, the armed
+// hint's close in a level) or on the click (the settings' daily gift entry, the calendar's close).
+TEST_F(PlaySoundTest, EveryPressClicksOnceEvenWhenItsHandlerHidesTheButton) {
+    RunPlay("quit\n", 1);
+    std::string save = Stored();
+    AtLevel(save, 4, FeaturesBut());
+    Store(save);
+    // Today's gift claimed and the arrival's popups closed: the lobby comes up bare.
+    RunPlay("daily claim\nwait 3\npress ButtonBack\nquit\n");
+    struct Case {
+        const char* before;
+        const char* button;
+        int32_t level;  // 0: the lobby
+    };
+    const Case cases[] = {
+        {"", "ButtonSettings", 0},
+        {"press ButtonSettings\n", "ButtonRate", 0},
+        {"press ButtonSettings\n", "ButtonEmail", 0},
+        {"press ButtonSettings\n", "ButtonDailyGift", 0},
+        {"daily\n", "ButtonClose", 0},
+        {"press ButtonBonusHint\n", "ButtonHintClose", 4},
+    };
+    for (const Case& press : cases) {
+        const std::string script = std::string(press.before) + "press " + press.button + "\nquit\n";
+        const std::string text = RunPlay(script, press.level).out;
+        const std::size_t at = text.find(std::string("Pressed ") + press.button + "\n");
+        ASSERT_NE(at, std::string::npos) << press.button << "\n" << text;
+        const std::string after = text.substr(at);
+        EXPECT_NE(after.find("\nFeedback sound gui_button_click, haptic LightImpact\n"), std::string::npos) << press.button << "\n" << after;
+        std::size_t clicks = 0;
+        for (std::size_t from = after.find("gui_button_click"); from != std::string::npos; from = after.find("gui_button_click", from + 1))
+            ++clicks;
+        EXPECT_EQ(clicks, 1u) << press.button << "\n" << after;
+    }
+}
+
 }  // namespace
 }  // namespace Trevalo

@@ -147,7 +147,8 @@ TEST_F(PlayWheelTasksTest, TasksAreClaimedForPointsAndChestsOpenAtTheirThreshold
                    DataList<DataTaskGift>{}, 0));
     const std::string text = Run("skip\nnext\nwait 3\ndaily claim\nwait 3\npress ButtonBack\ntasks\ntasks claim 3\ntasks claim 1\ntasks claim 1\n"
                                  "tasks gift 1\nskip\nnext\nwait 3\ntasks\n"
-                                 "tasks context EnterRace PassCar Nothing\ntasks context PassCar SpinFortuneWheel\nrecord tasks\nquit\n");
+                                 // The context popup is not shown over the tasks popup.
+                                 "press ButtonBack\ntasks context EnterRace PassCar Nothing\ntasks context PassCar SpinFortuneWheel\nrecord tasks\nquit\n");
     std::size_t at = After(text, "Tasks set 2, ends in ", 0);
     at = After(text, "points 0/60\n  1. Spin the fortune wheel  1/1  +Points 15  claim\n  2. Earn coins  150/150  +Points 15  claim\n", at);
     at = After(text, "  Chest 1: 20 points, locked, 50 Coins\n", at);

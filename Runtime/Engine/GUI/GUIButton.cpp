@@ -21,9 +21,11 @@ bool GUIButton::Counts(const Vantor::PointerEventData& eventData) const {
 void GUIButton::Raise(PointerEvent& normal, PointerEvent& refused, InteractType on, InteractType non,
                       Vantor::PointerEventData* eventData) {
     if (Interact()) {
+        OnFeedback.Raise(on);
         normal.Raise(eventData);
         FireInteract(on);
     } else {
+        OnFeedback.Raise(non);
         refused.Raise(eventData);
         FireInteract(non);
     }

@@ -24,6 +24,9 @@ public:
     PointerEvent OnDown, OnUp, OnHold, OnClick;
     PointerEvent NonDown, NonUp, NonHold, NonClick;
     PointerEvent OnRepeat, NonRepeat;
+    // The feedback companions' hook: each interaction is told here before the handlers of its
+    // event run, so a handler that hides the button does not silence the press it acts on.
+    Vantor::Event<InteractType> OnFeedback;
 
     bool Switcher() const { return switcher; }
     void Switcher(bool value) { switcher = value; }

@@ -7,7 +7,8 @@
 
 namespace Quorvik::Engine {
 
-// Plays a button's interaction sounds, passing the button.
+// Plays a button's interaction sounds, passing the button. A button whose own handlers act on
+// press-down sounds its click with the down.
 class GUIAudioButton : public GUIAudio {
 public:
     GUIAudioButton() = default;
@@ -22,6 +23,10 @@ public:
 
 protected:
     void OnLifecycleEnable(bool refresh) override;
+
+private:
+    // The click of the press under way was given with its down.
+    bool clickOnDown = false;
 };
 
 }  // namespace Quorvik::Engine

@@ -9,20 +9,24 @@ void GUIFeedbackLink::Listen(GUIButton* button, Handler handler) {
     Clear();
     if (button == nullptr || !handler) return;
     Vantor::Ref<GUIButton> held(button);
-    const auto listen = [&](GUIButton::PointerEvent GUIButton::*event, GUIFeedbackKind kind) {
-        const Vantor::EventHandle handle = (button->*event).Add([held, handler, kind](Vantor::PointerEventData*) {
-            if (GUIButton* live = held.get()) handler(kind, live);
-        });
-        removes.push_back([held, event, handle] {
-            if (GUIButton* live = held.get()) (live->*event).Remove(handle);
-        });
-    };
-    listen(&GUIButton::OnDown, GUIFeedbackKind::OnDown);
-    listen(&GUIButton::OnUp, GUIFeedbackKind::OnUp);
-    listen(&GUIButton::OnClick, GUIFeedbackKind::OnClick);
-    listen(&GUIButton::NonDown, GUIFeedbackKind::NonDown);
-    listen(&GUIButton::NonUp, GUIFeedbackKind::NonUp);
-    listen(&GUIButton::NonClick, GUIFeedbackKind::NonClick);
+    // The button tells its feedback before the handlers of the interaction: one that hides the
+    // button (and so this companion) comes after the feedback of its own press.
+    const Vantor::EventHandle handle = button->OnFeedback.Add([held, handler](InteractType type) {
+        GUIButton* live = held.get();
+        if (live == nullptr) return;
+        switch (type) {
+            case InteractType::OnDown: handler(GUIFeedbackKind::OnDown, live); break;
+            case InteractType::OnUp: handler(GUIFeedbackKind::OnUp, live); break;
+            case InteractType::OnClick: handler(GUIFeedbackKind::OnClick, live); break;
+            case InteractType::NonDown: handler(GUIFeedbackKind::NonDown, live); break;
+            case InteractType::NonUp: handler(GUIFeedbackKind::NonUp, live); break;
+            case InteractType::NonClick: handler(GUIFeedbackKind::NonClick, live); break;
+            default: break;
+        }
+    });
+    removes.push_back([held, handle] {
+        if (GUIButton* live = held.get()) live->OnFeedback.Remove(handle);
+    });
 }
 
 void GUIFeedbackLink::Listen(GUIScroll* scroll, Handler handler) {

@@ -117,6 +117,26 @@ TEST_F(GUIFeedbackTest, AnAcceptedTapTicksOnceAtItsDownAndCurvesDownThenUp) {
     EXPECT_FALSE(curve->Pressed());
 }
 
+// A handler subscribed before the companions that hides its button as it acts, on press-down or
+// on the click: the press still ticks once and sounds its click once.
+TEST_F(GUIFeedbackTest, AHandlerThatHidesItsButtonLeavesOneTickAndOneClick) {
+    for (const bool down : {true, false}) {
+        ticks.clear();
+        played.clear();
+        auto* object = UI(down ? "HiddenOnDown" : "HiddenOnClick");
+        object->SetActive(false);
+        auto* button = object->AddComponent<GUIButton>();
+        (down ? button->OnDown : button->OnClick).Add([object](Vantor::PointerEventData*) { object->SetActive(false); });
+        object->AddComponent<GUIAudioButton>()->onClick = "click";
+        object->AddComponent<GUIVibrateButton>();
+        object->SetActive(true);
+        Tap(button);
+        EXPECT_EQ(ticks.size(), 1u) << object->name();
+        EXPECT_EQ(std::count_if(played.begin(), played.end(), [](const auto& sound) { return sound.second == "click"; }), 1)
+            << object->name();
+    }
+}
+
 TEST_F(GUIFeedbackTest, ARefusedTapTicksSoftAtTheRefusedDownAndCurvesAtTheRefusedClick) {
     GUIButton* button = Button();
     audio->nonDown = "gui_locked";
