@@ -293,7 +293,8 @@ public:
             case PlayInput::Kind::None: return true;
             case PlayInput::Kind::Tap: {
                 if (Ended()) {
-                    out << "The level is over: press a button of the popup (ui lists them)\n";
+                    out << (escapes ? "The level is over: tab picks a button of the popup\n"
+                                    : "The level is over: press a button of the popup (ui lists them)\n");
                     return true;
                 }
                 if (!OnBoard(command.x, command.y)) {

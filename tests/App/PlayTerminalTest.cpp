@@ -186,7 +186,7 @@ TEST_F(PlayTerminalRunTest, TheVictoryPopupAndTheLastAnswerStayOnTheScreen) {
         at = won.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << won;
     }
-    const std::string refused = "The level is over: press a button of the popup (ui lists them)\n";
+    const std::string refused = "The level is over: tab picks a button of the popup\n";
     const std::string& again = screens[screens.size() - 2];
     EXPECT_NE(again.find("Reward 10 Coins\n"), std::string::npos) << again;
     EXPECT_EQ(again.substr(again.size() - refused.size()), refused) << again;
