@@ -80,6 +80,17 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
     After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
 }
 
+// On the Android fixture's screen the icon's anchor falls off whole units: each float of its
+// rectangle prints in its own shortest form, not as the digits of the double it widens to.
+TEST_F(PlayAdsTest, OnAPhoneTheAudioIconsRectanglePrintsEachFloatShortest) {
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.device = std::string(TREVALO_FIXTURES) + "/vantor/device-android.json";
+    const std::string out = RunPlay(std::move(arguments), "wait 1\nads\nquit\n").out;
+    const std::size_t at = After(out, "Audio icon audio ", 0);
+    EXPECT_EQ(LineFrom(out, at), "Audio icon audio 322.99066 713.3126 120x120") << out;
+}
+
 TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {
     const auto file = AdsFile("early.json", std::string("{") + EarlyFromLevelOne + "}");
     const std::string out = PlayWithAds(
