@@ -92,17 +92,14 @@ size_t NestedEnd(const std::string& text, size_t at) {
 // A text that does not read as JSON: for every member named "token" (its key decoded), each
 // string of four or more characters in its value (the value itself, or one inside an object or
 // array) stands in the redacted text no more often than in the text with the value replaced.
+// Every quote is tried as a key's opening, inside another string or value too: the search
+// pairs no quotes, so it finds what a scan that pairs them differently would pass over.
 void CheckUnparsable(const std::string& text) {
     const std::string redacted = Network::VantorHttpClient::RedactTokens(text);
     static const std::string marker = "\"<redacted>\"";
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] != '"') {
-            ++i;
-            continue;
-        }
+    for (size_t i = text.find('"'); i != std::string::npos; i = text.find('"', i + 1)) {
         const size_t keyEnd = StringEnd(text, i);
         const std::string literal = text.substr(i, keyEnd - i);
-        i = keyEnd;
         if (!IsTokenKey(literal)) continue;
         size_t j = keyEnd;
         while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
@@ -113,8 +110,6 @@ void CheckUnparsable(const std::string& text) {
         const bool nested = text[j] == '{' || text[j] == '[';
         if (!nested && text[j] != '"') continue;
         const size_t valueEnd = nested ? NestedEnd(text, j) : StringEnd(text, j);
-        // The scan goes on behind the value, as the redaction does.
-        i = valueEnd;
         const std::string expected = text.substr(0, j) + marker + text.substr(valueEnd);
         for (size_t at = j; at < valueEnd;) {
             if (text[at] != '"') {

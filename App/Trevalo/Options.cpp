@@ -75,6 +75,8 @@ std::string Options::Usage() {
            "                       one command a line (docs/play.md lists them);\n"
            "                       --clock TIME starts the device clock at a UTC time such as\n"
            "                       2026-01-01T09:00:00Z, moving with the virtual clock;\n"
+           "                       --ads FILE imports a JSON object of ad settings documents\n"
+           "                       over the shipped ones before the ads start;\n"
            "                       --game-server runs a publisher game server on 127.0.0.1 that\n"
            "                       takes the SDK's init calls and event uploads\n";
 }

@@ -36,6 +36,8 @@ using Quorvik::Third::OndrelController;
 namespace {
 
 std::string Number(double value) { return Quorvik::Engine::StringExtension::ExtToString(value); }
+// A float in its own shortest form: widened to double it would print the digits of its binary value.
+std::string Number(float value) { return Quorvik::Engine::StringExtension::ExtToString(value); }
 
 PlayOndrelManager* Manager() {
     Vantor::SceneObject* object = Vantor::SceneObject::Find("OndrelManager");

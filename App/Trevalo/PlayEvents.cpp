@@ -1,6 +1,7 @@
 #include "App/Trevalo/PlayEvents.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ const char* StateText(PelvaneAnalyticsTracker::SendState state) {
         case PelvaneAnalyticsTracker::SendState::WaitingForInitCall: return "waiting for the init call";
         case PelvaneAnalyticsTracker::SendState::Batching: return "waiting to send a batch";
         case PelvaneAnalyticsTracker::SendState::Sending: return "sending";
+        case PelvaneAnalyticsTracker::SendState::WaitingToRetry: return "waiting to retry";
         case PelvaneAnalyticsTracker::SendState::Idle: break;
     }
     return "idle";
@@ -39,8 +41,13 @@ void Events(const std::vector<std::string>& args, PlayVerbs::Context& context) {
     }
     for (const auto& stat : tracker->Events()) {
         out << (stat.WarningEvent ? std::string("-") : std::to_string(stat.Id)) << " " << stat.Name.value_or("") << "\n";
-        if (stat.Payload && stat.Payload->is_object() && !stat.Payload->empty())
-            out << "  " << Pelvane::JSON::Serialize(*stat.Payload) << "\n";
+        if (!stat.Payload || !stat.Payload->is_object() || stat.Payload->empty()) continue;
+        Pelvane::JSON::Json shown = *stat.Payload;
+        // The queue's load takes real time: the record keeps it, the listing names it, so a
+        // script prints the same on any machine.
+        if (stat.WarningEvent && stat.Name == std::optional<std::string>("BinaryQueueLoaded") && shown.contains("time"))
+            shown["time"] = "LOAD_TIME";
+        out << "  " << Pelvane::JSON::Serialize(shown) << "\n";
     }
     out << tracker->Events().size() << " waiting, " << StateText(tracker->State()) << "\n";
 }

@@ -2,7 +2,10 @@
 
 #include <civetweb.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <thread>
 
 #include "Pelvane/GameServer/GameServerConfig.h"
 
@@ -18,7 +21,13 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::atomic<int64_t>& AnswerDelay() {
+    static std::atomic<int64_t> milliseconds{0};
+    return milliseconds;
+}
+
 void Answer(mg_connection* connection, int status, const std::string& body) {
+    if (const int64_t delay = AnswerDelay().load(); delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     mg_printf(connection,
               "HTTP/1.1 %d %s\r\nContent-Type: application/json\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n",
               status, status == 200 ? "OK" : "Not Found", body.size());
@@ -28,6 +37,8 @@ void Answer(mg_connection* connection, int status, const std::string& body) {
 }  // namespace
 
 PlayGameServer::~PlayGameServer() { Stop(); }
+
+void PlayGameServer::SetAnswerDelay(std::chrono::milliseconds delay) { AnswerDelay().store(delay.count()); }
 
 bool PlayGameServer::Start(std::string& error) {
     if (context != nullptr) return true;

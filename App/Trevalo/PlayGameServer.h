@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct mg_connection;
@@ -27,6 +28,10 @@ public:
 
     // "http://127.0.0.1:PORT"; empty until started.
     const std::string& Base() const { return base; }
+
+    // Each request is answered this much later, by every server of the process (tests: a
+    // server that takes real time); none by default.
+    static void SetAnswerDelay(std::chrono::milliseconds delay);
 
 private:
     static int Handle(mg_connection* connection, void* self);

@@ -278,8 +278,8 @@ int32_t PelvaneAnalyticsTracker::BatchingDelay() const {
 
 Vantor::Task<void> PelvaneAnalyticsTracker::SendLoop() {
     auto self = weak_from_this().lock();
-    state = SendState::Sending;
     while (!QueueIsEmpty()) {
+        state = SendState::Sending;
         const size_t n = std::min(events.size(), MaxBatchSize);
         if (auto* sink = Logging::Logs::Verbose()) sink->Log(std::string(Tag) + "Sending " + std::to_string(n) + " events to server");
         // The numbers given out so far are stored before any of them can reach the server.
@@ -306,6 +306,7 @@ Vantor::Task<void> PelvaneAnalyticsTracker::SendLoop() {
                 sink->Log(std::string(Tag) + "No game server is configured: " + std::to_string(events.size()) +
                           " events wait in the queue");
         }
+        state = SendState::WaitingToRetry;
         co_await Vantor::Tasks::Delay(RetryDelaySeconds);
     }
     sendLoopIsActive = false;

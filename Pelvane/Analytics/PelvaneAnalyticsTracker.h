@@ -31,7 +31,8 @@ public:
     static constexpr size_t MaxRecordBytes = 1u << 20;
     static constexpr double RetryDelaySeconds = 30.0;
 
-    enum class SendState { Idle, WaitingForInitCall, Batching, Sending };
+    // Sending only while a batch request is out; WaitingToRetry through the wait after a failed one.
+    enum class SendState { Idle, WaitingForInitCall, Batching, Sending, WaitingToRetry };
 
     ~PelvaneAnalyticsTracker() override;
 

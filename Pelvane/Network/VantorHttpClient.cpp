@@ -1,5 +1,6 @@
 #include "Pelvane/Network/VantorHttpClient.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -137,42 +138,65 @@ size_t SkipNested(const std::string& text, size_t at) {
     return text.size();
 }
 
+// The longest literal that can read "token": each of its five characters as a \uXXXX escape.
+constexpr size_t MostTokenKeyBytes = 2 + 5 * 6;
+
+// When a literal starting at the quote `at` reads "token" (its escapes decoded) and blanks and a
+// colon follow, the span of the member's value after its blanks: an object or array, a string
+// (each possibly cut off) or a plain literal, which may be empty.
+bool TokenValueAt(const std::string& text, size_t at, size_t& start, size_t& end) {
+    size_t close = at + 1;
+    while (close < text.size() && close - at < MostTokenKeyBytes && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+    if (close >= text.size() || close - at >= MostTokenKeyBytes || text[close] != '"') return false;
+    if (KeyText(text.substr(at, close + 1 - at)) != "token") return false;
+    size_t j = close + 1;
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    if (j >= text.size() || text[j] != ':') return false;
+    ++j;
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    if (j >= text.size()) return false;
+    start = j;
+    if (text[j] == '{' || text[j] == '[') {
+        end = SkipNested(text, j);
+    } else if (text[j] == '"') {
+        end = SkipString(text, j);
+    } else {
+        // A plain literal holds no quote: one ends it, so the strings after it are read as such.
+        end = j;
+        while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != ']' && text[end] != '"' &&
+               !std::isspace(static_cast<unsigned char>(text[end])))
+            ++end;
+    }
+    return true;
+}
+
 // Text that is not JSON (a bad byte, deep nesting, cut off): a scan for the key, compared with
-// its escapes decoded; a value of any kind goes.
+// its escapes decoded; a value of any kind goes. Every quote is tried as a key's opening,
+// whatever pairing came before it: a stray quote would shift a scan that pairs them, and the
+// key it then reads as bare text would keep its value.
 std::string RedactLexically(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '"') {
-            out += text[i++];
+    size_t copied = 0;      // the text before this is in `out`
+    size_t covered = 0;     // the end of the values being replaced
+    bool open = false;      // a replacement runs to `covered`
+    for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at + 1)) {
+        // Cut off inside a value already going: nothing after it is left to show.
+        if (open && covered == text.size()) break;
+        size_t start = 0, end = 0;
+        if (!TokenValueAt(text, at, start, end)) continue;
+        // The values start in the order of their keys: one that starts inside the last grows it.
+        if (open && start <= covered) {
+            covered = std::max(covered, end);
             continue;
         }
-        const size_t end = SkipString(text, i);
-        const std::string literal = text.substr(i, end - i);
-        out += literal;
-        i = end;
-        if (KeyText(literal) != "token") continue;
-        size_t j = i;
-        while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-        if (j >= text.size() || text[j] != ':') continue;
-        ++j;
-        while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-        out.append(text, i, j - i);
-        i = j;
-        if (i >= text.size()) continue;
-        // The member's value: an object or array, a string (each possibly cut off) or a plain literal.
-        const bool nested = text[i] == '{' || text[i] == '[';
-        size_t valueEnd = nested ? SkipNested(text, i) : text[i] == '"' ? SkipString(text, i) : i;
-        if (!nested && text[i] != '"') {
-            // A plain literal holds no quote: one ends it, so the strings after it are read as such.
-            while (valueEnd < text.size() && text[valueEnd] != ',' && text[valueEnd] != '}' && text[valueEnd] != ']' &&
-                   text[valueEnd] != '"' && !std::isspace(static_cast<unsigned char>(text[valueEnd])))
-                ++valueEnd;
-        }
+        if (open) copied = covered;
+        out.append(text, copied, start - copied);
         out += "\"<redacted>\"";
-        i = valueEnd;
+        open = true;
+        covered = end;
     }
+    out.append(text, open ? covered : copied, std::string::npos);
     return out;
 }
 

@@ -99,7 +99,7 @@ std::unique_ptr<Transfer> Prepare(std::shared_ptr<WebExchange> exchange) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-    if (x.timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(x.timeout));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(x.timeout > 0 ? x.timeout : WebExchange::HeldTimeoutSeconds));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -202,6 +202,8 @@ CurlWebTransport::~CurlWebTransport() {
 }
 
 void CurlWebTransport::Start(std::shared_ptr<WebExchange> exchange) {
+    // Out on the transport's thread until its answer is queued for the main thread.
+    exchange->Hold();
     {
         std::lock_guard guard(lock_);
         incoming_.push_back(std::move(exchange));

@@ -12,7 +12,8 @@ namespace Vantor {
 
 // The real transport: one worker thread drives every transfer through a curl multi handle.
 // http, https and file addresses only; redirects (http and https only) up to the request's
-// limit; certificates and host names are verified.
+// limit; certificates and host names are verified. Each exchange counts as work on another
+// thread until its answer is queued, so one naming no time-out gets WebExchange::HeldTimeoutSeconds.
 class CurlWebTransport : public WebTransport {
 public:
     CurlWebTransport();

@@ -18,6 +18,22 @@ float WebExchange::Progress() const {
     return received >= expected ? 1.0f : static_cast<float>(static_cast<double>(received) / static_cast<double>(expected));
 }
 
+WebExchange::~WebExchange() { Release(); }
+
+void WebExchange::Hold() { delete held_.exchange(new Workers::Mark(), std::memory_order_acq_rel); }
+
+void WebExchange::Release() { delete held_.exchange(nullptr, std::memory_order_acq_rel); }
+
+void WebExchange::Abort() {
+    aborted_.store(true, std::memory_order_release);
+    Release();
+}
+
+void WebExchange::Drop() {
+    finish_ = nullptr;
+    Release();
+}
+
 namespace {
 
 // An answer on its way to the main thread. One the main thread never runs (its queue goes at
@@ -44,6 +60,8 @@ void WebExchange::Complete(Response response) {
         const std::shared_ptr<WebExchange> exchange = std::move(answer->exchange);
         exchange->CompleteNow(std::move(answer->response));
     });
+    // Queued: the main thread's next drain runs it, so a clock waiting for the workers may move.
+    Release();
 }
 
 void WebExchange::CompleteNow(Response response) {

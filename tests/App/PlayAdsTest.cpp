@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Pelvane/Core/IDFAHelper.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
@@ -78,6 +79,19 @@ TEST_F(PlayAdsTest, TheFirstPromptComesWithTheAdsStartedAndAShowPaysItsRevenue) 
     at = After(out, "Rewarded <reward_default> shown\n", at);
     // The best-paying unit of the type asked for: the MAX main unit (AdMob's gives no revenue).
     After(out, "Revenue <rew_main> 0.01 USD AppLovin\n", at);
+}
+
+// On the Android fixture's screen the icon's anchor falls off whole units: each float of its
+// rectangle prints in its own shortest form, not as the digits of the double it widens to.
+TEST_F(PlayAdsTest, OnAPhoneTheAudioIconsRectanglePrintsEachFloatShortest) {
+    PlayCommand::Arguments arguments;
+    arguments.level = 1;
+    arguments.device = std::string(TREVALO_FIXTURES) + "/vantor/device-android.json";
+    const std::string out = RunPlay(std::move(arguments), "wait 1\nads\nquit\n").out;
+    // The phone's advertising id is kept for the process: a later desktop run must not meet it.
+    Pelvane::IDFAHelper::Reset();
+    const std::size_t at = After(out, "Audio icon audio ", 0);
+    EXPECT_EQ(LineFrom(out, at), "Audio icon audio 322.99066 713.3126 120x120") << out;
 }
 
 TEST_F(PlayAdsTest, AScriptedNoFillIsTheUnitsLastFailure) {

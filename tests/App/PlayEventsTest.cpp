@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <regex>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/PlayClock.h"
 #include "App/Trevalo/PlayCommand.h"
+#include "App/Trevalo/PlayGameServer.h"
 #include "Pelvane/Core/SDKCore.h"
 #include "Pelvane/GameServer/GameServer.h"
 #include "Vantor/Debug/Debug.h"
@@ -55,7 +58,7 @@ protected:
 
 // With `--game-server` the init calls are answered, so an ad impression and a purchase reach the
 // publisher's queue and leave it once uploaded. Past the first 20 s the upload waits 15 s, long
-// enough to list them; the request then takes real time, which 40 s of frames give it.
+// enough to list them, and the 40 s of frames after see it sent (no frame runs while a request is out).
 TEST_F(PlayEventsTest, WithTheGameServerAdAndPurchaseEventsAreListedAndUploaded) {
     auto web = std::make_shared<LoopbackTransport>();
     Vantor::WebTransport::Set(web);
@@ -125,9 +128,47 @@ TEST_F(PlayEventsTest, WithTheGameServerAdAndPurchaseEventsAreListedAndUploaded)
     EXPECT_EQ(std::count(logged.begin(), logged.end(), Pelvane::GameServer::GameServer::NotConfiguredText), 1);
 }
 
+// A `--game-server` script replays exactly however long the server takes to answer: no frame
+// runs while a request to it is out, so the records' times, the ticket's clock and the start-up
+// time are those of the frames alone.
+TEST_F(PlayEventsTest, WithTheGameServerAScriptReplaysWhateverTheServersPace) {
+    const std::string script = "support\nevents\nanalytics\n0 1\n2 1\npress ButtonNext\nevents\nanalytics\nwait 2\n"
+                               "events\nquit\n";
+    // Both runs start from copies of one data folder, as a player's would: the profile's ids are its own.
+    Run("quit\n");
+    const std::filesystem::path prepared = data.string() + "-prepared";
+    std::filesystem::remove_all(prepared);
+    std::filesystem::copy(data, prepared, std::filesystem::copy_options::recursive);
+    const auto play = [&](std::chrono::milliseconds delay) {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(prepared, data, std::filesystem::copy_options::recursive);
+        auto web = std::make_shared<LoopbackTransport>();
+        Vantor::WebTransport::Set(web);
+        PlayGameServer::SetAnswerDelay(delay);
+        Pelvane::SDKCore::ResetAll();
+        PlayCommand::Arguments arguments;
+        arguments.level = 1;
+        arguments.gameServer = true;
+        PlayClock::TryParseTime("2027-01-01T10:00:00Z", arguments.clock.emplace());
+        const std::string out = RunPlay(arguments, script).out;
+        PlayGameServer::SetAnswerDelay(std::chrono::milliseconds(0));
+        return std::make_pair(out, web->Sent().size());
+    };
+    const auto [plain, plainSent] = play(std::chrono::milliseconds(0));
+    const auto [slowed, slowedSent] = play(std::chrono::milliseconds(200));
+    std::filesystem::remove_all(prepared);
+    // The server was asked: the install-init call and at least one upload.
+    EXPECT_GE(plainSent, 2u);
+    EXPECT_EQ(slowedSent, plainSent);
+    EXPECT_NE(plain.find(" Install_Init_Call_Completed\n"), std::string::npos) << plain;
+    EXPECT_EQ(plain, slowed);
+}
+
 TEST_F(PlayEventsTest, TheRecordsWaitAcrossRunsAndNumberOn) {
     const std::string first = Run("events\nevents now\nquit\n");
     EXPECT_NE(first.find("- BinaryQueueLoaded\n"), std::string::npos) << first;
+    // The queue's load time is measured in real time: the listing names it.
+    EXPECT_NE(first.find("\"time\":\"LOAD_TIME\""), std::string::npos) << first;
     const auto records = Numbered(first);
     ASSERT_GE(records.size(), 5u) << first;
     // The analytics start begins the first session, then the start-up events follow.
@@ -141,13 +182,15 @@ TEST_F(PlayEventsTest, TheRecordsWaitAcrossRunsAndNumberOn) {
     EXPECT_NE(first.find(" waiting, waiting for the init call\n"), std::string::npos) << first;
     EXPECT_NE(first.find("Bad events command, use events\n"), std::string::npos) << first;
 
-    const std::string second = Run("events\nquit\n");
+    const std::string second = Run("wait 5\nevents\nquit\n");
     const auto again = Numbered(second);
     ASSERT_GT(again.size(), records.size()) << second;
     for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(again[i], records[i]) << second;
     EXPECT_GT(again[records.size()].first, records.back().first) << second;
     EXPECT_NE(again[records.size()].second, "App_First_Open") << second;
-    EXPECT_NE(second.find(" waiting, sending\n"), std::string::npos) << second;
+    // Restarted with records waiting and no server: nothing is sent, the upload waits to retry.
+    EXPECT_NE(second.find(" waiting, waiting to retry\n"), std::string::npos) << second;
+    EXPECT_EQ(second.find(" waiting, sending\n"), std::string::npos) << second;
 }
 
 TEST_F(PlayEventsTest, AwayResumesTheSessionOrEndsItAndStartsTheNext) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "App/Trevalo/Options.h"
 #include "App/Trevalo/PlayInput.h"
 #include "App/Trevalo/PlayVerbs.h"
 #include "App/Trevalo/Scenes.h"
+#include "tests/App/OfflineRun.h"
 
 namespace Trevalo {
 namespace {
@@ -90,6 +92,73 @@ TEST(PlayGuideTest, EveryCommandHasOneRowAndEveryRowACommand) {
         EXPECT_EQ(row == rows.end() ? 0 : row->second, 1) << "rows for `" << verb << "` in " << PlayInput::Guide;
     }
     for (const auto& [verb, count] : rows) EXPECT_EQ(known.count(verb), 1u) << "a row for no command: `" << verb << "`";
+}
+
+// Each option of play's synopsis in the help has a line of its own saying what it does.
+TEST(PlayGuideTest, EveryPlayOptionHasItsOwnLineInTheHelp) {
+    const std::string usage = Options::Usage();
+    const std::size_t synopsis = usage.find("trevalo play ");
+    ASSERT_NE(synopsis, std::string::npos) << usage;
+    std::istringstream words(usage.substr(synopsis, usage.find('\n', synopsis) - synopsis));
+    std::vector<std::string> options;
+    for (std::string word; words >> word;)
+        if (word.rfind("[--", 0) == 0) options.push_back(word.substr(1, word.find_first_of(" ]") - 1));
+    ASSERT_GE(options.size(), 5u) << usage;
+    for (const std::string& option : options) {
+        bool explained = false;
+        std::istringstream lines(usage);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t text = line.find_first_not_of(' ');
+            explained = explained || (text != std::string::npos && line.compare(text, option.size() + 1, option + " ") == 0);
+        }
+        EXPECT_TRUE(explained) << "no line of its own for " << option << " in\n" << usage;
+    }
+}
+
+namespace {
+
+class PlayGuideRunTest : public OfflineRun {
+protected:
+    // The commands of the guide's list that ends at `last`: "`a`, `b`, `last`", read backwards
+    // while each is joined to the next by a comma alone.
+    static std::vector<std::string> ListEndingAt(const std::string& guide, const std::string& last) {
+        std::string text;
+        for (char c : guide) {
+            if (c == '\n') c = ' ';
+            if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+        }
+        std::vector<std::string> list;
+        std::size_t at = text.find("`" + last + "`");
+        if (at == std::string::npos) return list;
+        list.push_back(last);
+        while (at >= 3 && text.compare(at - 3, 3, "`, ") == 0) {
+            const std::size_t open = text.rfind('`', at - 4);
+            if (open == std::string::npos) break;
+            list.insert(list.begin(), text.substr(open + 1, at - 4 - open));
+            at = open;
+        }
+        return list;
+    }
+};
+
+}  // namespace
+
+// The guide's way to keep coins for the next run, typed as it stands: every step is pressed and
+// the next run's save holds the 5000 more.
+TEST_F(PlayGuideRunTest, TheSaveUserSequenceAsWrittenKeepsTheCoins) {
+    const std::string guide = SourceText(std::string(PlayInput::Guide));
+    const std::size_t paragraph = guide.find("\n- Developer menu:");
+    ASSERT_NE(paragraph, std::string::npos) << PlayInput::Guide << " has no developer menu paragraph";
+    const std::vector<std::string> steps = ListEndingAt(guide.substr(paragraph), "menu Save User");
+    ASSERT_FALSE(steps.empty()) << PlayInput::Guide << " names no `menu Save User` in its developer menu paragraph";
+    std::string script;
+    for (const std::string& step : steps) script += step + "\n";
+    RunPlay("quit\n", 1);
+    const int32_t before = Coins();
+    ASSERT_GE(before, 0);
+    const std::string out = RunPlay(script + "quit\n", 1).out;
+    EXPECT_EQ(out.find("No button on the developer menu's screen"), std::string::npos) << script << out;
+    EXPECT_EQ(Coins(), before + 5000) << script << out;
 }
 
 }  // namespace Trevalo

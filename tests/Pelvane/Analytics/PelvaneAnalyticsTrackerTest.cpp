@@ -145,8 +145,10 @@ TEST_F(PelvaneAnalyticsTrackerTest, EventsAreNumberedFromOneAndWaitAcrossRunsWit
         if (!stat.WarningEvent) {
             EXPECT_TRUE(ids.insert(stat.Id).second) << "id " << stat.Id << " repeats";
         }
-    EXPECT_EQ(tracker->State(), PelvaneAnalyticsTracker::SendState::Sending);
+    // No request goes out without a server: the loop only waits to retry.
+    EXPECT_EQ(tracker->State(), PelvaneAnalyticsTracker::SendState::WaitingToRetry);
     StepFor(65, 1.0);
+    EXPECT_EQ(tracker->State(), PelvaneAnalyticsTracker::SendState::WaitingToRetry);
     EXPECT_EQ(Count("No game server is configured"), 1);
     EXPECT_FALSE(tracker->QueueIsEmpty());
 }
@@ -156,6 +158,11 @@ TEST_F(PelvaneAnalyticsTrackerTest, UploadsInBatchesOfFiftyAndRetriesUntilAccept
     server.Script(EventsLog, {{500, ""}, {200, "{}", 1500}, {200, "{}"}, {200, "{}"}, {200, "{}"}});
     StartSdk(true);
     for (int i = 0; i < 61; ++i) Log("Event_" + std::to_string(i));
+    // Sending while the first batch is out; its 500 answered, the loop waits to retry.
+    ASSERT_TRUE(StepUntil([&] { return tracker->State() == PelvaneAnalyticsTracker::SendState::Sending; }, 60, 0.5, 1.0));
+    ASSERT_TRUE(StepUntil(
+        [&] { return tracker->State() == PelvaneAnalyticsTracker::SendState::WaitingToRetry; }, 60, 0.5, 1.0));
+    EXPECT_EQ(server.Hits(EventsLog), 1);
     ASSERT_TRUE(StepUntil(
         [&] { return tracker->State() == PelvaneAnalyticsTracker::SendState::Idle && server.Hits(EventsLog) >= 4; },
         400, 0.5, 1.0));

@@ -188,6 +188,11 @@ TEST_F(VantorHttpClientTest, NoKindOfTokenValueIsLogged) {
         R"({"token":{"v":1,"w":"s3cr3t-v"})",
         // A plain value ends at a quote: the member behind it is read as written.
         R"({"token":1",x":{"token":"s3cr3t-v"}})",
+        // A stray quote shifts the pairing of those after it: the key is found whatever came before.
+        R"({"a":1","token":"s3cr3t-v"})",
+        R"({"a":1","to\u006ben":"s3cr3t-v"})",
+        // A key read as another's value still has its own.
+        R"({"token":"token":"s3cr3t-v"})",
     };
     for (const std::string& body : cases) {
         server.Reset();

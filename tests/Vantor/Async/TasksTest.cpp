@@ -1,6 +1,7 @@
 #include "Vantor/Async/Tasks.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,20 @@ using namespace Vantor;
 
 namespace {
 
-class TasksTest : public AsyncFixture {};
+class TasksTest : public AsyncFixture {
+protected:
+    // A Run thread lets go of its mark when its function ends, after it has set its task's
+    // result: each test waits for its own threads, so the next one starts with none out.
+    void TearDown() override {
+        AsyncFixture::TearDown();
+        EXPECT_TRUE(NoWorkerOut());
+    }
+    // True once no thread's mark is left; the bound only keeps a broken run from hanging.
+    static bool NoWorkerOut() {
+        for (int i = 0; i < 10000 && Workers::Busy() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Workers::Busy() == 0;
+    }
+};
 
 std::exception_ptr Error(const char* what) { return std::make_exception_ptr(std::runtime_error(what)); }
 
@@ -217,7 +231,9 @@ TEST_F(TasksTest, RunGoesToAWorkerAndSwitchToMainThreadComesBack) {
 // A Run job and a fake SDK worker's job count as work on another thread until they have run, so
 // a clock that waits for them sees the answer they post.
 TEST_F(TasksTest, ThreadJobsAreBusyUntilTheyHaveRun) {
-    const int32_t before = Workers::Busy();
+    // Counted from no thread out: another test's thread ending meanwhile would move the count.
+    ASSERT_TRUE(NoWorkerOut());
+    const int32_t before = 0;
     std::atomic<bool> release{false};
     auto run = Tasks::Run([&] {
         while (!release.load()) std::this_thread::yield();
@@ -235,8 +251,7 @@ TEST_F(TasksTest, ThreadJobsAreBusyUntilTheyHaveRun) {
         worker.Join();
     }
     EXPECT_EQ(run.Result(), 1);
-    for (int i = 0; i < 10000 && Workers::Busy() > before; ++i) std::this_thread::yield();
-    EXPECT_EQ(Workers::Busy(), before);
+    EXPECT_TRUE(NoWorkerOut());
 }
 
 TEST_F(TasksTest, WaitUntilPollsOncePerDrain) {

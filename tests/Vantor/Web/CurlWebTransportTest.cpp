@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "Vantor/Async/MainThread.h"
+#include "Vantor/Async/Workers.h"
 #include "Vantor/Web/WebRequest.h"
 
 namespace Vantor {
@@ -242,6 +243,31 @@ TEST_F(CurlWebTransportTest, AbortStopsARequestInFlight) {
     EXPECT_TRUE(request->isDone());
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->error(), "Request aborted");
+}
+
+// An exchange counts as work on another thread from its start until its answer is in the main
+// thread's queue, or until it is aborted: a clock that waits for the workers meets the answer at
+// its next frame however long the server takes.
+TEST_F(CurlWebTransportTest, AnExchangeIsBusyUntilItsAnswerIsQueued) {
+    // Threads of earlier tests let go of their marks as their functions end.
+    for (int i = 0; i < 2000 && Workers::Busy() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(Workers::Busy(), 0);
+    auto answered = WebRequest::Get(base + "/ok");
+    answered->SendWebRequest();
+    EXPECT_EQ(Workers::Busy(), 1);
+    for (int i = 0; i < 4000 && Workers::Busy() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Workers::Busy(), 0);
+    // Queued, not yet seen: the next drain brings it.
+    EXPECT_FALSE(answered->isDone());
+    MainThread::Drain();
+    EXPECT_TRUE(answered->isDone());
+    EXPECT_EQ(answered->downloadedText(), "hello");
+
+    auto aborted = WebRequest::Get(base + "/slow");
+    aborted->SendWebRequest();
+    EXPECT_EQ(Workers::Busy(), 1);
+    aborted->Abort();
+    EXPECT_EQ(Workers::Busy(), 0);
 }
 
 }  // namespace
