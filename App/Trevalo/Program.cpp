@@ -21,6 +21,7 @@
 #include "Assets/Scripts/GUI/GUIVehicleModelTemplates.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Profile/Settings/MoneyType.h"
+#include "Pelvane/Core/IDFAHelper.h"
 #include "Runtime/Engine/App/Global/AppScene.h"
 #include "Runtime/Engine/Async/Async.h"
 #include "Runtime/Engine/Launcher/GameLauncher.h"
@@ -182,6 +183,7 @@ void Program::Shutdown(int32_t code) {
     // Loaded assets hold the templates and scene objects of this run; a later run in the same
     // process reads them afresh.
     Vantor::Resources::UnloadAll();
+    Pelvane::IDFAHelper::Reset();  // the device's advertising id, cached for the run
     // Only now: a second stop request during shutdown must not cut the log short.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Pelvane/Core/IDFAHelper.h"
 #include "Vantor/Services/Mediation/ApsFake.h"
 #include "Vantor/Services/Mediation/MediationNetworkFake.h"
 #include "Vantor/Services/Mediation/MobileAdsFake.h"
@@ -88,8 +87,6 @@ TEST_F(PlayAdsTest, OnAPhoneTheAudioIconsRectanglePrintsEachFloatShortest) {
     arguments.level = 1;
     arguments.device = std::string(TREVALO_FIXTURES) + "/vantor/device-android.json";
     const std::string out = RunPlay(std::move(arguments), "wait 1\nads\nquit\n").out;
-    // The phone's advertising id is kept for the process: a later desktop run must not meet it.
-    Pelvane::IDFAHelper::Reset();
     const std::size_t at = After(out, "Audio icon audio ", 0);
     EXPECT_EQ(LineFrom(out, at), "Audio icon audio 322.99066 713.3126 120x120") << out;
 }

@@ -247,7 +247,9 @@ TEST_F(AsyncTest, AWorkersJobIsPendingUntilItsAnswerRanOnTheMainThread) {
         seen.push_back(Async::Pending());
         return false;
     }));
-    for (int32_t pending : seen) EXPECT_EQ(pending, 1);
+    // The answer is counted before the job's own count is let go, so for a moment both are:
+    // never none between them.
+    for (int32_t pending : seen) EXPECT_TRUE(pending == 1 || pending == 2) << pending;
     EXPECT_EQ(duringAnswer.load(), 1);
     EXPECT_EQ(Async::Pending(), 0);
     exit.Cancel();
