@@ -94,28 +94,31 @@ TEST_F(PlaySavesTest, ASaveThatFailsLaterStopsPlayTheSameWay) {
 // with the one line and status 1. The store refuses the profile row once its "timestamp"
 // reaches the play clock's start plus the moment: the first twelve seconds, then one moment
 // in each later stretch between saves (up to the victory's Skip).
-TEST_F(PlaySavesTest, ASaveThatFailsInATapsFramesStopsPlayWithOneLine) {
+class PlaySavesMomentTest : public PlaySavesTest, public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(PlaySavesMomentTest, ASaveThatFailsInATapsFramesStopsPlayWithOneLine) {
     static constexpr const char* Win = "4 1\n0 2\n0 4\n4 4\n0 1\n4 1\n0 4\n1 3\n4 0\n4 3\n"
                                        "wait 3\npress ButtonSkip\npress ButtonNext\nwait 5\nquit\n";
     Quorvik::Engine::DateTime start;
     ASSERT_TRUE(PlayClock::TryParseTime(PlayClockStart, start));
     const int64_t from = std::chrono::duration_cast<std::chrono::seconds>(start.time_since_epoch()).count();
-    for (const int64_t seconds : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 19, 21, 26, 31, 36, 41}) {
-        SCOPED_TRACE("refused from " + std::to_string(seconds) + " s on");
-        fs::remove_all(data);
-        ASSERT_EQ(RunPlay("quit\n", 1).status, PlayStatus::Playable);
-        std::string save = StoredProfile();
-        AtLevel(save, 27, FeaturesBut());
-        SeasonOpened(save);
-        StoreProfile(save);
-        Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'manager.standalone.profile' AND "
-            "json_extract(NEW.value, '$.timestamp') >= " + std::to_string(from + seconds) +
-            " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
-        const PlayRun run = RunPlay(Win, 27);
-        EXPECT_EQ(run.status, PlayStatus::NoLevel) << run.out;
-        EXPECT_EQ(run.err, "Saves to " + Folder().string() + " fail (refused by the store)\n") << run.out;
-    }
+    ASSERT_EQ(RunPlay("quit\n", 1).status, PlayStatus::Playable);
+    std::string save = StoredProfile();
+    AtLevel(save, 27, FeaturesBut());
+    SeasonOpened(save);
+    StoreProfile(save);
+    Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'manager.standalone.profile' AND "
+        "json_extract(NEW.value, '$.timestamp') >= " + std::to_string(from + GetParam()) +
+        " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END");
+    const PlayRun run = RunPlay(Win, 27);
+    EXPECT_EQ(run.status, PlayStatus::NoLevel) << run.out;
+    EXPECT_EQ(run.err, "Saves to " + Folder().string() + " fail (refused by the store)\n") << run.out;
 }
+
+// A row a moment, each its own test: the whole table is long under the sanitizers.
+INSTANTIATE_TEST_SUITE_P(Moments, PlaySavesMomentTest,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 19, 21, 26, 31, 36, 41),
+                         [](const ::testing::TestParamInfo<int64_t>& info) { return "RefusedFrom" + std::to_string(info.param) + "s"; });
 
 // A store cut short is set aside byte for byte; the player is told on the console and in the
 // log, and a new game starts.
