@@ -6,6 +6,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "App/Trevalo/PlayTerminal.h"
 #include "Assets/Scripts/Board/Settings/BuilderSettings.h"
 #include "Runtime/Engine/Grid/Direction2D.h"
 #include "Runtime/Engine/Sheet/TableUtils.h"
@@ -96,16 +97,11 @@ std::string Unread(std::string_view text) {
                                              : "its element stands on no environment";
 }
 
-// A cell's text on one line.
+// A cell's text on one line, shown as play shows a player's words.
 std::string Shown(const std::string& text) {
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') shown += "\\n";
-        else if (byte < 0x20 || byte == 0x7f) shown += '?';
-        else shown += c;
-    }
-    return shown;
+    for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return PlayTerminal::Printable(shown);
 }
 
 }  // namespace
@@ -170,7 +166,7 @@ int LevelCommand::Encode(const std::string& path, std::ostream& out, std::ostrea
             any = true;
             if (const std::string why = Unread(text); !why.empty()) {
                 err << "Can't encode level <" << path << ">: cell (" << row << ", " << column << ") <" << Shown(text)
-                    << ">: " << why << "\n";
+                    << ">: " << Shown(why) << "\n";
                 return 1;
             }
         }

@@ -3,10 +3,10 @@
 #include "Assets/Scripts/Profile/Settings/AudioSettings.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "Runtime/Engine/Dev/Facade/DevLog.h"
 #include "Runtime/Engine/Push/PushUtils.h"
+#include "Runtime/Engine/Values/ValueText.h"
 #include "Runtime/Engine/Extensions/LineExtension.h"
 #include "Runtime/Engine/Json/JsonEnum.h"
 #include "Runtime/Engine/Setting/SettingGlobal.h"
@@ -26,9 +26,10 @@ const auto& Read(F field) {
 // would pay nothing.
 void KeepMultiplier(float& multiplier, float earlier) {
     if (std::isfinite(multiplier) && multiplier > 0.0f) return;
-    std::ostringstream text;
-    text << "victoryRewardMultiplier " << multiplier << " refused: not a finite number above 0; kept " << earlier;
-    if (auto* log = Dev::Log()) log->Warning("AdsSettings", text.str());
+    using Quorvik::Engine::ValueText;
+    if (auto* log = Dev::Log())
+        log->Warning("AdsSettings", "victoryRewardMultiplier " + ValueText::Float(multiplier) +
+                                        " refused: not a finite number above 0; kept " + ValueText::Float(earlier));
     multiplier = earlier;
 }
 }  // namespace
